@@ -241,10 +241,6 @@ std::optional<Interval> turning_base(const std::vector<std::vector<P>>& related,
   return std::nullopt;
 }
 
-bool meets(Interval a, Interval b) {
-  return a.lo <= b.hi + kTol && b.lo <= a.hi + kTol;
-}
-
 } // namespace
 
 double StudyPlane::level_at(double at_x) const {
@@ -337,15 +333,12 @@ PlaneFindings judge_plane(const std::vector<BlockOutline>& related,
     }
   }
 
-  // The run of contacts, merged, that holds the study point: the blocks resting on the plane.
+  // Where each block meets the plane: a block standing on it is joined to it, whatever joint
+  // lies between it and the study point (a tier split into blocks along the wall's width).
   std::vector<std::vector<Interval>> touch(n);
-  std::vector<Interval> all;
   for (std::size_t i = 0; i < n; ++i)
-    if (!out[i]) {
+    if (!out[i])
       touch[i] = contacts(v[i], plane);
-      all.insert(all.end(), touch[i].begin(), touch[i].end());
-    }
-  const std::optional<Interval> base = run_holding(merged_runs(all), plane.x);
 
   // The base the wall turns about: where it bears on what lies below the plane.
   std::vector<std::vector<P>> carriers;
@@ -374,9 +367,8 @@ PlaneFindings judge_plane(const std::vector<BlockOutline>& related,
   for (std::size_t i = 0; i < n; ++i) {
     if (out[i])
       continue;
-    for (Interval c : touch[i])
-      if (!base || meets(c, *base))
-        reach(i);
+    if (!touch[i].empty())
+      reach(i);
     for (std::size_t j = 0; j < others.size(); ++j)
       if (!wholly_below(w[j], plane) && stands_on(v[i], w[j])) {
         f.left_out.push_back({static_cast<int>(i), static_cast<int>(j)});

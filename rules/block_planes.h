@@ -31,8 +31,8 @@ struct PlaneFindings {
   // on the upper one (left_out names it then).
   std::vector<LeftOut> resting;
   // Related blocks that share no edge, directly or through other related blocks, with a block
-  // resting on the plane's base under the wall (or on a left-out block): each group of such
-  // blocks joined among themselves, its blocks in list order, the groups by their first block.
+  // standing on the plane (or on a left-out block): each group of such blocks joined among
+  // themselves, its blocks in list order, the groups by their first block.
   std::vector<std::vector<int>> unjoined;
   // The seaward and the landward end of the base the wall turns about on the plane: where the
   // related blocks above it bear on a block below it (on the mound where none lies below), the

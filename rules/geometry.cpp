@@ -27,20 +27,27 @@ double cross2d(double x1, double y1, double x2, double y2, double x3, double y3,
   return (x2 - x1) * (y4 - y3) - (y2 - y1) * (x4 - x3);
 }
 
-int cross_segment(double x1, double y1, double x2, double y2, double x3, double y3, double x4,
-                  double y4, double& x, double& y) {
-  double k = cross2d(x1, y1, x2, y2, x3, y3, x4, y4);
+namespace {
+
+// The crossing of P1P2 and P3P4 from the segment whose parameter is smaller in magnitude (less
+// error): P1 + t·(P2 - P1), or the weighted sum (1 - t)·P1 + t·P2.
+int crossing(double x1, double y1, double x2, double y2, double x3, double y3, double x4, double y4,
+             double& x, double& y, bool weighted) {
+  const double k = cross2d(x1, y1, x2, y2, x3, y3, x4, y4);
   if (std::abs(k) < kGeomTiny)
     return -1;
-  double t = cross2d(x1, y1, x3, y3, x3, y3, x4, y4) / k;
-  double u = cross2d(x3, y3, x1, y1, x1, y1, x2, y2) / (-k);
-  // The point comes from the segment whose parameter is smaller in magnitude: less error.
-  if (std::abs(u) >= std::abs(t)) {
-    x = x1 + t * (x2 - x1);
-    y = y1 + t * (y2 - y1);
+  const double t = cross2d(x1, y1, x3, y3, x3, y3, x4, y4) / k;
+  const double u = cross2d(x3, y3, x1, y1, x1, y1, x2, y2) / (-k);
+  const bool on_first = std::abs(u) >= std::abs(t);
+  const double f = on_first ? t : u;
+  const double ax = on_first ? x1 : x3, ay = on_first ? y1 : y3;
+  const double bx = on_first ? x2 : x4, by = on_first ? y2 : y4;
+  if (weighted) {
+    x = (1 - f) * ax + f * bx;
+    y = (1 - f) * ay + f * by;
   } else {
-    x = x3 + u * (x4 - x3);
-    y = y3 + u * (y4 - y3);
+    x = ax + f * (bx - ax);
+    y = ay + f * (by - ay);
   }
   int code = 0;
   if (t < 0.0 || t > 1.0)
@@ -48,6 +55,18 @@ int cross_segment(double x1, double y1, double x2, double y2, double x3, double 
   if (u < 0.0 || u > 1.0)
     code += 2;
   return code;
+}
+
+} // namespace
+
+int cross_segment(double x1, double y1, double x2, double y2, double x3, double y3, double x4,
+                  double y4, double& x, double& y) {
+  return crossing(x1, y1, x2, y2, x3, y3, x4, y4, x, y, false);
+}
+
+int cross_segment_weighted(double x1, double y1, double x2, double y2, double x3, double y3,
+                           double x4, double y4, double& x, double& y) {
+  return crossing(x1, y1, x2, y2, x3, y3, x4, y4, x, y, true);
 }
 
 int foot_on_line(double x1, double y1, double x2, double y2, double qx, double qy, double& x,
@@ -75,6 +94,17 @@ int extend_segment(double x1, double y1, double x2, double y2, double d, double&
   double f = (len + d) / len;
   x = x1 + f * (x2 - x1);
   y = y1 + f * (y2 - y1);
+  return 0;
+}
+
+int extend_segment_weighted(double x1, double y1, double x2, double y2, double d, double& x,
+                            double& y) {
+  const double len = std::hypot(x2 - x1, y2 - y1);
+  if (len < kGeomTiny)
+    return -1;
+  const double k = (len + d) / len;
+  x = (1 - k) * x1 + k * x2;
+  y = (1 - k) * y1 + k * y2;
   return 0;
 }
 

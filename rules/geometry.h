@@ -27,6 +27,12 @@ double cross2d(double x1, double y1, double x2, double y2, double x3, double y3,
 int cross_segment(double x1, double y1, double x2, double y2, double x3, double y3, double x4,
                   double y4, double& x, double& y);
 
+// The same crossing and codes, the point formed as the weighted sum (1 - t)·P1 + t·P2 rather than
+// P1 + t·(P2 - P1): the two differ in the last bits, and the L-shaped block's outline rounds such
+// points afterwards, where a value at a half would round the other way.
+int cross_segment_weighted(double x1, double y1, double x2, double y2, double x3, double y3,
+                           double x4, double y4, double& x, double& y);
+
 // Foot of the perpendicular from Q on the line P1P2, written to (x, y). Returns 0 when it lies
 // within the segment, 1 outside, -1 when P1 and P2 coincide (outputs untouched).
 int foot_on_line(double x1, double y1, double x2, double y2, double qx, double qy, double& x,
@@ -39,6 +45,10 @@ double dist_to_line(double x1, double y1, double x2, double y2, double qx, doubl
 // The point on the line P1P2 at distance |P1P2| + d from P1. Returns -1 when P1 and P2
 // coincide (outputs untouched), else 0.
 int extend_segment(double x1, double y1, double x2, double y2, double d, double& x, double& y);
+
+// The same point as the weighted sum (1 - k)·P1 + k·P2 (see cross_segment_weighted).
+int extend_segment_weighted(double x1, double y1, double x2, double y2, double d, double& x,
+                            double& y);
 
 // P2 moved by d along the left normal of P1->P2. Returns -1 when P1 and P2 coincide (outputs
 // untouched), else 0.

@@ -381,6 +381,17 @@ bool weight_length_within(double w_len, double m_len) {
   return w_len <= m_len + kRelationTol;
 }
 
+std::optional<double> weight_per_section(double w, double b, double h, double l) {
+  const double volume = b * h * l;
+  if (!(std::fabs(volume) >= kRelationTol))
+    return std::nullopt;
+  return w / volume;
+}
+
+bool weight_per_section_sound(double v) {
+  return v <= kBlockGammaMax + kRelationTol;
+}
+
 double ksn_per_metre_length(double l, double m_len) {
   return std::fabs(m_len) >= kRelationTol ? m_len : l;
 }
@@ -598,6 +609,15 @@ double overlap_area(const BlockOutline& a, const BlockOutline& b) {
   return area;
 }
 
+std::optional<double> point_base_width(int base_width_sw, double typed, int k, int count,
+                                       std::optional<double> corners) {
+  if (base_width_sw != 1)
+    return corners;
+  if (k == count - 1 || !corners)
+    return typed;
+  return corners;
+}
+
 std::optional<double> corner_base_width(const std::vector<BlockOutline>& related, double y) {
   double xmin = 9999.999, xmax = -9999.999;
   for (const BlockOutline& o : related)
@@ -757,6 +777,14 @@ bool beta_of_other_method(double beta, int psf_method) {
   // for every other value.
   const double other = psf_method == 0 ? kBetaPartialFactor : kBetaSafetyFactor;
   return std::fabs(beta - other) < kRelationTol;
+}
+
+double strip_beta(int psf_method) {
+  return psf_method == 0 ? kBetaSafetyFactor : kBetaPartialFactor;
+}
+
+bool beta_above_strip(double beta, int psf_method) {
+  return beta - strip_beta(psf_method) >= kRelationTol;
 }
 
 GroundDepthUse ground_depths_used(int kind) {

@@ -412,6 +412,20 @@ inline constexpr Relation block_length_overlap{
     dom::kBlockPage,
     "次のブロックの重量計算用延長がm換算用延長より長く設定されています。",
     "ブロックが壁体の延長方向に重なるものとして、1m当りの重量が大きく計算されます。"};
+// A block's weight per metre of wall over its section's area is the unit weight it is weighed
+// by: a wave-absorbing block whose length along the wall is typed short of its piece (0.2 for 2)
+// weighs ten times a concrete block. A polygon's, rectangle's, caisson's or cellular block's
+// exceeds its heaviest unit weight only through a length for the weight longer than the length
+// per metre, block_length_overlap's question; an L-shaped block's stays within its unit weights.
+inline constexpr Relation block_weight_section{
+    "block_weight_section",
+    "vertical or layered wave-absorbing block: its weight per metre of wall (one piece's weight "
+    "over its length along the wall) over its section B·H not above a block's unit-weight bound "
+    "(40 kN/m³)",
+    Judgement::question,
+    dom::kBlockPage,
+    "次のブロックの1m当りの重量を断面積で割った値が、ブロックの単位体積重量として大きすぎます。",
+    "縦断方向の長さ L を確認して下さい。入力値のまま重量が計算されます。"};
 inline constexpr Relation related_block_below{
     "related_block_below",
     "related block of a study point: not wholly at or below its study plane, by its outline or "
@@ -452,8 +466,8 @@ inline constexpr Relation unrelated_block_on_related{
 inline constexpr Relation related_block_contact{
     "related_block_contact",
     "related block of a study point: joined by shared edges, through other related blocks of the "
-    "point, to its study plane under the wall (each line a group of blocks joined among "
-    "themselves)",
+    "point, to its study plane (a block standing on the plane is joined, whatever joint lies "
+    "between it and the point; each line a group of blocks joined among themselves)",
     Judgement::question,
     dom::kBlockPlacePage,
     "次の関連ブロックは、検討点で壁体を支える検討面に、同じ検討点の他の関連ブロックを通しても辺で"
@@ -482,7 +496,7 @@ inline constexpr Relation base_inclination{
     "底面と異なる検討面を検討する場合は[はい]をクリックして下さい。"};
 // The base reaction, the eccentricity and the bearing check take the base width from the related
 // blocks' corners at the point's level, unless a width is typed: an inclined base has only its toe
-// there.
+// there. A typed width is the wall base's (point_base_width).
 inline constexpr Relation base_width_corners{
     "base_width_corners",
     "base width taken from the blocks (not typed): the related blocks of the last study point (of "
@@ -492,7 +506,8 @@ inline constexpr Relation base_width_corners{
     "設計条件-１：反力計算時底面幅",
     "次の検討点の高さに関連ブロックの底面の両端がなく、底面幅が求まりません。",
     "底面幅は検討点の高さにある関連ブロックの角から求めます。傾斜した底面等では、反力計算時底面幅"
-    "で「入力幅を使用」を選び、底面幅を入力して下さい。"};
+    "で「入力幅を使用」を選び、壁体底面の幅を入力して下さい。入力幅は最下段の検討点（壁体底面）に"
+    "使い、他の検討点は関連ブロックの角から求めた幅（求まらない検討点は入力幅）を使います。"};
 // Waves that can exist; points and levels against the wall and the water.
 inline constexpr Relation wave_depth{
     "wave_depth",
@@ -819,6 +834,18 @@ inline constexpr Relation ground_beta{
     "次の地盤の形状係数 β が、選択した計算方法ではなく他方の計算方法の値です。",
     "形状係数 β は部分係数法では1.0、安全率法では0.5を入力します。入力値のまま支持力が計算されま"
     "す。"};
+// The strip footing's β of each method (the safety-factor formula's β·γ'·B·Nγ/f holds the ½
+// that the partial-factor one writes out): a larger β is a footing shorter than it is wide,
+// which a wall's base is not, and raises the bearing capacity with it.
+inline constexpr Relation ground_beta_strip{
+    "ground_beta_strip",
+    "sandy ground section in use: the shape factor β not above the strip footing's value of the "
+    "calculation method (0.5 safety factors, 1.0 partial factors)",
+    Judgement::question,
+    "地盤条件：形状係数 β",
+    "次の地盤の形状係数 β が、選択した計算方法の帯基礎の値より大きく設定されています。",
+    "支持力は β に比例して大きく計算されます。壁体の底面（帯基礎）では、部分係数法では1.0、安全率"
+    "法では0.5を入力します。入力値のまま支持力が計算されます。"};
 inline constexpr Relation ground_depth{
     "ground_depth",
     "ground section in use: the thicknesses and depths its type uses (DS1, DS2, DN1, DN2) not "
@@ -1162,6 +1189,7 @@ inline constexpr const Relation* kRelations[] = {
     &rel::shb_layer_table,
     &rel::shb_layer_dv,
     &rel::block_length_overlap,
+    &rel::block_weight_section,
     &rel::related_block_below,
     &rel::study_point_above_blocks,
     &rel::related_block_left_out,
@@ -1216,6 +1244,7 @@ inline constexpr const Relation* kRelations[] = {
     &rel::passive_fill_above_crown,
     &rel::ground_phi_formula,
     &rel::ground_beta,
+    &rel::ground_beta_strip,
     &rel::ground_depth,
     &rel::ground_cohesion_sign,
     &rel::ground_cohesion_port,
@@ -1353,10 +1382,6 @@ std::optional<double> placed_block_top(int kind, double place_y, double height);
 // polygons related to a study point; lbk_inclined_section an L-shaped block of the inclined front
 // wall's shape.
 bool outline_crossing_judged(int kind);
-// A rectangle's outline is its four stored corners, which its dialog makes again from the width
-// and the height (UTF-8).
-inline constexpr const char* kRectCornersMend =
-    "長方形の角の点は、ブロックの形状を開いて[終了]で閉じると幅と高さから作り直されます。";
 // lbk_height: the height against the slab, as the weight stage and the block dialog judge it; the
 // inclined front (shape 3) is lbk_inclined_section's.
 bool lbk_height_judged(int kind, int shape);
@@ -1546,6 +1571,10 @@ std::optional<ShbLayerFault> shb_layer_fault(const double* h, const double* dv, 
                                              int n, double total_v);
 // block_length_overlap: the weight's length against the per-metre length.
 bool weight_length_within(double w_len, double m_len);
+// block_weight_section: one piece's weight w over its length l along the wall, over its section
+// b·h (kN/m³); none where the sizes give no section or length (their domains stop on those).
+std::optional<double> weight_per_section(double w, double b, double h, double l);
+bool weight_per_section_sound(double v);
 // A caisson's or cellular block's per-metre length: its length along the wall where 0 is typed.
 double ksn_per_metre_length(double l, double m_len);
 // block_centroid of a layered wave-absorbing block: its shape row's centroid (gx, gy) placed at
@@ -1587,6 +1616,12 @@ std::optional<double> corner_base_width(const std::vector<BlockOutline>& related
 // The study points whose base width the calculation must find: the last of count, and under the
 // road and river standard (kijun 3) every one.
 bool base_width_required(int kijun, int k, int count);
+// The base width study point k of count takes. A width typed (base_width_sw 1) is the wall
+// base's: the last point takes it; every other point takes its related blocks' corners at its
+// level (corners), and the typed width only where those give none (an inclined base). Without a
+// typed width, the corners.
+std::optional<double> point_base_width(int base_width_sw, double typed, int k, int count,
+                                       std::optional<double> corners);
 
 // pull_out_stack: a cellular block where it stands (its placement point) and where the next one
 // up stands (its top at the sea-side edge, the footing's end where one is there).
@@ -1753,6 +1788,9 @@ inline constexpr double kBetaPartialFactor = 1.0, kBetaSafetyFactor = 0.5;
 bool ground_uses_beta(int kind);
 // β is the value of the method not chosen.
 bool beta_of_other_method(double beta, int psf_method);
+// ground_beta_strip: the strip footing's β of the method, and β above it.
+double strip_beta(int psf_method);
+bool beta_above_strip(double beta, int psf_method);
 // ground_depth: the depths a ground type uses, DS1, DS2, DN1, DN2 in that order (clay takes its
 // mound as DN1 and DN2; rock only the mound's thickness DS1).
 struct GroundDepthUse {

@@ -57,7 +57,7 @@ int calc_hanryoku(int tide, int state, int mirror, int k, int j, int n, hanryoku
   if ((ura.kind == 1 || ura.kind == 5) && g.sur_react_sw == 1)
     r.mv += ura.mp;
 
-  const double b = g.base_width_sw == 1 ? g.base_width : calc_base_width(j);
+  const double b = calc_base_width(j);
   if (!(b >= 0.0001))
     fatal(kBaseWidthText);
   r.b = b;

@@ -169,13 +169,14 @@ int calc_kassou_tentou(int first) {
 }
 
 double calc_base_width(int j) {
-  if (g.base_width_sw == 1)
-    return g.base_width;
   std::vector<BlockOutline> related;
   for (int b = 0; b < kBlkMax; ++b)
     if (g.knt_tbl[j].blk_sw[b] == 1 && g.blk_tbl[b].kind >= 0)
       related.push_back(block_outline(b));
-  if (const std::optional<double> width = corner_base_width(related, g.knt_tbl[j].y))
+  // A typed width is the wall base's: the points above take their own blocks' corners.
+  if (const std::optional<double> width =
+          point_base_width(g.base_width_sw, g.base_width, j, knt_in_use(),
+                           corner_base_width(related, g.knt_tbl[j].y)))
     return *width;
   if (base_width_required(g.kijun, j, knt_in_use()))
     fatal(kBaseWidthText);
@@ -198,7 +199,7 @@ int calc_hsk_values() {
         fatal(zero_v_text({c, j, 3, l}));
       h.incl = rd(h.h / h.v);
       h.b2x = rd(2.0 * (h.mv - h.mh) / h.v);
-      const double b = g.base_width_sw == 1 ? g.base_width : calc_base_width(j);
+      const double b = calc_base_width(j);
       if (!(b >= 0.0001))
         fatal(kBaseWidthText);
       h.b = b;

@@ -25,8 +25,9 @@ int calc_kassou_tentou(int first);
 struct shousa_row_rec;
 bool anchor_takes_action(const shousa_row_rec& row, int check, int k, int l);
 
-// Base width at study point j from the block vertices on its level (or the given width); 0 for
-// an upper point without a vertex on its level. Stops at the lowest point (or under kijun 3).
+// Base width at study point j from the block vertices on its level; a given width is the lowest
+// point's, and an upper point's only where its vertices give none. 0 for an upper point without
+// a vertex on its level and no width given. Stops at the lowest point (or under kijun 3).
 double calc_base_width(int j);
 
 // Eccentric-inclined-load values and their base reaction at the lowest study point.

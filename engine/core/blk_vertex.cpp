@@ -2,10 +2,14 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstdint>
+#include <iterator>
+#include <type_traits>
 #include <utility>
 
 #include "engine/core/marume.h"
 #include "engine/core/tables.h"
+#include "platform/rounding_rule.h"
 
 namespace eng {
 namespace {
@@ -144,6 +148,132 @@ std::vector<BlockOutline> related_block_outlines() {
         out.push_back(std::move(o));
     }
   return out;
+}
+
+namespace {
+
+KsnOutlineSizes ksn_sizes(const blk_rec& b) {
+  KsnOutlineSizes s;
+  s.cellular = b.kind == blk_kind::cellular;
+  s.footing = b.ksn_footing;
+  s.x = b.ksn_x, s.y = b.ksn_y;
+  s.h = b.ksn_h[0], s.bottom = b.ksn_h[1], s.foot_h = b.ksn_h[2];
+  s.b = b.ksn_b[0], s.foot_l = b.ksn_b[1], s.side_x = b.ksn_b[2], s.part_x = b.ksn_b[3];
+  s.haunch = b.ksn_haunch[0], s.haunch_b = b.ksn_haunch[1], s.foot_haunch = b.ksn_haunch[2];
+  s.cells = b.ksn_cell_cnt_x;
+  for (int i = 0; i < kKsnCellMax && i < 8; ++i)
+    s.cell_x[i] = b.ksn_cell_x[i];
+  for (int i = 0; i < 5; ++i)
+    s.hachi[i] = b.ksn_hachi[i];
+  s.side_opt = b.ksn_side_opt;
+  return s;
+}
+
+LbkOutlineSizes lbk_sizes(const blk_rec& b) {
+  LbkOutlineSizes s;
+  s.shape = b.lbk_shape;
+  s.x = b.lbk_x, s.y = b.lbk_y;
+  for (int i = 0; i < 4; ++i)
+    s.dim_h[i] = b.lbk_dim[0][i], s.dim_l[i] = b.lbk_dim[1][i];
+  s.dim_s[0] = b.lbk_dim[3][0], s.dim_s[1] = b.lbk_dim[3][1];
+  for (int j = 0; j < std::clamp<int>(b.lbk_lyr_cnt, 0, kFillLyrMax); ++j)
+    s.layers.push_back(
+        {b.lbk_lyr_t[j], b.lbk_lyr_gamma_sat[j], b.lbk_lyr_gamma_wet[j], b.lbk_lyr_gamma_sub[j]});
+  return s;
+}
+
+// The record's point arrays and count fields a derived outline of its kind fills.
+template <class F> void with_outline_fields(blk_rec& b, F&& f) {
+  switch (b.kind) {
+  case blk_kind::rect:
+    return f(b.nin_vtx_x, b.nin_vtx_y, std::vector<std::int16_t*>{});
+  case blk_kind::caisson:
+  case blk_kind::cellular:
+    return f(b.ksn_vtx_x, b.ksn_vtx_y, std::vector<std::int16_t*>{&b.ksn_vtx_cnt, &b.ksn_vtx_end});
+  case blk_kind::upright_absorbing:
+    return f(b.sho_vtx_x, b.sho_vtx_y, std::vector<std::int16_t*>{});
+  case blk_kind::l_shaped:
+    if (b.lbk_shape == 3)
+      return f(b.lbk_vtx_x, b.lbk_vtx_y, std::vector<std::int16_t*>{&b.lbk_vtx_cnt});
+    return f(b.lbk_vtx_x, b.lbk_vtx_y, std::vector<std::int16_t*>{&b.lbk_vtx_cnt, &b.lbk_vtx_end});
+  case blk_kind::layered_absorbing:
+    return f(b.shb_vtx_x, b.shb_vtx_y, std::vector<std::int16_t*>{});
+  default:
+    return;
+  }
+}
+
+DerivedOutline stored_outline(blk_rec& b, const DerivedOutline& like) {
+  DerivedOutline s;
+  s.first = like.first;
+  with_outline_fields(b, [&](auto& xs, auto& ys, const std::vector<std::int16_t*>& counts) {
+    const std::size_t n = std::size(xs);
+    for (std::size_t k = 0; k < like.x.size() && like.first + k < n; ++k) {
+      s.x.push_back(static_cast<double>(xs[like.first + k]));
+      s.y.push_back(static_cast<double>(ys[like.first + k]));
+    }
+    for (const std::int16_t* c : counts)
+      s.counts.push_back(*c);
+  });
+  return s;
+}
+
+void store_outline(blk_rec& b, const DerivedOutline& d) {
+  with_outline_fields(b, [&](auto& xs, auto& ys, const std::vector<std::int16_t*>& counts) {
+    using T = std::remove_reference_t<decltype(xs[0])>;
+    const std::size_t n = std::size(xs);
+    for (std::size_t k = 0; k < d.x.size() && d.first + k < n; ++k) {
+      xs[d.first + k] = static_cast<T>(d.x[k]);
+      ys[d.first + k] = static_cast<T>(d.y[k]);
+    }
+    for (std::size_t i = 0; i < counts.size() && i < d.counts.size(); ++i)
+      *counts[i] = static_cast<std::int16_t>(d.counts[i]);
+  });
+}
+
+} // namespace
+
+std::optional<DerivedOutline> derived_outline(int block) {
+  if (!valid_slot(block))
+    return std::nullopt;
+  const blk_rec& b = g.blk_tbl[block];
+  switch (b.kind) {
+  case blk_kind::rect:
+    return rect_outline(b.nin_x, b.nin_y, b.nin_vtx_x[0], b.nin_vtx_y[0]);
+  case blk_kind::caisson:
+  case blk_kind::cellular:
+    return ksn_outline(ksn_sizes(b));
+  case blk_kind::upright_absorbing:
+    return sho_outline(b.sho_x, b.sho_y, b.sho_b, b.sho_h, b.sho_vtx_extra);
+  case blk_kind::l_shaped:
+    // The main program's rounding of the points it constructs.
+    return lbk_outline(lbk_sizes(b), [](double v) {
+      return plat::round_by_rule(v, 0.001, 0, g.marume_rule_sw, g.marume_sw,
+                                 plat::RoundingForm::main_program);
+    });
+  case blk_kind::layered_absorbing: {
+    const std::optional<int> row = shape_row(b.kind, b.shb_idx, g.shb_cnt, kShbMax);
+    if (!row)
+      return std::nullopt;
+    const shb_rec& s = g.shb_tbl[*row];
+    double ox[4], oy[4];
+    for (int k = 0; k < 4; ++k)
+      ox[k] = s.sh_ol_x[k + 1], oy[k] = s.sh_ol_y[k + 1];
+    return shb_outline(b.shb_x, b.shb_y, b.shb_v[1], b.shb_mirror, ox, oy);
+  }
+  default:
+    return std::nullopt;
+  }
+}
+
+void rebuild_departing_outlines() {
+  for (int b = 0; b < kBlkMax; ++b) {
+    const std::optional<DerivedOutline> d = derived_outline(b);
+    blk_rec& r = g.blk_tbl[b];
+    const bool single = r.kind == blk_kind::caisson || r.kind == blk_kind::cellular;
+    if (d && outline_misfit(stored_outline(r, *d), *d, single))
+      store_outline(r, *d);
+  }
 }
 
 void find_wall_base_level() {

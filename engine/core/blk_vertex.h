@@ -3,8 +3,10 @@
 // end - 1 of its range.
 #pragma once
 
+#include <optional>
 #include <vector>
 
+#include "rules/block_outline.h"
 #include "rules/input_relations.h"
 
 namespace eng {
@@ -27,6 +29,16 @@ BlockOutline block_outline(int block);
 // Every used related block with a vertex, in slot order: the one gathering of the related
 // blocks' outlines.
 std::vector<BlockOutline> related_block_outlines();
+
+// The outline a block's sizes and placement give, in its record's layout, for the kinds whose
+// outline is derived (rules/block_outline.h); none for the others and for a record the main
+// program builds none for (a caisson without chambers, an inclined front wall without height).
+std::optional<DerivedOutline> derived_outline(int block);
+// Every block whose outline in the file departs from the one its sizes and placement give, at the
+// precision the file keeps it, takes the derived one: the weight is computed for the block its
+// sizes describe, and the planes, corners and base widths are judged on that block, as the main
+// program does once it has read the project. Needs the shape table and the rounding switches.
+void rebuild_departing_outlines();
 
 // Sets wall_base_lv to the lowest vertex of the used related blocks (999.999 when none).
 void find_wall_base_level();

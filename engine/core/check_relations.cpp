@@ -401,9 +401,8 @@ std::string block_at(int slot) {
     if (outline_crossing_judged(g.blk_tbl[slot].kind) &&
         outline_crosses_itself(block_outline(slot)))
       return found(rel::block_outline_crossing,
-                   plat::fmt("%sの外形線が交差しています。\n%s%s", block_at(slot).c_str(),
-                             rel::block_outline_crossing.because,
-                             g.blk_tbl[slot].kind == blk_kind::rect ? kRectCornersMend : ""));
+                   plat::fmt("%sの外形線が交差しています。\n%s", block_at(slot).c_str(),
+                             rel::block_outline_crossing.because));
   return std::nullopt;
 }
 

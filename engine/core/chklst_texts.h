@@ -65,6 +65,8 @@ inline constexpr char kTopGiven[] = "入力位置を使用  [%+8.3f]";
 inline constexpr char kBaseWidth[] = " ◎ 反力計算時底面幅                       ";
 inline constexpr char kBaseWidthAuto[] = "自動(壁体底面幅)";
 inline constexpr char kBaseWidthGiven[] = "入力幅を使用    [%8.3f] m";
+inline constexpr char kBaseWidthGivenUse[] =
+    "   入力幅は最下段の検討点、他の検討点は関連ブロックの角から（なければ入力幅）";
 inline constexpr char kHatsuLow[] = " ◎ 波圧作用下限高                         ";
 inline constexpr char kHatsuLowAuto[] = "自動(壁体底面)";
 inline constexpr char kHatsuLowGiven[] = "入力位置を使用  [%8.3f] m";

@@ -91,8 +91,10 @@ void jkn_page1(plat::LineWriter& file) {
   t.put(T::kBaseWidth);
   if (g.base_width_sw == 0)
     t.line(T::kBaseWidthAuto);
-  else
+  else {
     t.line(T::kBaseWidthGiven, g.base_width);
+    t.line(T::kBaseWidthGivenUse);
+  }
   t.put(T::kHatsuLow);
   if (g.hatsu_low_sw == 0)
     t.line(T::kHatsuLowAuto);

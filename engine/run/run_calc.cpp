@@ -247,6 +247,7 @@ int run_calc() {
   take("read_arayoko", read_arayoko);
   take("read_setzansu", read_setzansu);
   take("read_marume", read_marume);
+  take("rebuild_departing_outlines", rebuild_departing_outlines);
   take("read_setankth", read_setankth);
   if (g.doatsu_input != 0)
     take("read_dap", read_dap);

@@ -1,82 +1,220 @@
 #include "main/project/block_outline.h"
 
 #include <algorithm>
+#include <cstddef>
+#include <string>
+
+#include "main/project/marume.h"
+#include "main/project/record_io.h"
 
 namespace qlv {
 
 namespace {
 
-// Rectangle: the corners go to elements 10..13; element 0 keeps width and height for the next
-// computation and for the dialog.
-void CalcRectOutline(BlkRec& blk) {
-  const double x = blk.NinX, y = blk.NinY;
-  const double b = blk.NinVtxX[0], h = blk.NinVtxY[0];
-  blk.NinVtxX[10] = x;
-  blk.NinVtxY[10] = y;
-  blk.NinVtxX[11] = x;
-  blk.NinVtxY[11] = y + h;
-  blk.NinVtxX[12] = x + b;
-  blk.NinVtxY[12] = y + h;
-  blk.NinVtxX[13] = x + b;
-  blk.NinVtxY[13] = y;
+constexpr int kShapeInclined = 3;
+
+eng::KsnOutlineSizes KsnSizes(const BlkRec& b) {
+  eng::KsnOutlineSizes s;
+  s.cellular = b.Kind == kKindCellular;
+  s.footing = b.KsnFooting;
+  s.x = b.KsnX, s.y = b.KsnY;
+  s.b = b.KsnB, s.h = b.KsnH, s.bottom = b.KsnBottom;
+  s.foot_h = b.KsnFootH, s.foot_l = b.KsnFootL, s.foot_haunch = b.KsnFootHaunch;
+  s.side_x = b.KsnSideX, s.part_x = b.KsnPartX;
+  s.haunch = b.KsnHaunch, s.haunch_b = b.KsnHaunchB;
+  s.cells = b.KsnCellCntX;
+  for (int i = 0; i < 8; ++i)
+    s.cell_x[i] = b.KsnCellX[i];
+  for (int i = 0; i < 5; ++i)
+    s.hachi[i] = b.KsnHachi[i];
+  s.side_opt = b.KsnSideOpt;
+  return s;
 }
 
-// Upright wave-absorbing block: a parallelogram whose front and back faces lean by ShoSlope.
-void CalcShoOutline(BlkRec& blk) {
-  const double x = blk.ShoX, y = blk.ShoY;
-  const double b = blk.ShoB, h = blk.ShoH;
-  blk.ShoVtxX[0] = x;
-  blk.ShoVtxY[0] = y;
-  blk.ShoVtxX[1] = x + h * blk.ShoSlope;
-  blk.ShoVtxY[1] = y + h;
-  blk.ShoVtxX[2] = blk.ShoVtxX[1] + b;
-  blk.ShoVtxY[2] = y + h;
-  blk.ShoVtxX[3] = x + b;
-  blk.ShoVtxY[3] = y;
+eng::LbkOutlineSizes LbkSizes(const BlkRec& b) {
+  eng::LbkOutlineSizes s;
+  s.shape = b.LbkShape;
+  s.x = b.LbkX, s.y = b.LbkY;
+  for (int i = 0; i < 4; ++i)
+    s.dim_h[i] = b.LbkDimH[i], s.dim_l[i] = b.LbkDimL[i];
+  s.dim_s[0] = b.LbkDimS[0], s.dim_s[1] = b.LbkDimS[1];
+  const int n = std::clamp(b.LbkLyrCnt, 0, static_cast<int>(b.LbkLyrT.size()));
+  for (int j = 0; j < n; ++j)
+    s.layers.push_back(
+        {b.LbkLyrT[j], b.LbkLyrGammaSat[j], b.LbkLyrGammaWet[j], b.LbkLyrGammaSub[j]});
+  return s;
 }
 
-// Catalogue-shape block: outline points 1..4 of its shape. Facing right mirrors them about the
-// middle of the B-wide frame and reverses their order, so the outline keeps its sense of
-// rotation.
-bool CalcShbOutline(const Project& prj, BlkRec& blk) {
-  if (blk.ShbIdx < 0 || blk.ShbIdx >= prj.ShbCnt || blk.ShbIdx >= kShbMax)
-    return false;
-  const ShbRec& shape = prj.ShbDat[blk.ShbIdx];
-  for (int k = 0; k < 4; ++k) {
-    const double px = shape.OlX[k + 1], py = shape.OlY[k + 1];
-    if (blk.ShbMirror == 0) {
-      blk.ShbVtxX[k] = blk.ShbX + px;
-      blk.ShbVtxY[k] = blk.ShbY + py;
-    } else {
-      blk.ShbVtxX[3 - k] = (blk.ShbB - px) + blk.ShbX;
-      blk.ShbVtxY[3 - k] = blk.ShbY + py;
-    }
+// The point arrays and count fields of a record that its kind's derived outline fills.
+struct OutlineFields {
+  double* x = nullptr;
+  double* y = nullptr;
+  std::size_t size = 0;
+  std::vector<int*> counts;
+};
+
+OutlineFields FieldsOf(BlkRec& b) {
+  switch (b.Kind) {
+  case kKindRect:
+    return {b.NinVtxX.data(), b.NinVtxY.data(), b.NinVtxX.size(), {}};
+  case kKindCaisson:
+  case kKindCellular:
+    return {b.KsnVtxX.data(), b.KsnVtxY.data(), b.KsnVtxX.size(), {&b.KsnVtxCnt, &b.KsnDrawCnt}};
+  case kKindSho:
+    return {b.ShoVtxX.data(), b.ShoVtxY.data(), b.ShoVtxX.size(), {}};
+  case kKindLbk:
+    if (b.LbkShape == kShapeInclined)
+      return {b.LbkVtxX.data(), b.LbkVtxY.data(), b.LbkVtxX.size(), {&b.LbkVtxCnt}};
+    return {b.LbkVtxX.data(), b.LbkVtxY.data(), b.LbkVtxX.size(), {&b.LbkVtxCnt, &b.LbkLineCnt}};
+  case kKindShb:
+    return {b.ShbVtxX.data(), b.ShbVtxY.data(), b.ShbVtxX.size(), {}};
+  default:
+    return {};
   }
+}
+
+void Store(BlkRec& blk, const eng::DerivedOutline& d) {
+  const OutlineFields f = FieldsOf(blk);
+  for (std::size_t k = 0; k < d.x.size() && d.first + k < f.size; ++k) {
+    f.x[d.first + k] = d.x[k];
+    f.y[d.first + k] = d.y[k];
+  }
+  for (std::size_t i = 0; i < d.counts.size() && i < f.counts.size(); ++i)
+    *f.counts[i] = d.counts[i];
+}
+
+// The derived outline of a record, or why there is none: CalcBlkOutline's refusals (false) and
+// the records it leaves as they are (true).
+struct Derivation {
+  std::optional<eng::DerivedOutline> outline;
+  bool ok = true;
+};
+
+// What a record's outline takes from its project: the rounding of the points it constructs and
+// the shape table.
+struct OutlineContext {
+  int marume_rule = 0, marume_sw = 0;
+  const ShbRec* shapes = nullptr;
+  int shape_cnt = 0;
+};
+
+OutlineContext ContextOf(const Project& prj) {
+  return {prj.MarumeRuleSw, prj.MarumeSw, prj.ShbDat.data(), std::min(prj.ShbCnt, kShbMax)};
+}
+
+Derivation Derive(const OutlineContext& prj, const BlkRec& b) {
+  switch (b.Kind) {
+  case kKindRect:
+    return {eng::rect_outline(b.NinX, b.NinY, b.NinVtxX[0], b.NinVtxY[0])};
+  case kKindCaisson:
+  case kKindCellular:
+    if (b.KsnCellCntX < 0 || b.KsnCellCntX > kCellMax || !eng::footing_known(b.KsnFooting))
+      return {std::nullopt, false};
+    return {eng::ksn_outline(KsnSizes(b))}; // none without chambers: nothing to draw yet
+  case kKindSho:
+    return {eng::sho_outline(b.ShoX, b.ShoY, b.ShoB, b.ShoH, b.ShoSlope)};
+  case kKindLbk: {
+    const auto round = [&prj](double v) {
+      return RoundValue(v, 0.001, 0, prj.marume_rule, prj.marume_sw);
+    };
+    std::optional<eng::DerivedOutline> d = eng::lbk_outline(LbkSizes(b), round);
+    return {d, d.has_value()};
+  }
+  case kKindShb: {
+    if (b.ShbIdx < 0 || b.ShbIdx >= prj.shape_cnt)
+      return {std::nullopt, false};
+    const ShbRec& shape = prj.shapes[b.ShbIdx];
+    double ox[4], oy[4];
+    for (int k = 0; k < 4; ++k)
+      ox[k] = shape.OlX[k + 1], oy[k] = shape.OlY[k + 1];
+    return {eng::shb_outline(b.ShbX, b.ShbY, b.ShbB, b.ShbMirror, ox, oy)};
+  }
+  default:
+    return {}; // empty slot, polygon (its dialog stores the vertices), unknown kind
+  }
+}
+
+// The branches of CalcBlkOutline for one record.
+bool CalcOutline(const OutlineContext& prj, BlkRec& blk) {
+  const Derivation d = Derive(prj, blk);
+  if (!d.ok)
+    return false;
+  if ((blk.Kind == kKindCaisson || blk.Kind == kKindCellular) && blk.KsnCellCntX > 0 &&
+      blk.KsnFooting == Footing::none) {
+    blk.KsnFootH = 0;
+    blk.KsnFootL = 0;
+    blk.KsnFootHaunch = 0;
+  }
+  if (d.outline)
+    Store(blk, *d.outline);
   return true;
 }
 
 } // namespace
 
+std::optional<eng::DerivedOutline> DerivedOutlineOf(const Project& prj, const BlkRec& blk) {
+  return Derive(ContextOf(prj), blk).outline;
+}
+
+eng::DerivedOutline StoredOutlineOf(const BlkRec& blk, const eng::DerivedOutline& like) {
+  eng::DerivedOutline s;
+  s.first = like.first;
+  const OutlineFields f = FieldsOf(const_cast<BlkRec&>(blk));
+  for (std::size_t k = 0; k < like.x.size() && like.first + k < f.size; ++k) {
+    s.x.push_back(f.x[like.first + k]);
+    s.y.push_back(f.y[like.first + k]);
+  }
+  for (int* c : f.counts)
+    s.counts.push_back(*c);
+  return s;
+}
+
+bool OutlineSingle(const BlkRec& blk) {
+  return blk.Kind == kKindCaisson || blk.Kind == kKindCellular;
+}
+
 bool CalcBlkOutline(Project& prj, int slot) {
   if (slot < 0 || slot >= kBlkMax)
     return false;
-  BlkRec& blk = prj.BlkDat[slot];
-  switch (blk.Kind) {
-  case kKindRect:
-    CalcRectOutline(blk);
-    return true;
-  case kKindCaisson:
-  case kKindCellular:
-    return CalcKsnOutline(blk);
-  case kKindSho:
-    CalcShoOutline(blk);
-    return true;
-  case kKindLbk:
-    return CalcLbkOutline(blk, prj.MarumeRuleSw, prj.MarumeSw);
-  case kKindShb:
-    return CalcShbOutline(prj, blk);
-  default:
-    return true; // empty slot, polygon (its dialog stores the vertices), unknown kind
+  return CalcBlkOutlineOf(prj, prj.BlkDat[slot]);
+}
+
+bool CalcBlkOutlineOf(const Project& prj, BlkRec& blk) {
+  return CalcOutline(ContextOf(prj), blk);
+}
+
+bool CalcKsnOutline(BlkRec& blk) {
+  return CalcOutline({}, blk);
+}
+
+bool CalcLbkOutline(BlkRec& blk, int MarumeRuleSw, int MarumeSw) {
+  return CalcOutline({MarumeRuleSw, MarumeSw}, blk);
+}
+
+void RebuildDepartingOutlines(Project& prj, UserMessages* msg) {
+  for (int slot = 0; slot < kBlkMax; ++slot) {
+    BlkRec& b = prj.BlkDat[slot];
+    const std::optional<eng::DerivedOutline> d = DerivedOutlineOf(prj, b);
+    if (!d)
+      continue;
+    const std::optional<eng::OutlineMisfit> m =
+        eng::outline_misfit(StoredOutlineOf(b, *d), *d, OutlineSingle(b));
+    if (!m)
+      continue;
+    Store(b, *d);
+    if (!msg)
+      continue;
+    std::string where = "構成点の数";
+    if (m->point >= 0)
+      where = "構成点 " + std::to_string(m->point + 1) + " （X = " + Fixed3Text(m->stored_x) +
+              " , Y = " + Fixed3Text(m->stored_y) +
+              "、寸法と配置から X = " + Fixed3Text(m->derived_x) +
+              " , Y = " + Fixed3Text(m->derived_y) + "）";
+    const std::string letter =
+        "ブロック" + std::string(1, static_cast<char>('A' + std::clamp(prj.BlkNo[slot], 0, 19)));
+    msg->Info(letter + "の外形線の" + where +
+              "が、ブロックの寸法と配置から求まるものと異なります。外形線を寸法と配置から作り直し"
+              "ました。");
   }
 }
 
@@ -132,6 +270,10 @@ void ForEachFilledOutlineVertex(const BlkRec& blk,
       visit(blk.LbkVtxX[n + 4], blk.LbkVtxY[n]);
     else if (k != n + 3)
       visit(blk.LbkVtxX[k], blk.LbkVtxY[k]);
+}
+
+double SeaFootingLength(const BlkRec& blk) {
+  return eng::footing_on_sea_side(blk.KsnFooting) ? blk.KsnFootL : 0.0;
 }
 
 } // namespace qlv

@@ -6,8 +6,11 @@
 #pragma once
 
 #include <functional>
+#include <optional>
 
 #include "main/project/project.h"
+#include "platform/messages.h"
+#include "rules/block_outline.h"
 
 namespace qlv {
 
@@ -23,6 +26,23 @@ namespace qlv {
 // outside 0..8, a footing type outside 1..7, a shape index outside the shape table, an inclined
 // front wall whose height equals the height of its vertical part); true otherwise.
 bool CalcBlkOutline(Project& prj, int slot);
+// The same for a record of the project (its shape table and rounding rule).
+bool CalcBlkOutlineOf(const Project& prj, BlkRec& blk);
+
+// The outline the block's sizes and placement give, in its record's layout (rules/
+// block_outline.h): none for a kind whose outline is not derived (an empty slot, a polygon) and
+// where CalcBlkOutline refuses the record or leaves it (a caisson without chambers yet).
+std::optional<eng::DerivedOutline> DerivedOutlineOf(const Project& prj, const BlkRec& blk);
+// The record's stored points and counts in the layout of `like`.
+eng::DerivedOutline StoredOutlineOf(const BlkRec& blk, const eng::DerivedOutline& like);
+// A caisson's or cellular block's points are compared at single precision, as the engine keeps
+// them (and older files stored them).
+bool OutlineSingle(const BlkRec& blk);
+// Every block whose stored outline departs from the one its sizes and placement give, at the
+// precision the file keeps it, gets the derived outline, with a notice naming the block and the
+// first point that departs: the calculation weighs the block its sizes describe, and both
+// programs judge the planes, corners and base widths on that block. Without msg, silently.
+void RebuildDepartingOutlines(Project& prj, UserMessages* msg);
 
 // The outline of a block as view fitting and the engine take it, vertex by vertex in absolute
 // coordinates: kind 0 NinVtx 0..NinVtxCnt-1 plus (NinX, NinY), kind 1 NinVtx 10..13, kinds 2

@@ -104,6 +104,7 @@ bool ReadInto(Project& q, const std::string& path, UserMessages& msg) {
     for (int slot = 0; slot < kBlkMax; ++slot)
       if (q.BlkDat[slot].Kind == kKindCaisson)
         CalcBlkOutline(q, slot);
+  RebuildDepartingOutlines(q, &msg);
 
   if (!ReadFile(Sibling(base, current ? ".TK2" : ".TKT"), "KNT", msg,
                 [&](const auto& lines, const std::string& name) {

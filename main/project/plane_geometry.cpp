@@ -13,10 +13,8 @@ constexpr double kHalfPi = 1.570796326794895;
 
 } // namespace
 
-// The cross product and the perpendicular point are the engine's own. The meeting and
-// extension points are weighted sums (1 - t)·p1 + t·p2 here, not p1 + t·(p2 - p1) as in the
-// engine: the two differ in the last bits, and the L-shaped block rounds such points afterwards,
-// where a value at a half would otherwise round the other way.
+// The cross product and the perpendicular point are the engine's own; the meeting and extension
+// points are the weighted sums the block outlines take (rules/geometry.h).
 
 double SegmentCross(double x1, double y1, double x2, double y2, double x3, double y3, double x4,
                     double y4) {
@@ -25,36 +23,11 @@ double SegmentCross(double x1, double y1, double x2, double y2, double x3, doubl
 
 int IntersectSegments(double x1, double y1, double x2, double y2, double x3, double y3, double x4,
                       double y4, double& x, double& y) {
-  const double d = SegmentCross(x1, y1, x2, y2, x3, y3, x4, y4);
-  if (std::fabs(d) < eng::kGeomTiny)
-    return -1;
-  const double t = SegmentCross(x1, y1, x3, y3, x3, y3, x4, y4) / d;
-  const double u =
-      SegmentCross(x3, y3, x1, y1, x1, y1, x2, y2) / SegmentCross(x3, y3, x4, y4, x1, y1, x2, y2);
-  // The point comes from the segment whose parameter is smaller in magnitude: less error.
-  if (std::fabs(u) < std::fabs(t)) {
-    x = (1 - u) * x3 + u * x4;
-    y = (1 - u) * y3 + u * y4;
-  } else {
-    x = (1 - t) * x1 + t * x2;
-    y = (1 - t) * y1 + t * y2;
-  }
-  int code = 0;
-  if (t < 0 || t > 1)
-    code += 1;
-  if (u < 0 || u > 1)
-    code += 2;
-  return code;
+  return eng::cross_segment_weighted(x1, y1, x2, y2, x3, y3, x4, y4, x, y);
 }
 
 int ExtendSegment(double x1, double y1, double x2, double y2, double d, double& x, double& y) {
-  const double len = std::hypot(x2 - x1, y2 - y1);
-  if (len < eng::kGeomTiny)
-    return -1;
-  const double k = (len + d) / len;
-  x = (1 - k) * x1 + k * x2;
-  y = (1 - k) * y1 + k * y2;
-  return 0;
+  return eng::extend_segment_weighted(x1, y1, x2, y2, d, x, y);
 }
 
 int PerpendicularPoint(double x1, double y1, double x2, double y2, double d, double& x, double& y) {

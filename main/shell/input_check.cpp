@@ -6,6 +6,7 @@
 #include <string>
 #include <vector>
 
+#include "main/project/block_outline.h"
 #include "main/project/marume.h"
 #include "main/project/plane_geometry.h"
 #include "main/project/record_io.h"
@@ -463,6 +464,8 @@ private:
 } // namespace
 
 int CheckInputData(Project& prj, UserMessages& msg) {
+  // The outline the calculation takes: a record set in code may lag behind its sizes.
+  RebuildDepartingOutlines(prj, nullptr);
   return Checker(prj, msg).Run();
 }
 

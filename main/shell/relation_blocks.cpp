@@ -346,11 +346,7 @@ Lines BlockFinders::OutlineCrossings() const {
   for (int slot = 0; slot < kBlkMax; ++slot)
     if (eng::outline_crossing_judged(prj_.BlkDat[slot].Kind) &&
         eng::outline_crosses_itself(OutlineOf(prj_, slot)))
-      lines.push_back(
-          {"   " + BlockName(prj_, slot) +
-               (prj_.BlkDat[slot].Kind == kKindRect ? std::string("   ") + eng::kRectCornersMend
-                                                    : std::string()),
-           Ons(prj_.BlkDat[slot])});
+      lines.push_back({"   " + BlockName(prj_, slot), Ons(prj_.BlkDat[slot])});
   return lines;
 }
 
@@ -546,6 +542,33 @@ Lines BlockFinders::BlockLengthOverlaps() const {
                            " ,   m換算用延長 = " + F3(len->second),
                        b.Kind == kKindPolygon || b.Kind == kKindRect ? Ons(b.NinWLen, b.NinMLen)
                                                                      : Ons(b.KsnL, b.KsnMLen)});
+  }
+  return lines;
+}
+
+// One piece's weight over its length along the wall and its section, as the weight stage weighs
+// a wave-absorbing block: the vertical block by its W, B, H and L, the layered one by its shape's
+// volume and B·H at its own unit weight and its own length.
+Lines BlockFinders::BlockWeightSections() const {
+  Lines lines;
+  for (int slot = 0; slot < kBlkMax; ++slot) {
+    const BlkRec& b = prj_.BlkDat[slot];
+    const std::optional<eng::AbsorbingSource> a = Absorbing(b);
+    if (!a || !Related(prj_, slot))
+      continue;
+    double w = b.ShoW, bb = b.ShoB, h = b.ShoH, l = b.ShoL;
+    if (!a->own) {
+      const ShbRec& s = prj_.ShbDat[a->shape_row];
+      w = s.V * b.ShbGamma[0], bb = s.B, h = s.H, l = b.ShbL;
+    }
+    const std::optional<double> v = eng::weight_per_section(w, bb, h, l);
+    if (!v || eng::weight_per_section_sound(*v))
+      continue;
+    lines.push_back({"   " + BlockName(prj_, slot) + "   1m当り重量 W/L = " + F3(w / l) +
+                         " kN/m ,   断面積 B×H = " + F3(bb * h) + " m² ,   W/L/(B×H) = " + F3(*v) +
+                         " kN/m³ （上限 " + F3(eng::kBlockGammaMax) + "）",
+                     a->own ? Ons(b.ShoW, b.ShoB, b.ShoH, b.ShoL)
+                            : Ons(b.ShbGamma, b.ShbL, prj_.ShbDat[a->shape_row])});
   }
   return lines;
 }

@@ -152,6 +152,7 @@ public:
   Lines ShbLayerTables() const;
   Lines ShbLayerDvs() const;
   Lines BlockLengthOverlaps() const;
+  Lines BlockWeightSections() const;
   Lines RelatedBelow() const;
   Lines StudyPointsAboveBlocks() const;
   Lines RelatedLeftOut() const;
@@ -188,6 +189,7 @@ public:
   Lines PassiveFillAboveCrown() const;
   Lines GroundPhiFormula() const;
   Lines GroundBeta() const;
+  Lines GroundBetaStrip() const;
   Lines GroundDepths() const;
   Lines GroundSeabed() const;
   Lines GroundCohesionSign() const;

@@ -132,6 +132,18 @@ Lines GroundFinders::GroundBeta() const {
   });
 }
 
+// Only the sandy formula reads β; a section of another type takes none.
+Lines GroundFinders::GroundBetaStrip() const {
+  const bool partial = prj_.PsfMethod != 0;
+  return EachGround([&](const JbRec& s, double, const std::string& at, Lines& lines) {
+    if (eng::ground_uses_beta(s.Type) && eng::beta_above_strip(s.Beta, prj_.PsfMethod))
+      lines.push_back(
+          {at + "形状係数 β = " + F3(s.Beta) + " ,   " +
+               (partial ? "部分係数法の帯基礎（β = 1.0）" : "安全率法の帯基礎（β = 0.5）"),
+           Ons(s.Beta)});
+  });
+}
+
 Lines GroundFinders::GroundDepths() const {
   static constexpr const char* kNames[] = {"ＤS1", "ＤS2", "ＤN1", "ＤN2"};
   return EachGround([](const JbRec& s, double, const std::string& at, Lines& lines) {

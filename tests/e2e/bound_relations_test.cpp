@@ -40,6 +40,20 @@ namespace relation_test {
 using qlv::Project;
 
 const Breaches kBoundBreaches = {
+    // The coverage sample's layered block B: V 7.12 of its shape at γ 22.6 over its length along
+    // the wall 0.2 for 2 weighs 7.12 x 22.6 / 0.2 = 804.560 kN/m on B x H = 2.5 x 2.0 = 5.000 m²,
+    // 160.912 kN/m³; the block wall's vertical block C of W 250 kN over 2.4 x 2.5 x 1.0: 41.667.
+    {"block_weight_section",
+     {{"layered block B 0.2 long along the wall", "coverage",
+       [](Project& p) { p.BlkDat[1].ShbL = 0.2; },
+       "   ブロックB   1m当り重量 W/L = 804.560 kN/m ,   断面積 B×H = 5.000 m² ,   W/L/(B×H) = "
+       "160.912 kN/m³ （上限 40.000）",
+       ""},
+      {"vertical block C of W 250 on its 6 m² section 1 m long", "block_wall_upright",
+       [](Project& p) { p.BlkDat[2].ShoW = 250.0; },
+       "   ブロックC   1m当り重量 W/L = 250.000 kN/m ,   断面積 B×H = 6.000 m² ,   W/L/(B×H) = "
+       "41.667 kN/m³ （上限 40.000）",
+       ""}}},
     {"fill_layer_weightless",
      {{"the L-shaped block's top backfill layer with its unit weights blank", "l_block",
        [](Project& p) {

@@ -268,6 +268,20 @@ public:
     out_.fields[{file, line, position}].alone = true;
   }
   // A field of the block file that no calculation reads in any project: not in use, and why.
+  // The outline a block's sizes and placement give, which both programs take in place of a stored
+  // one that departs from it: its points (and counts) change no result.
+  static constexpr const char* kDerivedOutline =
+      "a derived outline: both programs build it from the block's sizes and placement and take "
+      "that one where the file's departs from it";
+  void derived_outline(std::optional<F> count, F xs, F ys, int slot, int n) {
+    if (count)
+      unread_at(*count, {slot}, kDerivedOutline);
+    for (int v = 0; v < n; ++v) {
+      unread_at(xs, {slot, v}, kDerivedOutline);
+      unread_at(ys, {slot, v}, kDerivedOutline);
+    }
+  }
+
   void unread_at(F id, const lay::Ix& ix, const char* why) {
     if (const auto p = blk_->find(id, ix)) {
       FieldKind& k = out_.fields[{"VNQBLK.CAL", p->line, p->position}];
@@ -1190,6 +1204,7 @@ public:
       block_levels_[slot].push_back(key_of(F::ksn_vtx_y, {slot, v}));
     put_at(F::ksn_draw_cnt, {slot}, K::count, true, n + "KsnDrawCnt");
     unread_at(F::ksn_draw_cnt, {slot}, "the points the editor draws: read by no calculation");
+    derived_outline(F::ksn_vtx_cnt, F::ksn_vtx_x, F::ksn_vtx_y, slot, 148);
     return lyr;
   }
 
@@ -1203,6 +1218,8 @@ public:
     run_at(sho ? F::sho_vtx_y : F::shb_vtx_y, {slot, 0}, 4, K::level, true, n + "VtxY");
     for (int p = 0; p < 4; ++p)
       block_levels_[slot].push_back(key_of(sho ? F::sho_vtx_y : F::shb_vtx_y, {slot, p}));
+    derived_outline(std::nullopt, sho ? F::sho_vtx_x : F::shb_vtx_x,
+                    sho ? F::sho_vtx_y : F::shb_vtx_y, slot, 4);
     // The outline's vertices carry a wave-absorbing block's slope; the check list shows it.
     put_at(sho ? F::sho_slope : F::shb_slope, {slot}, K::coefficient, false, n + "Slope");
     unread_at(sho ? F::sho_slope : F::shb_slope, {slot},
@@ -1250,6 +1267,8 @@ public:
     for (int v = 0; v < 74; ++v)
       block_levels_[slot].push_back(key_of(F::lbk_vtx_y, {slot, v}));
     put_at(F::lbk_line_cnt, {slot}, K::count, true, n + "LbkLineCnt");
+    derived_outline(F::lbk_vtx_cnt, F::lbk_vtx_x, F::lbk_vtx_y, slot, 74);
+    unread_at(F::lbk_line_cnt, {slot}, kDerivedOutline);
   }
 
   // Kinds -1, 0 and 1: a polygon keeps its vertices relative to its placement point, a
@@ -1265,11 +1284,15 @@ public:
       bool used = in && kind == 0 && v < cnt;
       if (kind == 1) {
         used = v == 0 || (v >= 10 && v <= 13);
-        ky = v == 0 ? K::length : K::level;
+        ky = v >= 10 && v <= 13 ? K::level : K::length;
       }
       put_at(F::nin_vtx_x, {slot, v}, kx, used, m + "NinVtxX");
       put_at(F::nin_vtx_y, {slot, v}, ky, used, m + "NinVtxY");
       block_levels_[slot].push_back(key_of(F::nin_vtx_y, {slot, v}));
+      if (kind == 1 && v >= 10 && v <= 13) {
+        unread_at(F::nin_vtx_x, {slot, v}, kDerivedOutline);
+        unread_at(F::nin_vtx_y, {slot, v}, kDerivedOutline);
+      }
     }
     run_at(F::nin_tail, {slot, 0}, 3, K::other, false, n + "constants");
   }

@@ -145,6 +145,28 @@ using relation_test::PolygonC;
 using relation_test::RepeatFirstActionPoint;
 using relation_test::TideTrialOverActionPoints;
 
+// The block wall's top tier C (2.4 x 2.5 from (0, 0)) split along the wall's width into C 1.2
+// wide and D 1.15 wide from x 1.25, a 5 cm joint between them, D related to every point as C is:
+// D stands on point a's plane, joined to it though the joint lies between it and the point.
+void JointedTopTier(Project& p) {
+  p.BlkDat[3] = p.BlkDat[2];
+  qlv::BlkRec& c = p.BlkDat[2];
+  c.NinVtxX[0] = 1.2;
+  c.NinGX = 0.6;
+  qlv::CalcBlkOutline(p, 2);
+  qlv::CalcBlkLabelPoint(p, 2);
+  qlv::BlkRec& d = p.BlkDat[3];
+  d.NinX = 1.25;
+  d.NinVtxX[0] = 1.15;
+  d.NinGX = 1.825;
+  p.BlkNo[3] = 3;
+  ++p.BlkCnt;
+  qlv::CalcBlkOutline(p, 3);
+  qlv::CalcBlkLabelPoint(p, 3);
+  for (int k = 0; k < p.KntCnt; ++k)
+    p.KntDat[k].RelBlk[3] = p.KntDat[k].RelBlk[2];
+}
+
 // Block B of the caisson sample is the superstructure, 12 x 2 from (0, 1.0) on the caisson's
 // top (which runs from x 0 to 12 at 1.0).
 void MoveSuperstructure(Project& p, double x, double y) {
@@ -626,10 +648,7 @@ const std::map<std::string, std::vector<Breach>> kBreaches = {
        "   検討 a点   ブロックB", ""},
       {"superstructure lifted by 1 m", "caisson", [](Project& p) { MoveSuperstructure(p, 0, 2); },
        "   検討 a点   ブロックB", ""},
-      // 1 x 2 fixture 1 m in front of the wall, related to c: on the base, and 0.5 m up.
-      {"fixture beside the wall at base level", "block_wall",
-       [](Project& p) { qlv_test::add_block_wall_fixture(p, -2.0, -5.0); },
-       "   検討 c点   ブロックD", ""},
+      // 1 x 2 fixture 1 m in front of the wall, related to c, 0.5 m up.
       {"fixture beside the wall 0.5 m up", "block_wall",
        [](Project& p) { qlv_test::add_block_wall_fixture(p, -2.0, -4.5); },
        "   検討 c点   ブロックD", ""}}},
@@ -1362,6 +1381,16 @@ TEST(InputRelations, SoundNeighboursPass) {
        [](Project& p) { MirroredB(p, 0.3); }, false},
       {"fixture against the front of the wall at base level", eng::rel::related_block_contact,
        "block_wall", [](Project& p) { qlv_test::add_block_wall_fixture(p, -1.0, -5.0); }, true},
+      // A block standing on its study plane is joined to it, whatever joint lies between.
+      {"fixture 1 m in front of the wall at base level", eng::rel::related_block_contact,
+       "block_wall", [](Project& p) { qlv_test::add_block_wall_fixture(p, -2.0, -5.0); }, true},
+      {"top tier split by a 5 cm joint", eng::rel::related_block_contact, "block_wall",
+       JointedTopTier, true},
+      // 7.12 x 22.6 / (0.81 x 5.0) = 39.731 kN/m³; the vertical block's 240 / 6 = 40.000.
+      {"layered block B 0.81 long along the wall", eng::rel::block_weight_section, "coverage",
+       [](Project& p) { p.BlkDat[1].ShbL = 0.81; }, true},
+      {"vertical block C of W 240 on its 6 m² section", eng::rel::block_weight_section,
+       "block_wall_upright", [](Project& p) { p.BlkDat[2].ShoW = 240.0; }, true},
       // A chamber layer of sea water and one of void: the only way to a partly filled chamber.
       // (Whether the engine reads a unit weight of 0 is its domain's matter, not this row's.)
       {"sea water and void fill layers", eng::rel::fill_gamma, "caisson",

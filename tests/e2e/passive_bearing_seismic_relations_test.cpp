@@ -58,6 +58,14 @@ const Breaches kPassiveBearingSeismicBreaches = {
      {{"β 1.0 of the partial factors under the safety-factor method", "l_block",
        [](Project& p) { p.JbDat[0].Beta = 1.0; },
        "  A断面   形状係数 β = 1.000 ,   安全率法（β = 0.5）", ""}}},
+    // β typed ten times over: qa 217.6 became 1,818.0 kN/m² (l_block), 1,477.7 became 12,451.0
+    // (caisson), every bearing check OK.
+    {"ground_beta_strip",
+     {{"β 5 under the safety-factor method", "l_block", [](Project& p) { p.JbDat[0].Beta = 5.0; },
+       "  A断面   形状係数 β = 5.000 ,   安全率法の帯基礎（β = 0.5）", ""},
+      {"β 10 under the partial-factor method", "caisson",
+       [](Project& p) { p.JbDat[0].Beta = 10.0; },
+       "  A断面   形状係数 β = 10.000 ,   部分係数法の帯基礎（β = 1.0）", ""}}},
     {"ground_depth",
      {{"mound 1.0 thick typed -1.0", "l_block", [](Project& p) { p.JbDat[0].Ds[0] = -1.0; },
        "  A断面   ＤS1 = -1.000",
@@ -279,6 +287,32 @@ TEST(PassiveBearingSeismicRelations, GroundSections) {
       {"sand over clay: β 1.0 under the safety-factor method", eng::rel::ground_beta, "coverage",
        [](Project& p) { p.JbDat[0].Beta = 1.0; },
        "  A断面   形状係数 β = 1.000 ,   安全率法（β = 0.5）"},
+      // β against its method's strip value, on the sandy sections alone: 0.5 under the safety
+      // factors (l_block), 1.0 under the partial factors (caisson); sand over clay reads it too.
+      {"β 0.5, the strip value, under the safety-factor method", eng::rel::ground_beta_strip,
+       "l_block", [](Project& p) { p.JbDat[0].Beta = 0.5; }, ""},
+      {"β 0.6 under the safety-factor method", eng::rel::ground_beta_strip, "l_block",
+       [](Project& p) { p.JbDat[0].Beta = 0.6; },
+       "  A断面   形状係数 β = 0.600 ,   安全率法の帯基礎（β = 0.5）"},
+      {"β 1.0, the strip value, under the partial-factor method", eng::rel::ground_beta_strip,
+       "caisson", [](Project& p) { p.JbDat[0].Beta = 1.0; }, ""},
+      {"β 1.2 under the partial-factor method", eng::rel::ground_beta_strip, "caisson",
+       [](Project& p) { p.JbDat[0].Beta = 1.2; },
+       "  A断面   形状係数 β = 1.200 ,   部分係数法の帯基礎（β = 1.0）"},
+      {"sand over clay: β 2.0 under the safety-factor method", eng::rel::ground_beta_strip,
+       "coverage", [](Project& p) { p.JbDat[0].Beta = 2.0; },
+       "  A断面   形状係数 β = 2.000 ,   安全率法の帯基礎（β = 0.5）"},
+      {"β 5 for rock, which uses none", eng::rel::ground_beta_strip, "block_wall",
+       [](Project& p) { p.JbDat[0].Beta = 5.0; }, ""},
+      {"β 5 for clay alone", eng::rel::ground_beta_strip, "coverage",
+       [](Project& p) {
+         p.JbDat[0].Type = 3;
+         p.JbDat[0].Beta = 5.0;
+       },
+       ""},
+      // The other method's value is ground_beta's question alone.
+      {"β 1.0 of the partial factors under the safety-factor method", eng::rel::ground_beta_strip,
+       "l_block", [](Project& p) { p.JbDat[0].Beta = 1.0; }, ""},
       // A sign slip: coverage's DN1 of 1.5 typed -1.5, which the clay's bearing report printed as
       // an overburden of -15 before the depth was judged.
       {"sand over clay with DN1 -1.5", eng::rel::ground_depth, "coverage",

@@ -310,16 +310,15 @@ TEST(ToleranceEdges, TheLShapedBlocksHeightAgainstItsSlab) {
 }
 
 // The block wall's rectangle B (slot 1) with its stored corners edited by hand: the corners 12
-// and 13 swapped, a bow tie; its four corners started from another one, still clockwise.
+// and 13 swapped, a bow tie; its four corners started from another one, still clockwise. Both
+// programs take the corners its width, height and placement give: no crossing, and the run ends.
 TEST(ToleranceEdges, ARectangleWithHandEditedCorners) {
   Expect({"corners 12 and 13 swapped", "block_wall",
           [](Project& p) {
             qlv::BlkRec& b = p.BlkDat[1];
             std::swap(b.NinVtxY[12], b.NinVtxY[13]);
           },
-          &eng::rel::block_outline_crossing, std::string("   ブロックB   ") + eng::kRectCornersMend,
-          std::string("ブロックBの外形線が交差しています。\n") +
-              eng::rel::block_outline_crossing.because + eng::kRectCornersMend});
+          &eng::rel::block_outline_crossing, "", ""});
   Expect({"corners started from the upper left", "block_wall",
           [](Project& p) {
             qlv::BlkRec& b = p.BlkDat[1];

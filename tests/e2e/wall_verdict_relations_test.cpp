@@ -79,7 +79,8 @@ void IntervalLevels(Project& p, double rwl) {
 } // namespace
 
 const Breaches kWallVerdictBreaches = {
-    // Each placement edited as a file would carry it, its outline left where the dialog drew it.
+    // Each placement edited as a file would carry it, its outline left where the dialog drew it:
+    // both programs take the outline the placement gives.
     {"related_block_below",
      {{"L-shaped block placed at -10 under point a at -3 (H 5)", "l_block",
        [](Project& p) { p.BlkDat[0].LbkY = -10.0; },
@@ -98,8 +99,14 @@ const Breaches kWallVerdictBreaches = {
        [](Project& p) { p.BlkDat[0].KsnY = -13.0; },
        "   検討 Sec.2   ブロックA   上端 Y = -7.000 ,   検討面 Y = -6.000",
        "(VNQKNT.CAL) の 29 行目の検討点Sec.2の関連ブロックAの上端 -7 が検討面の高さ -6 以下です。"},
+      // Moved whole, its centroid with it, 3 m seaward clear of the tiers below.
       {"vertical wave-absorbing block placed at -3 under point a at 0 (H 2.5)",
-       "block_wall_upright", [](Project& p) { p.BlkDat[2].ShoY = -3.0; },
+       "block_wall_upright",
+       [](Project& p) {
+         qlv::BlkRec& c = p.BlkDat[2];
+         c.ShoX -= 3.0, c.ShoGX -= 3.0;
+         c.ShoY -= 3.0, c.ShoGY -= 3.0;
+       },
        "   検討 a点   ブロックC   上端 Y = -0.500 ,   検討面 Y = 0.000",
        "(VNQKNT.CAL) の 6 行目の検討点aの関連ブロックCの上端 -0.5 が検討面の高さ 0 以下です。"}}},
     {"gai_factor_zero",
@@ -169,9 +176,15 @@ TEST(WallVerdictRelations, SoundNeighboursPass) {
     const char* sample;
     void (*change)(Project&);
   } cases[] = {
-      // 0.0002 above the plane, beyond the tolerance of 0.0001.
+      // 0.0002 above the plane, beyond the tolerance of 0.0001. Its outline follows the
+      // placement: no corner of it lies on the plane, whose base width is typed.
       {"L-shaped block placed with its top 0.0002 above the plane", eng::rel::related_block_below,
-       "l_block", [](Project& p) { p.BlkDat[0].LbkY = -7.9998; }},
+       "l_block",
+       [](Project& p) {
+         p.BlkDat[0].LbkY = -7.9998;
+         p.BaseWidthSw = 1;
+         p.BaseWidth = 4.0;
+       }},
       {"L-shaped block on its plane", eng::rel::related_block_below, "l_block", [](Project&) {}},
       {"caisson on its plane", eng::rel::related_block_below, "caisson", [](Project&) {}},
       {"cellular and layered blocks on their planes", eng::rel::related_block_below, "coverage",
@@ -226,9 +239,9 @@ TEST(WallVerdictRelations, SoundNeighboursPass) {
 }
 
 // The layered wave-absorbing block, whose weight stands at its shape row's centroid from its
-// placement: placed below its plane, that centroid leaves the outline drawn at the old place, and
-// the engine's check stops on the centroid first (its row comes earlier). Its catalogue row is
-// 2.0 high, the centroid 0.899 up: placed at -3 under Sec.1 at 0, the top is at -1.0.
+// placement: placed below its plane, its outline and centroid go with it, and both programs stop
+// on the block below the plane. Its catalogue row is 2.0 high: placed at -3 under Sec.1 at 0, the
+// top is at -1.0.
 TEST(WallVerdictRelations, ALayeredBlockPlacedBelowItsPlaneStopsBothPrograms) {
   qlv_test::ChangedSample s =
       qlv_test::build_walked("coverage", [](Project& p) { p.BlkDat[1].ShbY = -3.0; });
@@ -242,9 +255,10 @@ TEST(WallVerdictRelations, ALayeredBlockPlacedBelowItsPlaneStopsBothPrograms) {
       << box->text;
   const qlv_test::EngineCheck e = qlv_test::check_relations_in_process(s);
   ASSERT_TRUE(e.finding);
-  EXPECT_EQ(e.finding->key, std::string(eng::rel::block_centroid.key));
-  EXPECT_NE(e.finding->message.find("ブロックBの重心 (1.351, -2.101) がブロックの外にあります。"),
-            std::string::npos)
+  EXPECT_EQ(e.finding->key, std::string(eng::rel::related_block_below.key));
+  EXPECT_NE(
+      e.finding->message.find("検討点Sec.1の関連ブロックBの上端 -1 が検討面の高さ 0 以下です。"),
+      std::string::npos)
       << e.finding->message;
 }
 

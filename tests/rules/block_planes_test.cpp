@@ -1,7 +1,7 @@
 // Blocks against their study planes on small fixtures reasoned by hand: which related blocks lie
-// below the plane, stand on a block the point leaves out, or reach the plane through no shared
-// edge; where the plane's base under the wall begins; outlines that cross themselves; points on
-// or in an outline.
+// below the plane, stand on a block the point leaves out, or neither stand on the plane nor reach
+// it through shared edges; where the plane's base under the wall begins; outlines that cross
+// themselves; points on or in an outline.
 #include <gtest/gtest.h>
 
 #include <cmath>
@@ -45,10 +45,28 @@ TEST(JudgePlane, FindsWhatEachRelatedBlockLacks) {
       {"c: three tiers", base, {kA, kB, kC}, {}, {}, {}, {}, 0.0},
       {"c leaving out B, on which C stands", base, {kA, kC}, {kB}, {}, {{1, 0}}, {}, 0.0},
       {"c at the heel", heel, {kA, kB, kC}, {}, {}, {}, {}, 0.0},
+      // A block standing on the plane is joined to it, whatever joint lies between it and the
+      // point; the wall still turns about the run that holds the point.
       {"a 1 x 2 fixture 1 m in front, on the base",
        base,
        {kA, Box(-2, -5, -1, -3)},
        {},
+       {},
+       {},
+       {},
+       0.0},
+      {"a: the top tier split by a 5 cm joint, the point at the seaward block",
+       top,
+       {Box(0, 0, 1.2, 2.5), Box(1.25, 0, 2.4, 2.5)},
+       {kA, kB},
+       {},
+       {},
+       {},
+       0.0},
+      {"the same with the landward block 0.0002 over the plane",
+       top,
+       {Box(0, 0, 1.2, 2.5), Box(1.25, 0.0002, 2.4, 2.5)},
+       {kA, kB},
        {},
        {},
        {{1}},

@@ -280,6 +280,19 @@ TEST(RelationJudgements, BoundsOfTheFormulasAndTheMaterials) {
   EXPECT_TRUE(eng::fill_layer_weightless(1.0, 0.0, 17.0, 0.0, false));
   EXPECT_FALSE(eng::fill_layer_weightless(1.0, 0.0, 17.0, 0.0, true));
   EXPECT_FALSE(eng::fill_layer_weightless(1.0, 0.0, 0.0, 9.0, false));
+  // β above its method's strip value: 0.5 under the safety factors, 1.0 under the partial ones.
+  EXPECT_FALSE(eng::beta_above_strip(0.50009, 0));
+  EXPECT_TRUE(eng::beta_above_strip(0.50011, 0));
+  EXPECT_FALSE(eng::beta_above_strip(1.00009, 1));
+  EXPECT_TRUE(eng::beta_above_strip(1.00011, 1));
+  EXPECT_TRUE(eng::beta_above_strip(1.0, 0));
+  // W / (B·H·L): 7.12 x 22.6 over 2.5 x 2.0 x 0.8 = 40.228; 240 over 2.4 x 2.5 x 1.0 = 40.0.
+  EXPECT_NEAR(*eng::weight_per_section(7.12 * 22.6, 2.5, 2.0, 0.8), 40.228, 1e-12);
+  EXPECT_FALSE(eng::weight_per_section_sound(40.228));
+  EXPECT_TRUE(eng::weight_per_section_sound(*eng::weight_per_section(240.0, 2.4, 2.5, 1.0)));
+  EXPECT_TRUE(eng::weight_per_section_sound(40.0001));
+  EXPECT_FALSE(eng::weight_per_section_sound(40.0002));
+  EXPECT_FALSE(eng::weight_per_section(100.0, 2.5, 2.0, 0.0));
 }
 
 // The tides of the rows switched on and each step of the trial (L.W.L. 0 to H.W.L. 1.5 by 0.5),
@@ -370,6 +383,14 @@ TEST(CornerBaseWidth, TheSpanOfTheCornersAtTheLevel) {
   EXPECT_TRUE(eng::base_width_required(1, 2, 3));
   EXPECT_FALSE(eng::base_width_required(2, 1, 3));
   EXPECT_TRUE(eng::base_width_required(3, 0, 3));
+  // A typed width (6.0) is the last point's; the others keep their corners and take it where they
+  // have none. Without one, the corners.
+  EXPECT_EQ(eng::point_base_width(1, 6.0, 2, 3, 4.0), 6.0);
+  EXPECT_EQ(eng::point_base_width(1, 6.0, 2, 3, std::nullopt), 6.0);
+  EXPECT_EQ(eng::point_base_width(1, 6.0, 0, 3, 2.4), 2.4);
+  EXPECT_EQ(eng::point_base_width(1, 6.0, 1, 3, std::nullopt), 6.0);
+  EXPECT_EQ(eng::point_base_width(0, 6.0, 2, 3, 4.0), 4.0);
+  EXPECT_EQ(eng::point_base_width(0, 6.0, 2, 3, std::nullopt), std::nullopt);
 }
 
 // The base width the calculation cannot do without: at the last counted point (a deleted row

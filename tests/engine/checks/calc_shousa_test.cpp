@@ -259,6 +259,40 @@ TEST_F(CalcShousa, BaseWidthFromBlockVerticesAndUpperPointWithoutBase) {
   EXPECT_EQ(fatal_text([] { eng::calc_base_width(1); }), eng::kBaseWidthText);
 }
 
+// A typed width is the wall base's. Two tiers flush at x 0: A from 0 to 4 between -5 and -2.5,
+// B from 0 to 2.4 between -2.5 and 0. Point a on B's base at -2.5 relates B: its corners there
+// are 0 and 2.4, B = 2.400 whatever is typed. Point m at -1.0 relates B too but has no corner on
+// its level: it takes the typed width (without one, none). The last point c at -5 relates both
+// and takes the typed 6.0 where its corners give 4.0.
+TEST_F(CalcShousa, TypedBaseWidthIsTheLowestPointsTheOthersTakeTheirCorners) {
+  const auto rect = [](int slot, double x1, double y0, double y1) {
+    eng::blk_rec& b = g.blk_tbl[slot];
+    b.kind = 0;
+    b.nin_vtx_cnt = 4;
+    const double xs[] = {0.0, 0.0, x1, x1}, ys[] = {y0, y1, y1, y0};
+    for (int i = 0; i < 4; ++i)
+      b.nin_vtx_x[i] = xs[i], b.nin_vtx_y[i] = ys[i];
+  };
+  rect(0, 4.0, -5.0, -2.5);
+  rect(1, 2.4, -2.5, 0.0);
+  point(0, 0.0, -2.5);
+  point(1, 0.0, -1.0);
+  point(2, 0.0, -5.0);
+  g.knt_tbl[0].blk_sw[1] = g.knt_tbl[1].blk_sw[1] = 1;
+  g.knt_tbl[2].blk_sw[0] = g.knt_tbl[2].blk_sw[1] = 1;
+  struct Case {
+    int sw;
+    double a, m, c;
+  } const cases[] = {{1, 2.4, 6.0, 6.0}, {0, 2.4, 0.0, 4.0}};
+  for (const Case& t : cases) {
+    g.base_width_sw = t.sw;
+    g.base_width = 6.0;
+    EXPECT_DOUBLE_EQ(eng::calc_base_width(0), t.a) << t.sw;
+    EXPECT_DOUBLE_EQ(eng::calc_base_width(1), t.m) << t.sw;
+    EXPECT_DOUBLE_EQ(eng::calc_base_width(2), t.c) << t.sw;
+  }
+}
+
 TEST_F(CalcShousa, ZeroVerticalForceStopsNamingThePointTheCaseAndTheParts) {
   // Weight 450 less buoyancy 150 and an upward force of 300: V = 0 in the L.W.L. row's seismic
   // case at point a, whose name and parts the stop gives.

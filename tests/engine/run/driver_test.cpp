@@ -84,6 +84,7 @@ TEST_F(Driver, StepsOfAPlainRunInOrder) {
                                              "read_arayoko",
                                              "read_setzansu",
                                              "read_marume",
+                                             "rebuild_departing_outlines",
                                              "read_setankth",
                                              "read_kh_trial",
                                              "read_pdt_no",

@@ -170,7 +170,9 @@ std::unique_ptr<Project> LegacyWall(bool gravitational) {
   }
   p->BlkCnt = 3;
   p->BlkNo = {0, 1, 2};
+  EXPECT_TRUE(qlv::CalcBlkOutline(*p, 0));
   EXPECT_TRUE(qlv::CalcBlkOutline(*p, 1));
+  EXPECT_EQ(qlv::CalcBlkOutline(*p, 2), !gravitational); // none without a shape table
   EXPECT_LE(ksn.KsnDrawCnt, 74);
   return p;
 }

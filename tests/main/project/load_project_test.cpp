@@ -176,10 +176,13 @@ TEST(LoadProjectFiles, LegacyNameReadsTheLegacyFilesWithoutEarthPressure) {
 TEST(LoadProjectFiles, Version2150NeedsNoEarthPressureFile) {
   Folders f;
   auto saved = f.Filled();
-  // Files of 2150 have no block-shape table.
+  // Files of 2150 have no block-shape table, nor the cellular block's side walls on one side:
+  // its outline is drawn with both.
   for (qlv::BlkRec& b : saved->BlkDat)
     if (b.Kind == qlv::kKindShb)
       b = qlv::BlkRec{};
+  saved->BlkDat[3].KsnSideOpt = 0;
+  ASSERT_TRUE(qlv::CalcBlkOutline(*saved, 3));
   f.Save(*saved);
   f.MakeVersion2150(*saved);
   fs::remove(f.File(".TD2"));
@@ -212,20 +215,27 @@ TEST(LoadProjectFiles, CaissonOfAnOlderVersionGetsItsOutline) {
   ASSERT_TRUE(qlv::CalcBlkOutline(*want, 0));
   ASSERT_GT(want->BlkDat[0].KsnVtxCnt, 0);
 
+  // The current version stored one: the outline it lacks departs from the sizes, and is built
+  // again with a notice. An older one is built silently, as its versions stored none.
   MessageRecorder msg;
   auto current = f.New();
   ASSERT_TRUE(qlv::LoadProjectFiles(*current, f.File(".TJ2").string(), msg));
-  EXPECT_EQ(current->BlkDat[0].KsnVtxCnt, 0); // the current version keeps what it stored
+  ASSERT_EQ(msg.entries.size(), 1u);
+  EXPECT_NE(msg.entries[0].text.find("ブロックAの外形線の構成点の数が"), std::string::npos)
+      << msg.entries[0].text;
 
   f.MakeVersion2150(*saved);
   auto old = f.New();
-  ASSERT_TRUE(qlv::LoadProjectFiles(*old, f.File(".TJ2").string(), msg));
-  EXPECT_TRUE(msg.entries.empty());
-  const qlv::BlkRec& got = old->BlkDat[0];
-  EXPECT_EQ(got.KsnVtxCnt, want->BlkDat[0].KsnVtxCnt);
-  EXPECT_EQ(got.KsnDrawCnt, want->BlkDat[0].KsnDrawCnt);
-  EXPECT_EQ(got.KsnVtxX, want->BlkDat[0].KsnVtxX);
-  EXPECT_EQ(got.KsnVtxY, want->BlkDat[0].KsnVtxY);
+  MessageRecorder old_msg;
+  ASSERT_TRUE(qlv::LoadProjectFiles(*old, f.File(".TJ2").string(), old_msg));
+  EXPECT_TRUE(old_msg.entries.empty());
+  for (const qlv::Project* p : {current.get(), old.get()}) {
+    const qlv::BlkRec& got = p->BlkDat[0];
+    EXPECT_EQ(got.KsnVtxCnt, want->BlkDat[0].KsnVtxCnt);
+    EXPECT_EQ(got.KsnDrawCnt, want->BlkDat[0].KsnDrawCnt);
+    EXPECT_EQ(got.KsnVtxX, want->BlkDat[0].KsnVtxX);
+    EXPECT_EQ(got.KsnVtxY, want->BlkDat[0].KsnVtxY);
+  }
 }
 
 TEST(LoadProjectFiles, AFailedLoadShowsItsMessageAndKeepsTheOpenProject) {

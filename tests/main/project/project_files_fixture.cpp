@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 
 #include "main/project/block_file.h"
+#include "main/project/block_outline.h"
 #include "main/project/conditions_file.h"
 #include "main/project/earth_pressure_file.h"
 #include "main/project/study_point_file.h"
@@ -476,6 +477,9 @@ void FillBlocks(Project& p) {
 
   p.BlkNo = {0, 1, 2, 3, 4, 5, 0, 19, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0};
   p.BlkCnt = 7;
+  // The outlines their sizes give, as every store makes them and a load takes them: the points
+  // past a caisson's drawn ones keep the generated values.
+  qlv::RebuildDepartingOutlines(p, nullptr);
 }
 
 void FillStudyPoints(Project& p) {

@@ -30,12 +30,16 @@ std::unique_ptr<Project> Valid() {
   auto p = std::make_unique<Project>();
   p->JknKh[1] = 0.1;
   p->AnkaPitch = 2; // anchors switched on by a case have their spacing
+  // A polygon block on the plane y = 0 from x 0 to 4, its front leaning out to (-2, 4): a vertex
+  // off the face from (0, 5) to (0, 0) for the action points to take.
   qlv::BlkRec& b = p->BlkDat[0];
-  b.Kind = qlv::kKindSho;
-  b.ShoW = 200, b.ShoV = 8, b.ShoB = 2, b.ShoH = 5, b.ShoL = 1; // a piece that weighs
-  const double xs[] = {0, 0, -2, 4}, ys[] = {0, 5, 4, 0};
+  b.Kind = qlv::kKindPolygon;
+  b.NinPsf = 0;
+  b.NinGamma = {24.0, 13.9, 24.0};
+  b.NinVtxCnt = 4;
+  const double xs[] = {0, -2, 0, 4}, ys[] = {0, 4, 5, 0};
   for (int i = 0; i < 4; ++i)
-    b.ShoVtxX[i] = xs[i], b.ShoVtxY[i] = ys[i];
+    b.NinVtxX[i] = xs[i], b.NinVtxY[i] = ys[i];
   p->KntCnt = 1;
   qlv::KntRec& k = p->KntDat[0];
   k.No = 0, k.X = 0, k.Y = 0;
@@ -510,7 +514,7 @@ TEST(CheckInputData, RecountsRelatedBlocksOfComputedPointsOnly) {
 
 TEST(IsOnBlkVertex, MatchesWithinTheToleranceOfUsedBlocks) {
   auto p = Valid();
-  p->BlkDat[0].ShoVtxX[3] = qlv::kUnset; // (9999, 0) never matches
+  p->BlkDat[0].NinVtxX[3] = qlv::kUnset; // an unset vertex never matches
   struct {
     double x, y;
     int want;
@@ -542,7 +546,8 @@ TEST(CheckInputData, StudyPointOffEveryVertexIsAskedAboutOnce) {
     SCOPED_TRACE(c.name);
     auto p = Valid();
     // A plain 4 x 5 box standing on the plane y = 0 from x 0 (the toe) to 4 (the heel).
-    p->BlkDat[0].ShoVtxX[2] = 4, p->BlkDat[0].ShoVtxY[2] = 5;
+    p->BlkDat[0].NinVtxX[1] = 0, p->BlkDat[0].NinVtxY[1] = 5;
+    p->BlkDat[0].NinVtxX[2] = 4, p->BlkDat[0].NinVtxY[2] = 5;
     p->KntCnt = static_cast<int>(c.xs.size());
     for (int k = 0; k < p->KntCnt; ++k) {
       p->KntDat[k] = p->KntDat[0];

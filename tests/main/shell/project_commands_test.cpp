@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <filesystem>
 
+#include "main/project/block_outline.h"
 #include "main/project/data_path.h"
 #include "main/project/load_project.h"
 #include "main/project/project_defaults.h"
@@ -396,11 +397,9 @@ TEST(OpenProject, OlderDataTakeTheCrestFromTheFit) {
   old->JknTopLv = 1.0;
   qlv::BlkRec& b = old->BlkDat[0];
   b.Kind = qlv::kKindRect;
-  const double xs[] = {0, 0, 2, 2}, ys[] = {-4, 3.5, 3.5, -4};
-  for (int k = 0; k < 4; ++k) {
-    b.NinVtxX[10 + k] = xs[k];
-    b.NinVtxY[10 + k] = ys[k];
-  }
+  b.NinY = -4.0;
+  b.NinVtxX[0] = 2.0, b.NinVtxY[0] = 7.5; // 2 wide, 7.5 high: the top at 3.5
+  ASSERT_TRUE(qlv::CalcBlkOutline(*old, 0));
   old->BlkCnt = 1;
   const fs::path path = qlv_test::WriteProjectOfVersion(*old, 2150, data.path() / "旧");
   ASSERT_EQ(qlv::OpenProject(*f.sh, f.view, path.string(), true), qlv::OpenResult::Opened);
