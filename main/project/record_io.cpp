@@ -11,11 +11,21 @@
 namespace qlv {
 namespace {
 
+// A name or string item that is no CP932 text: what, why and the way out.
+std::string NotCp932(const char* what) {
+  return std::string("文字コードが正しくない") + what +
+         "があります。CP932 (Shift-JIS) の文字として読めません。" + plat::kSaveAsCp932;
+}
+
 bool FitsInt16(double v) {
   return v >= -32768.0 && v <= 32767.0;
 }
 
 } // namespace
+
+std::string BadNameCodeText() {
+  return NotCp932("名称");
+}
 
 std::string FileIssue::Text() const {
   if (line <= 0)
@@ -126,10 +136,10 @@ void RecordWriter::Text(std::string_view utf8) {
 
 RecordReader::RecordReader(const std::vector<std::string>& cp932_lines)
     : lines_(cp932_lines), content_(plat::file_content(cp932_lines)) {
-  // Read as CP932, the mark would make the first value a text nobody wrote.
-  if (std::string bom = plat::byte_order_mark_text(cp932_lines); !bom.empty()) {
-    issue_.line = 1;
-    issue_.reason = std::move(bom);
+  // Read as CP932, a mark or a UTF-8 name would become a text nobody wrote.
+  if (std::optional<plat::ForeignEncoding> e = plat::foreign_encoding(cp932_lines)) {
+    issue_.line = e->line;
+    issue_.reason = std::move(e->text);
   }
 }
 
@@ -243,7 +253,7 @@ bool RecordReader::Str(std::string& utf8) {
     return false;
   auto u = plat::cp932_to_utf8(field.text);
   if (!u) {
-    FailItem("文字コードが正しくない文字列があります。");
+    FailItem(NotCp932("文字列"));
     return false;
   }
   utf8 = std::move(*u);
@@ -260,7 +270,7 @@ bool RecordReader::Text(std::string& utf8) {
   }
   auto u = plat::cp932_to_utf8(plat::content_line(lines_, content_, li_));
   if (!u) {
-    Fail("文字コードが正しくない名称があります。");
+    Fail(BadNameCodeText());
     return false;
   }
   ++li_;

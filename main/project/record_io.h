@@ -31,6 +31,9 @@ struct FileIssue {
   std::string Text() const;
 };
 
+// "文字コードが正しくない名称があります。" with why and the way out (save as CP932).
+std::string BadNameCodeText();
+
 // The one text form of a floating value in every project file: at most 15 significant digits,
 // the shortest text that reads back to the value rounded to 15 significant digits ("6.1" for
 // 6.1000000000000005), "." as decimal point, -0 as "0". Written, read and written again it stays
