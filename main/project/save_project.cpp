@@ -62,13 +62,22 @@ std::array<fs::path, 4> ProjectFilePaths(std::string_view base) {
 
 using Lines = std::optional<std::vector<std::string>>;
 
+// The conditions file's title line (0-based): the project's name, right after the data version.
+constexpr size_t kJknTitleLine = 1;
+
 // True at the first kind whose lines in the set with extension ext differ from other(k) (line
-// count or any line), or where either side is missing or unreadable; false when all four agree.
-template <class Other> bool SetDiffers(const Project& prj, std::string_view ext, Other other) {
+// count or any line, the conditions file's title line aside with data_only), or where either side
+// is missing or unreadable; false when all four agree.
+template <class Other>
+bool SetDiffers(const Project& prj, std::string_view ext, Other other, bool data_only = false) {
   for (int k = 0; k < 4; ++k) {
-    const Lines mine = plat::read_lines(WorkDirFile(prj, kKinds[k], ext));
-    const Lines theirs = other(k);
-    if (!mine || !theirs || *mine != *theirs)
+    Lines mine = plat::read_lines(WorkDirFile(prj, kKinds[k], ext));
+    Lines theirs = other(k);
+    if (!mine || !theirs)
+      return true;
+    if (data_only && k == 0 && mine->size() > kJknTitleLine && theirs->size() > kJknTitleLine)
+      (*mine)[kJknTitleLine] = (*theirs)[kJknTitleLine];
+    if (*mine != *theirs)
       return true;
   }
   return false;
@@ -150,8 +159,9 @@ bool CompareCalcFiles(const Project& prj, std::string_view extA, std::string_vie
 }
 
 bool ContentsDifferFromSet(const Project& prj, const ProjectContents& contents,
-                           std::string_view ext) {
-  return SetDiffers(prj, ext, [&](int k) { return Lines(plat::split_lines(contents[k])); });
+                           std::string_view ext, bool data_only) {
+  return SetDiffers(
+      prj, ext, [&](int k) { return Lines(plat::split_lines(contents[k])); }, data_only);
 }
 
 InterruptedSave FindInterruptedSave(std::string_view base) {

@@ -85,9 +85,11 @@ std::string SetInterruptedSaveAside(const InterruptedSave& s);
 // four pairs are equal. The current folder is not changed.
 bool CompareCalcFiles(const Project& prj, std::string_view extA, std::string_view extB);
 
-// CompareCalcFiles of contents held in memory against the set with extension ext.
+// CompareCalcFiles of contents held in memory against the set with extension ext. With
+// data_only, the conditions file's title line (its second, the project's name, which a save
+// under another name changes and no calculation takes a value from) is no difference.
 bool ContentsDifferFromSet(const Project& prj, const ProjectContents& contents,
-                           std::string_view ext);
+                           std::string_view ext, bool data_only = false);
 
 // What the project files of a base path held when they were last read or written; a file that
 // was absent then has no bytes.
