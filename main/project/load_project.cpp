@@ -163,7 +163,8 @@ bool SettleInterruptedSave(const std::string& path, UserMessages& msg) {
   if (!whole && s.count == 4) {
     Project read;
     MessageRecorder quiet;
-    whole = ReadInto(read, path, quiet, plat::atomic_temp_path("").string());
+    const std::string temp_suffix = plat::atomic_temp_path("").string(); // ".tmp~"
+    whole = ReadInto(read, path, quiet, temp_suffix);
   }
   if (!whole) {
     msg.Warning(notice + kUnfinished + kKeptAside + SetInterruptedSaveAside(s));

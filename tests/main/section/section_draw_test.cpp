@@ -457,8 +457,45 @@ TEST(DrawMarks, LevelLabelsOfNearLevelsStackInTheOrderOfTheirLines) {
   }
 }
 
-// Every sample at fit zoom, and as a new project leaves its levels (all at 0): no two level
-// labels meet, each stands above its line, and top to bottom they follow their lines.
+// The level labels of a drawing of at least `count` levels: each stands above its line (which
+// runs 170 twips below its top, under the text), no other level's line runs through it, no two
+// meet, and top to bottom they follow their lines.
+void ExpectLevelLabelsStandClear(RecordingCanvas& c, size_t count) {
+  const auto labels = LevelLabels(c);
+  ASSERT_GE(labels.size(), count);
+  // The level lines in the order their labels were printed.
+  std::vector<CanvasOp> lines;
+  for (const CanvasOp& op : c.Of(CanvasOp::Line))
+    if (op.color == kLightRed && op.y1 == op.y2 && lines.size() < labels.size())
+      lines.push_back(op);
+  ASSERT_EQ(lines.size(), labels.size());
+  const double h = RecordingCanvas::kLineHeight;
+  for (size_t i = 0; i < labels.size(); ++i) {
+    const CanvasOp& l = labels[i];
+    const double w = c.TextWidth(l.text);
+    EXPECT_LE(l.y1 + 170, lines[i].y1) << l.text << " below its line";
+    for (size_t j = 0; j < lines.size(); ++j) {
+      const CanvasOp& line = lines[j];
+      const bool across = line.x1 < l.x1 + w && l.x1 < line.x2;
+      const bool through = l.y1 < line.y1 && line.y1 < l.y1 + h;
+      EXPECT_FALSE(across && through && line.y1 != lines[i].y1)
+          << "the line of " << labels[j].text << " runs through " << l.text;
+    }
+    for (size_t j = i + 1; j < labels.size(); ++j) {
+      const CanvasOp& m = labels[j];
+      const bool meet = l.x1 < m.x1 + c.TextWidth(m.text) && m.x1 < l.x1 + w && l.y1 < m.y1 + h &&
+                        m.y1 < l.y1 + h;
+      EXPECT_FALSE(meet) << l.text << " meets " << m.text;
+      if (lines[i].y1 != lines[j].y1) {
+        EXPECT_EQ(lines[i].y1 < lines[j].y1, l.y1 < m.y1)
+            << l.text << " and " << m.text << " out of the order of their lines";
+      }
+    }
+  }
+}
+
+// Every sample at fit zoom, and as a new project leaves its levels (all at 0): the labels stand
+// clear of each other and of the other levels' lines.
 TEST(DrawMarks, LevelLabelsOfTheSamplesAtFitZoomStandApart) {
   for (const char* name : {"block_wall", "caisson", "l_block", "coverage"})
     for (bool fresh : {false, true}) {
@@ -479,36 +516,13 @@ TEST(DrawMarks, LevelLabelsOfTheSamplesAtFitZoomStandApart) {
       qlv::FitView(es, *prj);
       RecordingCanvas c;
       qlv::DrawLevels(c, *prj, es);
-      const auto labels = LevelLabels(c);
-      ASSERT_GE(labels.size(), 4u);
-      // The level lines in the order their labels were printed.
-      std::vector<double> lines;
-      for (const CanvasOp& op : c.Of(CanvasOp::Line))
-        if (op.color == kLightRed && op.y1 == op.y2 && lines.size() < labels.size())
-          lines.push_back(op.y1);
-      ASSERT_EQ(lines.size(), labels.size());
-      const double h = RecordingCanvas::kLineHeight;
-      for (size_t i = 0; i < labels.size(); ++i) {
-        EXPECT_LE(labels[i].y1 + h, lines[i] + 10) << labels[i].text << " below its line";
-        for (size_t j = i + 1; j < labels.size(); ++j) {
-          const double wi = c.TextWidth(labels[i].text), wj = c.TextWidth(labels[j].text);
-          const bool meet = labels[i].x1 < labels[j].x1 + wj && labels[j].x1 < labels[i].x1 + wi &&
-                            labels[i].y1 < labels[j].y1 + h && labels[j].y1 < labels[i].y1 + h;
-          EXPECT_FALSE(meet) << labels[i].text << " meets " << labels[j].text;
-          if (lines[i] != lines[j]) {
-            EXPECT_EQ(lines[i] < lines[j], labels[i].y1 < labels[j].y1)
-                << labels[i].text << " and " << labels[j].text
-                << " out of the order of their lines";
-          }
-        }
-      }
+      ExpectLevelLabelsStandClear(c, 4);
     }
 }
 
 // Tide levels a few centimetres apart (and the coverage sample's R.W.L. +0.600 over L.W.L.
-// 0.000), from the fit zoom to a close one: no level line runs through a label but its own
-// level's (which runs 170 twips below its top, under the text), no two labels meet, each stands
-// above its line, and top to bottom they follow their lines.
+// 0.000), from the fit zoom to a close one: the labels stand clear of each other and of the
+// other levels' lines.
 TEST(DrawMarks, LevelLabelsStandClearOfEveryOtherLevelsLine) {
   struct Tides {
     const char* name;
@@ -531,36 +545,7 @@ TEST(DrawMarks, LevelLabelsStandClearOfEveryOtherLevelsLine) {
       es.ViewY1 = 3.0; // the crest at the top, the tides below it
       RecordingCanvas c;
       qlv::DrawLevels(c, *prj, es);
-      const auto labels = LevelLabels(c);
-      ASSERT_EQ(labels.size(), 6u);
-      std::vector<CanvasOp> lines;
-      for (const CanvasOp& op : c.Of(CanvasOp::Line))
-        if (op.color == kLightRed && op.y1 == op.y2 && lines.size() < labels.size())
-          lines.push_back(op);
-      ASSERT_EQ(lines.size(), labels.size());
-      const double h = RecordingCanvas::kLineHeight;
-      for (size_t i = 0; i < labels.size(); ++i) {
-        const CanvasOp& l = labels[i];
-        const double w = c.TextWidth(l.text);
-        EXPECT_LE(l.y1 + 170, lines[i].y1) << l.text << " below its line";
-        for (size_t j = 0; j < lines.size(); ++j) {
-          const CanvasOp& line = lines[j];
-          const bool across = line.x1 < l.x1 + w && l.x1 < line.x2;
-          const bool through = l.y1 < line.y1 && line.y1 < l.y1 + h;
-          EXPECT_FALSE(across && through && line.y1 != lines[i].y1)
-              << "the line of " << labels[j].text << " runs through " << l.text;
-        }
-        for (size_t j = i + 1; j < labels.size(); ++j) {
-          const CanvasOp& m = labels[j];
-          const bool meet = l.x1 < m.x1 + c.TextWidth(m.text) && m.x1 < l.x1 + w &&
-                            l.y1 < m.y1 + h && m.y1 < l.y1 + h;
-          EXPECT_FALSE(meet) << l.text << " meets " << m.text;
-          if (lines[i].y1 != lines[j].y1) {
-            EXPECT_EQ(lines[i].y1 < lines[j].y1, l.y1 < m.y1)
-                << l.text << " and " << m.text << " out of the order of their lines";
-          }
-        }
-      }
+      ExpectLevelLabelsStandClear(c, 6);
     }
 }
 

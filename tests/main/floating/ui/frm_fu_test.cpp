@@ -33,17 +33,27 @@ struct TwoStates : qlv::FuDrivers {
   }
 };
 
-TEST(FrmFU, CalculateShowsBothRows) {
-  qlv_test::qt_app();
-  auto owner = std::make_unique<qlv::Project>();
-  qlv::Project& prj = *owner;
-  qlv::ResetProjectData(prj);
+// A new untitled project with a caisson in slot C, its reports going into dir.
+std::unique_ptr<qlv::Project> ProjectWithCaisson(const qlv_test::TempDir& dir) {
+  auto prj = std::make_unique<qlv::Project>();
+  qlv::ResetProjectData(*prj);
+  prj->WorkDir = dir.path().string();
+  prj->SideTitle = "無題";
+  prj->BlkDat[2] = qlv_test::SampleCaisson();
+  return prj;
+}
+
+// The dialog over that project with the two calculations' results above.
+struct FrmFUTwoStates : ::testing::Test {
+  void SetUp() override { qlv_test::qt_app(); }
   qlv_test::TempDir dir;
-  prj.WorkDir = dir.path().string();
-  prj.SideTitle = "無題";
-  prj.BlkDat[2] = qlv_test::SampleCaisson();
+  std::unique_ptr<qlv::Project> owner = ProjectWithCaisson(dir);
+  qlv::Project& prj = *owner;
   TwoStates drv;
   qlv::MessageRecorder msg;
+};
+
+TEST_F(FrmFUTwoStates, CalculateShowsBothRows) {
   qlv::FrmFU dlg(prj, drv, msg);
   EXPECT_EQ(dlg.windowTitle().toStdString(), "ケーソン浮遊時安定計算");
   EXPECT_EQ(dlg.Box(6)->text().toStdString(), "0.0050");
@@ -67,17 +77,7 @@ TEST(FrmFU, CalculateShowsBothRows) {
 
 // 戻る asks as Esc and the close box do before it throws a typed value away: a load of 100 typed
 // after 計算 stays on いいえ and goes on はい; what the calculation took closes at once.
-TEST(FrmFU, BackAsksBeforeThrowingATypedValueAway) {
-  qlv_test::qt_app();
-  auto owner = std::make_unique<qlv::Project>();
-  qlv::Project& prj = *owner;
-  qlv::ResetProjectData(prj);
-  qlv_test::TempDir dir;
-  prj.WorkDir = dir.path().string();
-  prj.SideTitle = "無題";
-  prj.BlkDat[2] = qlv_test::SampleCaisson();
-  TwoStates drv;
-  qlv::MessageRecorder msg;
+TEST_F(FrmFUTwoStates, BackAsksBeforeThrowingATypedValueAway) {
   QPushButton* back = nullptr;
   auto open = [&](qlv::FrmFU& dlg) {
     dlg.show();
