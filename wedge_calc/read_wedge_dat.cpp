@@ -8,6 +8,7 @@
 #include "platform/cp932.h"
 #include "platform/file_lookup.h"
 #include "platform/numtext.h"
+#include "platform/record_lines.h"
 #include "platform/text_file.h"
 #include "rules/input_relations.h"
 #include "wedge_calc/wedge_ground.h"
@@ -131,6 +132,51 @@ const std::vector<WedgeItem>& wedge_dat_items() {
   return items;
 }
 
+std::optional<WedgeLayout> wedge_layout_of(std::string_view line) {
+  auto trimmed = [](std::string_view t) {
+    const size_t first = t.find_first_not_of(" \t");
+    if (first == std::string_view::npos)
+      return std::string_view();
+    return t.substr(first, t.find_last_not_of(" \t") + 1 - first);
+  };
+  const size_t comma = line.find(',');
+  std::string_view head = trimmed(line.substr(0, comma));
+  if (head.size() >= 2 && head.front() == '"' && head.back() == '"')
+    head = head.substr(1, head.size() - 2);
+  if (head == "Ver") {
+    if (comma == std::string_view::npos)
+      return std::nullopt;
+    const std::string_view rest = trimmed(line.substr(comma + 1));
+    long v = 0;
+    size_t used = 0;
+    if (rest.empty() || !plat::scan_int(rest, v, &used) || used != rest.size())
+      return std::nullopt;
+    return WedgeLayout{v, true};
+  }
+  double v = 0;
+  if (comma == std::string_view::npos && whole_number(line, v))
+    return WedgeLayout{0, false};
+  return std::nullopt;
+}
+
+WedgeError wedge_head_problem(std::string_view file, const std::vector<std::string>& lines,
+                              bool version_1_only) {
+  const std::string at_line_1 = std::string(file) + " の 1 行目";
+  if (const std::optional<plat::ForeignEncoding> e = plat::foreign_encoding(lines))
+    return plat::fmt("%.*s の %d 行目: ", static_cast<int>(file.size()), file.data(), e->line) +
+           e->text;
+  if (lines.empty())
+    return std::string(file) + " は空です。";
+  const std::optional<WedgeLayout> layout = wedge_layout_of(lines[0]);
+  if (!layout)
+    return at_line_1 + "「" + plat::quoted_item(lines[0]) +
+           "」は試行くさびファイルの見出し「\"Ver\",1」でも数値でもありません。";
+  if (version_1_only && !(layout->header && layout->version == 1))
+    return at_line_1 + "「" + plat::quoted_item(lines[0]) +
+           "」は試行くさびファイルの見出し「\"Ver\",1」ではありません。";
+  return {};
+}
+
 std::vector<WedgeItem> wedge_file_items(int version, bool header) {
   const int first = header ? 2 : 1;
   if (version == 0)
@@ -191,6 +237,9 @@ WedgeError read_wedge_items(std::string_view file, const std::vector<std::string
 }
 
 WedgeError read_wedge_values(const std::vector<std::string>& l, std::vector<double>& values) {
+  // The header is judged as the front end judges it: the layout read below is the one it names.
+  if (WedgeError e = wedge_head_problem(kDatName, l, true); !e.empty())
+    return e;
   // The whole layout is judged, the table the calculation does not use included: a line added
   // or lost anywhere would shift the points it does use.
   if (WedgeError e = read_wedge_items(kDatName, l, wedge_file_items(1), kLastLine, values);

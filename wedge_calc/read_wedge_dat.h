@@ -39,6 +39,24 @@ std::vector<WedgeItem> wedge_file_items(int version, bool header = true);
 // The last line of that version's layout; 0 for another version, whose rest is not judged.
 int wedge_file_last_line(int version, bool header = true);
 
+// The layout a wedge file's first line gives: the header "Ver" (quoted or not) and an integer,
+// or one number alone, the first value of the older layout 0 without header; blanks and tabs
+// around each item aside (an editor may leave them at the line's end). nullopt for anything else.
+struct WedgeLayout {
+  long version;
+  bool header;
+};
+std::optional<WedgeLayout> wedge_layout_of(std::string_view line);
+
+// What both programs say of a wedge file before its values: one that is no CP932 text (a
+// byte-order mark, or UTF-8: "壁.twq の 1 行目: ファイルの先頭に UTF-8 のバイト順マーク ..."), or
+// whose first line is not the header of a layout the reader takes ("壁.twq の 1 行目「...」は試行
+// くさびファイルの見出し「"Ver",1」..."): the front end takes any layout the header names and the
+// older layout without one, the calculation the header of version 1 alone, which the front end
+// writes. Empty when the file may be read.
+WedgeError wedge_head_problem(std::string_view file, const std::vector<std::string>& lines,
+                              bool version_1_only);
+
 // The values of items from the lines of file (line 1 first), each line holding exactly its
 // items, separated by commas, each wholly a number (blanks around it aside). The first fault
 // stops the reading naming the file and line: an item that does not read as a number, with its

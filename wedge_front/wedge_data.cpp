@@ -28,35 +28,6 @@ std::string num(double v) {
   return plat::shortest_double(v);
 }
 
-// The layout a wedge file's first line gives: the header "Ver" (quoted or not) and an integer,
-// or one number alone, the first value of the older layout 0 without header; nullopt for
-// anything else.
-struct Layout {
-  long version;
-  bool header;
-};
-std::optional<Layout> layout_of(const std::string& line) {
-  const size_t comma = line.find(',');
-  std::string head = line.substr(0, comma);
-  if (head.size() >= 2 && head.front() == '"' && head.back() == '"')
-    head = head.substr(1, head.size() - 2);
-  if (head == "Ver") {
-    if (comma == std::string::npos)
-      return std::nullopt;
-    const std::string_view rest = std::string_view(line).substr(comma + 1);
-    long v = 0;
-    size_t used = 0;
-    if (!plat::scan_int(rest, v, &used) || used != rest.size())
-      return std::nullopt;
-    return Layout{v, true};
-  }
-  double v = 0;
-  size_t used = 0;
-  if (comma == std::string::npos && plat::scan_double(line, v, &used) && used == line.size())
-    return Layout{0, false};
-  return std::nullopt;
-}
-
 } // namespace
 
 WedgeInputs DefaultWedgeInputs() {
@@ -165,12 +136,9 @@ bool ReadWedgeData(const std::filesystem::path& path, WedgeInputs& in, std::stri
   const auto lines = plat::read_lines(path);
   if (!lines)
     return refuse(file + " を読み込めません。");
-  if (lines->empty())
-    return refuse(file + " は空です。");
-  const std::optional<Layout> layout = layout_of((*lines)[0]);
-  if (!layout)
-    return refuse(file + " の 1 行目「" + plat::quoted_item((*lines)[0]) +
-                  "」は試行くさびファイルの見出し「\"Ver\",1」でも数値でもありません。");
+  if (const std::string e = wedge::wedge_head_problem(file, *lines, false); !e.empty())
+    return refuse(e);
+  const std::optional<wedge::WedgeLayout> layout = wedge::wedge_layout_of((*lines)[0]);
   const int v =
       layout->version == 0 || layout->version == 1 ? static_cast<int>(layout->version) : 2;
   std::vector<double> values;

@@ -210,9 +210,9 @@ CalLines::CalLines(std::string_view file_name, std::string label)
     fail("ファイルはありますが読み込めません。読み取りの権限を確認してください。");
   }
   lines_ = std::move(*lines);
-  // Read as CP932, the mark would make the first value a text nobody wrote.
-  if (const std::string bom = plat::byte_order_mark_text(lines_); !bom.empty())
-    fail("1 行目: " + bom);
+  // Read as CP932, a mark or a UTF-8 name would become a text nobody wrote.
+  if (const std::optional<plat::ForeignEncoding> e = plat::foreign_encoding(lines_))
+    fail(plat::fmt("%d 行目: ", e->line) + e->text);
   const plat::TextContent content = plat::file_content(lines_);
   lines_.resize(content.lines);
   if (!lines_.empty())

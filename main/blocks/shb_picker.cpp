@@ -2,10 +2,12 @@
 
 #include <algorithm>
 #include <filesystem>
+#include <optional>
 #include <system_error>
 
 #include "main/project/shb_catalog.h"
 #include "main/project/strtool.h"
+#include "platform/text_file.h"
 
 namespace qlv {
 
@@ -41,7 +43,11 @@ std::string ShbListLine(const ShbRec& r) {
          FormatFixed(r.Gx, 7, 3, 0, 0) + " " + FormatFixed(r.Gy, 7, 3, 0, 0);
 }
 
-std::vector<ShbPickerEntry> ListShbCatalog(std::string_view folder) {
+std::string ShbUnreadLine(std::string_view file_name, const FileIssue& issue) {
+  return std::string(file_name) + " は読めません  " + issue.Text();
+}
+
+ShbCatalogList ListShbCatalog(std::string_view folder) {
   std::vector<std::string> names;
   std::error_code ec;
   for (const auto& e : fs::directory_iterator(fs::path(std::string(folder)), ec)) {
@@ -50,15 +56,32 @@ std::vector<ShbPickerEntry> ListShbCatalog(std::string_view folder) {
       names.push_back(e.path().filename().string());
   }
   std::sort(names.begin(), names.end());
-  std::vector<ShbPickerEntry> list;
+  ShbCatalogList list;
   ShbRec tmp;
   for (const std::string& n : names) {
     const std::string base = n.substr(0, n.size() - 4);
-    if (ReadShbCatalog(tmp, folder, base) != 0)
-      list.push_back({base, ShbListLine(tmp)});
+    FileIssue issue;
+    if (ReadShbCatalog(tmp, folder, base, &issue) != 0) {
+      list.shapes.push_back({base, ShbListLine(tmp)});
+      continue;
+    }
+    const std::optional<std::string> bytes =
+        plat::read_file_bytes(fs::path(std::string(folder)) / n);
+    if (!bytes || StartsAsShbFile(*bytes))
+      list.unread.push_back({base, ShbUnreadLine(n, issue)});
   }
   return list;
 }
+
+namespace {
+
+void ListFolder(ShbPickerForm& f, std::string_view folder) {
+  ShbCatalogList list = ListShbCatalog(folder);
+  f.list = std::move(list.shapes);
+  f.unread = std::move(list.unread);
+}
+
+} // namespace
 
 void LoadShbPicker(ShbPickerForm& f, Project& prj) {
   f.Label3.clear();
@@ -67,7 +90,7 @@ void LoadShbPicker(ShbPickerForm& f, Project& prj) {
   ClearShbRecord(f.shb_view);
   if (!Listable(prj.ShbFolder))
     prj.ShbFolder = DefaultShbFolder(prj.WorkDir);
-  f.list = ListShbCatalog(prj.ShbFolder);
+  ListFolder(f, prj.ShbFolder);
   if (!f.list.empty())
     ClickShbEntry(f, prj, 0);
 }
@@ -78,7 +101,7 @@ bool ChangeShbFolder(ShbPickerForm& f, Project& prj, std::string_view folder, Us
     return false;
   }
   prj.ShbFolder = WithSlash(std::string(folder));
-  f.list = ListShbCatalog(prj.ShbFolder);
+  ListFolder(f, prj.ShbFolder);
   f.selected = -1;
   if (!f.list.empty())
     ClickShbEntry(f, prj, 0);

@@ -1,5 +1,6 @@
 // The catalogue picker "直立消波ブロック - 形状選択": the readable shape files of a folder as
-// fixed-width lines, the chosen file, and the outline preview on a Canvas.
+// fixed-width lines (and the shape files that cannot be read, with why), the chosen file, and the
+// outline preview on a Canvas.
 #pragma once
 
 #include <string>
@@ -7,6 +8,7 @@
 #include <vector>
 
 #include "main/project/project.h"
+#include "main/project/record_io.h"
 #include "platform/canvas.h"
 #include "platform/messages.h"
 
@@ -24,11 +26,23 @@ struct ShbPickerEntry {
 // V (9), Gx and Gy (7) with three decimals; longer texts are not cut.
 std::string ShbListLine(const ShbRec& rec);
 
-// Every "*.csv" of the folder (any case) that reads as a shape, sorted by file name.
-std::vector<ShbPickerEntry> ListShbCatalog(std::string_view folder);
+// The line of a shape file that cannot be read: its file name and why ("SHB2000.CSV は読めません
+// 27行目: ...").
+std::string ShbUnreadLine(std::string_view file_name, const FileIssue& issue);
+
+// The "*.csv" files of a folder (any case), sorted by file name: those that read as a shape, and
+// the shape files that cannot be read, each with its reason, so that a shape the user put there
+// is never missing without a word. Other programs' CSV files (no shape file's first line) are
+// left out.
+struct ShbCatalogList {
+  std::vector<ShbPickerEntry> shapes;
+  std::vector<ShbPickerEntry> unread; // line: ShbUnreadLine
+};
+ShbCatalogList ListShbCatalog(std::string_view folder);
 
 struct ShbPickerForm {
   std::vector<ShbPickerEntry> list;
+  std::vector<ShbPickerEntry> unread; // listed after the shapes, not to be chosen
   int selected = -1;
   ShbRec shb_view;
   std::string Label3; // "選択ファイル"

@@ -17,6 +17,7 @@
 #include "main/project/upgrades.h"
 #include "platform/file_lookup.h"
 #include "platform/text_file.h"
+#include "platform/write_failure.h"
 
 namespace qlv {
 namespace {
@@ -25,9 +26,10 @@ namespace fs = std::filesystem;
 
 constexpr const char* kCannotOpen = "ファイルを開けません。";
 
-// The file of the project's base name with another extension, in any letter case.
-fs::path Sibling(const fs::path& base, const char* ext) {
-  return plat::find_nocase(base.parent_path(), base.filename().string() + ext);
+// The file of the project's base name with another extension, in any letter case; with suffix,
+// the file of that name and the suffix (a temporary file of a stopped save).
+fs::path Sibling(const fs::path& base, const char* ext, const std::string& suffix = {}) {
+  return plat::find_nocase(base.parent_path(), base.filename().string() + ext + suffix);
 }
 
 // Reads one of the files that report "FILE READ ERROR" under their caption.
@@ -66,13 +68,15 @@ private:
   std::vector<std::pair<std::string, std::string>> held_;
 };
 
-bool ReadInto(Project& q, const std::string& path, UserMessages& msg) {
+// suffix: the files read are those of the project's names followed by it.
+bool ReadInto(Project& q, const std::string& path, UserMessages& msg,
+              const std::string& suffix = {}) {
   const bool current = !path.empty() && path.back() == '2';
   const fs::path base = fs::path(path).replace_extension();
   int version = current ? 2000 : 1000;
 
   JknLaterLines later;
-  if (!ReadFile(path, "INF", msg, [&](const auto& lines, const std::string& name) {
+  if (!ReadFile(path + suffix, "INF", msg, [&](const auto& lines, const std::string& name) {
         return ReadJknFile(q, lines, version, name, msg, &later);
       }))
     return false;
@@ -81,7 +85,7 @@ bool ReadInto(Project& q, const std::string& path, UserMessages& msg) {
   for (int c = 0; c < kCaseCnt; ++c)
     q.DapDat[c].Case = -1;
   if (version >= 2200) {
-    const fs::path dap = Sibling(base, ".TD2");
+    const fs::path dap = Sibling(base, ".TD2", suffix);
     const auto lines = plat::read_lines(dap);
     if (!lines) {
       msg.Warning("土圧強度ファイル[" + dap.string() + "] NotFound", "オープンエラー ");
@@ -91,7 +95,7 @@ bool ReadInto(Project& q, const std::string& path, UserMessages& msg) {
       return false;
   }
 
-  if (!ReadFile(Sibling(base, current ? ".TB2" : ".TBK"), "BLK", msg,
+  if (!ReadFile(Sibling(base, current ? ".TB2" : ".TBK", suffix), "BLK", msg,
                 [&](const auto& lines, const std::string& name) {
                   return ReadBlkFile(q, lines, version, name, msg);
                 }))
@@ -106,7 +110,7 @@ bool ReadInto(Project& q, const std::string& path, UserMessages& msg) {
         CalcBlkOutline(q, slot);
   RebuildDepartingOutlines(q, &msg);
 
-  if (!ReadFile(Sibling(base, current ? ".TK2" : ".TKT"), "KNT", msg,
+  if (!ReadFile(Sibling(base, current ? ".TK2" : ".TKT", suffix), "KNT", msg,
                 [&](const auto& lines, const std::string& name) {
                   return ReadKntFile(q, lines, version, name, msg);
                 }))
@@ -123,7 +127,63 @@ bool ReadInto(Project& q, const std::string& path, UserMessages& msg) {
   return true;
 }
 
+constexpr const char* kTakeQuestion =
+    "\r\n新しい内容を使いますか？\r\n"
+    " はい: 新しい内容に置き換えて開きます (中断した保存を終えます)。\r\n"
+    " いいえ: 新しい内容を別の名前で残し、今のファイルのまま開きます。\r\n"
+    " キャンセル: 開きません。";
+constexpr const char* kUnfinished = "\r\n中断した保存は新しい内容を書き終えていませんでした。";
+
+// Renames the temporary files over their files: the stopped save completed. The reason of the
+// first that could not be, or "".
+std::string TakeInterruptedSave(const InterruptedSave& s) {
+  for (int k = 0; k < 4; ++k) {
+    if (!s.left[k])
+      continue;
+    std::error_code ec;
+    fs::rename(s.temps[k], s.files[k], ec);
+    if (ec)
+      return plat::write_failure_reason(ec.value(), s.files[k]);
+  }
+  return {};
+}
+
 } // namespace
+
+bool SettleInterruptedSave(const std::string& path, UserMessages& msg) {
+  if (path.empty() || path.back() != '2')
+    return true;
+  const std::string base = fs::path(path).replace_extension().string();
+  const InterruptedSave s = FindInterruptedSave(base);
+  if (s.count == 0)
+    return true;
+  const std::string notice = InterruptedSaveText(base);
+  // Before the first rename the temporary files are a newer set only when all four were written
+  // whole: the readers refuse a file cut short.
+  bool whole = s.mixed;
+  if (!whole && s.count == 4) {
+    Project read;
+    MessageRecorder quiet;
+    const std::string temp_suffix = plat::atomic_temp_path("").string(); // ".tmp~"
+    whole = ReadInto(read, path, quiet, temp_suffix);
+  }
+  if (!whole) {
+    msg.Warning(notice + kUnfinished + kKeptAside + SetInterruptedSaveAside(s));
+    return true;
+  }
+  switch (msg.Ask(notice + kTakeQuestion, kAppTitle, MsgButtons::YesNoCancel, MsgIcon::Warning,
+                  MsgAnswer::Yes)) {
+  case MsgAnswer::Yes:
+    if (const std::string why = TakeInterruptedSave(s); !why.empty())
+      msg.Warning(std::string(kInterruptedHead) + "\r\n新しい内容に置き換えられません。\r\n" + why);
+    return true;
+  case MsgAnswer::No:
+    msg.Info(std::string(kInterruptedHead) + "\r\n" + kKeptAside + SetInterruptedSaveAside(s));
+    return true;
+  default:
+    return false;
+  }
+}
 
 bool LoadProjectFiles(Project& prj, const std::string& path, UserMessages& msg) {
   // The files are read into a new project that takes only the process state and the few carried

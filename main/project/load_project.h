@@ -27,4 +27,14 @@ namespace qlv {
 // (InterruptedSaveText, exclamation icon), whether the load then succeeds or not.
 bool LoadProjectFiles(Project& prj, const std::string& path, UserMessages& msg);
 
+// Before the project of the conditions file `path` is opened: what a stopped save of it left is
+// settled, so that no later save removes it. Where the temporary files make a whole newer set
+// (a rename was made; or none was and the four of them read as a project), the notice asks
+// (exclamation icon, はい / いいえ / キャンセル): はい takes them (each renamed over its older
+// file, as the save would have), いいえ keeps them aside under the names the notice then gives
+// (AsideName) and the project opens as it is, キャンセル opens nothing and leaves them. A set the
+// save had not finished writing is kept aside, and the notice names where. False after
+// キャンセル only. A path of the legacy layout, or without temporary files, passes at once.
+bool SettleInterruptedSave(const std::string& path, UserMessages& msg);
+
 } // namespace qlv

@@ -11,11 +11,21 @@
 namespace qlv {
 namespace {
 
+// A name or string item that is no CP932 text: what, why and the way out.
+std::string NotCp932(const char* what) {
+  return std::string("文字コードが正しくない") + what +
+         "があります。CP932 (Shift-JIS) の文字として読めません。" + plat::kSaveAsCp932;
+}
+
 bool FitsInt16(double v) {
   return v >= -32768.0 && v <= 32767.0;
 }
 
 } // namespace
+
+std::string BadNameCodeText() {
+  return NotCp932("名称");
+}
 
 std::string FileIssue::Text() const {
   if (line <= 0)
@@ -23,19 +33,45 @@ std::string FileIssue::Text() const {
   return plat::fmt("%d行目: ", line) + reason;
 }
 
+namespace {
+
+// The double a value's text of `digits` significant digits reads back as; false where that text
+// would overflow.
+bool RoundedToDigits(double v, int digits, double& rounded) {
+  char buf[64];
+  const auto r = std::to_chars(buf, buf + sizeof buf, v, std::chars_format::scientific, digits - 1);
+  const auto back = std::from_chars(buf, r.ptr, rounded);
+  return back.ec == std::errc{} && std::isfinite(rounded);
+}
+
+// Whether a value rounded to 15 significant digits ends in 001, 002, 998 or 999: within two units
+// of its last digit of a value of 12 digits, as a value typed with a few digits ends once a sum
+// or difference of larger values has carried it (10.877 - 10 is 0.877000000000001).
+bool NoiseInTheLastDigits(double rounded) {
+  char buf[64];
+  const auto r = std::to_chars(buf, buf + sizeof buf, rounded, std::chars_format::scientific, 14);
+  const std::string_view text(buf, static_cast<size_t>(r.ptr - buf));
+  const std::string_view last = text.substr(text.find('e') - 3, 3);
+  return last == "001" || last == "002" || last == "998" || last == "999";
+}
+
+} // namespace
+
 std::string NumberText(double v) {
   // Round to 15 significant digits first: a value computed through RoundValue (61 x 0.1) then
   // reads "6.1", not "6.1000000000000005". Every decimal of at most 15 digits reads back to the
   // double nearest to it and prints again as itself, so write, read, write stays unchanged.
-  char buf[64];
-  auto r = std::to_chars(buf, buf + sizeof buf, v, std::chars_format::general, 15);
   double rounded = v;
-  const auto back = std::from_chars(buf, r.ptr, rounded);
   // Near the largest double the 15-digit text would overflow: 14 digits stay below it.
-  if (back.ec != std::errc{} || !std::isfinite(rounded)) {
-    r = std::to_chars(buf, buf + sizeof buf, v, std::chars_format::general, 14);
-    std::from_chars(buf, r.ptr, rounded);
+  if (!RoundedToDigits(v, 15, rounded)) {
+    RoundedToDigits(v, 14, rounded);
+    return plat::shortest_double(rounded);
   }
+  // Noise a calculation left in the last digits goes too: the 12-digit value, which the user
+  // typed. Read back, that text has fewer than 15 digits and is written again as it is.
+  double shorter = rounded;
+  if (NoiseInTheLastDigits(rounded) && RoundedToDigits(rounded, 12, shorter))
+    rounded = shorter;
   return plat::shortest_double(rounded);
 }
 
@@ -126,10 +162,10 @@ void RecordWriter::Text(std::string_view utf8) {
 
 RecordReader::RecordReader(const std::vector<std::string>& cp932_lines)
     : lines_(cp932_lines), content_(plat::file_content(cp932_lines)) {
-  // Read as CP932, the mark would make the first value a text nobody wrote.
-  if (std::string bom = plat::byte_order_mark_text(cp932_lines); !bom.empty()) {
-    issue_.line = 1;
-    issue_.reason = std::move(bom);
+  // Read as CP932, a mark or a UTF-8 name would become a text nobody wrote.
+  if (std::optional<plat::ForeignEncoding> e = plat::foreign_encoding(cp932_lines)) {
+    issue_.line = e->line;
+    issue_.reason = std::move(e->text);
   }
 }
 
@@ -243,7 +279,7 @@ bool RecordReader::Str(std::string& utf8) {
     return false;
   auto u = plat::cp932_to_utf8(field.text);
   if (!u) {
-    FailItem("文字コードが正しくない文字列があります。");
+    FailItem(NotCp932("文字列"));
     return false;
   }
   utf8 = std::move(*u);
@@ -260,7 +296,7 @@ bool RecordReader::Text(std::string& utf8) {
   }
   auto u = plat::cp932_to_utf8(plat::content_line(lines_, content_, li_));
   if (!u) {
-    Fail("文字コードが正しくない名称があります。");
+    Fail(BadNameCodeText());
     return false;
   }
   ++li_;

@@ -31,10 +31,15 @@ struct FileIssue {
   std::string Text() const;
 };
 
+// "文字コードが正しくない名称があります。" with why and the way out (save as CP932).
+std::string BadNameCodeText();
+
 // The one text form of a floating value in every project file: at most 15 significant digits,
 // the shortest text that reads back to the value rounded to 15 significant digits ("6.1" for
-// 6.1000000000000005), "." as decimal point, -0 as "0". Written, read and written again it stays
-// the same text.
+// 6.1000000000000005), "." as decimal point, -0 as "0". Where those 15 digits end in 001, 002,
+// 998 or 999, the noise of a sum or difference in a value of fewer digits, the value rounded to
+// 12 digits ("0.877" for 10.877 - 10, 0.877000000000001 in 15 digits). Written, read and written
+// again it stays the same text.
 std::string NumberText(double v);
 
 // The form "0.000" of the shape table: three decimals, rounded half away from zero, "0.000"

@@ -62,13 +62,22 @@ std::array<fs::path, 4> ProjectFilePaths(std::string_view base) {
 
 using Lines = std::optional<std::vector<std::string>>;
 
+// The conditions file's title line (0-based): the project's name, right after the data version.
+constexpr size_t kJknTitleLine = 1;
+
 // True at the first kind whose lines in the set with extension ext differ from other(k) (line
-// count or any line), or where either side is missing or unreadable; false when all four agree.
-template <class Other> bool SetDiffers(const Project& prj, std::string_view ext, Other other) {
+// count or any line, the conditions file's title line aside with data_only), or where either side
+// is missing or unreadable; false when all four agree.
+template <class Other>
+bool SetDiffers(const Project& prj, std::string_view ext, Other other, bool data_only = false) {
   for (int k = 0; k < 4; ++k) {
-    const Lines mine = plat::read_lines(WorkDirFile(prj, kKinds[k], ext));
-    const Lines theirs = other(k);
-    if (!mine || !theirs || *mine != *theirs)
+    Lines mine = plat::read_lines(WorkDirFile(prj, kKinds[k], ext));
+    Lines theirs = other(k);
+    if (!mine || !theirs)
+      return true;
+    if (data_only && k == 0 && mine->size() > kJknTitleLine && theirs->size() > kJknTitleLine)
+      (*mine)[kJknTitleLine] = (*theirs)[kJknTitleLine];
+    if (*mine != *theirs)
       return true;
   }
   return false;
@@ -83,7 +92,6 @@ void ShowFailure(const FileKind& kind, int mode, const std::string& reason, User
   msg.Warning(m);
 }
 
-constexpr const char* kInterruptedHead = "このデータの前回の保存は途中で中断されています。";
 constexpr const char* kMixedSet =
     "次のファイルは中断前の古い内容のままで、ほかのファイルと合っていない可能性があります。";
 constexpr const char* kOlderSet =
@@ -113,6 +121,12 @@ bool WriteProjectContents(const Project& prj, const ProjectContents& contents,
   if (mode == kSaveProject && fs::path(std::string(text)).filename().empty()) {
     ShowFailure(kKinds[0], mode, kNoProjectName, msg);
     return false;
+  }
+  // What a stopped save left is kept aside before this one writes its temporary files over it.
+  if (mode == kSaveProject) {
+    const InterruptedSave left = FindInterruptedSave(text);
+    if (left.count > 0)
+      msg.Info(std::string(kInterruptedHead) + "\r\n" + kKeptAside + SetInterruptedSaveAside(left));
   }
   // The set is replaced whole: a project mixed of two saves would load as neither.
   std::vector<plat::FileContent> files;
@@ -145,42 +159,70 @@ bool CompareCalcFiles(const Project& prj, std::string_view extA, std::string_vie
 }
 
 bool ContentsDifferFromSet(const Project& prj, const ProjectContents& contents,
-                           std::string_view ext) {
-  return SetDiffers(prj, ext, [&](int k) { return Lines(plat::split_lines(contents[k])); });
+                           std::string_view ext, bool data_only) {
+  return SetDiffers(
+      prj, ext, [&](int k) { return Lines(plat::split_lines(contents[k])); }, data_only);
 }
 
-std::string InterruptedSaveText(std::string_view base) {
+InterruptedSave FindInterruptedSave(std::string_view base) {
+  InterruptedSave s;
   if (base.empty())
-    return {};
-  const std::array<fs::path, 4> paths = ProjectFilePaths(base);
-  std::array<fs::path, 4> temps;
-  bool left[4];
-  int count = 0;
+    return s;
+  s.files = ProjectFilePaths(base);
   for (int k = 0; k < 4; ++k) {
-    temps[k] = plat::find_nocase(paths[k].parent_path(),
-                                 plat::atomic_temp_path(paths[k].filename()).string());
+    s.temps[k] = plat::find_nocase(s.files[k].parent_path(),
+                                   plat::atomic_temp_path(s.files[k].filename()).string());
     std::error_code ec;
-    left[k] = fs::is_regular_file(temps[k], ec);
-    count += left[k] ? 1 : 0;
+    s.left[k] = fs::is_regular_file(s.temps[k], ec);
+    s.count += s.left[k] ? 1 : 0;
   }
-  if (count == 0)
-    return {};
   // The files are renamed in the order of the kinds: a rename has been made when the last kind's
   // temporary file is left and another's is gone. Else no file was replaced (the temporary files
   // were being written), and the set is the one of the save before.
-  const bool mixed = left[3] && count < 4;
-  std::string text = std::string(kInterruptedHead) + "\r\n" + (mixed ? kMixedSet : kOlderSet);
+  s.mixed = s.left[3] && s.count < 4;
+  return s;
+}
+
+std::string InterruptedSaveText(std::string_view base) {
+  const InterruptedSave s = FindInterruptedSave(base);
+  if (s.count == 0)
+    return {};
+  std::string text = std::string(kInterruptedHead) + "\r\n" + (s.mixed ? kMixedSet : kOlderSet);
   for (int k = 0; k < 4; ++k) {
-    if (mixed && !left[k])
+    if (s.mixed && !s.left[k])
       continue;
-    text += "\r\n [" + paths[k].string() + "]";
+    text += "\r\n [" + s.files[k].string() + "]";
     std::error_code ec;
-    if (!fs::exists(paths[k], ec))
+    if (!fs::exists(s.files[k], ec))
       text += " (ファイルがありません)";
-    if (mixed)
-      text += " (新しい内容: " + temps[k].filename().string() + ")";
+    if (s.mixed)
+      text += " (新しい内容: " + s.temps[k].filename().string() + ")";
   }
   return text;
+}
+
+fs::path AsideName(const fs::path& project_file) {
+  const std::string stem = project_file.filename().string() + ".中断";
+  fs::path name = project_file.parent_path() / stem;
+  std::error_code ec;
+  for (int n = 2; fs::exists(fs::symlink_status(name, ec)); ++n)
+    name = project_file.parent_path() / (stem + std::to_string(n));
+  return name;
+}
+
+std::string SetInterruptedSaveAside(const InterruptedSave& s) {
+  std::string lines;
+  for (int k = 0; k < 4; ++k) {
+    if (!s.left[k])
+      continue;
+    const fs::path aside = AsideName(s.files[k]);
+    std::error_code ec;
+    fs::rename(s.temps[k], aside, ec);
+    lines += "\r\n " + s.temps[k].filename().string() + " → " +
+             (ec ? "残せません (" + plat::write_failure_reason(ec.value(), aside) + ")"
+                 : aside.filename().string());
+  }
+  return lines;
 }
 
 ProjectFilesSeen ReadProjectFilesSeen(std::string_view base) {

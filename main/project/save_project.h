@@ -49,6 +49,9 @@ bool WriteProjectContents(const Project& prj, const ProjectContents& contents,
                           std::string_view text, int mode, UserMessages& msg,
                           plat::AfterRename after_rename = nullptr);
 
+inline constexpr const char* kInterruptedHead = "このデータの前回の保存は途中で中断されています。";
+inline constexpr const char* kKeptAside = "中断した保存が残したファイルを次の名前で残しました。";
+
 // A save of the project files of base that was stopped (the program killed, a power failure)
 // leaves the temporary files of the files it had not renamed yet. The notice that says so and
 // names the files that may be older: those whose temporary files are left, once a rename was
@@ -56,15 +59,37 @@ bool WriteProjectContents(const Project& prj, const ProjectContents& contents,
 // "" when no temporary file of base is left.
 std::string InterruptedSaveText(std::string_view base);
 
+// What a stopped save of base left: the four project files, their temporary files and which of
+// these are there. Once a rename was made (`mixed`), the files left hold the newer contents of
+// the files not yet renamed, written whole before the first rename; else no file was replaced
+// and the temporary files may be whole or cut where the save stopped writing them.
+struct InterruptedSave {
+  std::array<std::filesystem::path, 4> files, temps;
+  std::array<bool, 4> left{};
+  int count = 0;
+  bool mixed = false;
+};
+InterruptedSave FindInterruptedSave(std::string_view base);
+
+// The name a temporary file is kept aside under, so that no save removes it: the project file's
+// name and ".中断" ("NAME.TK2.中断"), numbered on ("NAME.TK2.中断2") where that name is taken.
+std::filesystem::path AsideName(const std::filesystem::path& project_file);
+
+// Moves every temporary file of s to its AsideName. The lines of a notice naming each, or, for
+// a file that could not be moved, the reason; empty when none was left.
+std::string SetInterruptedSaveAside(const InterruptedSave& s);
+
 // True when the set with extension extA in the program folder differs from the set with extB:
 // at the first kind whose two files differ in their number of lines or in any line (exactly, case
 // counts, line ends aside), or whose file is missing or unreadable on either side. False when all
 // four pairs are equal. The current folder is not changed.
 bool CompareCalcFiles(const Project& prj, std::string_view extA, std::string_view extB);
 
-// CompareCalcFiles of contents held in memory against the set with extension ext.
+// CompareCalcFiles of contents held in memory against the set with extension ext. With
+// data_only, the conditions file's title line (its second, the project's name, which a save
+// under another name changes and no calculation takes a value from) is no difference.
 bool ContentsDifferFromSet(const Project& prj, const ProjectContents& contents,
-                           std::string_view ext);
+                           std::string_view ext, bool data_only = false);
 
 // What the project files of a base path held when they were last read or written; a file that
 // was absent then has no bytes.

@@ -72,8 +72,8 @@ class ShapeFileReader {
 public:
   explicit ShapeFileReader(std::vector<std::string> lines)
       : lines_(std::move(lines)), content_(plat::file_content(lines_)) {
-    if (std::string bom = plat::byte_order_mark_text(lines_); !bom.empty())
-      Fail(1, std::move(bom));
+    if (std::optional<plat::ForeignEncoding> e = plat::foreign_encoding(lines_))
+      Fail(e->line, std::move(e->text));
   }
 
   bool ok() const { return issue_.reason.empty(); }
@@ -133,7 +133,7 @@ public:
       Fail(static_cast<int>(content_.lines) + 1, kEndsEarly);
       return std::nullopt;
     }
-    std::string_view line = plat::content_line(lines_, content_, pos_);
+    std::string_view line = ItemLine(pos_);
     last_line_ = static_cast<int>(pos_) + 1;
     size_t start = col_;
     while (col_ < line.size() && line[col_] != ',' && line[col_] != ' ' && line[col_] != '\t')
@@ -175,11 +175,20 @@ private:
     return "数値として読めない項目「" + plat::sj_to_utf8_lossy(text) + "」があります。";
   }
 
+  // Line i of the free-form items: the empty fields a spreadsheet pads a row with (commas and
+  // blanks after the last value) are no items.
+  std::string_view ItemLine(size_t i) const {
+    std::string_view line = plat::content_line(lines_, content_, i);
+    while (!line.empty() && (line.back() == ',' || line.back() == ' ' || line.back() == '\t'))
+      line.remove_suffix(1);
+    return line;
+  }
+
   // Moves to the start of the next free-form item; false at the end of the content. A comma at
   // a line's end closes its last item; blanks separate items.
   bool SkipToItem() {
     for (; pos_ < content_.lines; ++pos_, col_ = 0) {
-      std::string_view line = plat::content_line(lines_, content_, pos_);
+      std::string_view line = ItemLine(pos_);
       while (col_ < line.size() && (line[col_] == ' ' || line[col_] == '\t'))
         ++col_;
       if (col_ < line.size())
@@ -234,7 +243,7 @@ bool ReadShape(ShbRec& rec, ShapeFileReader& in) {
       return false;
     auto utf8 = ReadNameLine(line);
     if (!utf8)
-      return in.FailHere("文字コードが正しくない名称があります。");
+      return in.FailHere(BadNameCodeText());
     *text = std::move(*utf8);
   }
 
@@ -324,6 +333,12 @@ int ReadShbCatalog(ShbRec& rec, std::string_view folder, std::string_view name, 
   if (issue)
     *issue = in.issue();
   return 0;
+}
+
+bool StartsAsShbFile(std::string_view bytes) {
+  if (bytes.starts_with("\xEF\xBB\xBF"))
+    bytes.remove_prefix(3);
+  return bytes.starts_with(plat::sj(kShbSignature)) || bytes.starts_with(kShbSignature);
 }
 
 std::string DefaultShbFolder(std::string_view work_dir) {

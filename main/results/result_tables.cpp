@@ -122,8 +122,14 @@ void LayoutGrd3(DisplayCells& g) {
   g.SetMergeRow(0, true);
 }
 
+// Whether bearing group g has a value in row v of a section; a group without one shows dashes.
+bool GroupApplies(const ResShijiRec& s, int g) {
+  const std::array<double, 5> q = GroupValues(s, g);
+  return !(q[1] < 0.00001 && q[2] < 0.00001);
+}
+
 void LayoutGrd2(const ResultStore& st, DisplayCells& g) {
-  const int groups = st.RockOn ? 4 : 3;
+  const int groups = st.GroupCnt;
   g.SetRows(12);
   g.SetCols(1 + 5 * groups);
   g.SetFixedRows(2);
@@ -138,7 +144,7 @@ void LayoutGrd2(const ResultStore& st, DisplayCells& g) {
     for (int k = 0; k < 5; ++k) {
       const int c = 5 * gr + 1 + k;
       g.SetColWidth(c, widths[k]);
-      Put(g, 0, c, captions[gr]);
+      Put(g, 0, c, captions[st.GroupOrder[gr]]);
       Put(g, 1, c, heads[k]);
       g.SetFixedAlignment(c, plat::kAlignCentre);
       g.SetColAlignment(c, k == 4 ? plat::kAlignCentre : plat::kAlignRight);
@@ -220,16 +226,16 @@ void FillGrd3(const ResCaseRec& cs, DisplayCells& g) {
 }
 
 void FillGrd2(const ResultStore& st, const ResCaseRec& cs, DisplayCells& g) {
-  const int groups = st.RockOn ? 4 : 3;
+  const int groups = st.GroupCnt;
   int row = 1;
   for (int s = 0; s < st.dat->JbCnt; ++s)
     for (int v = 0; v < cs.HanryokuRowCnt; ++v) {
       ++row;
       Put(g, row, 0, std::string(1, static_cast<char>('A' + s)));
       for (int gr = 0; gr < groups; ++gr) {
-        const std::array<double, 5> q = GroupValues(cs.Shiji[s][v], gr);
+        const std::array<double, 5> q = GroupValues(cs.Shiji[s][v], st.GroupOrder[gr]);
         const int c = 5 * gr + 1;
-        if (q[1] < 0.00001 && q[2] < 0.00001) {
+        if (!GroupApplies(cs.Shiji[s][v], st.GroupOrder[gr])) {
           for (int k = 0; k < 4; ++k)
             Put(g, row, c + k, " ----- ");
           Put(g, row, c + 4, " --- ");
@@ -297,6 +303,18 @@ ResultStore MakeResultStore(const ResDat& dat) {
       for (int v = 0; v < 2; ++v)
         st.RockOn = st.RockOn || cs.Shiji[s][v].GroundCode == 5;
   }
+  st.GroupCnt = st.RockOn ? 4 : 3;
+  std::array<bool, 4> applies{};
+  for (const ResCaseRec* cs : st.cases)
+    for (int s = 0; cs && s < dat.JbCnt; ++s)
+      for (int v = 0; v < cs->HanryokuRowCnt; ++v)
+        for (int gr = 0; gr < st.GroupCnt; ++gr)
+          applies[gr] = applies[gr] || GroupApplies(cs->Shiji[s][v], gr);
+  int at = 0;
+  for (bool first : {true, false})
+    for (int gr = 0; gr < st.GroupCnt; ++gr)
+      if (applies[gr] == first)
+        st.GroupOrder[at++] = gr;
   return st;
 }
 

@@ -37,6 +37,12 @@ struct ResultStore {
   int JskajyuBearingSw = 0; // raised when any case carries two base-reaction rows
   int JskajyuStabSw = 0;    // raised when any study point of any case carries two rows
   bool RockOn = false;      // a rock section anywhere: the bearing tables get the rock group
+  // The bearing groups (0 sand, 1 clay, 2 improved, 3 rock) in the order of the table's column
+  // groups: those with a value in some case first, each in its own order, then the others. Only
+  // three groups fit the window beside its scroll bar: the rock group of a wall on rock stands
+  // whole in view rather than beyond the three ground groups it has no value in.
+  std::array<int, 4> GroupOrder{0, 1, 2, 3};
+  int GroupCnt = 3;                        // 4 with the rock group
   std::array<int, kResultTabCnt> AnkaOn{}; // an anchored study point in the case
 };
 

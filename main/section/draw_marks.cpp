@@ -38,19 +38,22 @@ void TextAt(Canvas& c, double x, double y, const std::string& text) {
 }
 
 // Where the labels already printed stand: a label that would run into one of them goes up a
-// line, past every one it meets.
+// line, past every one it meets. A line in `lines` (a box of no height) that would run through
+// the label sends it up past the line as well.
 struct LabelBox {
   double x1, y1, x2, y2;
 };
-double StackedLabelY(std::vector<LabelBox>& placed, double x, double y, double width,
-                     double height) {
+double StackedLabelY(std::vector<LabelBox>& placed, double x, double y, double width, double height,
+                     const std::vector<LabelBox>& lines = {}) {
+  const std::vector<LabelBox>* const obstacles[] = {&placed, &lines};
   for (bool moved = width > 0 && height > 0; moved;) {
     moved = false;
-    for (const LabelBox& b : placed)
-      if (x < b.x2 && b.x1 < x + width && y < b.y2 && b.y1 < y + height) {
-        y = b.y1 - height;
-        moved = true;
-      }
+    for (const std::vector<LabelBox>* in : obstacles)
+      for (const LabelBox& b : *in)
+        if (x < b.x2 && b.x1 < x + width && y < b.y2 && b.y1 < y + height) {
+          y = b.y1 - height;
+          moved = true;
+        }
   }
   placed.push_back({x, y, x + width, y + height});
   return y;
@@ -114,24 +117,32 @@ void DrawLevels(Canvas& c, const Project& prj, const EditorState& es) {
   level("設置高 " + value(ext.Ymin), ext.Ymin, kLightCyan);
   // Each label stands just above its line. Levels closer than a line of text (a new project's
   // tide levels at one height, or near levels at fit zoom) would print their labels over each
-  // other: from the lowest level up, a label that meets one below it goes up, so the labels keep
-  // the order of their lines.
+  // other, and the line of one through the label of another: from the lowest level up, a label
+  // that meets one below it, or that another level's line runs through, goes up past it, so the
+  // labels keep the order of their lines and no line strikes a label out.
   std::vector<size_t> lowest_first(levels.size());
   std::iota(lowest_first.begin(), lowest_first.end(), size_t{0});
   std::stable_sort(lowest_first.begin(), lowest_first.end(),
                    [&](size_t a, size_t b) { return levels[a].y > levels[b].y; });
   std::vector<double> label_y(levels.size());
   std::vector<LabelBox> placed;
-  const double lx = x0 - 1945.0;
-  for (size_t i : lowest_first)
+  const double lx = x0 - 1945.0, line_x1 = x0 - 1960.0, line_x2 = x0 - 645.0;
+  for (size_t i : lowest_first) {
+    // Its own level's line (and another at that height) runs under its text, as it always has.
+    std::vector<LabelBox> other_lines;
+    for (const Level& l : levels)
+      if (l.y != levels[i].y)
+        other_lines.push_back(
+            {line_x1, static_cast<double>(l.y), line_x2, static_cast<double>(l.y)});
     label_y[i] = StackedLabelY(placed, lx, levels[i].y - 170.0, c.TextWidth(levels[i].label),
-                               c.TextHeight());
+                               c.TextHeight(), other_lines);
+  }
   for (size_t i = 0; i < levels.size(); ++i) {
     c.SetPenStyle(PenStyle::Solid);
     c.SetPenColor(levels[i].color);
     TextAt(c, lx, label_y[i], levels[i].label);
     c.SetPenColor(kLightRed);
-    c.Line(x0 - 1960.0, levels[i].y, x0 - 645.0, levels[i].y);
+    c.Line(line_x1, levels[i].y, line_x2, levels[i].y);
   }
 
   const int cnt = CountIn(prj.MoritsuchiCnt, prj.MoritsuchiX);

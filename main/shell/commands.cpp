@@ -28,11 +28,12 @@ bool InWorkDir(const MainShell& sh, const char* name) {
 
 // Every page stored and the "EDT" snapshot written, as the save prompt writes it; true when the
 // data differ from the input of the last calculation. The data in memory decide, not the
-// snapshot, which may not have been written.
+// snapshot, which may not have been written; the project's name does not (a save under another
+// name changes no value of the wall).
 bool ChangedSinceCalculation(MainShell& sh) {
   StorePage(sh, -1);
   const std::optional<ProjectContents> now = WriteSnapshot(sh, "EDT");
-  return !now || ContentsDifferFromSet(sh.prj(), *now, "CAL");
+  return !now || ContentsDifferFromSet(sh.prj(), *now, "CAL", true);
 }
 
 bool StartsWith(const std::string& s, const char* head) {

@@ -297,6 +297,9 @@ OpenResult OpenProject(MainShell& sh, MainWindowView& view, const std::string& p
                       "開く エラー", MsgIcon::None);
     return OpenResult::Cancelled;
   }
+  // A stopped save's newer files are taken or kept aside before any later save could remove them.
+  if (!SettleInterruptedSave(path, sh.ports.msg))
+    return OpenResult::Cancelled;
   // The data, names and snapshot stay as they were unless the whole set was read.
   if (!LoadProjectFiles(prj, path, sh.ports.msg))
     return OpenResult::Failed;

@@ -149,7 +149,11 @@ bool parse_plt(std::string_view bytes, Drawing& out, std::string& err) {
         err = where + ": malformed DL record";
         return false;
       }
-      out.lines.push_back({*layer, v[0], v[1], v[2], v[3]});
+      // A line from a point to itself draws nothing: the plot files draw the corners of an
+      // outline whose part has no size that way (a cell wall of a side view without a top band),
+      // and a DXF reader takes such an entity as a fault of the drawing.
+      if (v[0] != v[2] || v[1] != v[3])
+        out.lines.push_back({*layer, v[0], v[1], v[2], v[3]});
     } else if (l.starts_with("VJ")) {
       auto f = split(l.substr(2), ',', 12);
       double v[4];

@@ -1,5 +1,6 @@
 #include "platform/viewdyl2/viewer_start.h"
 
+#include <algorithm>
 #include <cerrno>
 #include <cstdio>
 #include <cstdlib>
@@ -57,6 +58,17 @@ bool is_engine_run_folder(const std::filesystem::path& folder) {
     return false;
   const std::filesystem::path run = real.parent_path().parent_path();
   return run.filename() == "run" && std::filesystem::is_regular_file(run / "engine.lock", ec);
+}
+
+std::string pdf_offered_name(const ReportEntry& report) {
+  std::string project = report.name;
+  const size_t first = project.find_first_not_of(' ');
+  project = first == std::string::npos
+                ? ""
+                : project.substr(first, project.find_last_not_of(' ') + 1 - first);
+  std::replace(project.begin(), project.end(), '/', '_');
+  const std::string stem = report.path.stem().string();
+  return (project.empty() ? stem : project + "-" + stem) + ".pdf";
 }
 
 std::string pdf_not_written(const std::filesystem::path& file, std::error_code why) {

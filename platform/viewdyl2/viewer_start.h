@@ -26,6 +26,12 @@ inline constexpr const char* kReportsReloaded =
 inline constexpr const char* kReportGone = "帳票 %s はもうありません。";
 inline constexpr const char* kNotOutput =
     "印刷・PDF出力はしていません。表示を確かめてから、もう一度操作してください。";
+// What the notice says the last print or PDF did (the report, then the printer or the file go
+// in), after the time.
+inline constexpr const char* kPrinted = "%s を印刷しました (%s)。";
+inline constexpr const char* kPrintFailed = "%s を印刷できませんでした (%s)。";
+inline constexpr const char* kPdfWritten = "%s を PDF に出力しました: %s";
+inline constexpr const char* kPdfFailed = "%s の PDF を書き込めませんでした: %s";
 // The PDF dialog's word on a viewer started in the engine's program folder (the folder goes in).
 inline constexpr const char* kEmptiedAtNextRun =
     "帳票のフォルダー「%s」は次の計算 (./qlv.sh run engine) のはじめに空になり、そこに保存した "
@@ -40,6 +46,11 @@ std::filesystem::path pdf_start_folder(const std::filesystem::path& viewer_folde
 // True for the engine's program folder of the start script (BUILD/run/engine/program, its lock
 // BUILD/run/engine.lock beside "engine"), which the next engine run empties.
 bool is_engine_run_folder(const std::filesystem::path& folder);
+
+// The name the PDF dialog offers for a report: its project's name (line 2 of the report) and the
+// report's file name ("ケーソン岸壁-10m-14SHOUSA.pdf"), or the report's alone when it names none.
+// A "/" of the project's name, which no file name holds, becomes "_".
+std::string pdf_offered_name(const ReportEntry& report);
 
 // "PDFファイルを書き込めません。", the file and the reason, on three lines.
 std::string pdf_not_written(const std::filesystem::path& file, std::error_code why);

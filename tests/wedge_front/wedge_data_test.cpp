@@ -8,6 +8,7 @@
 
 #include "platform/text_file.h"
 #include "tests/support/program_folder.h"
+#include "wedge_calc/read_wedge_dat.h"
 
 namespace {
 
@@ -153,6 +154,65 @@ TEST(WedgeFile, OlderAndNewerLayouts) {
   ASSERT_TRUE(twq::ReadWedgeData(dir.path() / "v0h.twq", in, &problem)) << problem;
   EXPECT_EQ(in.jk[twq::kJkH], "6.500");
   EXPECT_EQ(in.tkx[9], "10.000");
+}
+
+// The front end and the calculation read a wedge file alike: a header line that an editor left
+// with a blank or a tab at its end (or blanks around its items) is read by both, a file saved with
+// a byte-order mark is refused by both as no CP932 text, and a first line that is no header is
+// refused by both naming it.
+TEST(WedgeFile, BothProgramsReadTheHeaderLineAlike) {
+  qlv_test::TempDir dir;
+  WedgeInputs typed = twq::DefaultWedgeInputs();
+  typed.jk[twq::kJkPhi] = "33.5";
+  GroundProfile profile;
+  twq::BuildGroundProfile(typed, profile);
+  const std::filesystem::path sound = dir.path() / "sound.twq";
+  ASSERT_TRUE(twq::WriteWedgeData(sound, typed, profile));
+  const std::string bytes = qlv_test::read_text(sound);
+  const std::string body = bytes.substr(bytes.find("\r\n"));
+  const std::string bom_tail =
+      "ファイルの先頭に UTF-8 のバイト順マーク (BOM) があります。このファイル"
+      "は CP932 (Shift-JIS) のテキストではありません。CP932 で保存し直して"
+      "ください。";
+  const struct {
+    const char* name;
+    std::string head;
+    std::string refusal; // after "<file> の 1 行目"; "" read
+  } cases[] = {
+      {"a blank at the end", "\"Ver\",1 ", ""},
+      {"a tab at the end", "\"Ver\",1\t", ""},
+      {"blanks around the items", " \"Ver\" , 1 ", ""},
+      {"a byte-order mark", "\xEF\xBB\xBF\"Ver\",1", ": " + bom_tail},
+      {"a byte-order mark and a blank", "\xEF\xBB\xBF\"Ver\",1 ", ": " + bom_tail},
+      {"no header", "\"Ver\"x,1",
+       "「\"Ver\"x,1」は試行くさびファイルの見出し「\"Ver\",1」でも数値でもありません。"},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    const std::filesystem::path file = dir.path() / "壁.twq";
+    qlv_test::write_text(file, c.head + body);
+    qlv_test::write_text(dir.path() / "LOMVEX.DAT", c.head + body);
+    WedgeInputs in = twq::DefaultWedgeInputs();
+    std::string problem;
+    EXPECT_EQ(twq::ReadWedgeData(file, in, &problem), c.refusal.empty());
+    wedge::WedgeRun run;
+    const std::string stop = wedge::read_wedge_dat(dir.path(), run);
+    if (c.refusal.empty()) {
+      EXPECT_EQ(problem, "");
+      EXPECT_EQ(in.jk[twq::kJkPhi], "33.500");
+      EXPECT_EQ(stop, "");
+      EXPECT_DOUBLE_EQ(run.wedge_phi, 33.5);
+    } else {
+      EXPECT_EQ(problem, "壁.twq の 1 行目" + c.refusal);
+      EXPECT_EQ(stop, "LOMVEX.DAT の 1 行目" + c.refusal);
+    }
+  }
+  // The calculation reads the layout the front end writes, version 1, and no other.
+  qlv_test::write_text(dir.path() / "LOMVEX.DAT", "\"Ver\",2" + body);
+  wedge::WedgeRun run;
+  EXPECT_EQ(wedge::read_wedge_dat(dir.path(), run),
+            "LOMVEX.DAT の 1 行目「\"Ver\",2」は試行くさびファイルの見出し「\"Ver\",1」ではありま"
+            "せん。");
 }
 
 TEST(WedgeBoxes, LeavingShowsThreeDecimals) {

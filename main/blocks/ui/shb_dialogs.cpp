@@ -192,6 +192,14 @@ void FrmBlkShoSel::ShowList() {
     item->setData(Qt::UserRole, i);
     List1_->addItem(item);
   }
+  // A shape file that cannot be read stands below the shapes with its reason, not to be chosen.
+  for (const ShbPickerEntry& e : f_.unread) {
+    auto* item = new QListWidgetItem(to_qstring(e.line));
+    item->setData(Qt::UserRole, -1);
+    item->setFlags(Qt::NoItemFlags);
+    item->setForeground(QColor(160, 0, 0)); // read as a warning, not greyed out
+    List1_->addItem(item);
+  }
   if (f_.selected >= 0)
     List1_->setCurrentRow(f_.selected);
   showing_ = false;

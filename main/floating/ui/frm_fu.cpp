@@ -83,7 +83,9 @@ FrmFU::FrmFU(Project& prj, FuDrivers& drivers, UserMessages& msg, QWidget* paren
   connect(prev_, &QPushButton::clicked, this, [this] { Step(-1); });
   connect(next_, &QPushButton::clicked, this, [this] { Step(+1); });
   connect(calc_, &QPushButton::clicked, this, [this] { Calculate(); });
-  connect(close_, &QPushButton::clicked, this, &QDialog::accept);
+  // 戻る closes as the close box does: typed values not yet calculated are not thrown away
+  // without asking.
+  connect(close_, &QPushButton::clicked, this, &QWidget::close);
 
   LoadFuForm(form_, prj_);
   ShowForm();

@@ -280,10 +280,10 @@ bool ViewerWindow::reload_if_changed(std::string wanted, const std::string& what
     text += "\n" + plat::fmt(kReportGone, wanted.c_str());
   if (reports_.empty())
     text += std::string("\n") + kNoReports;
+  folder_note_ = text;
   if (!what.empty())
-    text += "\n" + what;
-  notice_->setText(plat::to_qstring(text));
-  notice_->show();
+    note_output(what);
+  show_notice();
   {
     const QSignalBlocker quiet(list_);
     list_->setCurrentRow(k);
@@ -330,11 +330,24 @@ bool ViewerWindow::still_output_wanted(int shown_before) {
   // A run may replace the reports while the print or file dialog is up, and the window then
   // reads them again: what it holds now is not what the user asked for.
   if (shown_ != shown_before) {
-    notice_->setText(notice_->text() + "\n" + plat::to_qstring(kNotOutput));
-    notice_->show();
+    note_output(kNotOutput);
+    show_notice();
     return false;
   }
   return output_wanted();
+}
+
+void ViewerWindow::note_output(const std::string& what) {
+  output_note_ =
+      QTime::currentTime().toString(QStringLiteral("HH:mm:ss")).toStdString() + " " + what;
+}
+
+void ViewerWindow::show_notice() {
+  std::string text = folder_note_;
+  if (!output_note_.empty())
+    text += (text.empty() ? "" : "\n") + output_note_;
+  notice_->setText(plat::to_qstring(text));
+  notice_->setVisible(!text.empty());
 }
 
 void ViewerWindow::print() {
@@ -343,8 +356,14 @@ void ViewerWindow::print() {
   const int shown = shown_;
   QPrinter printer(QPrinter::HighResolution);
   QPrintDialog dialog(&printer, this);
-  if (dialog.exec() == QDialog::Accepted && still_output_wanted(shown))
-    paint_pages(layout_, printer);
+  if (dialog.exec() != QDialog::Accepted || !still_output_wanted(shown))
+    return;
+  const std::string to = printer.outputFileName().isEmpty()
+                             ? printer.printerName().toStdString()
+                             : printer.outputFileName().toStdString();
+  note_output(plat::fmt(paint_pages(layout_, printer) ? kPrinted : kPrintFailed,
+                        reports_[static_cast<size_t>(report_)].file_name.c_str(), to.c_str()));
+  show_notice();
 }
 
 void ViewerWindow::export_pdf_file() {
@@ -357,7 +376,7 @@ void ViewerWindow::export_pdf_file() {
   request.caption = "PDF出力";
   // Not the viewer's folder, which may be the engine's, emptied at its next run.
   request.initial_dir = pdf_start_folder(folder_).string();
-  request.initial_name = r.path.stem().string() + ".pdf";
+  request.initial_name = pdf_offered_name(r);
   request.filters = {{"PDF", {"*.pdf"}}};
   request.default_suffix = "pdf";
   request.confirm_overwrite = true;
@@ -368,7 +387,10 @@ void ViewerWindow::export_pdf_file() {
     return;
   const std::string file = plat::with_dialog_extension(*chosen, request);
   std::error_code why;
-  if (!export_pdf(layout_, std::filesystem::path(file), &why))
+  const bool written = export_pdf(layout_, std::filesystem::path(file), &why);
+  note_output(plat::fmt(written ? kPdfWritten : kPdfFailed, r.file_name.c_str(), file.c_str()));
+  show_notice();
+  if (!written)
     messages_.Show(pdf_not_written(file, why), kViewerCaption, qlv::MsgIcon::Warning);
 }
 

@@ -83,6 +83,10 @@ private:
   // then shows the report of the file name wanted if it is still there; `what` is added to the
   // notice. True when it did.
   bool reload_if_changed(std::string wanted, const std::string& what = {});
+  // What an output did, with the time, as the notice's last line: the last output's word
+  // replaces the one before.
+  void note_output(const std::string& what);
+  void show_notice();
   void fill_list();
   void show_report(int k);
   void watch_files();
@@ -107,7 +111,8 @@ private:
   QPushButton* next_ = nullptr;
   QPushButton* print_ = nullptr;
   QPushButton* pdf_ = nullptr;
-  QLabel* notice_ = nullptr;         // what changed in the folder, when something did
+  QLabel* notice_ = nullptr; // what changed in the folder, and what the last output did
+  std::string folder_note_, output_note_;
   QLabel* figures_notice_ = nullptr; // the figures of the report shown that are not here
   QFileSystemWatcher* watcher_ = nullptr;
   QTimer* settle_ = nullptr; // a run writes many files: the list is read once they settle

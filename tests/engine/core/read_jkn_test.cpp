@@ -397,6 +397,18 @@ TEST_F(ReadJkn, ItemsAreReadWholeAndEachLineHoldsExactlyItsValues) {
                 "\n1 行目: ファイルの先頭に UTF-8 のバイト順マーク (BOM) があります。"
                 "このファイルは CP932 (Shift-JIS) のテキストではありません。CP932 "
                 "で保存し直してください。");
+  // Saved as UTF-8 without the mark: a name beyond ASCII names its line.
+  seams.ui.messages.clear();
+  eng::reset_engine_data();
+  std::string utf8 = probe.bytes(probe.line_count());
+  utf8.replace(utf8.find("untitled"), 8, "船舶けん引力");
+  qlv_test::write_text(dir.path() / "VNQJKN.CAL", utf8);
+  EXPECT_EQ(exit_code_of(eng::read_jkn), 1);
+  EXPECT_EQ(only_message(),
+            "error|" + kReadFailed +
+                "\n2 行目: 「船舶けん引力」は UTF-8 で書かれています。このファイルは "
+                "CP932 (Shift-JIS) のテキストではありません。CP932 "
+                "で保存し直してください。");
 }
 
 // A required sliding or overturning value of an active state that is 0 or less, or that did

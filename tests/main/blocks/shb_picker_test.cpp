@@ -4,10 +4,14 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <filesystem>
 #include <memory>
 
 #include "main/project/project_defaults.h"
 #include "main/project/shb_catalog.h"
+#include "platform/cp932.h"
+#include "platform/text_file.h"
 #include "tests/main/blocks/shb_fixture.h"
 
 namespace {
@@ -29,6 +33,42 @@ TEST(ShbPicker, ListsTheReadableShapesAndPreviewsTheFirst) {
   EXPECT_EQ(f.BlkNm, "SHB2000");
   qlv::CloseShbPicker(f, false);
   EXPECT_EQ(f.BlkNm, "");
+}
+
+// The shipped shape as a spreadsheet saves it, every row padded to six fields, is listed as the
+// shipped one; a shape file that cannot be read is named below the shapes with its reason (one
+// damaged, one saved as UTF-8), while another program's CSV file is left out.
+TEST(ShbPicker, APaddedShapeIsListedAndAnUnreadableShapeFileIsNamedWithItsReason) {
+  qlv_test::ShbFolderFixture cat;
+  namespace fs = std::filesystem;
+  const std::string shipped = *plat::read_file_bytes(cat.dir / "SHB2000.CSV");
+  std::string padded;
+  for (const std::string& line : plat::split_lines(shipped))
+    padded += line +
+              std::string(static_cast<size_t>(5 - std::count(line.begin(), line.end(), ',')), ',') +
+              "\r\n";
+  plat::write_file_bytes(cat.dir / "PADDED.CSV", padded);
+  std::string damaged = shipped;
+  damaged.replace(damaged.find("\r\n4\r\n"), 5, "\r\n4x\r\n");
+  plat::write_file_bytes(cat.dir / "DAMAGED.CSV", damaged);
+  plat::write_file_bytes(cat.dir / "UTF8.CSV", plat::sj_to_utf8_lossy(shipped));
+
+  auto prj = std::make_unique<qlv::Project>();
+  prj->ShbFolder = cat.Folder();
+  qlv::ShbPickerForm f;
+  qlv::LoadShbPicker(f, *prj);
+  ASSERT_EQ(f.list.size(), 3u);
+  EXPECT_EQ(f.list[0].base, "PADDED");
+  EXPECT_EQ(f.list[0].line, f.list[1].line);
+  EXPECT_EQ(f.list[1].base, "SHB2000");
+  ASSERT_EQ(f.unread.size(), 2u); // WRONG.CSV is no shape file
+  EXPECT_EQ(f.unread[0].base, "DAMAGED");
+  EXPECT_EQ(f.unread[0].line,
+            "DAMAGED.CSV は読めません  5行目: 数値として読めない項目「4x」があります。");
+  EXPECT_EQ(f.unread[1].base, "UTF8");
+  EXPECT_TRUE(f.unread[1].line.starts_with("UTF8.CSV は読めません  1行目: ")) << f.unread[1].line;
+  EXPECT_NE(f.unread[1].line.find("CP932 で保存し直してください。"), std::string::npos)
+      << f.unread[1].line;
 }
 
 TEST(ShbPicker, ListLineRoundsToThreeDecimals) {

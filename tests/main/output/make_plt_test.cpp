@@ -257,7 +257,9 @@ TEST(MakePlt, CaissonSampleThroughTheRealConverter) {
         << c;
     (c.rfind("LINE", 0) == 0 ? lines : texts) += n;
   }
-  EXPECT_EQ(lines, 44);
+  // 44 line records, 16 of them from a point to itself (the caisson's outline runs through
+  // corners of no size), which draw nothing and are no entity of the drawing.
+  EXPECT_EQ(lines, 28);
   EXPECT_EQ(texts, 2);
 }
 

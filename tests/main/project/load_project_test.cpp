@@ -4,6 +4,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <array>
 #include <filesystem>
 #include <string>
@@ -11,6 +12,7 @@
 
 #include "main/project/block_outline.h"
 #include "main/project/save_project.h"
+#include "platform/cp932.h"
 #include "platform/text_file.h"
 #include "tests/main/project/legacy_writer.h"
 #include "tests/main/project/project_folders.h"
@@ -294,26 +296,49 @@ TEST(LoadProjectFiles, AFailedLoadShowsItsMessageAndKeepsTheOpenProject) {
 
 } // namespace
 
-// Any of the four files saved as UTF-8 with its byte-order mark is refused as no CP932 text,
-// naming the file and its first line; the open project stays.
-TEST(LoadProjectFiles, AFileWithAByteOrderMarkIsNoCp932Text) {
-  for (const std::string& ext : kProjectExts) {
-    SCOPED_TRACE(ext);
-    Folders f;
-    auto saved = f.Filled();
-    f.Save(*saved);
-    const fs::path spoilt = f.File(ext);
-    write_text(spoilt, "\xEF\xBB\xBF" + read_text(spoilt));
-    auto prj = f.New();
-    prj->GyomuNm = "開いている業務";
-    MessageRecorder msg;
-    EXPECT_FALSE(qlv::LoadProjectFiles(*prj, f.File(".TJ2").string(), msg));
-    ASSERT_EQ(msg.entries.size(), 1u);
-    const std::string& text = msg.entries[0].text;
-    EXPECT_NE(text.find("[" + spoilt.string() + "]"), std::string::npos) << text;
-    EXPECT_NE(text.find("1行目: ファイルの先頭に UTF-8 のバイト順マーク (BOM) があります。"),
-              std::string::npos)
-        << text;
-    EXPECT_EQ(prj->GyomuNm, "開いている業務");
-  }
+// Any of the four files saved as UTF-8, with its byte-order mark or without one (where it holds
+// a name beyond ASCII, as the conditions and the block file do), is refused as no CP932 text,
+// naming the file and the line, with the way out; the open project stays.
+TEST(LoadProjectFiles, AFileSavedAsUtf8IsNoCp932Text) {
+  int without_mark = 0;
+  for (bool mark : {true, false})
+    for (const std::string& ext : kProjectExts) {
+      SCOPED_TRACE(ext + (mark ? " with a mark" : " without a mark"));
+      Folders f;
+      auto saved = f.Filled();
+      f.Save(*saved);
+      const fs::path spoilt = f.File(ext);
+      const std::string cp932 = read_text(spoilt);
+      const std::string utf8 = plat::sj_to_utf8_lossy(cp932);
+      if (!mark && utf8 == cp932)
+        continue; // ASCII alone reads the same either way
+      without_mark += mark ? 0 : 1;
+      write_text(spoilt, mark ? "\xEF\xBB\xBF" + utf8 : utf8);
+      auto prj = f.New();
+      prj->GyomuNm = "開いている業務";
+      MessageRecorder msg;
+      EXPECT_FALSE(qlv::LoadProjectFiles(*prj, f.File(".TJ2").string(), msg));
+      ASSERT_EQ(msg.entries.size(), 1u);
+      const std::string& text = msg.entries[0].text;
+      EXPECT_NE(text.find("[" + spoilt.string() + "]"), std::string::npos) << text;
+      if (mark) {
+        EXPECT_NE(text.find("1行目: ファイルの先頭に UTF-8 のバイト順マーク (BOM) があります。"),
+                  std::string::npos)
+            << text;
+      } else {
+        // The first line beyond ASCII, shown as the user wrote it.
+        const std::vector<std::string> lines = plat::split_lines(utf8);
+        size_t n = 0;
+        while (std::all_of(lines[n].begin(), lines[n].end(),
+                           [](char ch) { return static_cast<unsigned char>(ch) < 0x80; }))
+          ++n;
+        EXPECT_NE(text.find(std::to_string(n + 1) + "行目: 「" + lines[n].substr(0, 20)),
+                  std::string::npos)
+            << text;
+        EXPECT_NE(text.find("」は UTF-8 で書かれています。"), std::string::npos) << text;
+      }
+      EXPECT_TRUE(text.ends_with("CP932 で保存し直してください。")) << text;
+      EXPECT_EQ(prj->GyomuNm, "開いている業務");
+    }
+  EXPECT_GE(without_mark, 2);
 }

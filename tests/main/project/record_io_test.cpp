@@ -7,10 +7,12 @@
 #include <string>
 #include <vector>
 
+#include "main/project/block_file.h"
 #include "main/project/marume.h"
 #include "platform/cp932.h"
 #include "platform/numtext.h"
 #include "platform/text_file.h"
+#include "tests/main/project/project_files_fixture.h"
 
 namespace {
 
@@ -43,6 +45,17 @@ TEST(NumberText, FifteenDigitsAtMostReadBackAndWriteAgainUnchanged) {
       {"whole", 100.0, "100"},
       {"unit weight", 10.1, "10.1"},
       {"largest double stays finite", std::numeric_limits<double>::max(), "1.7976931348623e+308"},
+      // A value of a few digits that a sum or difference carried one or two units off in its
+      // fifteenth digit is the value typed; three units off, or other last digits, are digits.
+      {"a difference one unit above", 10.877 - 10, "0.877"},
+      {"a difference one unit below", 0.877 - 1e-15, "0.877"},
+      {"two units above a whole number", 12.0000000000002, "12"},
+      {"two units below", -3.49999999999998, "-3.5"},
+      {"three units above: digits", 0.877000000000003, "0.877000000000003"},
+      {"a repeating decimal", 11.0 / 12.0, "0.916666666666667"},
+      {"a repeating decimal above one", 13.0 / 3.0, "4.33333333333333"},
+      {"digits after zeros", 0.123456789012004, "0.123456789012004"},
+      {"one in digit 14", 0.87700000000001, "0.87700000000001"},
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.name);
@@ -51,9 +64,38 @@ TEST(NumberText, FifteenDigitsAtMostReadBackAndWriteAgainUnchanged) {
     double back = 0;
     ASSERT_TRUE(plat::scan_double(t, back));
     EXPECT_EQ(qlv::NumberText(back), t);
-    // what is read back is within half a unit of digit 15 (14 near the largest double)
-    EXPECT_LE(std::fabs(back - c.v), 1e-14 * std::fabs(c.v));
+    // what is read back is within two and a half units of digit 15 (14 near the largest double)
+    EXPECT_LE(std::fabs(back - c.v), 2.5e-14 * std::fabs(c.v));
   }
+  // Every text of a sweep of values over the magnitudes, noise added or not, is written again as
+  // itself once read back.
+  for (double scale = 1e-6; scale < 1e9; scale *= 7.3)
+    for (double v :
+         {scale * 0.877, scale * 0.877 + scale * 1e-15, scale / 3, scale * (1 - 1e-15)}) {
+      const std::string t = qlv::NumberText(v);
+      double back = 0;
+      ASSERT_TRUE(plat::scan_double(t, back)) << t;
+      EXPECT_EQ(qlv::NumberText(back), t) << v;
+    }
+}
+
+// A block's value typed as 0.877 and carried through a difference is saved as 0.877, the line of
+// the block file as the value typed; a value that writes cleanly keeps its text.
+TEST(NumberText, BlockFileHoldsTheValueTyped) {
+  auto prj = qlv_test::NewProject();
+  prj->BlkCnt = 1;
+  prj->BlkNo[0] = 0;
+  qlv::BlkRec& b = prj->BlkDat[0];
+  b.Kind = qlv::kKindPolygon;
+  b.NinVtxCnt = 3;
+  b.NinVtxX[1] = 10.877 - 10; // 0.877000000000001 to 15 digits
+  b.NinVtxX[2] = 1.0 / 3.0;
+  plat::LineWriter out;
+  qlv::FileIssue issue;
+  ASSERT_TRUE(qlv::WriteBlkFile(*prj, out, &issue)) << issue.Text();
+  const std::string bytes = out.bytes();
+  EXPECT_EQ(bytes.find("0.877000000000001"), std::string::npos);
+  EXPECT_NE(bytes.find("\r\n0,0.877,0.333333333333333,0,"), std::string::npos);
 }
 
 TEST(NumberText, FixedFormHasThreeDecimalsRoundedHalfAwayFromZero) {

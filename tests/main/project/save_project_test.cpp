@@ -369,28 +369,25 @@ void KillAfterRename(int renamed) {
     std::raise(SIGKILL); // nothing of the program runs after it, as after a power failure
 }
 
-// A save killed between its renames leaves the temporary files of the files not yet renamed.
-// Opening the project then says that its last save was interrupted and names the files that may
-// be older: all four, still one set, when no rename was made; else those whose temporary files
-// are left, which no longer belong with the others. After every rename nothing is said. The next
-// save takes the temporary files up, and the notice is gone.
-TEST(InterruptedSave, OpeningTheProjectNamesTheFilesThatMayBeOlder) {
-  const std::string head = "このデータの前回の保存は途中で中断されています。\r\n";
-  for (int killed = -1; killed <= 3; ++killed) {
-    SCOPED_TRACE("killed after rename " + std::to_string(killed));
-    Folders f;
-    const std::string base = f.base.string();
+// A save killed between its renames leaves the temporary files of the files not yet renamed:
+// whole, since every one is written before the first rename. What it left, after each rename.
+struct KilledSave {
+  Folders f;
+  std::array<std::string, 4> old, newer;
+  std::string base = f.base.string();
+
+  explicit KilledSave(int killed) {
     MessageRecorder msg;
-    const std::array<std::string, 4> old = f.SaveProjectFiles();
+    old = f.SaveProjectFiles();
     f.prj->GyomuNm = "変更後";
     f.prj->BlkDat[0].NinX += 0.5;
     f.prj->KntDat[0].Mu += 0.05;
     auto contents = qlv::BuildProjectContents(*f.prj, qlv::kSaveProject, msg);
-    ASSERT_TRUE(contents);
-
+    EXPECT_TRUE(contents);
+    newer = *contents;
     kill_after = killed;
     const pid_t pid = fork();
-    ASSERT_GE(pid, 0);
+    EXPECT_GE(pid, 0);
     if (pid == 0) {
       qlv::MessageRecorder child_msg;
       qlv::WriteProjectContents(*f.prj, *contents, base, qlv::kSaveProject, child_msg,
@@ -398,9 +395,25 @@ TEST(InterruptedSave, OpeningTheProjectNamesTheFilesThatMayBeOlder) {
       _exit(0);
     }
     int status = 0;
-    ASSERT_EQ(waitpid(pid, &status, 0), pid);
-    ASSERT_TRUE(WIFSIGNALED(status) && WTERMSIG(status) == SIGKILL);
+    EXPECT_EQ(waitpid(pid, &status, 0), pid);
+    EXPECT_TRUE(WIFSIGNALED(status) && WTERMSIG(status) == SIGKILL);
+  }
+  fs::path File(int k) const { return f.File(kProjectExts[k]); }
+  fs::path Temp(int k) const { return plat::atomic_temp_path(File(k)); }
+  fs::path Aside(int k) const { return fs::path(File(k).string() + ".中断"); }
+  size_t FilesInFolder() const {
+    return static_cast<size_t>(std::distance(fs::directory_iterator(f.data.path()), {}));
+  }
+};
 
+// Opening the project then says that its last save was interrupted and names the files that may
+// be older: all four, still one set, when no rename was made; else those whose temporary files
+// are left, which no longer belong with the others. After every rename nothing is said.
+TEST(InterruptedSave, OpeningTheProjectNamesTheFilesThatMayBeOlder) {
+  const std::string head = "このデータの前回の保存は途中で中断されています。\r\n";
+  for (int killed = -1; killed <= 3; ++killed) {
+    SCOPED_TRACE("killed after rename " + std::to_string(killed));
+    KilledSave s(killed);
     std::string expected = head;
     expected += killed < 0
                     ? "ファイルの置き換えは始まっていませんでした。次のファイルはすべて中断した"
@@ -408,22 +421,19 @@ TEST(InterruptedSave, OpeningTheProjectNamesTheFilesThatMayBeOlder) {
                     : "次のファイルは中断前の古い内容のままで、ほかのファイルと合っていない可能性"
                       "があります。";
     for (int k = 0; k < 4; ++k) {
-      const fs::path file = f.File(kProjectExts[k]);
-      const fs::path temp = plat::atomic_temp_path(file);
       const bool renamed = k <= killed;
-      EXPECT_EQ(read_text(file), renamed ? (*contents)[k] : old[k]) << kProjectExts[k];
-      ASSERT_EQ(fs::exists(temp), !renamed) << kProjectExts[k];
+      EXPECT_EQ(read_text(s.File(k)), renamed ? s.newer[k] : s.old[k]) << kProjectExts[k];
+      ASSERT_EQ(fs::exists(s.Temp(k)), !renamed) << kProjectExts[k];
       if (!renamed) {
-        EXPECT_EQ(read_text(temp), (*contents)[k]) << "written whole before the first rename";
-        expected += "\r\n [" + file.string() + "]";
+        EXPECT_EQ(read_text(s.Temp(k)), s.newer[k]) << "written whole before the first rename";
+        expected += "\r\n [" + s.File(k).string() + "]";
         if (killed >= 0)
-          expected += " (新しい内容: " + temp.filename().string() + ")";
+          expected += " (新しい内容: " + s.Temp(k).filename().string() + ")";
       }
     }
-
-    auto opened = f.New();
-    msg.entries.clear();
-    qlv::LoadProjectFiles(*opened, base + ".TJ2", msg);
+    MessageRecorder msg;
+    auto opened = s.f.New();
+    qlv::LoadProjectFiles(*opened, s.base + ".TJ2", msg);
     if (killed == 3) {
       EXPECT_TRUE(msg.entries.empty()) << msg.entries[0].text;
       continue;
@@ -431,12 +441,104 @@ TEST(InterruptedSave, OpeningTheProjectNamesTheFilesThatMayBeOlder) {
     ASSERT_FALSE(msg.entries.empty());
     EXPECT_EQ(msg.entries[0].text, expected);
     EXPECT_EQ(msg.entries[0].icon, qlv::MsgIcon::Warning);
-
-    msg.entries.clear();
-    ASSERT_TRUE(qlv::SaveProjectFiles(*f.prj, base, qlv::kSaveProject, msg));
-    EXPECT_TRUE(qlv::InterruptedSaveText(base).empty());
-    EXPECT_EQ(std::distance(fs::directory_iterator(f.data.path()), {}), 4);
   }
+}
+
+// Opened from the main window, the newer contents are offered before anything can remove them:
+// はい completes the save (the four files are the newer ones, as if it had not been stopped),
+// いいえ keeps the temporary files aside under the names the notice gives and leaves the project
+// files as they are, キャンセル opens nothing and leaves all as it was. A later save leaves what
+// was kept aside.
+TEST(InterruptedSave, TheNewerFilesAreTakenOrKeptAside) {
+  for (int killed = -1; killed <= 2; ++killed)
+    for (qlv::MsgAnswer answer :
+         {qlv::MsgAnswer::Yes, qlv::MsgAnswer::No, qlv::MsgAnswer::Cancel}) {
+      SCOPED_TRACE("killed after rename " + std::to_string(killed) + ", answer " +
+                   std::to_string(static_cast<int>(answer)));
+      KilledSave s(killed);
+      MessageRecorder msg;
+      msg.answers = {answer};
+      const std::string tj2 = s.base + ".TJ2";
+      EXPECT_EQ(qlv::SettleInterruptedSave(tj2, msg), answer != qlv::MsgAnswer::Cancel);
+      ASSERT_GE(msg.entries.size(), 1u);
+      const auto& asked = msg.entries[0];
+      EXPECT_TRUE(asked.question);
+      EXPECT_EQ(asked.buttons, qlv::MsgButtons::YesNoCancel);
+      EXPECT_EQ(asked.text.rfind(qlv::InterruptedSaveText(s.base), 0), 0u) << asked.text;
+      EXPECT_NE(asked.text.find("新しい内容を使いますか？"), std::string::npos) << asked.text;
+      for (int k = 0; k < 4; ++k) {
+        const bool renamed = k <= killed;
+        if (answer == qlv::MsgAnswer::Yes) {
+          EXPECT_EQ(read_text(s.File(k)), s.newer[k]) << kProjectExts[k];
+        } else {
+          EXPECT_EQ(read_text(s.File(k)), renamed ? s.newer[k] : s.old[k]) << kProjectExts[k];
+        }
+        EXPECT_EQ(fs::exists(s.Temp(k)), answer == qlv::MsgAnswer::Cancel && !renamed);
+        EXPECT_EQ(fs::exists(s.Aside(k)), answer == qlv::MsgAnswer::No && !renamed);
+        if (answer == qlv::MsgAnswer::No && !renamed) {
+          EXPECT_EQ(read_text(s.Aside(k)), s.newer[k]);
+          ASSERT_EQ(msg.entries.size(), 2u);
+          EXPECT_NE(msg.entries[1].text.find(s.Temp(k).filename().string() + " → " +
+                                             s.Aside(k).filename().string()),
+                    std::string::npos)
+              << msg.entries[1].text;
+        }
+      }
+      if (answer == qlv::MsgAnswer::Yes) {
+        EXPECT_EQ(msg.entries.size(), 1u);
+        auto opened = s.f.New();
+        MessageRecorder load_msg;
+        ASSERT_TRUE(qlv::LoadProjectFiles(*opened, tj2, load_msg));
+        EXPECT_EQ(opened->GyomuNm, "変更後");
+        EXPECT_TRUE(load_msg.entries.empty());
+      }
+      if (answer == qlv::MsgAnswer::No) {
+        const size_t files = s.FilesInFolder();
+        msg.entries.clear();
+        ASSERT_TRUE(qlv::SaveProjectFiles(*s.f.prj, s.base, qlv::kSaveProject, msg));
+        EXPECT_TRUE(msg.entries.empty());
+        EXPECT_EQ(s.FilesInFolder(), files);
+      }
+    }
+}
+
+// A save stopped while it wrote the temporary files leaves no newer set: what it left is kept
+// aside and the notice names where, with nothing to ask. A save of a project whose stopped save
+// was never settled keeps the temporary files aside too before it writes its own.
+TEST(InterruptedSave, FilesLeftUnfinishedAreKeptAside) {
+  for (bool all_four : {false, true}) {
+    SCOPED_TRACE(all_four ? "the last of four cut short" : "the third cut short, no fourth");
+    KilledSave s(2); // no temporary file of .TJ2, .TB2 or .TK2 is left
+    ASSERT_TRUE(fs::exists(s.Temp(3)));
+    fs::remove(s.Temp(3));
+    for (int k = 0; k < (all_four ? 4 : 3); ++k) {
+      const std::string& bytes = s.newer[k];
+      qlv_test::write_text(s.Temp(k),
+                           k == (all_four ? 3 : 2) ? bytes.substr(0, bytes.size() / 2) : bytes);
+    }
+    MessageRecorder msg;
+    EXPECT_TRUE(qlv::SettleInterruptedSave(s.base + ".TJ2", msg));
+    ASSERT_EQ(msg.entries.size(), 1u);
+    EXPECT_FALSE(msg.entries[0].question);
+    EXPECT_NE(msg.entries[0].text.find("書き終えていませんでした"), std::string::npos);
+    for (int k = 0; k < 4; ++k) {
+      EXPECT_FALSE(fs::exists(s.Temp(k)));
+      EXPECT_EQ(fs::exists(s.Aside(k)), k < (all_four ? 4 : 3));
+      EXPECT_NE(read_text(s.File(k)), ""); // the project files stay as they were
+    }
+  }
+  KilledSave s(0);
+  MessageRecorder msg;
+  ASSERT_TRUE(qlv::SaveProjectFiles(*s.f.prj, s.base, qlv::kSaveProject, msg));
+  ASSERT_EQ(msg.entries.size(), 1u);
+  EXPECT_EQ(msg.entries[0].icon, qlv::MsgIcon::Info);
+  for (int k = 1; k < 4; ++k) {
+    EXPECT_EQ(read_text(s.Aside(k)), s.newer[k]);
+    EXPECT_NE(msg.entries[0].text.find(s.Aside(k).filename().string()), std::string::npos);
+  }
+  // A name already taken is not replaced: the next one is numbered.
+  EXPECT_EQ(qlv::AsideName(s.File(1)).filename().string(),
+            s.File(1).filename().string() + ".中断2");
 }
 
 } // namespace

@@ -2,12 +2,15 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <filesystem>
 #include <functional>
 #include <memory>
 #include <string>
 #include <vector>
 
 #include "platform/cp932.h"
+#include "platform/text_file.h"
 #include "tests/main/project/shape_fixture.h"
 #include "tests/support/program_folder.h"
 
@@ -122,6 +125,46 @@ TEST_F(ShbCatalog, ItemsTheCatalogueTakesAsItAlwaysDid) {
   f.tail = {"1", "0.9,1.1\x1A"}; // a DOS end-of-file mark right after the last value
   ASSERT_EQ(Read(f), -1);
   EXPECT_DOUBLE_EQ(rec_.PtD[1], 1.1);
+}
+
+// A spreadsheet saves every row with as many fields as its widest (six, the dimension line): the
+// header, the names, the counts, the centroid switch and the centroid values all end in empty
+// fields. Such a file reads as the file it was made from, the shipped shape among them.
+TEST_F(ShbCatalog, EveryLinePaddedToSixFieldsReadsAsTheUnpaddedFile) {
+  auto padded = [](const std::string& bytes) {
+    std::string out;
+    for (const std::string& line : plat::split_lines(bytes)) {
+      int fields = 1;
+      for (char ch : line)
+        fields += ch == ',' ? 1 : 0;
+      out += line + std::string(static_cast<size_t>(std::max(0, 6 - fields)), ',') + "\r\n";
+    }
+    return out;
+  };
+  ShapeFile format1;
+  format1.header = "#直立消波ブロック 1";
+  format1.segs = {"1,2", "2,3", "3,4", "4,1"};
+  format1.tail = {"1", "0.9", "1.1"}; // one centroid value a row
+  const std::string shipped = *plat::read_file_bytes(std::filesystem::path(QLV_SOURCE_DIR) /
+                                                     "examples/catalog/SHB2000.CSV");
+  for (const std::string& bytes : {ShapeFile{}.Bytes(), format1.Bytes(), shipped}) {
+    qlv_test::write_text(dir_.path() / "PLAIN.CSV", bytes);
+    ASSERT_EQ(qlv::ReadShbCatalog(rec_, dir_.path().string() + "/", "PLAIN"), -1);
+    const qlv::ShbRec plain = rec_;
+    ASSERT_EQ(plain.Appendix, 1);
+    qlv_test::write_text(dir_.path() / "PADDED.CSV", padded(bytes));
+    qlv::FileIssue issue;
+    EXPECT_EQ(qlv::ReadShbCatalog(rec_, dir_.path().string() + "/", "PADDED", &issue), -1)
+        << issue.Text();
+    EXPECT_TRUE(rec_ == plain) << plat::sj_to_utf8_lossy(padded(bytes));
+  }
+  // An empty field between two values is still no value.
+  ShapeFile gap;
+  gap.tail = {"1", "0.9,,1.1"};
+  gap.Write(dir_.path(), "GAP");
+  qlv::FileIssue issue;
+  EXPECT_EQ(qlv::ReadShbCatalog(rec_, dir_.path().string() + "/", "GAP", &issue), 0);
+  EXPECT_EQ(issue.Text(), "19行目: 数値として読めない項目「」があります。");
 }
 
 // Each line holds exactly the values its place in the file gives it and nothing follows the last

@@ -2,9 +2,11 @@
 // copies): every cell of every computed tab holds the file's value in its display format.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <filesystem>
 #include <memory>
 #include <string>
+#include <vector>
 
 #include "main/project/load_project.h"
 #include "main/results/res_dat.h"
@@ -59,8 +61,11 @@ void CheckTab(const qlv::ResultStore& st, int i, int sw) {
     const qlv::ResShijiRec& sh = cs.Shiji[s][0];
     const auto& q = sh.Group[0];
     const int g = sh.GroundCode == 5 ? 3 : 0;
+    const auto at = std::find(st.GroupOrder.begin(), st.GroupOrder.end(), g);
+    ASSERT_LT(at - st.GroupOrder.begin(), st.GroupCnt);
+    const int p = static_cast<int>(at - st.GroupOrder.begin());
     if (q[1] >= 0.00001 || q[2] >= 0.00001) {
-      EXPECT_EQ(tab.grd2.Text(2 + s * cs.HanryokuRowCnt, 5 * g + 4), F(q[1], "0.000"));
+      EXPECT_EQ(tab.grd2.Text(2 + s * cs.HanryokuRowCnt, 5 * p + 4), F(q[1], "0.000"));
     }
   }
 }
@@ -89,7 +94,18 @@ TEST(ResultTablesOfSamples, WhatEachSampleShows) {
   const auto block = read("block_wall");
   ASSERT_TRUE(block.Ok());
   EXPECT_EQ(block.Data.KntCnt, 3);
-  EXPECT_TRUE(qlv::MakeResultStore(block.Data).RockOn);
+  const qlv::ResultStore bst = qlv::MakeResultStore(block.Data);
+  EXPECT_TRUE(bst.RockOn);
+  // A wall on rock: the rock group, its only bearing result, heads the table, the three ground
+  // groups it has no value in after it.
+  const qlv::ResultTab rock = qlv::BuildResultTab(bst, qlv::FirstResultTab(bst), false, 0);
+  const std::vector<std::string> heads = {"岩盤", "砂質土地盤", "粘性土地盤", "改良地盤"};
+  for (int gr = 0; gr < 4; ++gr)
+    EXPECT_EQ(rock.grd2.Text(0, 5 * gr + 1), heads[static_cast<size_t>(gr)]) << gr;
+  const std::vector<std::string> row = {"A",        "-5.000", "294.880", "0.000",
+                                        "1000.000", "OK",     " ----- "};
+  for (int c = 0; c < 7; ++c)
+    EXPECT_EQ(rock.grd2.Text(2, c), row[static_cast<size_t>(c)]) << c;
 
   const auto caisson = read("caisson");
   ASSERT_TRUE(caisson.Ok());
@@ -122,6 +138,9 @@ TEST(ResultTablesOfSamples, WhatEachSampleShows) {
   EXPECT_EQ(low.grd2.Text(3, 6), "-7.500");
   EXPECT_EQ(low.grd2.Text(3, 7), "143.392");
   EXPECT_EQ(low.grd2.Text(3, 9), "132.197");
+  // Sand and clay in use: the groups keep their own order.
+  EXPECT_EQ(low.grd2.Text(0, 1), "砂質土地盤");
+  EXPECT_EQ(low.grd2.Text(0, 6), "粘性土地盤");
 }
 
 } // namespace

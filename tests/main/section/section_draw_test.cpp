@@ -425,18 +425,22 @@ std::vector<CanvasOp> LevelLabels(const RecordingCanvas& c) {
 
 // The caisson sample (crest +3.0, base -11.5) at 100 twips per metre: a label stands 170 twips
 // above its line and is 180 high, so levels 0.5 m apart, or at one height as in a new project,
-// would print their labels over each other. The lower level keeps its place; the higher one's
-// label goes a line up (-170 - 180 = -350). Levels 2 m apart keep theirs.
+// would print their labels over each other, and the higher line (50 twips up) would run through
+// the lower one's label; the crest's line at -300 runs through a label standing between -480 and
+// -120. Two levels at one height share their line: the first label keeps its place (-170), the
+// other goes a line up (-350) and past the crest's line (-300 - 180 = -480). Levels 0.5 m apart:
+// the lower level's label goes up past the higher line (-50 - 180 = -230), the higher one's a line
+// above it and past the crest's line (-480). Levels 2 m apart: the lower keeps its place, the
+// higher one's label (-370) goes up past the crest's line.
 TEST(DrawMarks, LevelLabelsOfNearLevelsStackInTheOrderOfTheirLines) {
   struct {
     double lwl, rwl;
     const char *lwl_text, *rwl_text;
     double lwl_y, rwl_y;
-  } cases[] = {
-      {0, 0.5, "L.W.L.   0.000", "R.W.L.  +0.500", -170, -170 - RecordingCanvas::kLineHeight},
-      {0, 0, "L.W.L.   0.000", "R.W.L.   0.000", -170, -170 - RecordingCanvas::kLineHeight},
-      {0.5, 0, "L.W.L.  +0.500", "R.W.L.   0.000", -170 - RecordingCanvas::kLineHeight, -170},
-      {0, 2, "L.W.L.   0.000", "R.W.L.  +2.000", -170, -170 - 200}}; // 2 m at 100 twips a metre
+  } cases[] = {{0, 0.5, "L.W.L.   0.000", "R.W.L.  +0.500", -230, -480},
+               {0, 0, "L.W.L.   0.000", "R.W.L.   0.000", -170, -480},
+               {0.5, 0, "L.W.L.  +0.500", "R.W.L.   0.000", -480, -230},
+               {0, 2, "L.W.L.   0.000", "R.W.L.  +2.000", -170, -480}};
   for (const auto& t : cases) {
     EditorState fitted;
     auto prj = CaissonSample(fitted);
@@ -453,8 +457,45 @@ TEST(DrawMarks, LevelLabelsOfNearLevelsStackInTheOrderOfTheirLines) {
   }
 }
 
-// Every sample at fit zoom, and as a new project leaves its levels (all at 0): no two level
-// labels meet, each stands above its line, and top to bottom they follow their lines.
+// The level labels of a drawing of at least `count` levels: each stands above its line (which
+// runs 170 twips below its top, under the text), no other level's line runs through it, no two
+// meet, and top to bottom they follow their lines.
+void ExpectLevelLabelsStandClear(RecordingCanvas& c, size_t count) {
+  const auto labels = LevelLabels(c);
+  ASSERT_GE(labels.size(), count);
+  // The level lines in the order their labels were printed.
+  std::vector<CanvasOp> lines;
+  for (const CanvasOp& op : c.Of(CanvasOp::Line))
+    if (op.color == kLightRed && op.y1 == op.y2 && lines.size() < labels.size())
+      lines.push_back(op);
+  ASSERT_EQ(lines.size(), labels.size());
+  const double h = RecordingCanvas::kLineHeight;
+  for (size_t i = 0; i < labels.size(); ++i) {
+    const CanvasOp& l = labels[i];
+    const double w = c.TextWidth(l.text);
+    EXPECT_LE(l.y1 + 170, lines[i].y1) << l.text << " below its line";
+    for (size_t j = 0; j < lines.size(); ++j) {
+      const CanvasOp& line = lines[j];
+      const bool across = line.x1 < l.x1 + w && l.x1 < line.x2;
+      const bool through = l.y1 < line.y1 && line.y1 < l.y1 + h;
+      EXPECT_FALSE(across && through && line.y1 != lines[i].y1)
+          << "the line of " << labels[j].text << " runs through " << l.text;
+    }
+    for (size_t j = i + 1; j < labels.size(); ++j) {
+      const CanvasOp& m = labels[j];
+      const bool meet = l.x1 < m.x1 + c.TextWidth(m.text) && m.x1 < l.x1 + w && l.y1 < m.y1 + h &&
+                        m.y1 < l.y1 + h;
+      EXPECT_FALSE(meet) << l.text << " meets " << m.text;
+      if (lines[i].y1 != lines[j].y1) {
+        EXPECT_EQ(lines[i].y1 < lines[j].y1, l.y1 < m.y1)
+            << l.text << " and " << m.text << " out of the order of their lines";
+      }
+    }
+  }
+}
+
+// Every sample at fit zoom, and as a new project leaves its levels (all at 0): the labels stand
+// clear of each other and of the other levels' lines.
 TEST(DrawMarks, LevelLabelsOfTheSamplesAtFitZoomStandApart) {
   for (const char* name : {"block_wall", "caisson", "l_block", "coverage"})
     for (bool fresh : {false, true}) {
@@ -475,29 +516,36 @@ TEST(DrawMarks, LevelLabelsOfTheSamplesAtFitZoomStandApart) {
       qlv::FitView(es, *prj);
       RecordingCanvas c;
       qlv::DrawLevels(c, *prj, es);
-      const auto labels = LevelLabels(c);
-      ASSERT_GE(labels.size(), 4u);
-      // The level lines in the order their labels were printed.
-      std::vector<double> lines;
-      for (const CanvasOp& op : c.Of(CanvasOp::Line))
-        if (op.color == kLightRed && op.y1 == op.y2 && lines.size() < labels.size())
-          lines.push_back(op.y1);
-      ASSERT_EQ(lines.size(), labels.size());
-      const double h = RecordingCanvas::kLineHeight;
-      for (size_t i = 0; i < labels.size(); ++i) {
-        EXPECT_LE(labels[i].y1 + h, lines[i] + 10) << labels[i].text << " below its line";
-        for (size_t j = i + 1; j < labels.size(); ++j) {
-          const double wi = c.TextWidth(labels[i].text), wj = c.TextWidth(labels[j].text);
-          const bool meet = labels[i].x1 < labels[j].x1 + wj && labels[j].x1 < labels[i].x1 + wi &&
-                            labels[i].y1 < labels[j].y1 + h && labels[j].y1 < labels[i].y1 + h;
-          EXPECT_FALSE(meet) << labels[i].text << " meets " << labels[j].text;
-          if (lines[i] != lines[j]) {
-            EXPECT_EQ(lines[i] < lines[j], labels[i].y1 < labels[j].y1)
-                << labels[i].text << " and " << labels[j].text
-                << " out of the order of their lines";
-          }
-        }
-      }
+      ExpectLevelLabelsStandClear(c, 4);
+    }
+}
+
+// Tide levels a few centimetres apart (and the coverage sample's R.W.L. +0.600 over L.W.L.
+// 0.000), from the fit zoom to a close one: the labels stand clear of each other and of the
+// other levels' lines.
+TEST(DrawMarks, LevelLabelsStandClearOfEveryOtherLevelsLine) {
+  struct Tides {
+    const char* name;
+    double lwl, hwl, rwl, other; // other: the arbitrary tide
+  } tides[] = {{"the coverage sample's", 0, 1.2, 0.6, 0.9},
+               {"three centimetres apart", 0.0, 0.06, 0.03, 0.09},
+               {"one centimetre apart", -0.01, 0.01, 0.0, 0.02}};
+  for (const Tides& t : tides)
+    for (double zoom : {1.0, 2.0, 5.0, 20.0, 80.0}) {
+      SCOPED_TRACE(std::string(t.name) + " at zoom " + std::to_string(zoom));
+      EditorState es;
+      auto prj = CaissonSample(es);
+      prj->CaseSw.fill(0);
+      prj->CaseSw[0] = prj->CaseSw[3] = prj->CaseSw[6] = 1; // the three tide rows
+      prj->CaseTide[0] = t.lwl;
+      prj->CaseTide[1] = t.hwl;
+      prj->CaseTide[2] = t.other;
+      prj->CaseRwl[0] = t.rwl;
+      es.ViewScale *= zoom;
+      es.ViewY1 = 3.0; // the crest at the top, the tides below it
+      RecordingCanvas c;
+      qlv::DrawLevels(c, *prj, es);
+      ExpectLevelLabelsStandClear(c, 6);
     }
 }
 

@@ -150,6 +150,34 @@ TEST_F(CommandsTest, PrintoutStartsTheViewerWhenThereIsAReport) {
   }
 }
 
+// 名前を付けて保存 without an edit changes the project's name alone: the results and the reports
+// are still those of the data, and neither says otherwise. An edit after it still does.
+TEST_F(CommandsTest, ASaveUnderAnotherNameChangesNoDataOfTheResults) {
+  qlv_test::TempDir data;
+  const std::string first = (data.path() / "岸壁A").string();
+  f_.p.dialogs.answers = {first + ".TJ2"};
+  qlv::SaveProject(sh(), f_.view, -1);
+  ASSERT_EQ(f_.prj().PrjPath, first);
+  Calculated();
+  f_.p.dialogs.answers = {(data.path() / "岸壁B.TJ2").string()};
+  qlv::SaveProject(sh(), f_.view, -1);
+  ASSERT_EQ(f_.prj().JknFileTitle, "岸壁B");
+  entries().clear();
+  opened_.clear();
+  qlv::Kekka(sh(), f_.view);
+  qlv::Printout(sh(), f_.view);
+  EXPECT_TRUE(entries().empty()) << Texts();
+  EXPECT_EQ(opened_, std::vector<int>{kResult});
+  f_.prj().BaseWidth += 1;
+  qlv::Kekka(sh(), f_.view);
+  qlv::Printout(sh(), f_.view);
+  ASSERT_EQ(entries().size(), 2u) << Texts();
+  EXPECT_EQ(entries()[0].text,
+            "前回の計算よりデータが更新されています。\r\n前回の計算結果を表示します。");
+  EXPECT_EQ(entries()[1].text,
+            "前回の計算よりデータが更新されています。\r\n前回の計算結果の印刷を行います。");
+}
+
 // A snapshot of the calculated data was written; then the program folder stops taking it. An
 // edit is still noted as newer than the results, after the message of the snapshot.
 TEST_F(CommandsTest, ResultsOfOlderDataAreNotedWhenTheSnapshotCannotBeWritten) {

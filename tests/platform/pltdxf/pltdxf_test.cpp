@@ -34,9 +34,12 @@ out.append("types " + " ".join("%s=%d" % kv for kv in sorted(types.items())))
 names = set(l.dxf.name for l in doc.layers)
 used = sorted(set(e.dxf.layer for e in msp))
 out.append("layers used " + ",".join(used) + (" (in table)" if set(used) <= names else " (missing)"))
-xs = []; ys = []
+xs = []; ys = []; points = 0
 for e in msp.query("LINE"):
     xs += [e.dxf.start.x, e.dxf.end.x]; ys += [e.dxf.start.y, e.dxf.end.y]
+    points += e.dxf.start == e.dxf.end
+if points:
+    out.append("zero-length lines %d" % points)
 if xs:
     out.append("box %g %g %g %g" % (min(xs), min(ys), max(xs), max(ys)))
 h = doc.header
@@ -81,6 +84,7 @@ TEST_F(Pltdxf, EnginePlotFileToLines) {
                           plat::sj("LY7,0,25,1,ブロック形状\r\n#断面図-本体\r\n") +
                           "DL0,1,-1,-1,-1,10.000000,180.000000,10.000000,188.000002\r\n"
                           "DL0,1,-1,-1,-1,10.000000,188.000002,150.000000,188.000002\r\n"
+                          "DL0,1,-1,-1,-1,94.000000,140.000000,94.000000,140.000000\r\n"
                           "ZZ an unknown record\r\n");
   params("寸法図.PLT", "x-寸法図1.DXF");
   ASSERT_EQ(run(), 0);
@@ -246,10 +250,16 @@ TEST_F(Pltdxf, SampleDrawings) {
     const char* file;
     Lines facts;
   } cases[] = {
+      // The plot files draw 48 and 16 lines from a point to itself (the cell walls of the side
+      // views at the top): no entity of the drawing.
       {"caisson",
        "ケーソン岸壁-10m-寸法図1.DXF",
-       {"types LINE=170", "layers used ブロック形状 (in table)", "box 10 10 320 305",
+       {"types LINE=122", "layers used ブロック形状 (in table)", "box 10 10 320 305",
         "ext 10 10 320 305"}},
+      {"coverage",
+       "総合確認-寸法図1.DXF",
+       {"types LINE=58", "layers used ブロック形状 (in table)", "box 10 10 140 140",
+        "ext 10 10 140 140"}},
       {"l_block",
        "L型ブロック岸壁-寸法図1.DXF",
        {"types LINE=65", "layers used ブロック形状 (in table)", "box 10 10 111 120",

@@ -67,6 +67,28 @@ TEST_F(ShbDialogsTest, PickerChoosesAndCancels) {
   EXPECT_EQ(d.BlkNm(), "");
 }
 
+// A shape file that cannot be read stands below the shapes with its reason, and a click on it
+// chooses nothing: 選択 still returns the shape previewed.
+TEST_F(ShbDialogsTest, PickerNamesAShapeFileItCannotRead) {
+  std::string damaged = ReadAll(cat.dir / "SHB2000.CSV");
+  damaged.replace(damaged.find("\r\n4\r\n"), 5, "\r\n4x\r\n");
+  qlv_test::write_text(cat.dir / "DAMAGED.CSV", damaged);
+  qlv::FrmBlkShoSel d(prj, msg);
+  d.show();
+  ASSERT_EQ(d.List()->count(), 3);
+  QListWidgetItem* unread = d.List()->item(2);
+  EXPECT_EQ(plat::from_qstring(unread->text()),
+            "DAMAGED.CSV は読めません  5行目: 数値として読めない項目「4x」があります。");
+  EXPECT_FALSE(unread->flags() & Qt::ItemIsSelectable);
+  QTest::mouseClick(d.List()->viewport(), Qt::LeftButton, {},
+                    d.List()->visualItemRect(unread).center());
+  EXPECT_EQ(d.Form().Label3, "SHB2000");
+  Grab(d, "shb_picker_unread.png");
+  d.Cmd(0)->click();
+  EXPECT_EQ(d.BlkNm(), "SHB2000");
+  EXPECT_TRUE(msg.entries.empty());
+}
+
 // The folder tree opens at the catalogue's folder: chosen, unfolded from the root down to it and
 // in view (also once the model has read the folders beside it), on the drive it lies on. A click
 // on it lists it.

@@ -4,14 +4,19 @@
 
 #include <gtest/gtest.h>
 
+#include <QPushButton>
+#include <QTest>
+
 #include <filesystem>
 #include <memory>
 
 #include "main/floating/fu_calc.h"
 #include "main/project/load_project.h"
 #include "main/project/project_defaults.h"
+#include "platform/qt/escape_guard.h"
 #include "tests/main/floating/fu_fixture.h"
 #include "tests/main/shell/qt_app.h"
+#include "tests/main/shell/widget_driver.h"
 #include "tests/support/program_folder.h"
 
 namespace {
@@ -28,17 +33,27 @@ struct TwoStates : qlv::FuDrivers {
   }
 };
 
-TEST(FrmFU, CalculateShowsBothRows) {
-  qlv_test::qt_app();
-  auto owner = std::make_unique<qlv::Project>();
-  qlv::Project& prj = *owner;
-  qlv::ResetProjectData(prj);
+// A new untitled project with a caisson in slot C, its reports going into dir.
+std::unique_ptr<qlv::Project> ProjectWithCaisson(const qlv_test::TempDir& dir) {
+  auto prj = std::make_unique<qlv::Project>();
+  qlv::ResetProjectData(*prj);
+  prj->WorkDir = dir.path().string();
+  prj->SideTitle = "無題";
+  prj->BlkDat[2] = qlv_test::SampleCaisson();
+  return prj;
+}
+
+// The dialog over that project with the two calculations' results above.
+struct FrmFUTwoStates : ::testing::Test {
+  void SetUp() override { qlv_test::qt_app(); }
   qlv_test::TempDir dir;
-  prj.WorkDir = dir.path().string();
-  prj.SideTitle = "無題";
-  prj.BlkDat[2] = qlv_test::SampleCaisson();
+  std::unique_ptr<qlv::Project> owner = ProjectWithCaisson(dir);
+  qlv::Project& prj = *owner;
   TwoStates drv;
   qlv::MessageRecorder msg;
+};
+
+TEST_F(FrmFUTwoStates, CalculateShowsBothRows) {
   qlv::FrmFU dlg(prj, drv, msg);
   EXPECT_EQ(dlg.windowTitle().toStdString(), "ケーソン浮遊時安定計算");
   EXPECT_EQ(dlg.Box(6)->text().toStdString(), "0.0050");
@@ -58,6 +73,45 @@ TEST(FrmFU, CalculateShowsBothRows) {
   EXPECT_TRUE(dlg.ValueLabel(false, 8)->isVisible());
   std::filesystem::create_directories(QLV_TEST_OUTPUT);
   EXPECT_TRUE(dlg.grab().save(QString(QLV_TEST_OUTPUT) + "/frm_fu_results.png"));
+}
+
+// 戻る asks as Esc and the close box do before it throws a typed value away: a load of 100 typed
+// after 計算 stays on いいえ and goes on はい; what the calculation took closes at once.
+TEST_F(FrmFUTwoStates, BackAsksBeforeThrowingATypedValueAway) {
+  QPushButton* back = nullptr;
+  auto open = [&](qlv::FrmFU& dlg) {
+    dlg.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&dlg));
+    for (QPushButton* b : dlg.findChildren<QPushButton*>())
+      if (b->text() == QString::fromUtf8("戻   る"))
+        back = b;
+    ASSERT_NE(back, nullptr);
+    QTest::mouseClick(dlg.CalcButton(), Qt::LeftButton);
+    msg.entries.clear();
+  };
+  {
+    qlv::FrmFU dlg(prj, drv, msg);
+    open(dlg);
+    QTest::mouseClick(back, Qt::LeftButton);
+    EXPECT_TRUE(msg.entries.empty()) << "asked about values the calculation took";
+    EXPECT_FALSE(dlg.isVisible());
+  }
+  qlv::FrmFU dlg(prj, drv, msg);
+  open(dlg);
+  plat::TextBox* weight = dlg.Box(17); // the arbitrary load's weight
+  qlv_test::TypeOver(weight, "100");
+  QTest::keyClick(weight, Qt::Key_Tab);
+  EXPECT_EQ(weight->text().toStdString(), "100.000");
+  msg.answers = {qlv::MsgAnswer::No};
+  QTest::mouseClick(back, Qt::LeftButton);
+  ASSERT_EQ(msg.entries.size(), 1u);
+  EXPECT_EQ(msg.entries[0].text, plat::kDiscardText);
+  EXPECT_TRUE(dlg.isVisible());
+  EXPECT_EQ(weight->text().toStdString(), "100.000");
+  msg.answers = {qlv::MsgAnswer::Yes};
+  QTest::mouseClick(back, Qt::LeftButton);
+  EXPECT_EQ(msg.entries.size(), 2u);
+  EXPECT_FALSE(dlg.isVisible());
 }
 
 TEST(FrmFU, SampleCaissonCalculated) {

@@ -5,6 +5,7 @@
 #include <QCheckBox>
 #include <QLabel>
 #include <QPushButton>
+#include <QTableWidget>
 #include <filesystem>
 
 #include "main/results/ui/result_viewer.h"
@@ -57,6 +58,38 @@ TEST(FrmDispResult, OpensOnEachSampleTicksAndCloses) {
     w.cmdClose()->click();
     EXPECT_FALSE(w.isVisible());
   }
+}
+
+// The block_wall sample stands on rock: in the window as it opens (866 pixels wide, on the
+// 1024 x 768 screen of the screens test), the rock group, heading and values, lies whole in the
+// bearing table's view, its heading not cut.
+TEST(FrmDispResult, TheRockGroupOfAWallOnRockIsSeenWhole) {
+  qlv_test::qt_app();
+  auto r = qlv::ReadResDat(Golden("block_wall"));
+  ASSERT_TRUE(r.Ok());
+  qlv::frmDispResult w(r.Data, 0, nullptr);
+  w.show();
+  QApplication::processEvents();
+  const int i = w.SSTabA()->currentIndex();
+  plat::DisplayGrid* g = w.grd2(i);
+  QTableWidget* head = g->Head();
+  QTableWidget* body = g->Body();
+  int rock = 1;
+  while (rock < head->columnCount() && Text(head->item(0, rock)->text()) != "岩盤")
+    ++rock;
+  ASSERT_LT(rock, head->columnCount());
+  const QRect heading = head->visualRect(head->model()->index(0, rock));
+  EXPECT_GE(heading.left(), 0);
+  EXPECT_LE(heading.right(), head->viewport()->width());
+  EXPECT_GE(heading.width(), head->fontMetrics().horizontalAdvance(head->item(0, rock)->text()));
+  for (int c = rock; c < rock + 5; ++c) {
+    const QRect cell = body->visualRect(body->model()->index(0, c));
+    EXPECT_GE(cell.left(), 0) << c;
+    EXPECT_LE(cell.right(), body->viewport()->width()) << c;
+    EXPECT_GE(cell.width(), body->fontMetrics().horizontalAdvance(body->item(0, c)->text())) << c;
+  }
+  EXPECT_EQ(Text(body->item(0, rock + 1)->text()), "294.880");
+  EXPECT_EQ(Text(body->item(0, rock + 4)->text()), "OK");
 }
 
 TEST(FrmDispResult, HeaderOnlyEnablesNoTabAndHidesTheLegend) {

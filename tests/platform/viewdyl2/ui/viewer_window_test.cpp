@@ -223,7 +223,7 @@ TEST(ViewerWindow, PdfUnderAFileSizeLimitIsAllOrNothing) {
   export_to(dir.path() / "reference.pdf");
   ASSERT_TRUE(msg.entries.empty()) << msg.entries[0].text;
   ASSERT_EQ(dialogs.requests.size(), 1u);
-  EXPECT_EQ(dialogs.requests[0].initial_name, "01TEST.pdf");
+  EXPECT_EQ(dialogs.requests[0].initial_name, "untitled-01TEST.pdf"); // project, report
   EXPECT_EQ(dialogs.requests[0].initial_dir, dir.path().string());
   // A save dialog that asks before it replaces a file the user picks.
   EXPECT_TRUE(dialogs.requests[0].save);
@@ -342,7 +342,7 @@ TEST(ViewerWindow, PdfDialogStartsInTheProjectsFolder) {
     QTest::mouseClick(button(w, QStringLiteral("PDF出力")), Qt::LeftButton);
     ASSERT_EQ(dialogs.requests.size(), 1u);
     EXPECT_EQ(dialogs.requests[0].initial_dir, c.starts_in.string());
-    EXPECT_EQ(dialogs.requests[0].initial_name, "01TEST.pdf");
+    EXPECT_EQ(dialogs.requests[0].initial_name, "untitled-01TEST.pdf"); // project, report
     const std::string note =
         "帳票のフォルダー「" + c.viewer.string() +
         "」は次の計算 (./qlv.sh run engine) のはじめに空になり、そこに保存した "
@@ -425,6 +425,31 @@ TEST(ViewerWindow, ReportsReplacedByARunAreListedAgainWithANotice) {
   EXPECT_EQ(w.layout().title, "L型ブロック岸壁");
   EXPECT_NE(list->item(0)->text().toStdString().find("16:05:00"), std::string::npos);
   EXPECT_TRUE(msg.entries.empty());
+
+  // Outputs made after the refused one: the notice says what the last of them did, and where.
+  for (const char* name : {"one.pdf", "two.pdf"}) {
+    dialogs.answers = {(dir.path() / name).string()};
+    QTest::mouseClick(button(w, QStringLiteral("PDF出力")), Qt::LeftButton);
+    ASSERT_TRUE(fs::exists(dir.path() / name));
+    notice = notice_of(w).toStdString();
+    EXPECT_EQ(notice.find(viewdyl2::kNotOutput), std::string::npos) << notice;
+    const std::string written =
+        "01SKJKN.PDT を PDF に出力しました: " + (dir.path() / name).string();
+    EXPECT_TRUE(notice.ends_with(written)) << notice;
+  }
+  EXPECT_EQ(notice.find("one.pdf"), std::string::npos) << notice;
+  EXPECT_EQ(dialogs.requests.back().initial_name, "L型ブロック岸壁-01SKJKN.pdf");
+  // One that cannot be written says so in the notice too, besides its message.
+  dialogs.answers = {(dir.path() / "no_such_folder" / "three.pdf").string()};
+  QTest::mouseClick(button(w, QStringLiteral("PDF出力")), Qt::LeftButton);
+  notice = notice_of(w).toStdString();
+  EXPECT_NE(notice.find("01SKJKN.PDT の PDF を書き込めませんでした: "), std::string::npos)
+      << notice;
+  EXPECT_EQ(msg.entries.size(), 1u);
+  msg.entries.clear();
+  for (const auto& e : fs::directory_iterator(dir.path()))
+    if (e.path().extension() == ".pdf")
+      fs::remove(e.path());
 
   // Left alone: a run that adds a report, then one that leaves none.
   qlv_test::write_text(dir.path() / "02DOATSU.PDT", project_report("L型ブロック岸壁", 16, 5, 0));
@@ -539,7 +564,13 @@ TEST(ViewerWindow, ReportReplacedWhileThePrintOrFileDialogIsOpenIsNotMade) {
     const std::string notice = notice_of(w).toStdString();
     if (c.run == None) {
       EXPECT_TRUE(fs::exists(made));
-      EXPECT_EQ(notice, "");
+      // Said with the report and where it went: the file, or the printer's file here.
+      EXPECT_NE(notice.find(std::string("01SKJKN.PDT ") +
+                            (c.button == std::string("印刷")
+                                 ? "を印刷しました (" + made.string()
+                                 : "を PDF に出力しました: " + made.string())),
+                std::string::npos)
+          << notice;
     } else {
       EXPECT_FALSE(fs::exists(made));
       EXPECT_NE(notice.find("一覧を読み直しました"), std::string::npos) << notice;
