@@ -23,6 +23,8 @@ CheckCapture capture_check(int c, int j, int sur_var, bool design_values) {
   r.sum_v = row.sums[sum::v][fs_var][sur_var];
   r.sum_mh = row.sums[sum::mh][fo_var][sur_var];
   r.sum_mv = row.sums[sum::mv][fo_var][sur_var];
+  r.slide_why = check_not_made(c, j, kCheckSlide, fs_var, sur_var);
+  r.over_why = check_not_made(c, j, kCheckOver, fo_var, sur_var);
   return r;
 }
 
@@ -39,7 +41,7 @@ SlipCircleLoads capture_slip_circle(int c, int sur_var, bool partial_factors) {
 
 ReactionCapture capture_reaction(int c, int sur_var) {
   const hanryoku_rec& h = shiji_tbl[c].hanryoku[sur_var];
-  return {h.p1, h.p2, h.load_b};
+  return {h.p1, h.p2, h.load_b, h.neg == 1};
 }
 
 LoadCapture capture_loads(int c, int j) {

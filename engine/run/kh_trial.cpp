@@ -7,6 +7,7 @@
 #include "engine/core/data_path.h"
 #include "engine/core/engine_file.h"
 #include "engine/core/engine_run.h"
+#include "engine/core/field_text.h"
 #include "engine/core/progress.h"
 #include "engine/core/trial_questions.h"
 #include "engine/run/result_cases.h"
@@ -24,6 +25,11 @@ namespace {
 
 constexpr double kTol = 0.0001;
 constexpr const char* kKhbspName = "VNQKHBSP.DAT";
+// The cell of the reaction of a step whose bearing check was cancelled, in the words of the
+// engine's end message.
+constexpr const char* kBearingCancelledCell =
+    "支持力検討はキャンセルしています(底面反力値がマイナス)";
+constexpr const char* kNegReactionText = "底面反力値がマイナスとなるケースがありました。";
 
 bool seismic_active(int row) {
   return case_active(3 * row + 1);
@@ -63,13 +69,23 @@ void write_step_line(plat::LineWriter& w, const kh_trial_rec& rec, int n, int v)
   const bool stab = v == 0 || g.jskajyu_stab_sw != 0;
   const bool bearing = v == 0 || g.jskajyu_bearing_sw != 0;
   std::string s = plat::fmt("%1.3f", rec.kh);
-  for (int j = 0; j < n; ++j)
-    s += stab ? plat::fmt(",%1.3f,%1.3f", rec.chk[j][v].slide, rec.chk[j][v].over) : ",,";
+  for (int j = 0; j < n; ++j) {
+    const CheckCapture& c = rec.chk[j][v];
+    s += stab ? "," + ratio_or_reason("%1.3f", c.slide, c.slide_why) + "," +
+                    ratio_or_reason("%1.3f", c.over, c.over_why)
+              : ",,";
+  }
   const ReactionCapture& r = rec.reaction[v];
-  s += bearing ? plat::fmt(",,%1.3f,%1.3f,%1.3f", r.p1, r.p2, r.b) : ",,,,";
-  s += ",";
   const SlipCircleLoads& b = rec.bishop[v];
-  s += bearing ? plat::fmt(",%1.3f,%1.3f,%1.3f,%1.3f", b.h, b.q, b.width, b.b) : ",,,,";
+  if (!bearing) {
+    s += ",,,,,,,,,";
+  } else if (r.cancelled) {
+    // No bearing check was made at this step: neither its reaction nor the loads it hands on.
+    s += ",," + plat::sj(kBearingCancelledCell) + ",----,----,,----,----,----,----";
+  } else {
+    s += plat::fmt(",,%1.3f,%1.3f,%1.3f,", r.p1, r.p2, r.b);
+    s += plat::fmt(",%1.3f,%1.3f,%1.3f,%1.3f", b.h, b.q, b.width, b.b);
+  }
   s += ",";
   for (int j = 0; j < n; ++j) {
     const CheckCapture& c = rec.chk[j][v];
@@ -79,6 +95,32 @@ void write_step_line(plat::LineWriter& w, const kh_trial_rec& rec, int n, int v)
 }
 
 constexpr char kTrialFileFailure[] = "トライアル結果ファイル[%s] がオープンできません。\n";
+
+// The trial steps whose bearing check was cancelled, per seismic case of the table: "\n" and a
+// line each; empty when none of them was (a negative reaction of another state).
+std::string cancelled_steps_text() {
+  const int variants = g.jskajyu_bearing_sw != 0 ? 2 : 1;
+  std::string lines;
+  for (int r = 0; r < kTideUsed; ++r) {
+    if (!seismic_active(r))
+      continue;
+    std::string khs;
+    for (int i = 0; i < steps_of(r); ++i) {
+      const kh_trial_rec& rec = Kh_TRS[r][i];
+      bool cancelled = false;
+      for (int v = 0; v < variants; ++v)
+        cancelled = cancelled || rec.reaction[v].cancelled;
+      if (cancelled)
+        khs += (khs.empty() ? "" : ", ") + plat::fmt("%1.3f", rec.kh);
+    }
+    if (!khs.empty())
+      lines +=
+          "\n  " + plat::sj_to_utf8_lossy(field_text(g.case_tide_nm[r])) + " 地震時  kh = " + khs;
+  }
+  if (lines.empty())
+    return "";
+  return "\n設計震度トライアルの次の震度では、支持力の検討をキャンセルしています。" + lines;
+}
 
 } // namespace
 
@@ -120,7 +162,7 @@ void run_kh_trial() {
   g.kh_kansei = kh_kansei;
   g.case_kh = g.kh_kansei;
   if (g.neg_reaction == 1)
-    message_box("底面反力値がマイナスとなるケースがありました。", "error");
+    message_box(kNegReactionText + cancelled_steps_text(), "error");
 }
 
 void store_kh_trial_step(int step, double kh) {
@@ -175,9 +217,11 @@ void write_khbsp_dat() {
       for (int i = 0; i < steps_of(r); ++i) {
         const kh_trial_rec& rec = Kh_TRS[r][i];
         const SlipCircleLoads& b = rec.bishop[v];
+        // A step whose bearing check was cancelled hands on no loads.
+        const bool loads = b.width >= kTol && !rec.reaction[v].cancelled;
         w.raw(plat::fmt("%1.3f", rec.kh) +
-              (b.width >= kTol ? plat::fmt(",1,%1.3f,%1.3f,%1.3f,%1.3f", b.h, b.q, b.width, b.b)
-                               : std::string(",0,0.000,0.000,0.000,0.000")));
+              (loads ? plat::fmt(",1,%1.3f,%1.3f,%1.3f,%1.3f", b.h, b.q, b.width, b.b)
+                     : std::string(",0,0.000,0.000,0.000,0.000")));
       }
     }
   }

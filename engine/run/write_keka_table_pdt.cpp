@@ -118,8 +118,12 @@ std::string sums_line(const KekaSums& s, int presentation) {
 // Fields 01 to 03 of form 3 or 4: the sums and the two check values of surcharge variant sv.
 void write_check_fields(plat::LineWriter& w, int c, int j, int sv, int presentation) {
   field(w, 1, sums_line(keka_sums(c, j, sv, presentation), presentation));
-  field(w, 2, fmt("%7.3f", keka_slide(c, j, sv, presentation)));
-  field(w, 3, fmt("%7.3f", keka_over(c, j, sv, presentation)));
+  field(w, 2,
+        keka_check_cell("%7.3f", 7, keka_slide(c, j, sv, presentation),
+                        keka_slide_not_made(c, j, sv, presentation)));
+  field(w, 3,
+        keka_check_cell("%7.3f", 7, keka_over(c, j, sv, presentation),
+                        keka_over_not_made(c, j, sv, presentation)));
 }
 
 std::string pull_out_values(const KekaPullOut& p, int presentation) {
@@ -153,6 +157,10 @@ void write_point(plat::LineWriter& w, int c, int j, const std::vector<Column>& c
     pdt_template(w, kPlaceNormal, forms.form(4));
     field(w, 0, sj("壁体上の上載荷重を鉛直力として考慮した場合"));
     write_check_fields(w, c, j, 1, presentation);
+  }
+  for (const std::string& note : keka_not_made_notes(c, j, presentation)) {
+    pdt_template(w, kPlaceNormal, line_template(1));
+    field(w, 0, sj("   " + note));
   }
 
   if (!keka_pull_out_at(c, j))
