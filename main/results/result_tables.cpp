@@ -191,16 +191,28 @@ void FillGrd1(const ResultStore& st, const ResCaseRec& cs, bool snk, int KntName
           }
           continue;
         }
-        Put(g, row, b,
-            F(line.Slide, "0.000") +
-                (before ? "(" + F(k.NoAnka[v].Slide, "0.000") + ")" : std::string()));
+        const int method = m == kSafety ? kSkipSafety : kSkipPartial;
+        const auto made = [&](int mth, int check) {
+          return !(st.skip && st.skip->Find({kSkipTableRes, cs.CaseNo, 0, p, v, mth, check}));
+        };
+        // A check not made shows so, not its 0.000, and is judged neither OK nor OUT.
+        const auto value = [&](double x, double plain, int check) {
+          std::string t = made(method, check) ? F(x, "0.000") : kNotMadeWord;
+          if (before)
+            t += "(" + (made(kSkipBeforeAnchor, check) ? F(plain, "0.000") : kNotMadeWord) + ")";
+          return t;
+        };
+        const Judgement none{"---", kJudgeBlack};
+        Put(g, row, b, value(line.Slide, k.NoAnka[v].Slide, kSkipSlide));
         Put(g, row, b + 1, F(line.SlideAllow, "0.00"));
-        PutJudgement(g, row, b + 2, JudgeSlide(line.Slide, line.SlideAllow));
-        Put(g, row, b + 3,
-            F(line.Tento, "0.000") +
-                (before ? "(" + F(k.NoAnka[v].Tento, "0.000") + ")" : std::string()));
+        PutJudgement(g, row, b + 2,
+                     made(method, kSkipSlide) ? JudgeSlide(line.Slide, line.SlideAllow) : none);
+        Put(g, row, b + 3, value(line.Tento, k.NoAnka[v].Tento, kSkipOver));
         Put(g, row, b + 4, F(line.TentoAllow, allow_fmt));
-        PutJudgement(g, row, b + 5, JudgeTento(line.Tento, line.TentoAllow, d.Kijun, d.TentoDSw));
+        PutJudgement(g, row, b + 5,
+                     made(method, kSkipOver)
+                         ? JudgeTento(line.Tento, line.TentoAllow, d.Kijun, d.TentoDSw)
+                         : none);
       }
     }
   }
@@ -244,6 +256,16 @@ void FillGrd2(const ResultStore& st, const ResCaseRec& cs, DisplayCells& g) {
     }
 }
 
+// Whether grd1 has a cell for the check: the partial-factor block under that method, the value
+// before the anchor tension where the point has the anchor, the second variant where it exists.
+bool ShownInGrd1(const ResultStore& st, const ResCaseRec& cs, const SkipAt& a) {
+  if (a.Point >= st.dat->KntCnt)
+    return false;
+  const ResKntRec& k = cs.Knt[a.Point];
+  return a.Variant < k.RowCnt && (a.Method != kSkipPartial || st.dat->PsfMethod != 0) &&
+         (a.Method != kSkipBeforeAnchor || k.AnkaSw[1] == 1);
+}
+
 std::string CaptionLine(int i, const ResCaseRec& cs) {
   static const char* const kPrefix[6] = {"《 L.W.L. 常  時 ", "《 L.W.L. 地震時 ",
                                          "《 L.W.L. 引波時 ", "《 H.W.L. 常  時 ",
@@ -276,9 +298,10 @@ Judgement JudgeHanryoku(double p1, double allow) {
   return p1 > allow ? Out() : Ok();
 }
 
-ResultStore MakeResultStore(const ResDat& dat) {
+ResultStore MakeResultStore(const ResDat& dat, const SkipDat* skip) {
   ResultStore st;
   st.dat = &dat;
+  st.skip = skip;
   st.JskajyuBearingSw = dat.JskajyuBearingSw;
   st.JskajyuStabSw = dat.JskajyuStabSw;
   for (const ResCaseRec& cs : dat.Cases) {
@@ -355,6 +378,10 @@ ResultTab BuildResultTab(const ResultStore& store, int i, bool snk_ticked, int K
   FillGrd3(*cs, tab.Grd3);
   FillGrd2(store, *cs, tab.grd2);
   tab.caption = CaptionLine(i, *cs);
+  if (store.skip)
+    tab.skip_note = SkipNote(SkipReasons(*store.skip, [&](const SkipAt& a) {
+      return a.Table == kSkipTableRes && a.CaseNo == i && ShownInGrd1(store, *cs, a);
+    }));
   return tab;
 }
 

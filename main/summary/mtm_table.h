@@ -30,6 +30,9 @@ struct MtmRec {
   Arr2<int, kMtmKntMax, 2> StabOn{};
   Arr2<double, kMtmKntMax, 2> SfKatsudoF{}, SfKatsudoFa{}, SfTentoF{}, SfTentoFa{};
   Arr2<double, kMtmKntMax, 2> PfKatsudoF{}, PfKatsudoFa{}, PfTentoF{}, PfTentoFa{};
+  // Why the engine did not make the shown sliding or overturning check (its words); empty where
+  // it did. Such a check has no value, sign or required value to show, only this.
+  Arr2<std::string, kMtmKntMax, 2> KatsudoSkip{}, TentoSkip{};
   Arr2<int, kMtmKntMax, 2> NukeOn{};
   Arr2<double, kMtmKntMax, 2> NukeF{}, NukeFa{};
   int ShijiCnt = 0;

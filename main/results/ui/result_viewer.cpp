@@ -25,9 +25,9 @@ constexpr int kPageGapTwips = 120;
 
 } // namespace
 
-frmDispResult::frmDispResult(ResDat dat, int KntNameSw, QWidget* owner)
+frmDispResult::frmDispResult(ResDat dat, int KntNameSw, QWidget* owner, SkipDat skip)
     : QDialog(owner, Qt::Dialog | Qt::MSWindowsFixedSizeDialogHint), dat_(std::move(dat)),
-      store_(MakeResultStore(dat_)), KntNameSw_(KntNameSw) {
+      skip_(std::move(skip)), store_(MakeResultStore(dat_, &skip_)), KntNameSw_(KntNameSw) {
   setObjectName("frmDispResult");
   setWindowTitle(plat::to_qstring("計算結果"));
   tab_ = new plat::RowTabs(kTabsPerRow, this);
@@ -82,6 +82,13 @@ frmDispResult::frmDispResult(ResDat dat, int KntNameSw, QWidget* owner)
     ank_[i]->setObjectName(QString("Lbl_Ank(%1)").arg(i));
     ank_[i]->setStyleSheet("color: rgb(0, 0, 255);");
     PlaceOnPage(ank_[i], 5700, 3840, 6900, 300);
+    // The reasons of the checks the table shows as "省略", on up to two lines below the note.
+    skip_label_[i] = new QLabel(page);
+    skip_label_[i]->setObjectName(QString("Lbl_Skip(%1)").arg(i));
+    skip_label_[i]->setStyleSheet("color: rgb(0, 0, 255);");
+    skip_label_[i]->setWordWrap(true);
+    skip_label_[i]->setAlignment(Qt::AlignLeft | Qt::AlignTop);
+    PlaceOnPage(skip_label_[i], 5700, 4110, 6900, 390);
     const ResCaseRec* cs = store_.cases[i];
     chk_[i]->setEnabled(cs && cs->SnkOn == 1);
     ank_[i]->setVisible(store_.AnkaOn[i] == 1);
@@ -120,6 +127,8 @@ void frmDispResult::FillResultTab(int i) {
   grd3_[i]->SetCells(t.Grd3);
   grd2_[i]->SetCells(t.grd2);
   lblP_[i]->setText(plat::to_qstring(t.caption));
+  skip_label_[i]->setText(plat::to_qstring(t.skip_note));
+  skip_label_[i]->setVisible(!t.skip_note.empty());
 }
 
 void ShowResultViewer(const std::filesystem::path& work_dir, int KntNameSw, UserMessages& msg,
@@ -130,7 +139,12 @@ void ShowResultViewer(const std::filesystem::path& work_dir, int KntNameSw, User
              MsgIcon::Error);
     return;
   }
-  frmDispResult d(std::move(r.Data), KntNameSw, owner);
+  ExchangeRead<SkipDat> skip = ReadSkipDat(work_dir);
+  if (!skip.Ok()) {
+    msg.Show(kSkipDatDamaged, "Error", MsgIcon::Error);
+    return;
+  }
+  frmDispResult d(std::move(r.Data), KntNameSw, owner, std::move(skip.Data));
   d.exec();
 }
 

@@ -10,7 +10,7 @@
 
 namespace qlv {
 
-FrmTrial::FrmTrial(const TrialTable& table, int KntNameSw, QWidget* owner)
+FrmTrial::FrmTrial(const TrialTable& table, int KntNameSw, QWidget* owner, const SkipDat& skip)
     : QDialog(owner, Qt::Dialog | Qt::MSWindowsFixedSizeDialogHint) {
   plat::ReturnMovesOn(this);
   setObjectName("FrmTrial");
@@ -20,11 +20,19 @@ FrmTrial::FrmTrial(const TrialTable& table, int KntNameSw, QWidget* owner)
   grid_->setObjectName("MFG1");
   grid_->SetScrollBars(3);
   plat::place_twips(grid_, 60, 60, 11775, 7035);
-  grid_->SetCells(BuildTrialGrid(table, KntNameSw));
+  grid_->SetCells(BuildTrialGrid(table, KntNameSw, &skip));
   auto* legend = new QLabel(plat::to_qstring("赤：最小安全率"), this);
   legend->setObjectName("Label1");
   legend->setStyleSheet("color: rgb(255, 0, 0);");
   plat::place_twips(legend, 120, 7200, 3000, 300);
+  // Why the checks the grid shows as "省略" were not made, between the legend and the button.
+  const std::string note = TrialSkipNote(skip);
+  skip_ = new QLabel(plat::to_qstring(note), this);
+  skip_->setObjectName("LblSkip");
+  skip_->setWordWrap(true);
+  skip_->setAlignment(Qt::AlignLeft | Qt::AlignTop);
+  plat::place_twips(skip_, 3240, 7140, 6900, 540);
+  skip_->setVisible(!note.empty());
   close_ = new QPushButton(plat::to_qstring("終  了"), this);
   close_->setObjectName("Command1");
   plat::place_twips(close_, 10260, 7140, 1500, 435);
@@ -38,7 +46,12 @@ void ShowTrialResults(const std::filesystem::path& work_dir, int KntNameSw, User
     msg.Show(kTrResDamaged, kTrResCaption, MsgIcon::Info);
     return;
   }
-  FrmTrial d(r.Data, KntNameSw, owner);
+  const ExchangeRead<SkipDat> skip = ReadSkipDat(work_dir);
+  if (!skip.Ok()) {
+    msg.Show(kSkipDatDamaged, kTrResCaption, MsgIcon::Info);
+    return;
+  }
+  FrmTrial d(r.Data, KntNameSw, owner, skip.Data);
   d.exec();
 }
 

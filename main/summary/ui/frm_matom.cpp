@@ -180,6 +180,13 @@ void FrmMatom::Build() {
     });
   }
 
+  // Below the frame, beside the buttons: why the checks shown as "省略" were not made.
+  LblSkip_ = new QLabel(this);
+  LblSkip_->setObjectName("LblSkip");
+  LblSkip_->setWordWrap(true);
+  LblSkip_->setAlignment(Qt::AlignLeft | Qt::AlignTop);
+  LblSkip_->setStyleSheet("color: rgb(0, 0, 255);");
+  LblSkip_->setGeometry(Px(120), Px(7500), Px(7320), Px(630));
   CmdMake_ = new QPushButton(QString::fromUtf8("帳票作成"), this);
   CmdMake_->setGeometry(Px(7560), Px(7620), Px(1155), Px(435));
   CmdCancel_ = new QPushButton(QString::fromUtf8("キャンセル"), this);
@@ -270,6 +277,8 @@ void FrmMatom::ShowForm() {
     TxtC_[k]->setText(Q(form_.TxtC[k]));
     TxtC_[k]->setVisible(form_.TxtCVisible[k]);
   }
+  LblSkip_->setText(Q(form_.SkipNote));
+  LblSkip_->setVisible(!form_.SkipNote.empty());
   for (QScrollBar* bar : {VsbK_, VsbT_}) {
     bar->setVisible(form_.VsbVisible);
     bar->setMaximum(form_.VsbMax);
