@@ -103,6 +103,18 @@ void pf_checks(TextLines& t, const shousa_row_rec& row, const shousa_chk_rec& ch
                 not_made_of(row, chk, kCheckOver, 2, l));
 }
 
+// Fields n to n + 3 of a safety-factor form: the factor, the required one, the verdict and the
+// relation; a check not made (judgement 2) has a dash for its factor and 省略 for its verdict.
+void sf_ratio_fields(TextLines& t, int n, double factor, double required, int judge) {
+  if (judge == 2)
+    t.line("%02d     ----", n);
+  else
+    t.line("%02d  %7.3f", n, factor);
+  t.line("%02d  %4.2f", n + 1, required);
+  t.line(judge == 0 ? "%02d  ... OK " : judge == 1 ? "%02d  ... OUT" : "%02d  ... 省略", n + 2);
+  t.line(judge == 0 ? "%02d  ≧ " : judge == 1 ? "%02d  ＜ " : "%02d  ", n + 3);
+}
+
 // Sliding form of the safety-factor report.
 void sf_sliding(TextLines& t, const shousa_row_rec& row, const shousa_chk_rec& chk, int s) {
   const char* form = row.anc_on[0] == 0 ? "VNQ_AN03.PFM"
@@ -112,14 +124,7 @@ void sf_sliding(TextLines& t, const shousa_row_rec& row, const shousa_chk_rec& c
   t.line("00  %10.3f", row.sums[sum::v][0][s]);
   t.line("01  %10.3f", row.sums[sum::h][0][s]);
   t.line("02  %5.3f", chk.mu_d[0]);
-  const int j = chk.fs_judge[0][s];
-  if (j == 2)
-    t.line("03     ----");
-  else
-    t.line("03  %7.3f", chk.fs[0][s]);
-  t.line("04  %4.2f", chk.sf_slide[0]);
-  t.line(j == 0 ? "05  ... OK " : j == 1 ? "05  ... OUT" : "05  ... 省略");
-  t.line(j == 0 ? "06  ≧ " : j == 1 ? "06  ＜ " : "06  ");
+  sf_ratio_fields(t, 3, chk.fs[0][s], chk.sf_slide[0], chk.fs_judge[0][s]);
   t.line("20  %10.3f", row.items[item::tv][0]);
   t.line("21  %10.3f", row.items[item::th][0]);
 }
@@ -137,14 +142,7 @@ void sf_overturning(TextLines& t, int state, const shousa_row_rec& row, const sh
     pdt_template(t.out(), 0, form);
     t.line("07  %12.3f", mv);
     t.line("08  %12.3f", mh);
-    const int j = chk.fo_judge[0][s];
-    if (j == 2)
-      t.line("09     ----");
-    else
-      t.line("09  %7.3f", chk.fo[0][s]);
-    t.line("10  %4.2f", chk.sf_over[0]);
-    t.line(j == 0 ? "11  ... OK " : j == 1 ? "11  ... OUT" : "11  ... 省略");
-    t.line(j == 0 ? "12  ≧ " : j == 1 ? "12  ＜ " : "12  ");
+    sf_ratio_fields(t, 9, chk.fo[0][s], chk.sf_over[0], chk.fo_judge[0][s]);
     t.line("22  %12.3f", row.items[item::tv_m][0]);
     t.line("23  %12.3f", row.items[item::th_m][0]);
     return;

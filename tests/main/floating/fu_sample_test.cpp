@@ -6,6 +6,8 @@
 #include <algorithm>
 #include <cstdlib>
 #include <memory>
+#include <utility>
+#include <vector>
 
 #include "main/floating/fu_calc.h"
 #include "main/floating/fu_dialog.h"
@@ -92,6 +94,31 @@ bool FigureShowsM(const fs::path& figure) {
   return false;
 }
 
+// The caisson sample's check calculated in a copy of the program folder, the boxes (index, text)
+// typed over the dialog's first values.
+struct FuRun {
+  qlv_test::ProgramFolder folder;
+  std::unique_ptr<qlv::Project> prj = std::make_unique<qlv::Project>();
+  qlv::MessageRecorder msg;
+  qlv::FuForm f;
+  bool calculated = false;
+};
+
+std::unique_ptr<FuRun> CalculateSample(const std::vector<std::pair<int, std::string>>& boxes) {
+  auto r = std::make_unique<FuRun>();
+  if (!LoadCaissonSample(*r->prj, r->folder, r->msg))
+    return r;
+  r->prj->SideTitle = "無題";
+  qlv::LoadFuForm(r->f, *r->prj);
+  for (const auto& [box, text] : boxes)
+    r->f.Txt_Inp[box] = text;
+  qlv::FuModule mod;
+  qlv::FuCalculations calc(*r->prj, mod, r->msg);
+  r->calculated = qlv::CalculateFu(r->f, *r->prj, calc, r->msg,
+                                   [] { return qlv::FuStamp{2026, 12, 13, 9, 30, 0}; });
+  return r;
+}
+
 // A load that brings the draft to the height of 12.5 m sinks the caisson in both checks alike:
 // where the draft shows as the height, GM is neither shown nor judged, in the table and in the
 // report, the figure has no metacentre, and a message names the draft and the height; a hair
@@ -113,25 +140,15 @@ TEST(FloatingSample, ALoadThatBringsTheDraftToTheHeightSinksTheCaissonInBothChec
                {"9381", "7.300", "0.001", "12.500", true}};
   for (const auto& c : cases) {
     SCOPED_TRACE(std::string(c.load) + " at " + c.x);
-    qlv_test::ProgramFolder folder;
-    auto owner = std::make_unique<qlv::Project>();
-    qlv::Project& prj = *owner;
-    qlv::MessageRecorder msg;
-    ASSERT_TRUE(LoadCaissonSample(prj, folder, msg));
-    prj.SideTitle = "無題";
-    qlv::FuForm f;
-    qlv::LoadFuForm(f, prj);
     ASSERT_EQ(qlv::kFuBoxes[13].Index, qlv::kFuInFreeboardAllow);
     ASSERT_EQ(qlv::kFuBoxes[3].Index, qlv::kFuInStab1T);
-    f.Txt_Inp[13] = "0"; // no allowance: the section goes on to its GM block
-    f.Txt_Inp[3] = c.stab1;
-    f.Txt_Inp[17] = c.load;
-    f.Txt_Inp[18] = c.x;
-    f.Txt_Inp[19] = "1.000";
-    qlv::FuModule mod;
-    qlv::FuCalculations calc(prj, mod, msg);
-    ASSERT_TRUE(
-        qlv::CalculateFu(f, prj, calc, msg, [] { return qlv::FuStamp{2026, 12, 13, 9, 30, 0}; }));
+    // No freeboard allowance: the section goes on to its GM block.
+    const auto run =
+        CalculateSample({{13, "0"}, {3, c.stab1}, {17, c.load}, {18, c.x}, {19, "1.000"}});
+    ASSERT_TRUE(run->calculated);
+    const qlv::FuForm& f = run->f;
+    const qlv::MessageRecorder& msg = run->msg;
+    const qlv_test::ProgramFolder& folder = run->folder;
     const bool asym = f.FuAsym[0] == 1;
     EXPECT_EQ(asym, std::string(c.x) != "7.000");
     // The symmetric check shows the bare caisson in the upper row, the asymmetric its result in
@@ -190,23 +207,12 @@ TEST(FloatingSample, ATypedBallastWithNoSideToTakeItIsNotPlacedAndTheWindowAndRe
   } cases[] = {{"5", false}, {"10", true}};
   for (const auto& c : cases) {
     SCOPED_TRACE(c.load);
-    qlv_test::ProgramFolder folder;
-    auto owner = std::make_unique<qlv::Project>();
-    qlv::Project& prj = *owner;
-    qlv::MessageRecorder msg;
-    ASSERT_TRUE(LoadCaissonSample(prj, folder, msg));
-    prj.SideTitle = "無題";
-    qlv::FuForm f;
-    qlv::LoadFuForm(f, prj);
     ASSERT_EQ(qlv::kFuBoxes[0].Index, qlv::kFuInBallastT);
-    f.Txt_Inp[0] = "3.000";
-    f.Txt_Inp[17] = c.load;
-    f.Txt_Inp[18] = "8.000";
-    f.Txt_Inp[19] = "1.000";
-    qlv::FuModule mod;
-    qlv::FuCalculations calc(prj, mod, msg);
-    ASSERT_TRUE(
-        qlv::CalculateFu(f, prj, calc, msg, [] { return qlv::FuStamp{2026, 12, 13, 9, 30, 0}; }));
+    const auto run = CalculateSample({{0, "3.000"}, {17, c.load}, {18, "8.000"}, {19, "1.000"}});
+    ASSERT_TRUE(run->calculated);
+    const qlv::FuForm& f = run->f;
+    const qlv::MessageRecorder& msg = run->msg;
+    const qlv_test::ProgramFolder& folder = run->folder;
     ASSERT_EQ(f.FuAsym[0], 1);
     const std::string why = "ブロックAのケーソンは、重心 Gx 7.000 m がケーソンの中心線 x 7.000 m "
                             "上にあるため、バラスト材を投入する側が定まりません。入力された"
