@@ -54,6 +54,8 @@ const char* not_made_text(NotMade why) {
     return "アンカー力の水平分力が水平力以上のため、滑動の検討を省略する";
   case NotMade::anchor_moment:
     return "アンカー力のモーメントが転倒モーメント以上のため、転倒の検討を省略する";
+  case NotMade::negative_reaction:
+    return "支持力検討はキャンセルしています(底面反力値がマイナス)";
   }
   return "";
 }

@@ -1,6 +1,8 @@
-// Why a sliding or overturning check was not made. The checks leave judgement 2 with a ratio of
-// 0 where there is nothing to slide or overturn; every report, table and file that shows the
-// ratio says instead that the check was left out, and why, in these words.
+// Why a check was not made. The sliding and overturning checks leave judgement 2 with a ratio of
+// 0 where there is nothing to slide or overturn, the fill pull-out check a ratio of 0 where
+// nothing overturns, and the bearing check is cancelled where the base reaction comes out
+// negative; every report, table and file that shows the value says instead that the check was
+// left out, and why, in these words.
 #pragma once
 
 #include <string>
@@ -15,6 +17,7 @@ enum class NotMade {
   no_moment,         // no overturning moment, though a horizontal force acts
   anchor_horizontal, // the anchor's horizontal part takes the whole sliding action away
   anchor_moment,     // the anchor's moment takes the whole overturning moment away
+  negative_reaction, // the base reaction is negative: no bearing check
 };
 
 // Checks of the stability table.

@@ -1,6 +1,8 @@
 #include "engine/checks/trial_capture.h"
 
 #include "engine/core/result_tables.h"
+#include "platform/cp932.h"
+#include "platform/numtext.h"
 
 namespace eng {
 namespace {
@@ -42,6 +44,19 @@ SlipCircleLoads capture_slip_circle(int c, int sur_var, bool partial_factors) {
 ReactionCapture capture_reaction(int c, int sur_var) {
   const hanryoku_rec& h = shiji_tbl[c].hanryoku[sur_var];
   return {h.p1, h.p2, h.load_b, h.neg == 1};
+}
+
+std::array<std::string, 3> reaction_cells(const ReactionCapture& r) {
+  if (r.cancelled)
+    return {plat::sj(not_made_text(NotMade::negative_reaction)), "----", "----"};
+  return {plat::fmt("%1.3f", r.p1), plat::fmt("%1.3f", r.p2), plat::fmt("%1.3f", r.b)};
+}
+
+std::string reaction_line_cells(const ReactionCapture& r) {
+  std::string out;
+  for (const std::string& cell : reaction_cells(r))
+    out += "," + cell;
+  return out;
 }
 
 LoadCapture capture_loads(int c, int j) {

@@ -3,6 +3,9 @@
 // values the checks left for a case.
 #pragma once
 
+#include <array>
+#include <string>
+
 #include "engine/checks/check_not_made.h"
 
 namespace eng {
@@ -36,6 +39,11 @@ struct ReactionCapture {
   bool cancelled;
 };
 ReactionCapture capture_reaction(int c, int sur_var);
+// The cells of P1, P2 and b in a trial's table ("%1.3f", CP932); a cancelled reaction gives the
+// reason in place of P1 and "----" for P2 and b.
+std::array<std::string, 3> reaction_cells(const ReactionCapture& r);
+// The same three cells, each after a comma.
+std::string reaction_line_cells(const ReactionCapture& r);
 
 // Characteristic loads of a study point with their moments about the toe.
 struct LoadCapture {

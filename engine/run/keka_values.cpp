@@ -4,6 +4,7 @@
 #include <cmath>
 
 #include "engine/actions/calc_doatsu.h"
+#include "engine/checks/calc_snaka.h"
 #include "engine/core/result_tables.h"
 #include "engine/core/tables.h"
 #include "engine/run/result_cases.h"
@@ -86,6 +87,11 @@ std::vector<std::string> keka_not_made_notes(int c, int j, int presentation) {
       out.push_back(std::string("※ 滑動") + variant + "：" + not_made_text(slide));
     if (over != NotMade::made)
       out.push_back(std::string("※ 転倒") + variant + "：" + not_made_text(over));
+    if (keka_pull_out_at(c, j)) {
+      const NotMade pull_out = keka_pull_out(c, j, s, presentation).why;
+      if (pull_out != NotMade::made)
+        out.push_back(std::string("※ 抜け出し") + variant + "：" + not_made_text(pull_out));
+    }
   }
   return out;
 }
@@ -126,8 +132,8 @@ bool keka_pull_out_at(int c, int j) {
 KekaPullOut keka_pull_out(int c, int j, int s, int presentation) {
   const snaka_pt_rec& p = snaka_tbl[c].pt[j];
   if (presentation == 1)
-    return {p.mf_d, p.mv_d[s], p.s_d[s], p.ratio[s]};
-  return {p.mf_total, p.mv_k[s], p.mh_k[s], p.fs[s]};
+    return {p.mf_d, p.mv_d[s], p.s_d[s], p.ratio[s], snaka_ratio_not_made(p, s)};
+  return {p.mf_total, p.mv_k[s], p.mh_k[s], p.fs[s], snaka_fs_not_made(p, s)};
 }
 
 } // namespace eng

@@ -25,10 +25,6 @@ namespace {
 
 constexpr double kTol = 0.0001;
 constexpr const char* kKhbspName = "VNQKHBSP.DAT";
-// The cell of the reaction of a step whose bearing check was cancelled, in the words of the
-// engine's end message.
-constexpr const char* kBearingCancelledCell =
-    "支持力検討はキャンセルしています(底面反力値がマイナス)";
 constexpr const char* kNegReactionText = "底面反力値がマイナスとなるケースがありました。";
 
 bool seismic_active(int row) {
@@ -81,9 +77,9 @@ void write_step_line(plat::LineWriter& w, const kh_trial_rec& rec, int n, int v)
     s += ",,,,,,,,,";
   } else if (r.cancelled) {
     // No bearing check was made at this step: neither its reaction nor the loads it hands on.
-    s += ",," + plat::sj(kBearingCancelledCell) + ",----,----,,----,----,----,----";
+    s += "," + reaction_line_cells(r) + ",,----,----,----,----";
   } else {
-    s += plat::fmt(",,%1.3f,%1.3f,%1.3f,", r.p1, r.p2, r.b);
+    s += "," + reaction_line_cells(r) + ",";
     s += plat::fmt(",%1.3f,%1.3f,%1.3f,%1.3f", b.h, b.q, b.width, b.b);
   }
   s += ",";
@@ -96,26 +92,34 @@ void write_step_line(plat::LineWriter& w, const kh_trial_rec& rec, int n, int v)
 
 constexpr char kTrialFileFailure[] = "トライアル結果ファイル[%s] がオープンできません。\n";
 
-// The trial steps whose bearing check was cancelled, per seismic case of the table: "\n" and a
-// line each; empty when none of them was (a negative reaction of another state).
-std::string cancelled_steps_text() {
+// Per load case, whether a base reaction the results show came out negative in the pass just
+// run, so that its bearing check was cancelled. Every active case is computed at every step, not
+// only the seismic ones the table keeps.
+using CancelledCases = std::array<bool, kCaseMax>;
+CancelledCases cancelled_cases() {
   const int variants = g.jskajyu_bearing_sw != 0 ? 2 : 1;
-  std::string lines;
-  for (int r = 0; r < kTideUsed; ++r) {
-    if (!seismic_active(r))
-      continue;
-    std::string khs;
-    for (int i = 0; i < steps_of(r); ++i) {
-      const kh_trial_rec& rec = Kh_TRS[r][i];
-      bool cancelled = false;
+  CancelledCases out{};
+  for (int c = 0; c < kCaseMax; ++c)
+    if (case_active(c))
       for (int v = 0; v < variants; ++v)
-        cancelled = cancelled || rec.reaction[v].cancelled;
-      if (cancelled)
-        khs += (khs.empty() ? "" : ", ") + plat::fmt("%1.3f", rec.kh);
-    }
+        out[c] = out[c] || capture_reaction(c, v).cancelled;
+  return out;
+}
+
+// The trial steps whose bearing check was cancelled, per load case: "\n" and a line each naming
+// the case and the coefficients; empty when none was.
+std::string cancelled_steps_text(const std::vector<double>& steps,
+                                 const std::vector<CancelledCases>& cancelled) {
+  static const char* const kStates[] = {"常  時", "地震時", "引波時"};
+  std::string lines;
+  for (int c = 0; c < kCaseMax; ++c) {
+    std::string khs;
+    for (size_t i = 0; i < steps.size() && i < cancelled.size(); ++i)
+      if (cancelled[i][c])
+        khs += (khs.empty() ? "" : ", ") + plat::fmt("%1.3f", steps[i]);
     if (!khs.empty())
-      lines +=
-          "\n  " + plat::sj_to_utf8_lossy(field_text(g.case_tide_nm[r])) + " 地震時  kh = " + khs;
+      lines += "\n  " + plat::sj_to_utf8_lossy(field_text(g.case_tide_nm[case_tide_row(c)])) + " " +
+               kStates[case_state(c)] + "  kh = " + khs;
   }
   if (lines.empty())
     return "";
@@ -144,6 +148,7 @@ void run_kh_trial() {
   }
 
   TrialQuestions questions("設計震度トライアル", "震度", n);
+  std::vector<CancelledCases> cancelled;
   for (int i = 0; i < n; ++i) {
     const double kh = steps[i];
     questions.step(i, plat::fmt("%.3f", kh));
@@ -153,6 +158,7 @@ void run_kh_trial() {
     show_progress(-2, kh);
     run_stage_chain();
     store_kh_trial_step(i, kh);
+    cancelled.push_back(cancelled_cases());
   }
   g.kh_trial_n = n;
 
@@ -162,7 +168,7 @@ void run_kh_trial() {
   g.kh_kansei = kh_kansei;
   g.case_kh = g.kh_kansei;
   if (g.neg_reaction == 1)
-    message_box(kNegReactionText + cancelled_steps_text(), "error");
+    message_box(kNegReactionText + cancelled_steps_text(steps, cancelled), "error");
 }
 
 void store_kh_trial_step(int step, double kh) {

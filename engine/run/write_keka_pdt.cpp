@@ -242,7 +242,7 @@ void write_point(plat::LineWriter& w, int c, int j, bool shown, int presentation
     } else {
       text(w, 10, y - 5, sj("〔抜け出し検討〕 ") + pull_out_text(p, presentation));
     }
-    write_checks(w, y, "  ----", cell_num(12, p.value));
+    write_checks(w, y, "  ----", check_cell(12, p.value, p.why));
   }
 }
 

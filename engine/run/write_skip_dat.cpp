@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <string>
 
+#include "engine/checks/calc_snaka.h"
 #include "engine/checks/check_not_made.h"
 #include "engine/core/engine_file.h"
 #include "engine/core/tables.h"
@@ -23,6 +24,8 @@ constexpr int kTableTrial = 1;
 constexpr int kMethodSafety = 0;
 constexpr int kMethodPartial = 1;
 constexpr int kMethodBeforeAnchor = 2;
+constexpr int kCheckPullOut = 2;
+constexpr int kCheckBearing = 3;
 
 struct Where {
   int table, c, step, j, v, method;
@@ -53,13 +56,27 @@ void result_checks(plat::LineWriter& w, int c) {
         put(w, plain, kCheckOver, plain_check_not_made(c, j, kCheckOver, v));
       }
     }
+  // The fill pull-out of group C6: F under the safety-factor method, the ratio under the other.
+  const snaka_rec& sn = snaka_tbl[c];
+  if (sn.done != 1)
+    return;
+  for (int j = 0; j < result_knt_cnt(); ++j) {
+    const snaka_pt_rec& p = sn.pt[j];
+    if (p.done != 1)
+      continue;
+    for (int v = 0; v < std::clamp(sn.sur_n[j], 1, kSurVarMax); ++v) {
+      put(w, {kTableRes, c, 0, j, v, kMethodSafety}, kCheckPullOut, snaka_fs_not_made(p, v));
+      put(w, {kTableRes, c, 0, j, v, kMethodPartial}, kCheckPullOut, snaka_ratio_not_made(p, v));
+    }
+  }
 }
 
 void trial_checks(plat::LineWriter& w) {
   const int steps = std::clamp(g.tide_trial_n, 0, static_cast<int>(TRS.size()));
   const int variants = g.jskajyu_stab_sw == 1 ? 2 : 1;
+  const int reactions = g.jskajyu_bearing_sw == 1 ? 2 : 1;
   for (int s = 0; s < kTrialStates; ++s)
-    for (int i = 0; i < steps; ++i)
+    for (int i = 0; i < steps; ++i) {
       for (int j = 0; j < result_knt_cnt(); ++j)
         for (int v = 0; v < variants; ++v) {
           const CheckCapture& k = TRS[i].chk[s][j][v];
@@ -67,6 +84,11 @@ void trial_checks(plat::LineWriter& w) {
           put(w, at, kCheckSlide, k.slide_why);
           put(w, at, kCheckOver, k.over_why);
         }
+      // The base reaction belongs to no study point: point 0.
+      for (int v = 0; v < reactions; ++v)
+        put(w, {kTableTrial, s, i, 0, v, kMethodSafety}, kCheckBearing,
+            TRS[i].reaction[s][v].cancelled ? NotMade::negative_reaction : NotMade::made);
+    }
 }
 
 } // namespace

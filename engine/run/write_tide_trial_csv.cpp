@@ -54,6 +54,19 @@ void trh_check_row(plat::LineWriter& w, const Records& recs, const std::string& 
   w.raw(line);
 }
 
+// The rows P1, P2 and b of state s and surcharge variant v: at a step whose bearing check was
+// cancelled, the reason in place of P1 and "----" in place of P2 and b.
+void trh_reaction_rows(plat::LineWriter& w, const Records& recs, int s, int v) {
+  std::string rows[3] = {",,P1", ",,P2", ",,b"};
+  for (const tide_trial_rec& r : recs) {
+    const std::array<std::string, 3> cells = reaction_cells(r.reaction[s][v]);
+    for (int k = 0; k < 3; ++k)
+      rows[k] += "," + cells[k];
+  }
+  for (const std::string& row : rows)
+    w.raw(row);
+}
+
 void write_trh(const std::filesystem::path& path, const Records& recs) {
   const int n = result_knt_cnt();
   plat::LineWriter w;
@@ -109,12 +122,7 @@ void write_trh(const std::filesystem::path& path, const Records& recs) {
       }
       // The reaction rows of the surcharge variant also stand without its stability rows.
       if (v == 0 || g.jskajyu_bearing_sw == 1) {
-        auto reaction = [&](double ReactionCapture::*f) {
-          return [=](const tide_trial_rec& r) { return r.reaction[s][v].*f; };
-        };
-        trh_row(w, recs, ",,P1", reaction(&ReactionCapture::p1));
-        trh_row(w, recs, ",,P2", reaction(&ReactionCapture::p2));
-        trh_row(w, recs, ",,b", reaction(&ReactionCapture::b));
+        trh_reaction_rows(w, recs, s, v);
         w.raw("");
       }
     }
@@ -144,11 +152,13 @@ std::string bearing_labels(int layers) {
   return s;
 }
 
+// A step whose bearing check was cancelled has no bearing values: "----" in their place.
 std::string bearing_values(const tide_trial_rec& r, int s, int v, int layers) {
   std::string out;
   for (int l = 0; l < layers; ++l) {
     const TrialBearing& b = r.bearing[s][v][l];
-    out += f3(b.p1) + f3(b.p2) + f3(b.b) + f3(b.qa);
+    out += r.reaction[s][v].cancelled ? ",----,----,----,----"
+                                      : f3(b.p1) + f3(b.p2) + f3(b.b) + f3(b.qa);
   }
   return out;
 }
@@ -165,9 +175,10 @@ std::string checks_of(const tide_trial_rec& r, int s, int v, int n, bool reasons
   return out;
 }
 
-std::string reaction_of(const tide_trial_rec& r, int s, int v) {
+// `reasons`: as the checks_of above.
+std::string reaction_of(const tide_trial_rec& r, int s, int v, bool reasons) {
   const ReactionCapture& x = r.reaction[s][v];
-  return f3(x.p1) + f3(x.p2) + f3(x.b);
+  return reasons ? reaction_line_cells(x) : f3(x.p1) + f3(x.p2) + f3(x.b);
 }
 
 void write_trv(const std::filesystem::path& path, const Records& recs) {
@@ -215,11 +226,11 @@ void write_trv(const std::filesystem::path& path, const Records& recs) {
 
     for (const tide_trial_rec& r : recs) {
       line = plat::fmt("%1.3f,%1.3f", r.tide, r.rwl) + checks_of(r, s, 0, n, true) +
-             reaction_of(r, s, 0) + bearing_values(r, s, 0, layers);
+             reaction_of(r, s, 0, true) + bearing_values(r, s, 0, layers);
       if (stab)
         line += checks_of(r, s, 1, n, true);
       if (bearing)
-        line += reaction_of(r, s, 1) + bearing_values(r, s, 1, layers);
+        line += reaction_of(r, s, 1, true) + bearing_values(r, s, 1, layers);
       w.raw(line);
     }
     w.raw("");
@@ -239,11 +250,11 @@ void write_tr_res(const Records& recs) {
   for (int s = 0; s < kTrialStates; ++s)
     for (const tide_trial_rec& r : recs) {
       std::string line = plat::fmt("%1.3f,%1.3f", r.tide, r.rwl) + checks_of(r, s, 0, n, false) +
-                         reaction_of(r, s, 0);
+                         reaction_of(r, s, 0, false);
       if (stab)
         line += checks_of(r, s, 1, n, false);
       if (bearing)
-        line += reaction_of(r, s, 1);
+        line += reaction_of(r, s, 1, false);
       w.raw(line);
     }
   close_or_stop(w, plat::here("TR_RES.CSV"));

@@ -25,7 +25,7 @@ ExchangeRead<SkipDat> ParseSkipDat(std::string_view cp932_bytes) {
     p.IntIn(a.Point, 0, kKntMax - 1, "a study point");
     p.IntIn(a.Variant, 0, 1, "a surcharge variant");
     p.IntIn(a.Method, kSkipSafety, kSkipBeforeAnchor, "a method");
-    p.IntIn(a.Check, kSkipSlide, kSkipOver, "a check");
+    p.IntIn(a.Check, kSkipSlide, kSkipBearing, "a check");
     p.LineEndText(r.Reason, "the reason");
     if (p.Failed())
       break;

@@ -129,9 +129,16 @@ plat::DisplayCells BuildTrialGrid(const TrialTable& t, int KntNameSw, const Skip
             put_check(rec.Fo[s][k][v], k, v, kSkipOver);
           }
         if (v == 0 || bearing) {
-          put(rec.P1[s][v]);
-          put(rec.P2[s][v]);
-          put(rec.B[s][v]);
+          if (made(s, i, 0, v, kSkipBearing)) {
+            put(rec.P1[s][v]);
+            put(rec.P2[s][v]);
+            put(rec.B[s][v]);
+          } else {
+            // No bearing check at this step: not a reaction the ground takes.
+            g.SetText(row, c++, kNotMadeWord);
+            g.SetText(row, c++, "----");
+            g.SetText(row, c++, "----");
+          }
         }
       }
       if (s == 1)

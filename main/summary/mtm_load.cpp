@@ -87,6 +87,7 @@ void LoadCase(MtmData& m, const ResCaseRec& cb, const SkipDat& skip) {
         R.NukeOn[i][k] = p.SnkSw[k];
         R.NukeF[i][k] = pf ? p.SnkRatio[k] : p.SnkSf[k];
         R.NukeFa[i][k] = pf ? p.SnkRatioAllow[k] : p.SnkSfAllow[k];
+        R.NukeSkip[i][k] = reason(kSkipPullOut);
       }
     }
   }
@@ -107,6 +108,7 @@ void LoadCase(MtmData& m, const ResCaseRec& cb, const SkipDat& skip) {
     S.KatsudoF = R.KatsudoF, S.KatsudoFa = R.KatsudoFa, S.TentoF = R.TentoF, S.TentoFa = R.TentoFa;
     S.KatsudoSkip = R.KatsudoSkip, S.TentoSkip = R.TentoSkip;
     S.StabOn = R.StabOn, S.NukeOn = R.NukeOn, S.NukeF = R.NukeF, S.NukeFa = R.NukeFa;
+    S.NukeSkip = R.NukeSkip;
     for (int k = 0; k < 2; ++k) {
       S.ShijiP1[0][k] = R.ShijiP1[0][k], S.ShijiP2[0][k] = R.ShijiP2[0][k];
       S.ShijiQa[0][k] = R.ShijiQa[0][k], S.ShijiB[0][k] = R.ShijiB[0][k];

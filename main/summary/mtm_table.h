@@ -35,6 +35,7 @@ struct MtmRec {
   Arr2<std::string, kMtmKntMax, 2> KatsudoSkip{}, TentoSkip{};
   Arr2<int, kMtmKntMax, 2> NukeOn{};
   Arr2<double, kMtmKntMax, 2> NukeF{}, NukeFa{};
+  Arr2<std::string, kMtmKntMax, 2> NukeSkip{}; // as KatsudoSkip, of the fill pull-out
   int ShijiCnt = 0;
   Arr<double, kMtmShijiMax> ShijiLv{};
   Arr2<double, kMtmShijiMax, 2> ShijiP1{}, ShijiP2{}, ShijiQa{}, ShijiB{};

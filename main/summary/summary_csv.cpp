@@ -68,7 +68,7 @@ public:
   std::string Cmp(double a, double b) const {
     return V(a, 8) + (a >= b ? " ≧ " : " ＜ ") + V(b, 5);
   }
-  // A stability check: its comparison, or the reason the engine did not make it.
+  // A check: its comparison, or the reason the engine did not make it.
   std::string Check(const std::string& skip, double a, double b) const {
     return skip.empty() ? Cmp(a, b) : skip;
   }
@@ -140,9 +140,10 @@ public:
                 .Empty()
                 .Empty()
                 .FieldOrEmpty(
-                    Kind(r_.NukeOn[k][0] == 1, Cmp(r_.NukeF[k][0], r_.NukeFa[k][0]) + " *"))
+                    Kind(r_.NukeOn[k][0] == 1,
+                         Check(r_.NukeSkip[k][0], r_.NukeF[k][0], r_.NukeFa[k][0]) + " *"))
                 .Last(Col1(r_.StabOn[k][1] == 1 && r_.NukeOn[k][1] == 1,
-                           Cmp(r_.NukeF[k][1], r_.NukeFa[k][1]) + " *")));
+                           Check(r_.NukeSkip[k][1], r_.NukeF[k][1], r_.NukeFa[k][1]) + " *")));
       }
     }
     for (int j = 0; j < r_.ShijiCnt && j < kMtmShijiMax; ++j)

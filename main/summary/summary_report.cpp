@@ -56,6 +56,15 @@ public:
       return std::string(field) + "     " + r_.KatsudoSkip[k][col];
     return std::string(field) + "     " + Safety(r_.KatsudoF[k][col], r_.KatsudoFa[k][col]);
   }
+  // A pull-out line: the value and its limit, or the reason the engine did not make the check;
+  // " *" names it in the footnote either way.
+  std::string Nuke(int k, int col, const char* field) const {
+    const double f = r_.NukeF[k][col], fa = r_.NukeFa[k][col];
+    return std::string(field) + "     " +
+           (r_.NukeSkip[k][col].empty() ? V(f, 8) + " " + (f >= fa ? "≧" : "＜") + " " + V(fa, 5)
+                                        : r_.NukeSkip[k][col]) +
+           " *  ";
+  }
   std::string Tento(int k, int col, const char* field) const {
     if (!r_.TentoSkip[k][col].empty())
       return std::string(field) + "     " + r_.TentoSkip[k][col];
@@ -95,13 +104,9 @@ public:
         footnote_ = true;
         Form("VXT_MT01", "VXT_MT05", k == n - 1);
         if (r_.NukeOn[k][0] == 1)
-          Line("03     " + V(r_.NukeF[k][0], 8) + " " +
-               (r_.NukeF[k][0] >= r_.NukeFa[k][0] ? "≧" : "＜") + " " + V(r_.NukeFa[k][0], 5) +
-               " *  ");
+          Line(Nuke(k, 0, "03"));
         if (r_.StabOn[k][1] == 1 && r_.NukeOn[k][1] == 1)
-          Line("04     " + V(r_.NukeF[k][1], 8) + " " +
-               (r_.NukeF[k][1] >= r_.NukeFa[k][1] ? "≧" : "＜") + " " + V(r_.NukeFa[k][1], 5) +
-               " *  ");
+          Line(Nuke(k, 1, "04"));
         else
           Line(std::string("04      ") + kDash);
       }

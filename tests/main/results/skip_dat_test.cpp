@@ -30,6 +30,21 @@ TEST(SkipDat, ReadsEachCheckWithItsReason) {
   EXPECT_EQ(r.Data.Find({qlv::kSkipTableTrial, 1, 6, 0, 0, 0, 0}), nullptr);
 }
 
+// The fill pull-out's safety factor and the negative reaction of a trial step have codes of their
+// own.
+TEST(SkipDat, ReadsThePullOutAndTheBearingCheck) {
+  const auto r = qlv::ParseSkipDat(
+      plat::sj("0,3,0,2,1,0,2,\"転倒モーメントが作用しないので検討を省略する\"\r\n"
+               "1,1,4,0,0,0,3,\"支持力検討はキャンセルしています(底面反力値がマイナス)\"\r\n"));
+  ASSERT_TRUE(r.Ok()) << r.Problem;
+  EXPECT_NE(r.Data.Find({qlv::kSkipTableRes, 3, 0, 2, 1, qlv::kSkipSafety, qlv::kSkipPullOut}),
+            nullptr);
+  EXPECT_EQ(r.Data.Find({qlv::kSkipTableRes, 3, 0, 2, 1, qlv::kSkipSafety, qlv::kSkipOver}),
+            nullptr);
+  EXPECT_NE(r.Data.Find({qlv::kSkipTableTrial, 1, 4, 0, 0, qlv::kSkipSafety, qlv::kSkipBearing}),
+            nullptr);
+}
+
 TEST(SkipDat, ADamagedListIsRefused) {
   const struct {
     const char* what;
@@ -40,7 +55,7 @@ TEST(SkipDat, ADamagedListIsRefused) {
       {"a study point beyond 15", "0,0,0,15,0,0,0,\"x\"\r\n"},
       {"a third variant", "0,0,0,0,2,0,0,\"x\"\r\n"},
       {"a fourth method", "0,0,0,0,0,3,0,\"x\"\r\n"},
-      {"a third check", "0,0,0,0,0,0,2,\"x\"\r\n"},
+      {"a check beyond the bearing check", "0,0,0,0,0,0,4,\"x\"\r\n"},
       {"no reason", "0,0,0,0,0,0,0\r\n"},
       {"a line cut short", "0,0,0,0,0,0,0,\"x\""},
   };
