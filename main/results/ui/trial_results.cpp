@@ -15,7 +15,8 @@ FrmTrial::FrmTrial(const TrialTable& table, int KntNameSw, QWidget* owner, const
   plat::ReturnMovesOn(this);
   setObjectName("FrmTrial");
   setWindowTitle(plat::to_qstring("潮位トライアル計算結果"));
-  setFixedSize(plat::twips_to_px(11910), plat::twips_to_px(7725));
+  // The note below the grid has three lines, the window grows by the third.
+  setFixedSize(plat::twips_to_px(11910), plat::twips_to_px(7725 + 270));
   grid_ = new plat::DisplayGrid(this);
   grid_->setObjectName("MFG1");
   grid_->SetScrollBars(3);
@@ -25,13 +26,14 @@ FrmTrial::FrmTrial(const TrialTable& table, int KntNameSw, QWidget* owner, const
   legend->setObjectName("Label1");
   legend->setStyleSheet("color: rgb(255, 0, 0);");
   plat::place_twips(legend, 120, 7200, 3000, 300);
-  // Why the checks the grid shows as "省略" were not made, between the legend and the button.
+  // Why the values the grid shows as "省略" were not made, between the legend and the button:
+  // at most three distinct reasons (no anchor works in the trial).
   const std::string note = TrialSkipNote(skip);
   skip_ = new QLabel(plat::to_qstring(note), this);
   skip_->setObjectName("LblSkip");
   skip_->setWordWrap(true);
   skip_->setAlignment(Qt::AlignLeft | Qt::AlignTop);
-  plat::place_twips(skip_, 3240, 7140, 6900, 540);
+  plat::place_twips(skip_, 3240, 7140, 6900, 810);
   skip_->setVisible(!note.empty());
   close_ = new QPushButton(plat::to_qstring("終  了"), this);
   close_->setObjectName("Command1");
