@@ -14,9 +14,7 @@
 #include <algorithm>
 #include <cctype>
 #include <filesystem>
-#include <functional>
 #include <map>
-#include <memory>
 #include <set>
 #include <string>
 #include <tuple>
@@ -26,13 +24,10 @@
 #include "main/results/skip_dat.h"
 #include "main/results/ui/result_viewer.h"
 #include "main/summary/ui/frm_matom.h"
-#include "platform/cp932.h"
 #include "platform/qt/display_grid.h"
 #include "platform/qt/row_tabs.h"
-#include "platform/text_file.h"
-#include "tests/e2e/support/changed_sample.h"
 #include "tests/main/shell/qt_app.h"
-#include "tests/support/program_folder.h"
+#include "tests/main/summary/ui/computed_sample.h"
 
 namespace {
 
@@ -42,53 +37,10 @@ constexpr const char* kAnchorSlide = "アンカー力の水平分力が水平力
 constexpr const char* kAnchorOver =
     "アンカー力のモーメントが転倒モーメント以上のため、転倒の検討を省略する";
 
-// A computed changed sample with its folders.
-struct Computed {
-  qlv_test::ProgramFolder program;
-  qlv_test::TempDir data;
-  qlv_test::ChangedSample sample;
-  qlv_test::RunResult run;
-};
-
-// The sample of that id changed and computed; with a trial, the seismic-coefficient trial's
-// settings ("KH_TRIAL.CAL") are written as its dialog writes them.
-std::unique_ptr<Computed> Compute(const char* id, const std::function<void(qlv::Project&)>& change,
-                                  const char* kh_trial = nullptr) {
-  auto c = std::make_unique<Computed>();
-  c->sample = qlv_test::build_changed_sample(id, change);
-  if (!c->sample.project)
-    return c;
-  qlv::MessageRecorder msg;
-  if (!qlv_test::write_run_inputs(c->sample, c->program.path(), c->data.path(), msg))
-    return c;
-  if (kh_trial)
-    qlv_test::write_text(c->program.path() / "KH_TRIAL.CAL", kh_trial);
-  c->run = qlv_test::run_engine(c->program.path());
-  c->sample.project->WorkDir = c->program.path().string();
-  return c;
-}
-
-// The table of the seismic-coefficient trial beside the data.
-fs::path KhTrialTable(const Computed& c) {
-  for (const auto& e : fs::directory_iterator(c.data.path()))
-    if (e.path().filename().string().find("_KhTrl.CSV") != std::string::npos)
-      return e.path();
-  return {};
-}
-
-std::vector<std::string> Lines(const fs::path& p) {
-  return plat::split_lines(plat::sj_to_utf8_lossy(qlv_test::read_text(p)));
-}
-
-std::vector<std::string> Fields(const std::string& line) {
-  std::vector<std::string> f(1);
-  for (char ch : line)
-    if (ch == ',')
-      f.emplace_back();
-    else
-      f.back() += ch;
-  return f;
-}
+using qlv_test::Compute;
+using qlv_test::Computed;
+using qlv_test::Fields;
+using qlv_test::Lines;
 
 // (case, point, variant, check) of a check not made.
 using Check = std::tuple<int, int, int, int>;
@@ -262,7 +214,7 @@ TEST_F(CoverageAtKh02, TheReportsAndCheckTablesGiveTheReasonInPlaceOfTheRatio) {
 TEST_F(CoverageAtKh02, TheTrialTableGivesTheReasonWhereTheRatioStood) {
   ASSERT_EQ(run_->run.exit_code, 0) << run_->run.err;
   const std::set<Check> gone = AnchorTakesAway(Program());
-  const fs::path table = KhTrialTable(*run_);
+  const fs::path table = qlv_test::DataTable(*run_, "_KhTrl.CSV");
   ASSERT_FALSE(table.empty());
   std::set<Check> seen;
   int row = -1, l = 0, steps = 0;
@@ -464,7 +416,7 @@ TEST(BlockWallKhTrial, AStepWhoseBearingCheckWasCancelledReadsAsNotMade) {
       "block_wall", [](qlv::Project&) {}, "1\r\n0.1\r\n0.2\r\n0.05\r\n");
   const qlv_test::RunResult& run = c->run;
   ASSERT_EQ(run.exit_code, 0) << run.err;
-  const fs::path table = KhTrialTable(*c);
+  const fs::path table = qlv_test::DataTable(*c, "_KhTrl.CSV");
   ASSERT_FALSE(table.empty());
   const std::string cancelled = "支持力検討はキャンセルしています(底面反力値がマイナス)";
   std::map<int, std::vector<std::string>> cancelled_kh; // tide row -> kh
