@@ -182,13 +182,14 @@ void judge_snaka(snaka_pt_rec& p, int c) {
   const int state = c % 3;
   const int col = psf_col(2, state);
   for (int l = 0; l < kSurVarMax; ++l) {
-    p.fs[l] = p.ph_k[l] > kEps ? r1((p.wt_k[l] + p.mf_total) / p.ph_k[l]) : 0.0;
+    p.fs[l] =
+        snaka_fs_not_made(p, l) == NotMade::made ? r1((p.wt_k[l] + p.mf_total) / p.ph_k[l]) : 0.0;
     p.fs_req[l] = g.sf_tbl[1][state == 1 ? 1 : 0];
     p.r_d[l] = p.wt_d[l] + p.mf_d;
     p.act_ph[l] = p.ph_d[l];
     p.gamma_a[l] = g.psf_method == 1 ? g.psf_tbl[kPsfRowGammaA][col] : 1.0;
     p.s_d[l] = r0(p.gamma_a[l] * p.ph_d[l]);
-    p.ratio[l] = p.s_d[l] > kEps ? r1(p.r_d[l] / p.s_d[l]) : 0.0;
+    p.ratio[l] = snaka_ratio_not_made(p, l) == NotMade::made ? r1(p.r_d[l] / p.s_d[l]) : 0.0;
   }
 }
 
@@ -333,6 +334,14 @@ void calc_snaka_mf(snaka_pt_rec& p, int j) {
     total += w.mf_sum;
   }
   p.mf_total = r0(total);
+}
+
+NotMade snaka_fs_not_made(const snaka_pt_rec& p, int l) {
+  return p.ph_k[l] > kEps ? NotMade::made : NotMade::no_moment;
+}
+
+NotMade snaka_ratio_not_made(const snaka_pt_rec& p, int l) {
+  return p.s_d[l] > kEps ? NotMade::made : NotMade::no_moment;
 }
 
 bool snaka_fs_ok(const snaka_pt_rec& p, int l) {

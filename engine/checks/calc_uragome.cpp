@@ -4,6 +4,7 @@
 #include <string>
 
 #include "engine/actions/knt_force.h"
+#include "engine/checks/check_not_made.h"
 #include "engine/core/chk_lines.h"
 #include "engine/core/engine_run.h"
 #include "engine/core/field_text.h"
@@ -196,8 +197,19 @@ void write_uragome_csv() {
         const shousa_chk_rec& chk = s.chk[j];
         const auto f = [](double v) { return require_finite(v, "受働土圧抵抗の値"); };
         t.put(",%c点(%+7.3fm 面)", 'a' + j, f(g.knt_tbl[j].y));
-        t.line(",%f,%f,%f,%f,,%f,%f,%f,,%f,%f,,%f,%f", f(r.v[l]), f(r.h[l]), f(r.mv[l]), f(r.mh[l]),
-               f(r.ph), f(r.yp), f(r.mp), f(chk.fs[0][l]), f(chk.fo[0][l]), f(r.fs[l]), f(r.fo[l]));
+        t.put(",%f,%f,%f,%f,,%f,%f,%f,", f(r.v[l]), f(r.h[l]), f(r.mv[l]), f(r.mh[l]), f(r.ph),
+              f(r.yp), f(r.mp));
+        // The first check's ratios: the anchor method has not run yet.
+        const int slide = chk.fs_judge[0][l];
+        t.put_raw("," + ratio_or_reason("%f", f(chk.fs[0][l]),
+                                        judged_not_made(kCheckSlide, slide, slide)));
+        t.put_raw("," + ratio_or_reason("%f", f(chk.fo[0][l]),
+                                        judged_not_made(kCheckOver, chk.fo_judge[0][l], slide)));
+        t.put(",");
+        for (int check : {kCheckSlide, kCheckOver})
+          t.put_raw("," + ratio_or_reason("%f", f(check == kCheckSlide ? r.fs[l] : r.fo[l]),
+                                          uragome_not_made(r, check, l)));
+        t.end();
       }
       t.blank();
     }

@@ -1,6 +1,8 @@
 #include "engine/checks/trial_capture.h"
 
 #include "engine/core/result_tables.h"
+#include "platform/cp932.h"
+#include "platform/numtext.h"
 
 namespace eng {
 namespace {
@@ -23,6 +25,8 @@ CheckCapture capture_check(int c, int j, int sur_var, bool design_values) {
   r.sum_v = row.sums[sum::v][fs_var][sur_var];
   r.sum_mh = row.sums[sum::mh][fo_var][sur_var];
   r.sum_mv = row.sums[sum::mv][fo_var][sur_var];
+  r.slide_why = check_not_made(c, j, kCheckSlide, fs_var, sur_var);
+  r.over_why = check_not_made(c, j, kCheckOver, fo_var, sur_var);
   return r;
 }
 
@@ -39,7 +43,20 @@ SlipCircleLoads capture_slip_circle(int c, int sur_var, bool partial_factors) {
 
 ReactionCapture capture_reaction(int c, int sur_var) {
   const hanryoku_rec& h = shiji_tbl[c].hanryoku[sur_var];
-  return {h.p1, h.p2, h.load_b};
+  return {h.p1, h.p2, h.load_b, h.neg == 1};
+}
+
+std::array<std::string, 3> reaction_cells(const ReactionCapture& r) {
+  if (r.cancelled)
+    return {plat::sj(not_made_text(NotMade::negative_reaction)), "----", "----"};
+  return {plat::fmt("%1.3f", r.p1), plat::fmt("%1.3f", r.p2), plat::fmt("%1.3f", r.b)};
+}
+
+std::string reaction_line_cells(const ReactionCapture& r) {
+  std::string out;
+  for (const std::string& cell : reaction_cells(r))
+    out += "," + cell;
+  return out;
 }
 
 LoadCapture capture_loads(int c, int j) {

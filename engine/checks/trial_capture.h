@@ -3,13 +3,19 @@
 // values the checks left for a case.
 #pragma once
 
+#include <array>
+#include <string>
+
+#include "engine/checks/check_not_made.h"
+
 namespace eng {
 
 // Sliding and overturning result of a study point and surcharge variant, with the load sums of
-// the check.
+// the check and why a check was not made (its result then 0).
 struct CheckCapture {
   double slide, over;
   double sum_h, sum_v, sum_mh, sum_mv;
+  NotMade slide_why, over_why;
 };
 
 // With design_values (partial-factor method) the sliding result, ΣH and ΣV come from the sliding
@@ -25,11 +31,19 @@ struct SlipCircleLoads {
 };
 SlipCircleLoads capture_slip_circle(int c, int sur_var, bool partial_factors);
 
-// Base reaction of case c and surcharge variant: toe and heel pressures and the loaded width.
+// Base reaction of case c and surcharge variant: toe and heel pressures and the loaded width;
+// cancelled when the reaction came out negative (the resultant at or beyond an edge), so that
+// no bearing check was made.
 struct ReactionCapture {
   double p1, p2, b;
+  bool cancelled;
 };
 ReactionCapture capture_reaction(int c, int sur_var);
+// The cells of P1, P2 and b in a trial's table ("%1.3f", CP932); a cancelled reaction gives the
+// reason in place of P1 and "----" for P2 and b.
+std::array<std::string, 3> reaction_cells(const ReactionCapture& r);
+// The same three cells, each after a comma.
+std::string reaction_line_cells(const ReactionCapture& r);
 
 // Characteristic loads of a study point with their moments about the toe.
 struct LoadCapture {

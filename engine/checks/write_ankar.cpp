@@ -5,6 +5,7 @@
 
 #include "engine/actions/knt_force.h"
 #include "engine/checks/calc_shousa.h"
+#include "engine/checks/check_not_made.h"
 #include "engine/core/chk_lines.h"
 #include "engine/core/engine_file.h"
 #include "engine/core/engine_run.h"
@@ -281,8 +282,11 @@ int write_ankar_csv() {
         for (int q : {sum::v, sum::h, sum::mv, sum::mh})
           t.put(",%1.3f", fin(row.sums[q][0][l]));
         t.put(",");
-        for (double v :
-             {chk.fs_plain[0][l], chk.fo_plain[0][l], chk.mu_d[0], chk.sf_slide[0], chk.sf_over[0]})
+        t.put_raw("," + ratio_or_reason("%1.3f", fin(chk.fs_plain[0][l]),
+                                        plain_check_not_made(c, j, kCheckSlide, l)));
+        t.put_raw("," + ratio_or_reason("%1.3f", fin(chk.fo_plain[0][l]),
+                                        plain_check_not_made(c, j, kCheckOver, l)));
+        for (double v : {chk.mu_d[0], chk.sf_slide[0], chk.sf_over[0]})
           t.put(",%1.3f", fin(v));
         t.put(",");
         t.put(",%1.3f,%1.3f", fin(ankar_tbl.ankar_req[c][j][l][0]),
@@ -290,7 +294,11 @@ int write_ankar_csv() {
         t.put(",");
         for (int it : {item::tv, item::th, item::tv_m, item::th_m})
           t.put(",%1.3f", fin(row.items[it][0]));
-        t.line(",%1.3f,%1.3f", fin(chk.fs[0][l]), fin(chk.fo[0][l]));
+        t.put_raw("," + ratio_or_reason("%1.3f", fin(chk.fs[0][l]),
+                                        check_not_made(c, j, kCheckSlide, 0, l)));
+        t.put_raw("," + ratio_or_reason("%1.3f", fin(chk.fo[0][l]),
+                                        check_not_made(c, j, kCheckOver, 0, l)));
+        t.end();
       }
     }
   }

@@ -4,6 +4,7 @@
 #include <string>
 
 #include "engine/actions/knt_force.h"
+#include "engine/checks/check_not_made.h"
 #include "engine/core/chk_lines.h"
 #include "engine/core/engine_file.h"
 #include "engine/core/engine_run.h"
@@ -59,12 +60,13 @@ int write_gairyoku_force_row(plat::LineWriter& file, int /*c*/, int j, int k, in
   point_label(t, j);
   load_cells(t, row, k, l, 0);
   t.put("%f,", row.sums[sum::r][k][l]);
-  if (k == 3 || k == 4)
+  if (k == 3 || k == 4) {
     t.line(",---,----");
-  else if (chk.fs_judge[k][l] == 2)
-    t.line(",%1.3f,----", chk.mu_d[k]);
-  else
-    t.line(",%1.3f,%f", chk.mu_d[k], chk.fs[k][l]);
+  } else {
+    t.put(",%1.3f,", chk.mu_d[k]);
+    t.put_raw(ratio_or_reason("%f", chk.fs[k][l], not_made_of(row, chk, kCheckSlide, k, l)));
+    t.end();
+  }
   return 0;
 }
 
@@ -78,10 +80,13 @@ int write_gairyoku_moment_row(plat::LineWriter& file, int /*c*/, int j, int k, i
     point_label(t, j);
   load_cells(t, row, k, l, 1);
   t.put(",,");
-  if (k == 3 || k == 4 || chk.fo_judge[k][l] == 2)
+  if (k == 3 || k == 4) {
     t.put(",----,,");
-  else
-    t.put(",%f,,", chk.fo[k][l]);
+  } else {
+    t.put(",");
+    t.put_raw(ratio_or_reason("%f", chk.fo[k][l], not_made_of(row, chk, kCheckOver, k, l)));
+    t.put(",,");
+  }
   if (k != 0) {
     t.end();
   } else if (chk.base_b[l] < 0.0001) {
@@ -178,12 +183,21 @@ int write_knt_keka_csv() {
         t.put(",,%f", chk.theta_deg[0]);
         t.put(",%f,%f,%f,%f", s(sum::vv), s(sum::vh), s(sum::hh), s(sum::hv));
         t.put(",,%f,%f,%f,%f", s(sum::v), s(sum::h), s(sum::mv), s(sum::mh));
-        t.put(",,%f,%f,%f", chk.mu_d[0], chk.fs[0][l], chk.fo[0][l]);
+        t.put(",,%f", chk.mu_d[0]);
+        for (int check : {kCheckSlide, kCheckOver})
+          t.put_raw("," + ratio_or_reason("%f", check == kCheckSlide ? chk.fs[0][l] : chk.fo[0][l],
+                                          check_not_made(c, j, check, 0, l)));
         // A point without a passive record prints zeros whatever the record holds.
         const uragome_rec& u = shousa_tbl[c].uragome[j];
         const bool passive = u.kind != 0;
-        t.line(",,%f,%f,,%f,%f", passive ? u.ph : 0.0, passive ? u.mp : 0.0,
-               passive ? u.fs[l] : 0.0, passive ? u.fo[l] : 0.0);
+        t.put(",,%f,%f,", passive ? u.ph : 0.0, passive ? u.mp : 0.0);
+        if (passive) {
+          t.put_raw("," + ratio_or_reason("%f", u.fs[l], uragome_not_made(u, kCheckSlide, l)));
+          t.put_raw("," + ratio_or_reason("%f", u.fo[l], uragome_not_made(u, kCheckOver, l)));
+        } else {
+          t.put(",%f,%f", 0.0, 0.0);
+        }
+        t.end();
       }
     }
     t.line("");

@@ -8,7 +8,7 @@
 
 #include "engine/actions/calc_jskajyu.h"
 #include "engine/actions/knt_force.h"
-#include "engine/checks/calc_shousa.h"
+#include "engine/checks/check_not_made.h"
 #include "engine/checks/shousa_report_parts.h"
 #include "engine/checks/write_gairyoku_ichiran.h"
 #include "engine/core/chk_lines.h"
@@ -68,6 +68,19 @@ const char* pf_judge_text(int judge) {
   return judge == 0 ? "  ≧ 1.00 ... OK " : judge == 1 ? "  ＜ 1.00 ... OUT" : "  ";
 }
 
+// The ratio line of a partial-factor check, or in its place why the check was not made.
+void pf_ratio_line(TextLines& t, const char* no, double r, double s, double ratio, int judge,
+                   NotMade why) {
+  if (why != NotMade::made) {
+    t.put("%s     ", no);
+    t.put_raw(plat::sj(not_made_text(why)));
+    t.end();
+    return;
+  }
+  t.put("%s     耐力作用比   %1.3f / %1.3f = %1.3f", no, r, s, ratio);
+  t.line(pf_judge_text(judge));
+}
+
 void pf_checks(TextLines& t, const shousa_row_rec& row, const shousa_chk_rec& chk, int l) {
   const auto s = [&](int q, int k) { return row.sums[q][k][l]; };
   pdt_template(t.out(), 0, line_template(6));
@@ -78,16 +91,28 @@ void pf_checks(TextLines& t, const shousa_row_rec& row, const shousa_chk_rec& ch
          s(sum::r, 1));
   t.line("03     作用 γ$Sa$Z・H = %1.2f×%1.3f = %1.3f (kN/m)", chk.gamma_a[1], s(sum::h, 1),
          s(sum::s, 1));
-  t.put("04     耐力作用比   %1.3f / %1.3f = %1.3f", s(sum::r, 1), s(sum::s, 1), chk.fs[1][l]);
-  t.line(pf_judge_text(chk.fs_judge[1][l]));
+  pf_ratio_line(t, "04", s(sum::r, 1), s(sum::s, 1), chk.fs[1][l], chk.fs_judge[1][l],
+                not_made_of(row, chk, kCheckSlide, 1, l));
 
   pdt_template(t.out(), 0, line_template(6));
   t.line("00   [転 倒] ");
   t.line("01     耐力      M$SV$Z = %1.3f (kN・m/m)", s(sum::mv, 2));
   t.line("02     作用 γ$Sa$Z・M$SH$Z = %1.2f×%1.3f = %1.3f (kN・m/m)", chk.gamma_a[2],
          s(sum::mh, 2), s(sum::ms, 2));
-  t.put("03     耐力作用比   %1.3f / %1.3f = %1.3f", s(sum::mv, 2), s(sum::ms, 2), chk.fo[2][l]);
-  t.line(pf_judge_text(chk.fo_judge[2][l]));
+  pf_ratio_line(t, "03", s(sum::mv, 2), s(sum::ms, 2), chk.fo[2][l], chk.fo_judge[2][l],
+                not_made_of(row, chk, kCheckOver, 2, l));
+}
+
+// Fields n to n + 3 of a safety-factor form: the factor, the required one, the verdict and the
+// relation; a check not made (judgement 2) has a dash for its factor and 省略 for its verdict.
+void sf_ratio_fields(TextLines& t, int n, double factor, double required, int judge) {
+  if (judge == 2)
+    t.line("%02d     ----", n);
+  else
+    t.line("%02d  %7.3f", n, factor);
+  t.line("%02d  %4.2f", n + 1, required);
+  t.line(judge == 0 ? "%02d  ... OK " : judge == 1 ? "%02d  ... OUT" : "%02d  ... 省略", n + 2);
+  t.line(judge == 0 ? "%02d  ≧ " : judge == 1 ? "%02d  ＜ " : "%02d  ", n + 3);
 }
 
 // Sliding form of the safety-factor report.
@@ -99,11 +124,7 @@ void sf_sliding(TextLines& t, const shousa_row_rec& row, const shousa_chk_rec& c
   t.line("00  %10.3f", row.sums[sum::v][0][s]);
   t.line("01  %10.3f", row.sums[sum::h][0][s]);
   t.line("02  %5.3f", chk.mu_d[0]);
-  t.line("03  %7.3f", chk.fs[0][s]);
-  t.line("04  %4.2f", chk.sf_slide[0]);
-  const int j = chk.fs_judge[0][s];
-  t.line(j == 0 ? "05  ... OK " : j == 1 ? "05  ... OUT" : "05  ");
-  t.line(j == 0 ? "06  ≧ " : j == 1 ? "06  ＜ " : "06  ");
+  sf_ratio_fields(t, 3, chk.fs[0][s], chk.sf_slide[0], chk.fs_judge[0][s]);
   t.line("20  %10.3f", row.items[item::tv][0]);
   t.line("21  %10.3f", row.items[item::th][0]);
 }
@@ -121,11 +142,7 @@ void sf_overturning(TextLines& t, int state, const shousa_row_rec& row, const sh
     pdt_template(t.out(), 0, form);
     t.line("07  %12.3f", mv);
     t.line("08  %12.3f", mh);
-    t.line("09  %7.3f", chk.fo[0][s]);
-    t.line("10  %4.2f", chk.sf_over[0]);
-    const int j = chk.fo_judge[0][s];
-    t.line(j == 0 ? "11  ... OK " : j == 1 ? "11  ... OUT" : "11  ");
-    t.line(j == 0 ? "12  ≧ " : j == 1 ? "12  ＜ " : "12  ");
+    sf_ratio_fields(t, 9, chk.fo[0][s], chk.sf_over[0], chk.fo_judge[0][s]);
     t.line("22  %12.3f", row.items[item::tv_m][0]);
     t.line("23  %12.3f", row.items[item::th_m][0]);
     return;
@@ -156,21 +173,35 @@ void sf_overturning(TextLines& t, int state, const shousa_row_rec& row, const sh
   t.line(ok ? "15  ＞ " : "15  ≦ ");
 }
 
-// The checks the anchor method's re-check leaves out because the anchor takes the whole action
-// away, each a line naming the anchor's part and the action it exceeds. The overturning line only
-// where a safety factor judges overturning, or where the block leaves out both checks.
-std::vector<std::string> anchor_notes(const shousa_row_rec& row, int s, bool both) {
+// The checks of the block that were not made, each a line with the reason: where the anchor takes
+// the whole action away, the anchor's part and the action it exceeds. The overturning line only
+// where a safety factor judges overturning, or where the block leaves out both checks. A block
+// without any horizontal force has the one line of its own (no notes).
+std::vector<std::string> not_made_notes(const shousa_row_rec& row, const shousa_chk_rec& chk, int s,
+                                        bool both) {
+  const NotMade slide = not_made_of(row, chk, kCheckSlide, 0, s);
+  const NotMade over = not_made_of(row, chk, kCheckOver, 0, s);
   std::vector<std::string> out;
-  if (anchor_takes_action(row, 0, 0, s))
+  if (both && slide == NotMade::no_horizontal && over == NotMade::no_horizontal)
+    return out;
+  if (slide == NotMade::anchor_horizontal)
     out.push_back(
         plat::fmt("※ アンカー力の水平分力 T$SH$Z = %1.3f (kN/m) が水平力 H = %1.3f (kN/m) "
                   "以上のため、滑動の検討を省略する",
                   row.items[item::th][0], row.sums[sum::h][0][s]));
-  if (anchor_takes_action(row, 1, 0, s) && (g.kijun != 3 || both))
+  else if (slide == NotMade::no_horizontal)
+    out.push_back("※ 水平力が作用しないので滑動の検討を省略する");
+  if (g.kijun == 3 && !both)
+    return out;
+  if (over == NotMade::anchor_moment)
     out.push_back(
         plat::fmt("※ アンカー力のモーメント T$SH$Z・y = %1.3f (kN・m/m) が転倒モーメント M$SH$Z "
                   "= %1.3f (kN・m/m) 以上のため、転倒の検討を省略する",
                   row.items[item::th_m][0], row.sums[sum::mh][0][s]));
+  else if (over == NotMade::no_horizontal)
+    out.push_back("※ 水平力が作用しないので転倒の検討を省略する");
+  else if (over == NotMade::no_moment)
+    out.push_back("※ 転倒モーメントが作用しないので転倒の検討を省略する");
   return out;
 }
 
@@ -254,7 +285,7 @@ int write_shousa_sf_block(plat::LineWriter& file, int tide_row, int state, int s
   const double theta = checks.theta_deg[0];
   const bool turned = std::fabs(theta) > 0.0001;
   const bool skip = checks.fs_judge[0][s] == 2 && checks.fo_judge[0][s] == 2;
-  const std::vector<std::string> notes = anchor_notes(row, s, skip);
+  const std::vector<std::string> notes = not_made_notes(row, checks, s, skip);
   const int note_rows = notes.empty() ? 0 : static_cast<int>(notes.size()) + 1;
   const int common = other_force_rows(c, point) + state_rows(state) + (turned ? 9 : 0);
   int n = 0;

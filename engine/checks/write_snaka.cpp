@@ -122,12 +122,29 @@ std::string mf_sums(const snaka_pt_rec& p) {
   return s;
 }
 
-const char* fs_verdict(const snaka_pt_rec& p, int l) {
-  return snaka_fs_ok(p, l) ? "  ≧ %1.2f  ... OK\n" : "  ＜ %1.2f  ... OUT\n";
+// F with its verdict against the required value, or where it was not computed a dash and
+// "省略", its reason following on a line of its own (not_made_line).
+std::string fs_text(const snaka_pt_rec& p, int l) {
+  if (snaka_fs_not_made(p, l) != NotMade::made)
+    return "----  ... 省略\n";
+  return f3(p.fs[l]) +
+         plat::fmt(snaka_fs_ok(p, l) ? "  ≧ %1.2f  ... OK\n" : "  ＜ %1.2f  ... OUT\n",
+                   v(p.fs_req[l]));
 }
 
-const char* ratio_verdict(const snaka_pt_rec& p, int l) {
-  return snaka_ratio_ok(p, l) ? "  ≧ 1.0  ... OK\n" : "  ＜ 1.0  ... OUT\n";
+// The ratio ("%6.3f") with its verdict against 1.0, or the same dash.
+std::string ratio_text(const snaka_pt_rec& p, int l) {
+  if (snaka_ratio_not_made(p, l) != NotMade::made)
+    return "  ----  ... 省略\n";
+  return plat::fmt("%6.3f", v(p.ratio[l])) +
+         (snaka_ratio_ok(p, l) ? "  ≧ 1.0  ... OK\n" : "  ＜ 1.0  ... OUT\n");
+}
+
+// Why a value was not computed, after `lead`; nothing when it was.
+std::string not_made_line(std::string_view lead, NotMade why) {
+  if (why == NotMade::made)
+    return "";
+  return std::string(lead) + "※ " + not_made_text(why) + "\n";
 }
 
 // The four lines of Wt with their sums (trace file).
@@ -216,9 +233,9 @@ void write_snaka_txt_pt(plat::LineWriter& w, int tide, int state, int j, const s
     t.u(plat::fmt("  Ph = %1.3f  (kN･m/m)\n\n", v(p.ph_k[l])));
     t.u("転倒に対する安全率\n");
     t.u(plat::fmt("       %9.3f +%9.3f  \n", v(p.wt_k[l]), v(p.mf_total)));
-    t.u(plat::fmt("   F = ─────────── = %1.3f", v(p.fs[l])));
-    t.u(plat::fmt(fs_verdict(p, l), v(p.fs_req[l])));
-    t.u(plat::fmt("              %9.3f     \n\n\n", v(p.ph_k[l])));
+    t.u("   F = ─────────── = " + fs_text(p, l));
+    t.u(plat::fmt("              %9.3f     \n", v(p.ph_k[l])));
+    t.u(not_made_line("  ", snaka_fs_not_made(p, l)) + "\n\n");
     t.u("中詰重量を除いた全鉛直力モーメント(設計用値)\n");
     wt_lines(t, p.mv_d[l], p.wf_d[l], p.uf_d[l], p.wt_d[l]);
     t.u("\n全水平力モーメント(設計用値)\n");
@@ -229,8 +246,8 @@ void write_snaka_txt_pt(plat::LineWriter& w, int tide, int state, int j, const s
     t.u(plat::fmt("  作用力 γa・Ph  = %4.2f × %8.3f     = %8.3f (kN・m/m)\n", v(p.gamma_a[l]),
                   v(p.act_ph[l]), v(p.s_d[l])));
     t.u("  耐力作用比\n");
-    t.u(plat::fmt("           %8.3f / %8.3f = %6.3f", v(p.r_d[l]), v(p.s_d[l]), v(p.ratio[l])));
-    t.u(ratio_verdict(p, l));
+    t.u(plat::fmt("           %8.3f / %8.3f = ", v(p.r_d[l]), v(p.s_d[l])) + ratio_text(p, l));
+    t.u(not_made_line("  ", snaka_ratio_not_made(p, l)));
   }
   t.u(std::string(90, '-') + "\n\n\n\n\n");
   t.to(w);
@@ -328,9 +345,9 @@ void write_snaka_pdt_pt(plat::LineWriter& w, const snaka_pt_rec& p, int sur_n) {
     if (!psf) {
       t.u("$0  6行.PFM\n00   " + vp + "転倒に対する安全率\n");
       t.u("01   " + vp + plat::fmt("      %9.3f +%9.3f  \n", v(p.wt_k[l]), v(p.mf_total)));
-      t.u("02   " + vp + plat::fmt("  F = ─────────── = %1.3f", v(p.fs[l])) +
-          plat::fmt(fs_verdict(p, l), v(p.fs_req[l])));
+      t.u("02   " + vp + "  F = ─────────── = " + fs_text(p, l));
       t.u("03   " + vp + plat::fmt("             %9.3f     \n", v(p.ph_k[l])));
+      t.u(not_made_line("04   " + vp + "  ", snaka_fs_not_made(p, l)));
     } else {
       t.u("$0  7行.PFM\n00   " + vp + "照査\n");
       t.u("01   " + vp +
@@ -340,9 +357,9 @@ void write_snaka_pdt_pt(plat::LineWriter& w, const snaka_pt_rec& p, int sur_n) {
           plat::fmt(" 作用力 γ$Sa$Z・Ph  = %4.2f × %8.3f    = %8.3f (kN・m/m)\n", v(p.gamma_a[l]),
                     v(p.act_ph[l]), v(p.s_d[l])));
       t.u("03   " + vp + " 耐力作用比\n");
-      t.u("04   " + vp +
-          plat::fmt("           %8.3f /%8.3f = %6.3f", v(p.r_d[l]), v(p.s_d[l]), v(p.ratio[l])) +
-          ratio_verdict(p, l));
+      t.u("04   " + vp + plat::fmt("           %8.3f /%8.3f = ", v(p.r_d[l]), v(p.s_d[l])) +
+          ratio_text(p, l));
+      t.u(not_made_line("05   " + vp + "  ", snaka_ratio_not_made(p, l)));
     }
   }
   t.to(w);

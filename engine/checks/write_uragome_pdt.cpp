@@ -7,6 +7,7 @@
 
 #include "engine/actions/calc_jskajyu.h"
 #include "engine/actions/knt_force.h"
+#include "engine/checks/check_not_made.h"
 #include "engine/core/chk_lines.h"
 #include "engine/core/engine_run.h"
 #include "engine/core/field_text.h"
@@ -56,6 +57,8 @@ void judge_lines(plat::LineWriter& w, int ok_field, int judge) {
   } else if (judge == 1) {
     put(w, "%02d  OUT", ok_field);
     put(w, "%02d  ＜ ", ok_field + 1);
+  } else {
+    put(w, "%02d  省略", ok_field);
   }
 }
 
@@ -89,26 +92,42 @@ void write_wedge(plat::LineWriter& w, int k, const uragome_rec& r) {
     put(w, "17   %5.2f ", fin(r.delta));
 }
 
+// A ratio, or where the check was not made a dash (its verdict and a note say so).
+void ratio_field(plat::LineWriter& w, int field, double ratio, int judge) {
+  if (judge == 2)
+    put(w, "%02d     ----", field);
+  else
+    put(w, "%02d  %7.3f", field, fin(ratio));
+}
+
 void write_checks(plat::LineWriter& w, int s, const uragome_rec& r) {
-  if (r.fs_judge[s] == 2 || r.fo_judge[s] == 2) {
+  const NotMade slide = uragome_not_made(r, kCheckSlide, s);
+  const NotMade over = uragome_not_made(r, kCheckOver, s);
+  if (slide != NotMade::made && over != NotMade::made) {
     put(w, "$0  2行.PFM");
-    put(w, "01     水平力が作用しないので検討を省略する");
+    put(w, "01     %s", plat::sj(not_made_text(slide)).c_str());
     return;
   }
   put(w, "$0  VNB_ZN02.PFM");
   put(w, "00  %10.3f", fin(r.v[s]));
   put(w, "01  %10.3f", fin(r.h[s]));
   put(w, "02  %5.3f", fin(r.mu));
-  put(w, "03  %7.3f", fin(r.fs[s]));
+  ratio_field(w, 3, r.fs[s], r.fs_judge[s]);
   put(w, "04  %5.3f", fin(r.sf_s[s]));
   put(w, "13  %8.3f", fin(r.ph));
   judge_lines(w, 5, r.fs_judge[s]);
   put(w, "07  %12.3f", fin(r.mv[s]));
   put(w, "08  %12.3f", fin(r.mh[s]));
-  put(w, "09  %7.3f", fin(r.fo[s]));
+  ratio_field(w, 9, r.fo[s], r.fo_judge[s]);
   put(w, "10  %5.3f", fin(r.sf_o[s]));
   put(w, "14  %8.3f", fin(r.mp));
   judge_lines(w, 11, r.fo_judge[s]);
+  // The one check left out: which, and why.
+  for (const auto& [name, why] : {std::pair{"滑動", slide}, std::pair{"転倒", over}})
+    if (why != NotMade::made) {
+      put(w, "$0  2行.PFM");
+      put(w, "01     ※ %s：%s", plat::sj(name).c_str(), plat::sj(not_made_text(why)).c_str());
+    }
 }
 
 // Kind of the last reported point with a record: it decides the head forms.

@@ -4,9 +4,12 @@
 #include <cmath>
 
 #include "engine/actions/calc_doatsu.h"
+#include "engine/checks/calc_snaka.h"
 #include "engine/core/result_tables.h"
 #include "engine/core/tables.h"
 #include "engine/run/result_cases.h"
+#include "platform/cp932.h"
+#include "platform/numtext.h"
 
 namespace eng {
 
@@ -56,6 +59,43 @@ double keka_over(int c, int j, int s, int presentation) {
   return k.fo[keka_moment_var(presentation)][s];
 }
 
+NotMade keka_slide_not_made(int c, int j, int s, int presentation) {
+  return check_not_made(c, j, kCheckSlide, keka_force_var(presentation), s);
+}
+
+NotMade keka_over_not_made(int c, int j, int s, int presentation) {
+  if (keka_road_river())
+    return NotMade::made;
+  return check_not_made(c, j, kCheckOver, keka_moment_var(presentation), s);
+}
+
+std::string keka_check_cell(const char* format, int width, double value, NotMade why) {
+  if (why == NotMade::made)
+    return plat::fmt(format, value);
+  const std::string word = plat::sj("省略");
+  return std::string(std::max(0, width - static_cast<int>(word.size())), ' ') + word;
+}
+
+std::vector<std::string> keka_not_made_notes(int c, int j, int presentation) {
+  std::vector<std::string> out;
+  const bool two = stab_variants(c, j) == 2;
+  for (int s = 0; s < (two ? 2 : 1); ++s) {
+    const char* variant = s == 1 ? "（壁体上の上載荷重を考慮した場合）" : "";
+    const NotMade slide = keka_slide_not_made(c, j, s, presentation);
+    const NotMade over = keka_over_not_made(c, j, s, presentation);
+    if (slide != NotMade::made)
+      out.push_back(std::string("※ 滑動") + variant + "：" + not_made_text(slide));
+    if (over != NotMade::made)
+      out.push_back(std::string("※ 転倒") + variant + "：" + not_made_text(over));
+    if (keka_pull_out_at(c, j)) {
+      const NotMade pull_out = keka_pull_out(c, j, s, presentation).why;
+      if (pull_out != NotMade::made)
+        out.push_back(std::string("※ 抜け出し") + variant + "：" + not_made_text(pull_out));
+    }
+  }
+  return out;
+}
+
 const char* keka_allow_label(int c) {
   if (case_state(c) == 1)
     return "B/3=";
@@ -92,8 +132,8 @@ bool keka_pull_out_at(int c, int j) {
 KekaPullOut keka_pull_out(int c, int j, int s, int presentation) {
   const snaka_pt_rec& p = snaka_tbl[c].pt[j];
   if (presentation == 1)
-    return {p.mf_d, p.mv_d[s], p.s_d[s], p.ratio[s]};
-  return {p.mf_total, p.mv_k[s], p.mh_k[s], p.fs[s]};
+    return {p.mf_d, p.mv_d[s], p.s_d[s], p.ratio[s], snaka_ratio_not_made(p, s)};
+  return {p.mf_total, p.mv_k[s], p.mh_k[s], p.fs[s], snaka_fs_not_made(p, s)};
 }
 
 } // namespace eng

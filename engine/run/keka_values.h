@@ -5,7 +5,10 @@
 // presentation 0 the safety-factor method (characteristic values, safety factors).
 #pragma once
 
+#include <string>
 #include <vector>
+
+#include "engine/checks/check_not_made.h"
 
 namespace eng {
 
@@ -45,6 +48,16 @@ KekaSums keka_sums(int c, int j, int s, int presentation);
 double keka_slide(int c, int j, int s, int presentation);
 double keka_over(int c, int j, int s, int presentation);
 bool keka_road_river();
+// Why those checks were not made; the eccentricity of the road and river standard always is.
+NotMade keka_slide_not_made(int c, int j, int s, int presentation);
+NotMade keka_over_not_made(int c, int j, int s, int presentation);
+// A check value in `format`, or "省略" right-aligned to `width` bytes where it was not made
+// (CP932).
+std::string keka_check_cell(const char* format, int width, double value, NotMade why);
+// The checks of study point j not made, one line each with the reason (UTF-8): "※ 滑動：...",
+// "※ 転倒：..." and, where the fill pull-out is checked, "※ 抜け出し：...", the surcharge variant
+// named where the point shows two.
+std::vector<std::string> keka_not_made_notes(int c, int j, int presentation);
 // "B/3=" (seismic), "B/2=" (distance rule) or "B/6=".
 const char* keka_allow_label(int c);
 
@@ -59,9 +72,10 @@ KekaBackfill keka_single_backfill();
 std::vector<KekaBackfill> keka_backfill_layers();
 
 // Fill pull-out values of study point j in surcharge variant s by presentation: Mf or Mfd,
-// MV, MH or the overturning action, and the safety factor or ratio.
+// MV, MH or the overturning action, and the safety factor or ratio with why it was not computed.
 struct KekaPullOut {
   double mf, mv, mh, value;
+  NotMade why;
 };
 bool keka_pull_out_at(int c, int j);
 KekaPullOut keka_pull_out(int c, int j, int s, int presentation);

@@ -7,6 +7,7 @@
 #include "engine/core/data_path.h"
 #include "engine/core/engine_file.h"
 #include "engine/core/engine_run.h"
+#include "engine/core/field_text.h"
 #include "engine/core/progress.h"
 #include "engine/core/trial_questions.h"
 #include "engine/run/result_cases.h"
@@ -24,6 +25,7 @@ namespace {
 
 constexpr double kTol = 0.0001;
 constexpr const char* kKhbspName = "VNQKHBSP.DAT";
+constexpr const char* kNegReactionText = "底面反力値がマイナスとなるケースがありました。";
 
 bool seismic_active(int row) {
   return case_active(3 * row + 1);
@@ -63,13 +65,23 @@ void write_step_line(plat::LineWriter& w, const kh_trial_rec& rec, int n, int v)
   const bool stab = v == 0 || g.jskajyu_stab_sw != 0;
   const bool bearing = v == 0 || g.jskajyu_bearing_sw != 0;
   std::string s = plat::fmt("%1.3f", rec.kh);
-  for (int j = 0; j < n; ++j)
-    s += stab ? plat::fmt(",%1.3f,%1.3f", rec.chk[j][v].slide, rec.chk[j][v].over) : ",,";
+  for (int j = 0; j < n; ++j) {
+    const CheckCapture& c = rec.chk[j][v];
+    s += stab ? "," + ratio_or_reason("%1.3f", c.slide, c.slide_why) + "," +
+                    ratio_or_reason("%1.3f", c.over, c.over_why)
+              : ",,";
+  }
   const ReactionCapture& r = rec.reaction[v];
-  s += bearing ? plat::fmt(",,%1.3f,%1.3f,%1.3f", r.p1, r.p2, r.b) : ",,,,";
-  s += ",";
   const SlipCircleLoads& b = rec.bishop[v];
-  s += bearing ? plat::fmt(",%1.3f,%1.3f,%1.3f,%1.3f", b.h, b.q, b.width, b.b) : ",,,,";
+  if (!bearing) {
+    s += ",,,,,,,,,";
+  } else if (r.cancelled) {
+    // No bearing check was made at this step: neither its reaction nor the loads it hands on.
+    s += "," + reaction_line_cells(r) + ",,----,----,----,----";
+  } else {
+    s += "," + reaction_line_cells(r) + ",";
+    s += plat::fmt(",%1.3f,%1.3f,%1.3f,%1.3f", b.h, b.q, b.width, b.b);
+  }
   s += ",";
   for (int j = 0; j < n; ++j) {
     const CheckCapture& c = rec.chk[j][v];
@@ -79,6 +91,40 @@ void write_step_line(plat::LineWriter& w, const kh_trial_rec& rec, int n, int v)
 }
 
 constexpr char kTrialFileFailure[] = "トライアル結果ファイル[%s] がオープンできません。\n";
+
+// Per load case, whether a base reaction the results show came out negative in the pass just
+// run, so that its bearing check was cancelled. Every active case is computed at every step, not
+// only the seismic ones the table keeps.
+using CancelledCases = std::array<bool, kCaseMax>;
+CancelledCases cancelled_cases() {
+  const int variants = g.jskajyu_bearing_sw != 0 ? 2 : 1;
+  CancelledCases out{};
+  for (int c = 0; c < kCaseMax; ++c)
+    if (case_active(c))
+      for (int v = 0; v < variants; ++v)
+        out[c] = out[c] || capture_reaction(c, v).cancelled;
+  return out;
+}
+
+// The trial steps whose bearing check was cancelled, per load case: "\n" and a line each naming
+// the case and the coefficients; empty when none was.
+std::string cancelled_steps_text(const std::vector<double>& steps,
+                                 const std::vector<CancelledCases>& cancelled) {
+  static const char* const kStates[] = {"常  時", "地震時", "引波時"};
+  std::string lines;
+  for (int c = 0; c < kCaseMax; ++c) {
+    std::string khs;
+    for (size_t i = 0; i < steps.size() && i < cancelled.size(); ++i)
+      if (cancelled[i][c])
+        khs += (khs.empty() ? "" : ", ") + plat::fmt("%1.3f", steps[i]);
+    if (!khs.empty())
+      lines += "\n  " + plat::sj_to_utf8_lossy(field_text(g.case_tide_nm[case_tide_row(c)])) + " " +
+               kStates[case_state(c)] + "  kh = " + khs;
+  }
+  if (lines.empty())
+    return "";
+  return "\n設計震度トライアルの次の震度では、支持力の検討をキャンセルしています。" + lines;
+}
 
 } // namespace
 
@@ -102,6 +148,7 @@ void run_kh_trial() {
   }
 
   TrialQuestions questions("設計震度トライアル", "震度", n);
+  std::vector<CancelledCases> cancelled;
   for (int i = 0; i < n; ++i) {
     const double kh = steps[i];
     questions.step(i, plat::fmt("%.3f", kh));
@@ -111,6 +158,7 @@ void run_kh_trial() {
     show_progress(-2, kh);
     run_stage_chain();
     store_kh_trial_step(i, kh);
+    cancelled.push_back(cancelled_cases());
   }
   g.kh_trial_n = n;
 
@@ -120,7 +168,7 @@ void run_kh_trial() {
   g.kh_kansei = kh_kansei;
   g.case_kh = g.kh_kansei;
   if (g.neg_reaction == 1)
-    message_box("底面反力値がマイナスとなるケースがありました。", "error");
+    message_box(kNegReactionText + cancelled_steps_text(steps, cancelled), "error");
 }
 
 void store_kh_trial_step(int step, double kh) {
@@ -175,9 +223,11 @@ void write_khbsp_dat() {
       for (int i = 0; i < steps_of(r); ++i) {
         const kh_trial_rec& rec = Kh_TRS[r][i];
         const SlipCircleLoads& b = rec.bishop[v];
+        // A step whose bearing check was cancelled hands on no loads.
+        const bool loads = b.width >= kTol && !rec.reaction[v].cancelled;
         w.raw(plat::fmt("%1.3f", rec.kh) +
-              (b.width >= kTol ? plat::fmt(",1,%1.3f,%1.3f,%1.3f,%1.3f", b.h, b.q, b.width, b.b)
-                               : std::string(",0,0.000,0.000,0.000,0.000")));
+              (loads ? plat::fmt(",1,%1.3f,%1.3f,%1.3f,%1.3f", b.h, b.q, b.width, b.b)
+                     : std::string(",0,0.000,0.000,0.000,0.000")));
       }
     }
   }

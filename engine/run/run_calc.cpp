@@ -52,6 +52,7 @@
 #include "engine/run/write_keka_pdt.h"
 #include "engine/run/write_keka_table_pdt.h"
 #include "engine/run/write_res_dat.h"
+#include "engine/run/write_skip_dat.h"
 #include "engine/run/write_skjkn_pdt.h"
 #include "engine/weight/calc_furyoku.h"
 #include "engine/weight/calc_jijyu.h"
@@ -205,6 +206,7 @@ void write_reports() {
   take("write_shiji_csv", write_shiji_csv);
   take("write_shiji_pdt", write_shiji_pdt);
   take("write_res_dat", write_res_dat);
+  take("write_skip_dat", write_skip_dat);
   take("write_hsk_dat", write_hsk_dat);
   write_summary("write_keka_pdt(1)", "write_keka_pdt(0)", write_keka_pdt);
   write_summary("write_keka_table_pdt(1)", "write_keka_table_pdt(0)", write_keka_table_pdt);

@@ -54,6 +54,10 @@ void text(plat::LineWriter& w, int x, int y, const std::string& cp932, int size 
 std::string cell_num(int col, double v) {
   return fmt("%*.3f", kColW[col], v);
 }
+// A check value, or "省略" where the check was not made.
+std::string check_cell(int col, double v, NotMade why) {
+  return keka_check_cell(fmt("%%%d.3f", kColW[col]).c_str(), kColW[col], v, why);
+}
 std::string cell_blank(int col) {
   return std::string(kColW[col], ' ');
 }
@@ -201,8 +205,10 @@ void write_point(plat::LineWriter& w, int c, int j, bool shown, int presentation
   } else {
     text(w, 10, y - 5, sums_text(s0, presentation, true));
   }
-  write_checks(w, y, cell_num(11, keka_slide(c, j, 0, presentation)),
-               cell_num(12, keka_over(c, j, 0, presentation)));
+  write_checks(
+      w, y,
+      check_cell(11, keka_slide(c, j, 0, presentation), keka_slide_not_made(c, j, 0, presentation)),
+      check_cell(12, keka_over(c, j, 0, presentation), keka_over_not_made(c, j, 0, presentation)));
 
   if (shown) {
     y += kH;
@@ -210,8 +216,12 @@ void write_point(plat::LineWriter& w, int c, int j, bool shown, int presentation
     text(w, 10, y - 10, sj("〔壁体上の上載荷重を考慮した値〕"), kSmall);
     text(w, 1120, y - 5, sums_text(keka_sums(c, j, 1, presentation), presentation, false));
     if (two) {
-      cell(w, 11, y, cell_num(11, keka_slide(c, j, 1, presentation)));
-      cell(w, 12, y, cell_num(12, keka_over(c, j, 1, presentation)));
+      cell(w, 11, y,
+           check_cell(11, keka_slide(c, j, 1, presentation),
+                      keka_slide_not_made(c, j, 1, presentation)));
+      cell(w, 12, y,
+           check_cell(12, keka_over(c, j, 1, presentation),
+                      keka_over_not_made(c, j, 1, presentation)));
     }
     line(w, col_x(11), y, col_x(11), y - kH);
     line(w, col_x(12), y, col_x(12), y - kH);
@@ -232,7 +242,7 @@ void write_point(plat::LineWriter& w, int c, int j, bool shown, int presentation
     } else {
       text(w, 10, y - 5, sj("〔抜け出し検討〕 ") + pull_out_text(p, presentation));
     }
-    write_checks(w, y, "  ----", cell_num(12, p.value));
+    write_checks(w, y, "  ----", check_cell(12, p.value, p.why));
   }
 }
 
@@ -329,6 +339,10 @@ int write_keka_pdt(int presentation) {
     pdt_figure(pdt.out(), kPlaceFirst, figure);
     write_sheet(pza.out(), c, presentation);
     pza.end_figure();
+    // The sheet shows "省略" where a check was not made; the reasons follow it.
+    for (int j = 0; j < result_knt_cnt(); ++j)
+      for (const std::string& note : keka_not_made_notes(c, j, presentation))
+        pdt_lines(pdt.out(), kPlaceNormal, {sj(fmt("   %+1.3f m 面  ", g.knt_tbl[j].y) + note)});
   }
   pza.finish(kPzaFail);
   pdt.finish(kPdtFail);

@@ -118,8 +118,12 @@ std::string sums_line(const KekaSums& s, int presentation) {
 // Fields 01 to 03 of form 3 or 4: the sums and the two check values of surcharge variant sv.
 void write_check_fields(plat::LineWriter& w, int c, int j, int sv, int presentation) {
   field(w, 1, sums_line(keka_sums(c, j, sv, presentation), presentation));
-  field(w, 2, fmt("%7.3f", keka_slide(c, j, sv, presentation)));
-  field(w, 3, fmt("%7.3f", keka_over(c, j, sv, presentation)));
+  field(w, 2,
+        keka_check_cell("%7.3f", 7, keka_slide(c, j, sv, presentation),
+                        keka_slide_not_made(c, j, sv, presentation)));
+  field(w, 3,
+        keka_check_cell("%7.3f", 7, keka_over(c, j, sv, presentation),
+                        keka_over_not_made(c, j, sv, presentation)));
 }
 
 std::string pull_out_values(const KekaPullOut& p, int presentation) {
@@ -154,21 +158,25 @@ void write_point(plat::LineWriter& w, int c, int j, const std::vector<Column>& c
     field(w, 0, sj("壁体上の上載荷重を鉛直力として考慮した場合"));
     write_check_fields(w, c, j, 1, presentation);
   }
-
-  if (!keka_pull_out_at(c, j))
-    return;
-  const KekaPullOut p0 = keka_pull_out(c, j, 0, presentation);
-  pdt_template(w, kPlaceNormal, forms.form(3));
-  field(w, 1, sj("[抜け出し検討]  ") + pull_out_values(p0, presentation));
-  field(w, 2, "   ----");
-  field(w, 3, fmt("%7.3f", p0.value));
-  if (two) {
-    const KekaPullOut p1 = keka_pull_out(c, j, 1, presentation);
-    pdt_template(w, kPlaceNormal, forms.form(4));
-    field(w, 0, sj("[抜け出し検討]  壁体上の上載荷重を鉛直力として考慮した場合"));
-    field(w, 1, std::string(16, ' ') + pull_out_values(p1, presentation));
+  if (keka_pull_out_at(c, j)) {
+    const KekaPullOut p0 = keka_pull_out(c, j, 0, presentation);
+    pdt_template(w, kPlaceNormal, forms.form(3));
+    field(w, 1, sj("[抜け出し検討]  ") + pull_out_values(p0, presentation));
     field(w, 2, "   ----");
-    field(w, 3, fmt("%7.3f", p1.value));
+    field(w, 3, keka_check_cell("%7.3f", 7, p0.value, p0.why));
+    if (two) {
+      const KekaPullOut p1 = keka_pull_out(c, j, 1, presentation);
+      pdt_template(w, kPlaceNormal, forms.form(4));
+      field(w, 0, sj("[抜け出し検討]  壁体上の上載荷重を鉛直力として考慮した場合"));
+      field(w, 1, std::string(16, ' ') + pull_out_values(p1, presentation));
+      field(w, 2, "   ----");
+      field(w, 3, keka_check_cell("%7.3f", 7, p1.value, p1.why));
+    }
+  }
+  // Below every row of the point, the reasons of the values shown as "省略".
+  for (const std::string& note : keka_not_made_notes(c, j, presentation)) {
+    pdt_template(w, kPlaceNormal, line_template(1));
+    field(w, 0, sj("   " + note));
   }
 }
 

@@ -39,6 +39,34 @@ void trh_row(plat::LineWriter& w, const Records& recs, const std::string& label,
   w.raw(s);
 }
 
+// A check's value of a step, or the reason where it was not made.
+std::string check_cell(const CheckCapture& c, int check) {
+  return "," + (check == kCheckSlide ? ratio_or_reason("%1.3f", c.slide, c.slide_why)
+                                     : ratio_or_reason("%1.3f", c.over, c.over_why));
+}
+
+// The row of one check of point j in state s and surcharge variant v.
+void trh_check_row(plat::LineWriter& w, const Records& recs, const std::string& label, int s, int j,
+                   int v, int check) {
+  std::string line = label;
+  for (const tide_trial_rec& r : recs)
+    line += check_cell(r.chk[s][j][v], check);
+  w.raw(line);
+}
+
+// The rows P1, P2 and b of state s and surcharge variant v: at a step whose bearing check was
+// cancelled, the reason in place of P1 and "----" in place of P2 and b.
+void trh_reaction_rows(plat::LineWriter& w, const Records& recs, int s, int v) {
+  std::string rows[3] = {",,P1", ",,P2", ",,b"};
+  for (const tide_trial_rec& r : recs) {
+    const std::array<std::string, 3> cells = reaction_cells(r.reaction[s][v]);
+    for (int k = 0; k < 3; ++k)
+      rows[k] += "," + cells[k];
+  }
+  for (const std::string& row : rows)
+    w.raw(row);
+}
+
 void write_trh(const std::filesystem::path& path, const Records& recs) {
   const int n = result_knt_cnt();
   plat::LineWriter w;
@@ -65,8 +93,8 @@ void write_trh(const std::filesystem::path& path, const Records& recs) {
           auto load = [&](double LoadCapture::*f) {
             return [=](const tide_trial_rec& r) { return r.load[s][j].*f; };
           };
-          trh_row(w, recs, point_text(",検討点 ", j, ",滑動"), chk(&CheckCapture::slide));
-          trh_row(w, recs, plat::sj(",,転倒"), chk(&CheckCapture::over));
+          trh_check_row(w, recs, point_text(",検討点 ", j, ",滑動"), s, j, v, kCheckSlide);
+          trh_check_row(w, recs, plat::sj(",,転倒"), s, j, v, kCheckOver);
           trh_row(w, recs, ",,PH", load(&LoadCapture::ph));
           trh_row(w, recs, ",,MPH", load(&LoadCapture::mph));
           trh_row(w, recs, ",,PV", load(&LoadCapture::pv));
@@ -94,12 +122,7 @@ void write_trh(const std::filesystem::path& path, const Records& recs) {
       }
       // The reaction rows of the surcharge variant also stand without its stability rows.
       if (v == 0 || g.jskajyu_bearing_sw == 1) {
-        auto reaction = [&](double ReactionCapture::*f) {
-          return [=](const tide_trial_rec& r) { return r.reaction[s][v].*f; };
-        };
-        trh_row(w, recs, ",,P1", reaction(&ReactionCapture::p1));
-        trh_row(w, recs, ",,P2", reaction(&ReactionCapture::p2));
-        trh_row(w, recs, ",,b", reaction(&ReactionCapture::b));
+        trh_reaction_rows(w, recs, s, v);
         w.raw("");
       }
     }
@@ -129,25 +152,33 @@ std::string bearing_labels(int layers) {
   return s;
 }
 
+// A step whose bearing check was cancelled has no bearing values: "----" in their place.
 std::string bearing_values(const tide_trial_rec& r, int s, int v, int layers) {
   std::string out;
   for (int l = 0; l < layers; ++l) {
     const TrialBearing& b = r.bearing[s][v][l];
-    out += f3(b.p1) + f3(b.p2) + f3(b.b) + f3(b.qa);
+    out += r.reaction[s][v].cancelled ? ",----,----,----,----"
+                                      : f3(b.p1) + f3(b.p2) + f3(b.b) + f3(b.qa);
   }
   return out;
 }
 
-std::string checks_of(const tide_trial_rec& r, int s, int v, int n) {
+// The checks of every point; `reasons` puts the reason in place of a check not made, else its
+// 0.000 stays (the table the main program reads, which finds the checks not made elsewhere).
+std::string checks_of(const tide_trial_rec& r, int s, int v, int n, bool reasons) {
   std::string out;
-  for (int j = 0; j < n; ++j)
-    out += f3(r.chk[s][j][v].slide) + f3(r.chk[s][j][v].over);
+  for (int j = 0; j < n; ++j) {
+    const CheckCapture& c = r.chk[s][j][v];
+    out +=
+        reasons ? check_cell(c, kCheckSlide) + check_cell(c, kCheckOver) : f3(c.slide) + f3(c.over);
+  }
   return out;
 }
 
-std::string reaction_of(const tide_trial_rec& r, int s, int v) {
+// `reasons`: as the checks_of above.
+std::string reaction_of(const tide_trial_rec& r, int s, int v, bool reasons) {
   const ReactionCapture& x = r.reaction[s][v];
-  return f3(x.p1) + f3(x.p2) + f3(x.b);
+  return reasons ? reaction_line_cells(x) : f3(x.p1) + f3(x.p2) + f3(x.b);
 }
 
 void write_trv(const std::filesystem::path& path, const Records& recs) {
@@ -194,12 +225,12 @@ void write_trv(const std::filesystem::path& path, const Records& recs) {
     w.raw(line);
 
     for (const tide_trial_rec& r : recs) {
-      line = plat::fmt("%1.3f,%1.3f", r.tide, r.rwl) + checks_of(r, s, 0, n) +
-             reaction_of(r, s, 0) + bearing_values(r, s, 0, layers);
+      line = plat::fmt("%1.3f,%1.3f", r.tide, r.rwl) + checks_of(r, s, 0, n, true) +
+             reaction_of(r, s, 0, true) + bearing_values(r, s, 0, layers);
       if (stab)
-        line += checks_of(r, s, 1, n);
+        line += checks_of(r, s, 1, n, true);
       if (bearing)
-        line += reaction_of(r, s, 1) + bearing_values(r, s, 1, layers);
+        line += reaction_of(r, s, 1, true) + bearing_values(r, s, 1, layers);
       w.raw(line);
     }
     w.raw("");
@@ -218,12 +249,12 @@ void write_tr_res(const Records& recs) {
   w.raw(plat::fmt("%d,%d", g.jskajyu_bearing_sw, g.jskajyu_stab_sw));
   for (int s = 0; s < kTrialStates; ++s)
     for (const tide_trial_rec& r : recs) {
-      std::string line =
-          plat::fmt("%1.3f,%1.3f", r.tide, r.rwl) + checks_of(r, s, 0, n) + reaction_of(r, s, 0);
+      std::string line = plat::fmt("%1.3f,%1.3f", r.tide, r.rwl) + checks_of(r, s, 0, n, false) +
+                         reaction_of(r, s, 0, false);
       if (stab)
-        line += checks_of(r, s, 1, n);
+        line += checks_of(r, s, 1, n, false);
       if (bearing)
-        line += reaction_of(r, s, 1);
+        line += reaction_of(r, s, 1, false);
       w.raw(line);
     }
   close_or_stop(w, plat::here("TR_RES.CSV"));

@@ -54,6 +54,16 @@ double result_of(const tide_trial_rec& r, int axis, int s, int j, int v) {
   return std::isfinite(value) ? value : 0.0;
 }
 
+// Why the check of a step was not made; such a step has no point on its curve.
+NotMade why_of(const tide_trial_rec& r, int axis, int s, int j, int v) {
+  const CheckCapture& c = r.chk[s][j][v];
+  return axis == kAxisSlide ? c.slide_why : c.over_why;
+}
+
+bool made(const tide_trial_rec& r, int axis, int s, int j, int v) {
+  return why_of(r, axis, s, j, v) == NotMade::made;
+}
+
 // A quotient value / tick meets binary rounding (0.3 / 0.1 = 2.9999999999999996); one within a
 // few parts in 10^9 of a whole number counts as that number before it is cut to whole ticks, so
 // a value on a tick is not taken for one just below it.
@@ -117,12 +127,16 @@ Scales calc_trialg_scales(Records recs, int j, int v) {
     double hi = -999.9, lo = 999.9;
     for (const tide_trial_rec& r : recs)
       for (int s = 0; s < kTrialStates; ++s) {
+        if (!made(r, axis, s, j, v))
+          continue;
         const double value = result_of(r, axis, s, j, v);
         if (hi < value)
           hi = value;
         if (lo > value)
           lo = value;
       }
+    if (hi < lo) // no check of the axis was made: an axis from 0
+      hi = lo = 0.0;
     sc.x[axis] = search_axis(
         [hi, lo](double tick) {
           // 0.001, not 0: a lowest value on a tick still gets that tick as the axis start.
@@ -225,10 +239,12 @@ void write_trialg_axes(plat::LineWriter& w, const Scales& sc) {
   }
 }
 
-// The smallest result of a curve and the lowest tide level at which it occurs.
+// The smallest result of a curve and the lowest tide level at which it occurs; none when no
+// check of the curve was made.
 struct Minimum {
   double value = 999.9;
   double tide = 0.0;
+  bool found = false;
 };
 
 void write_trialg_curves(plat::LineWriter& w, Records recs, const Scales& sc, int j, int v) {
@@ -238,7 +254,12 @@ void write_trialg_curves(plat::LineWriter& w, Records recs, const Scales& sc, in
       Minimum& m = mins[2 * axis + s];
       m.tide = recs.front().tide;
       int px = 0, py = 0;
+      bool joined = false; // the step before was drawn: the line goes on from it
       for (size_t k = 0; k < recs.size(); ++k) {
+        if (!made(recs[k], axis, s, j, v)) {
+          joined = false;
+          continue;
+        }
         const double value = result_of(recs[k], axis, s, j, v);
         const int y = y_of(sc.y, recs[k].tide);
         const int x = x_of(sc.x[axis], value);
@@ -246,17 +267,20 @@ void write_trialg_curves(plat::LineWriter& w, Records recs, const Scales& sc, in
           circle(w, x, y);
         else
           square(w, x, y);
-        if (k > 0)
+        if (joined)
           w.raw(plat::fmt("L %4d %4d %4d %4d %2d %2d", px, py, x, y, s, kPen));
         px = x;
         py = y;
+        joined = true;
         if (value < m.value)
-          m = {value, recs[k].tide};
+          m = {value, recs[k].tide, true};
       }
     }
 
   for (int e = 0; e < 4; ++e) {
     const Minimum& m = mins[e];
+    if (!m.found)
+      continue;
     const int x = x_of(sc.x[e / 2], m.value);
     const int y = y_of(sc.y, m.tide);
     const std::string label = plat::fmt("%1.3f", m.value);
@@ -274,13 +298,36 @@ void write_trialg_curves(plat::LineWriter& w, Records recs, const Scales& sc, in
     else
       square(w, 3500, ly + 40);
     w.raw(plat::fmt("L %4d %4d %4d %4d %2d %d", 3400, ly + 40, 3600, ly + 40, e % 2, kPen));
-    text(w, 3400, ly + 170, 80, 0, plat::fmt("   Min =%7.3f", mins[e].value));
-    text(w, 3400, ly + 260, 80, 0, plat::fmt("   W.L.=%+7.3f", mins[e].tide));
+    if (mins[e].found) {
+      text(w, 3400, ly + 170, 80, 0, plat::fmt("   Min =%7.3f", mins[e].value));
+      text(w, 3400, ly + 260, 80, 0, plat::fmt("   W.L.=%+7.3f", mins[e].tide));
+    } else {
+      text(w, 3400, ly + 170, 80, 0, plat::sj("   Min =   省略"));
+    }
   }
   pzk_line(w, 3350, 520, 4140, 520, kLineSolid, kPen);
   pzk_line(w, 4140, 520, 4140, 1840, kLineSolid, kPen);
   pzk_line(w, 4140, 1840, 3350, 1840, kLineSolid, kPen);
   pzk_line(w, 3350, 1840, 3350, 520, kLineSolid, kPen);
+}
+
+// Below a graph, per curve and reason: the tide levels whose check was not made.
+void write_trialg_notes(plat::LineWriter& w, Records recs, int j, int v) {
+  const char* const names[4] = {"滑動/常  時", "滑動/地震時", "転倒/常  時", "転倒/地震時"};
+  for (int e = 0; e < 4; ++e) {
+    const int axis = e / 2, s = e % 2;
+    for (NotMade why : {NotMade::no_horizontal, NotMade::no_moment, NotMade::anchor_horizontal,
+                        NotMade::anchor_moment}) {
+      std::string tides;
+      for (const tide_trial_rec& r : recs)
+        if (why_of(r, axis, s, j, v) == why)
+          tides += (tides.empty() ? "" : ", ") + plat::fmt("%+1.3fm", r.tide);
+      if (!tides.empty())
+        pdt_lines(w, kPlaceNormal,
+                  {plat::sj(std::string("   ※ ") + names[e] + " (潮位 " + tides + ")：" +
+                            not_made_text(why))});
+    }
+  }
 }
 
 void write_trialg_figure(Records recs, int j, PdtReport& pdt, int v, PzaFigures& pza) {
@@ -292,6 +339,7 @@ void write_trialg_figure(Records recs, int j, PdtReport& pdt, int v, PzaFigures&
   write_trialg_axes(pza.out(), sc);
   write_trialg_curves(pza.out(), recs, sc, j, v);
   pza.end_figure();
+  write_trialg_notes(pdt.out(), recs, j, v);
 }
 
 } // namespace

@@ -5,6 +5,7 @@
 #include "main/floating/fu_body.h"
 #include "main/floating/fu_calc.h"
 #include "main/floating/fu_report.h"
+#include "platform/input_numbers.h"
 
 namespace qlv {
 
@@ -39,6 +40,16 @@ int CalcFloatingAsym(const FuCalcCtx& c, const FuInputs& in, FuResult& result) {
     fill.Half = nX == 1 ? 2 : 0;
   }
   SetFuFillInputs(fill, in);
+  if (fill.Chamber == 0 && fill.BallastT != 0) {
+    // No side takes the ballast: none is placed, and the results and the report say so.
+    fill.BallastNotPlacedT = fill.BallastT;
+    fill.ChoiceGx = S0.TotGx;
+    fill.ChoiceXc = centre;
+    fill.BallastT = 0;
+    c.msg.Warning(std::string("ブロック") + static_cast<char>('A' + c.slot) + "のケーソンは、" +
+                      FuBallastNotPlacedText(fill),
+                  kFuCaption);
+  }
 
   const bool given = in.FuInput[kFuInBallastT] != 0 || in.FuInput[kFuInStab1T] != 0;
   // Without a ballast chamber the ballast could only grow without effect.
@@ -81,7 +92,7 @@ int CalcFloatingAsym(const FuCalcCtx& c, const FuInputs& in, FuResult& result) {
       }
     }
     const bool balanced = std::abs(st.S.TotGx - st.Cx) <= fill.GxTol;
-    const bool stable = !FuSinks(st.R.Freeboard) && st.R.GM > st.R.GMLim;
+    const bool stable = !FuSinks(st.R.D, st.R.Freeboard) && st.R.GM > st.R.GMLim;
     if (given) {
       missed = !(balanced && stable);
       break;
@@ -100,7 +111,7 @@ int CalcFloatingAsym(const FuCalcCtx& c, const FuInputs& in, FuResult& result) {
       fill.Stab1T += fill.Pitch;
   }
   // What is wrong with the last pass: it sinks, or, given, it misses; searched, it was not found.
-  if (FuSinks(st.R.Freeboard))
+  if (FuSinks(st.R.D, st.R.Freeboard))
     ShowFuSinks(c, st);
   else if (given && missed)
     c.msg.Warning(kFuGivenFailed, kFuCaption);
@@ -111,6 +122,13 @@ int CalcFloatingAsym(const FuCalcCtx& c, const FuInputs& in, FuResult& result) {
   result = FuResultOf(st, fill);
   WriteFloatingReportAsym(c, st, in);
   return kFuAsymmetric;
+}
+
+std::string FuBallastNotPlacedText(const FuFillRec& fill) {
+  const auto f = [](double v) { return plat::format_number(v, "0.000"); };
+  return "重心 Gx " + f(fill.ChoiceGx) + " m がケーソンの中心線 x " + f(fill.ChoiceXc) +
+         " m 上にあるため、バラスト材を投入する側が定まりません。入力されたバラスト材 " +
+         f(fill.BallastNotPlacedT) + " m は投入しません。";
 }
 
 int FuCalculations::CalcFloatingAsym(int slot, plat::LineWriter& report, const FuInputs& in,

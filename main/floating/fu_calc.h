@@ -24,6 +24,10 @@ inline constexpr const char* kFuNegativeDraft = "の喫水が負となるため�
 inline constexpr const char* kFuSinks = "のケーソンは、この荷重と投入材では沈みます。";
 inline constexpr const char* kFuSinksNoGM = "GM は判定しません。";
 
+// Why a typed ballast is not placed (UTF-8, without the caisson's name): its thickness and the
+// centroid on the centre line.
+std::string FuBallastNotPlacedText(const FuFillRec& fill);
+
 // Evaluations of one search at most (passes 0 to 10,000).
 inline constexpr int kFuPassMax = 10001;
 

@@ -189,7 +189,7 @@ void ShowFuResults(const FuResult& r, std::array<FuLabel, kFuResultCnt>& values,
                                                     : FuLabel{kFuNoResult, kFuBlack};
   };
   // A caisson that sinks has no GM to show or judge, and no freeboard however little is allowed.
-  if (FuSinks(r[kFuResFreeboard])) {
+  if (FuSinks(r[kFuResD], r[kFuResFreeboard])) {
     values[kFuResGM] = {kFuNoResult, kFuBlack};
     judges[0] = {kFuNoResult, kFuBlack};
     judges[1] = Judge(false);

@@ -80,7 +80,7 @@ void WriteFuFigure(const FuCalcCtx& c, const FuState& st, int stage) {
 
   const double Gx = st.S.TotGx, Gy = st.S.TotGy, Cx = st.Cx, Cy = st.R.Cy;
   const double GM = st.R.GM, d = st.R.D;
-  const bool sinks = FuSinks(st.R.Freeboard);
+  const bool sinks = FuSinks(st.R.D, st.R.Freeboard);
   double xmin = 0, xmax = 0, ymin = 0, ymax = 0;
   for (int i = 0; i < cnt; ++i) {
     xmin = std::min(xmin, X(i));

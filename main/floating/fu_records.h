@@ -4,8 +4,11 @@
 #pragma once
 
 #include <array>
+#include <cmath>
 #include <string>
 #include <vector>
+
+#include "platform/input_numbers.h"
 
 namespace qlv {
 
@@ -56,6 +59,10 @@ struct FuFillRec {
   double Stab2Gamma = 0;
   double GxTol = 0;
   double Pitch = 0;
+  // A ballast thickness typed for an off-centre caisson whose centroid Gx (body, mat and load)
+  // lies on its centre line Xc: no side takes the ballast, so none is placed. 0 otherwise.
+  double BallastNotPlacedT = 0;
+  double ChoiceGx = 0, ChoiceXc = 0;
 };
 
 // Groups of the summary, in this fixed order.
@@ -75,11 +82,16 @@ struct FuResRec {
   double InstMargin = 0, InstMarginAllow = 0, MoundDepth = 0;
 };
 
-// A state whose draft reaches the top of the floating body (the caisson's height, with the mat
-// under it): the caisson sinks, and the water "displaced" below d is no body that floats, so its
-// GM is no metacentric height. The freeboard is that height less d.
-inline bool FuSinks(double freeboard) {
-  return freeboard <= 0;
+// A state whose draft, as the dialog and the report show it (to 0.001), reaches the top of the
+// floating body (the caisson's height, with the mat under it; the draft plus the freeboard): the
+// caisson sinks, and the water "displaced" below d is no body that floats, so its GM is no
+// metacentric height. The off-centre check keeps its draft unrounded: a draft a hair below the
+// height that shows as the height sinks there as in the symmetric check, which rounds it.
+inline bool FuSinks(double draft, double freeboard) {
+  if (!std::isfinite(draft) || !std::isfinite(freeboard))
+    return false; // the dialog refuses such a result, naming it
+  const auto shown = [](double v) { return plat::leading_number(plat::format_number(v, "0.000")); };
+  return shown(draft) >= shown(draft + freeboard);
 }
 
 // What the dialog shows of one state: GM, 0.05·d, d, Gx, Gy, Cx, Cy, ballast, stabiliser-1 and

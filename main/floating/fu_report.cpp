@@ -84,6 +84,11 @@ void WriteBody(const FuCalcCtx& c, const FuState& st, const FuInputs& in, bool a
   if (!asym && stage == 0)
     WriteFuMatTable(out, m.FuMat);
   WriteFuListTable(out, m.FuBallast, kFuTblBallast, fill, in, m.FuMat);
+  if (fill.BallastNotPlacedT != 0) {
+    // In place of the ballast table: why there is none.
+    out.utf8("$0  2行.PFM");
+    Field(out, "01", " ※ " + FuBallastNotPlacedText(fill));
+  }
   WriteFuListTable(out, m.FuStab1, kFuTblStab1, fill, in, m.FuMat);
   WriteFuListTable(out, m.FuStab2, kFuTblStab2, fill, in, m.FuMat);
   if (asym)
@@ -161,7 +166,7 @@ void WriteBody(const FuCalcCtx& c, const FuState& st, const FuInputs& in, bool a
   Field(out, "01", F(R.V, 10, 3));
   Field(out, "02", F(R.Gy, 6, 3));
   Field(out, "03", F(R.Cy, 6, 3));
-  if (FuSinks(R.Freeboard)) {
+  if (FuSinks(R.D, R.Freeboard)) {
     // A caisson that sinks has no metacentric height to judge.
     Field(out, "04", "  ----");
     Field(out, "06", F(R.GMLim, 6, 3));

@@ -250,7 +250,7 @@ int CalcFloatingSym(const FuCalcCtx& c, const FuInputs& in, FuResult& after, FuR
   before = FuResultOf(st, fill);
   WriteFloatingReportSym(c, st, in, 0);
   // A caisson that sinks bare is not helped by fill, which only deepens it.
-  if (FuSinks(st.R.Freeboard)) {
+  if (FuSinks(st.R.D, st.R.Freeboard)) {
     ShowFuSinks(c, st);
     return kFuStable;
   }
@@ -273,7 +273,7 @@ int CalcFloatingSym(const FuCalcCtx& c, const FuInputs& in, FuResult& after, FuR
       ShowFuEvalFailure(c, e);
       return kFuNoState;
     }
-    sinks = FuSinks(st.R.Freeboard);
+    sinks = FuSinks(st.R.D, st.R.Freeboard);
     if (fixed || sinks || st.R.GM > st.R.GMLim)
       break;
     // The fill cannot rise above the chambers: the search gives up there.

@@ -60,6 +60,9 @@ struct ResHanryokuRec {
 // resultant beyond the base under a lifting force), or both pressures 0 (the resultant at an
 // edge, written as 0 in place of an unbounded pressure).
 bool BearingCancelled(const ResHanryokuRec& h);
+// Why, in the engine's words (its trial tables and "VNQSKIP.DAT").
+inline constexpr const char* kBearingCancelledReason =
+    "支持力検討はキャンセルしています(底面反力値がマイナス)";
 
 // Bearing capacity of one ground section in one variant.
 inline constexpr int kResGroupSand = 0;     // sandy layer, or the rock for ground code 5

@@ -1,6 +1,7 @@
 #include "main/results/result_tables.h"
 
 #include <cmath>
+#include <vector>
 
 #include "platform/input_numbers.h"
 
@@ -180,6 +181,12 @@ void FillGrd1(const ResultStore& st, const ResCaseRec& cs, bool snk, int KntName
         const ResStabLine& line = k.Stab[s];
         // The file carries values before the anchor tension for the safety-factor method only.
         const bool before = anka && m == kSafety;
+        const int method = m == kSafety ? kSkipSafety : kSkipPartial;
+        const auto made = [&](int mth, int check) {
+          return !(st.skip && st.skip->Find({kSkipTableRes, cs.CaseNo, 0, p, v, mth, check}));
+        };
+        // A check not made shows so, not its 0.000, and is judged neither OK nor OUT.
+        const Judgement none{"---", kJudgeBlack};
         if (snk) {
           for (int c = b; c < b + 3; ++c)
             Put(g, row, c, "---");
@@ -187,9 +194,10 @@ void FillGrd1(const ResultStore& st, const ResCaseRec& cs, bool snk, int KntName
           if (k.SnkSw[v] == 1) {
             const double val = m == kSafety ? k.SnkSf[v] : k.SnkRatio[v];
             const double req = m == kSafety ? k.SnkSfAllow[v] : k.SnkRatioAllow[v];
-            Put(g, row, b + 3, F(val, "0.000"));
+            const bool pulled = made(method, kSkipPullOut);
+            Put(g, row, b + 3, pulled ? F(val, "0.000") : kNotMadeWord);
             Put(g, row, b + 4, F(req, allow_fmt));
-            PutJudgement(g, row, b + 5, JudgeSnk(val, req));
+            PutJudgement(g, row, b + 5, pulled ? JudgeSnk(val, req) : none);
           } else {
             for (int c = b + 3; c < b + 6; ++c)
               Put(g, row, c, "---");
@@ -197,19 +205,34 @@ void FillGrd1(const ResultStore& st, const ResCaseRec& cs, bool snk, int KntName
           }
           continue;
         }
-        Put(g, row, b,
-            F(line.Slide, "0.000") +
-                (before ? "(" + F(k.NoAnka[v].Slide, "0.000") + ")" : std::string()));
+        const auto value = [&](double x, double plain, int check) {
+          std::string t = made(method, check) ? F(x, "0.000") : kNotMadeWord;
+          if (before)
+            t += "(" + (made(kSkipBeforeAnchor, check) ? F(plain, "0.000") : kNotMadeWord) + ")";
+          return t;
+        };
+        Put(g, row, b, value(line.Slide, k.NoAnka[v].Slide, kSkipSlide));
         Put(g, row, b + 1, F(line.SlideAllow, "0.00"));
-        PutJudgement(g, row, b + 2, JudgeSlide(line.Slide, line.SlideAllow));
-        Put(g, row, b + 3,
-            F(line.Tento, "0.000") +
-                (before ? "(" + F(k.NoAnka[v].Tento, "0.000") + ")" : std::string()));
+        PutJudgement(g, row, b + 2,
+                     made(method, kSkipSlide) ? JudgeSlide(line.Slide, line.SlideAllow) : none);
+        Put(g, row, b + 3, value(line.Tento, k.NoAnka[v].Tento, kSkipOver));
         Put(g, row, b + 4, F(line.TentoAllow, allow_fmt));
-        PutJudgement(g, row, b + 5, JudgeTento(line.Tento, line.TentoAllow, d.Kijun, d.TentoDSw));
+        PutJudgement(g, row, b + 5,
+                     made(method, kSkipOver)
+                         ? JudgeTento(line.Tento, line.TentoAllow, d.Kijun, d.TentoDSw)
+                         : none);
       }
     }
   }
+}
+
+// Whether the base reaction of a variant the tab shows was negative, so that no bearing check was
+// made.
+bool AnyBearingCancelled(const ResCaseRec& cs) {
+  for (int v = 0; v < cs.HanryokuRowCnt && v < 2; ++v)
+    if (BearingCancelled(cs.Hanryoku[v]))
+      return true;
+  return false;
 }
 
 void FillGrd3(const ResCaseRec& cs, DisplayCells& g) {
@@ -217,10 +240,18 @@ void FillGrd3(const ResCaseRec& cs, DisplayCells& g) {
     const ResHanryokuRec& h = cs.Hanryoku[v];
     const int row = 2 + v;
     Put(g, row, 0, F(h.Level, "##0.000"));
+    Put(g, row, 4, h.Allow > kTol ? F(h.Allow, "##0.000") : "----- ");
+    if (BearingCancelled(h)) {
+      // Not a reaction the ground takes: no value, no judgement; the note says why.
+      Put(g, row, 1, kNotMadeWord);
+      Put(g, row, 2, "----");
+      Put(g, row, 3, "----");
+      PutJudgement(g, row, 5, {"---", kJudgeBlack});
+      continue;
+    }
     Put(g, row, 1, F(h.P1, "##0.000"));
     Put(g, row, 2, F(h.P2, "##0.000"));
     Put(g, row, 3, F(h.B, "##0.000"));
-    Put(g, row, 4, h.Allow > kTol ? F(h.Allow, "##0.000") : "----- ");
     PutJudgement(g, row, 5, JudgeHanryoku(h.P1, h.Allow));
   }
 }
@@ -248,6 +279,17 @@ void FillGrd2(const ResultStore& st, const ResCaseRec& cs, DisplayCells& g) {
         PutJudgement(g, row, c + 4, q[1] >= q[2] ? Ok() : Out());
       }
     }
+}
+
+// Whether grd1 has a cell for the check: the partial-factor block under that method, the value
+// before the anchor tension where the point has the anchor, the second variant where it exists;
+// the fill pull-out while its box is ticked (snk), sliding and overturning while it is not.
+bool ShownInGrd1(const ResultStore& st, const ResCaseRec& cs, const SkipAt& a, bool snk) {
+  if (a.Point >= st.dat->KntCnt || a.Check == kSkipBearing || (a.Check == kSkipPullOut) != snk)
+    return false;
+  const ResKntRec& k = cs.Knt[a.Point];
+  return a.Variant < k.RowCnt && (a.Method != kSkipPartial || st.dat->PsfMethod != 0) &&
+         (a.Method != kSkipBeforeAnchor || k.AnkaSw[1] == 1);
 }
 
 std::string CaptionLine(int i, const ResCaseRec& cs) {
@@ -282,9 +324,10 @@ Judgement JudgeHanryoku(double p1, double allow) {
   return p1 > allow ? Out() : Ok();
 }
 
-ResultStore MakeResultStore(const ResDat& dat) {
+ResultStore MakeResultStore(const ResDat& dat, const SkipDat* skip) {
   ResultStore st;
   st.dat = &dat;
+  st.skip = skip;
   st.JskajyuBearingSw = dat.JskajyuBearingSw;
   st.JskajyuStabSw = dat.JskajyuStabSw;
   for (const ResCaseRec& cs : dat.Cases) {
@@ -373,6 +416,14 @@ ResultTab BuildResultTab(const ResultStore& store, int i, bool snk_ticked, int K
   FillGrd3(*cs, tab.Grd3);
   FillGrd2(store, *cs, tab.grd2);
   tab.caption = CaptionLine(i, *cs);
+  std::vector<std::string> reasons;
+  if (store.skip)
+    reasons = SkipReasons(*store.skip, [&](const SkipAt& a) {
+      return a.Table == kSkipTableRes && a.CaseNo == i && ShownInGrd1(store, *cs, a, snk_ticked);
+    });
+  if (AnyBearingCancelled(*cs))
+    reasons.push_back(kBearingCancelledReason);
+  tab.skip_note = SkipNote(reasons);
   return tab;
 }
 

@@ -7,6 +7,7 @@
 #include <string>
 
 #include "main/results/res_dat.h"
+#include "main/results/skip_dat.h"
 #include "platform/display_cells.h"
 
 namespace qlv {
@@ -33,6 +34,7 @@ Judgement JudgeHanryoku(double p1, double allow);
 // The result store of the viewer: the file's cases by number and what the viewer derives once.
 struct ResultStore {
   const ResDat* dat = nullptr;
+  const SkipDat* skip = nullptr; // the checks not made; nullptr: every check was made
   std::array<const ResCaseRec*, kResultTabCnt> cases{}; // nullptr: not computed
   int JskajyuBearingSw = 0; // raised when any case carries two base-reaction rows
   int JskajyuStabSw = 0;    // raised when any study point of any case carries two rows
@@ -46,7 +48,7 @@ struct ResultStore {
   std::array<int, kResultTabCnt> AnkaOn{}; // an anchored study point in the case
 };
 
-ResultStore MakeResultStore(const ResDat& dat);
+ResultStore MakeResultStore(const ResDat& dat, const SkipDat* skip = nullptr);
 
 std::array<std::string, 9> ResultTabCaptions(const ResultStore& store);
 // The lowest computed case, or -1.
@@ -54,11 +56,12 @@ int FirstResultTab(const ResultStore& store);
 // The legend of the two-row values is shown while either surcharge switch is on.
 bool ResultLegendShown(const ResultStore& store);
 
-// One tab: the sliding and overturning table, the base reaction, the bearing capacity and the
-// caption line.
+// One tab: the sliding and overturning table, the base reaction, the bearing capacity, the
+// caption line and the note on the checks the table shows as not made (empty without one).
 struct ResultTab {
   plat::DisplayCells grd1, Grd3, grd2;
   std::string caption;
+  std::string skip_note;
 };
 
 // Row 1 of grd1, columns 6 and 7, with the safety-factor method alone.

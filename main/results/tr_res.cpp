@@ -62,7 +62,11 @@ ExchangeRead<TrialTable> ReadTrialTable(const std::filesystem::path& folder) {
   return ReadExchangeFile<TrialTable>(folder, kTrResName, &ParseTrialTable);
 }
 
-plat::DisplayCells BuildTrialGrid(const TrialTable& t, int KntNameSw) {
+plat::DisplayCells BuildTrialGrid(const TrialTable& t, int KntNameSw, const SkipDat* skip) {
+  // Check `check` of point k, variant v in state s at step i, when made.
+  const auto made = [&](int s, int i, int k, int v, int check) {
+    return !(skip && skip->Find({kSkipTableTrial, s, i, k, v, kSkipSafety, check}));
+  };
   plat::DisplayCells g;
   const int n = t.TrialStepCnt, m = t.TrialKntCnt;
   const bool stab = t.TrialStabSw == 1, bearing = t.TrialBearingSw == 1;
@@ -112,19 +116,29 @@ plat::DisplayCells BuildTrialGrid(const TrialTable& t, int KntNameSw) {
       const int row = fixed + s * n + i;
       int c = 0;
       auto put = [&](double v) { g.SetText(row, c++, f3(v)); };
+      auto put_check = [&](double value, int k, int v, int check) {
+        g.SetText(row, c++, made(s, i, k, v, check) ? f3(value) : kNotMadeWord);
+      };
       g.SetText(row, c++, s == 0 ? "常  時" : "地震時");
       put(rec.Tide[s]);
       put(rec.Rwl[s]);
       for (int v = 0; v < 2; ++v) {
         if (v == 0 || stab)
           for (int k = 0; k < m; ++k) {
-            put(rec.Fs[s][k][v]);
-            put(rec.Fo[s][k][v]);
+            put_check(rec.Fs[s][k][v], k, v, kSkipSlide);
+            put_check(rec.Fo[s][k][v], k, v, kSkipOver);
           }
         if (v == 0 || bearing) {
-          put(rec.P1[s][v]);
-          put(rec.P2[s][v]);
-          put(rec.B[s][v]);
+          if (made(s, i, 0, v, kSkipBearing)) {
+            put(rec.P1[s][v]);
+            put(rec.P2[s][v]);
+            put(rec.B[s][v]);
+          } else {
+            // No bearing check at this step: not a reaction the ground takes.
+            g.SetText(row, c++, kNotMadeWord);
+            g.SetText(row, c++, "----");
+            g.SetText(row, c++, "----");
+          }
         }
       }
       if (s == 1)
@@ -147,14 +161,18 @@ plat::DisplayCells BuildTrialGrid(const TrialTable& t, int KntNameSw) {
           };
           double least = 999;
           for (int i = 0; i < n; ++i)
-            if (value(i) < least)
+            if (made(s, i, k, v, check) && value(i) < least)
               least = value(i);
           const int col = 3 + 2 * k + v * (2 * m + 3) + check;
           for (int i = 0; i < n; ++i)
-            if (std::fabs(value(i) - least) < 0.0001)
+            if (made(s, i, k, v, check) && std::fabs(value(i) - least) < 0.0001)
               g.SetForeColor(fixed + s * n + i, col, kTrialMinRed);
         }
   return g;
+}
+
+std::string TrialSkipNote(const SkipDat& skip) {
+  return SkipNote(SkipReasons(skip, [](const SkipAt& a) { return a.Table == kSkipTableTrial; }));
 }
 
 } // namespace qlv

@@ -10,6 +10,7 @@
 
 #include "main/project/project.h"
 #include "main/results/exchange_file.h"
+#include "main/results/skip_dat.h"
 #include "platform/display_cells.h"
 
 namespace qlv {
@@ -45,7 +46,12 @@ ExchangeRead<TrialTable> ReadTrialTable(const std::filesystem::path& folder);
 inline constexpr plat::Rgb kTrialMinRed{255, 0, 0};
 inline constexpr plat::Rgb kTrialSeismicBack{255, 255, 224};
 
-// The grid MFG1 of the trial window.
-plat::DisplayCells BuildTrialGrid(const TrialTable& t, int KntNameSw);
+// The grid MFG1 of the trial window; a check `skip` names as not made shows "省略" and has no
+// place among the smallest factors; a base reaction whose bearing check was cancelled shows
+// "省略" for P1 and "----" for P2 and b.
+plat::DisplayCells BuildTrialGrid(const TrialTable& t, int KntNameSw,
+                                  const SkipDat* skip = nullptr);
+// The note below the grid: the reasons of the checks not made; empty without one.
+std::string TrialSkipNote(const SkipDat& skip);
 
 } // namespace qlv

@@ -29,15 +29,16 @@ constexpr int kPathByteLimit = 255;
 constexpr const char* kInitialFiles[] = {"初期値.TJ2", "初期値.TD2", "初期値.TB2", "初期値.TK2"};
 
 // Results and reports of a calculation. Beyond the list of the original program: the earth
-// pressure figure of the back face, and after the list the engine's check files, which would
-// otherwise stay from another data set or from a run that stopped before writing them.
+// pressure figure of the back face, the list of checks not made beside VNQRES.DAT, and after the
+// list the engine's check files, which would otherwise stay from another data set or from a run
+// that stopped before writing them.
 constexpr const char* kResultPatterns[] = {
-    "*.PDT",         "VNQ*.PDT",    "B*.PFM",      "F*.PFM",       "M_*.PFM",     "M_*.PZK",
-    "CHKLST*.PFM",   "CHKCNT.TMP",  "CHKLIST.TMP", "LOMVEX1.PZK",  "VNQRES.DAT",  "VNQHSK.DAT",
-    "VNQSBL.DAT",    "VNQMTM.DAT",  "TR_RES.CSV",  "ANKT.DAT",     "*SKJKN.PZA",  "*SKJKNS.PZA",
-    "*DOATSU.PZA",   "*JSKAJY.PZA", "*ZANSUI.PZA", "*HAATSU.PZA",  "*JIJYU.PZA",  "*FURYOKUA.PZA",
-    "*FURYOKUB.PZA", "*DOSUI.PZA",  "*SHIJI.PZA",  "*KEKA.PZA",    "*KEKB.PZA",   "*SUBERIL.PZA",
-    "*HSKKJ.PZA",    "*SNAKA.PZA",  "*TRIALG.PZA", "VNQKHBSP.DAT", "*URAGOME.PZA"};
+    "*.PDT",         "VNQ*.PDT",    "B*.PFM",      "F*.PFM",       "M_*.PFM",      "M_*.PZK",
+    "CHKLST*.PFM",   "CHKCNT.TMP",  "CHKLIST.TMP", "LOMVEX1.PZK",  "VNQRES.DAT",   "VNQHSK.DAT",
+    "VNQSBL.DAT",    "VNQMTM.DAT",  "TR_RES.CSV",  "ANKT.DAT",     "*SKJKN.PZA",   "*SKJKNS.PZA",
+    "*DOATSU.PZA",   "*JSKAJY.PZA", "*ZANSUI.PZA", "*HAATSU.PZA",  "*JIJYU.PZA",   "*FURYOKUA.PZA",
+    "*FURYOKUB.PZA", "*DOSUI.PZA",  "*SHIJI.PZA",  "*KEKA.PZA",    "*KEKB.PZA",    "*SUBERIL.PZA",
+    "*HSKKJ.PZA",    "*SNAKA.PZA",  "*TRIALG.PZA", "VNQKHBSP.DAT", "*URAGOME.PZA", "VNQSKIP.DAT"};
 
 constexpr const char* kSavePromptText = "現在開いているデータが保存されていません。保存しますか？";
 constexpr const char* kSavePromptCaption = "保存確認";

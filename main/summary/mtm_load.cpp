@@ -2,6 +2,7 @@
 
 #include "main/results/hsk_dat.h"
 #include "main/results/res_dat.h"
+#include "main/results/skip_dat.h"
 #include "main/slip/slip_files.h"
 #include "platform/input_numbers.h"
 
@@ -54,7 +55,7 @@ void ApplyBearing(MtmRec& r, int k, const ResShijiRec& sh) {
     r.QgSw = sh.FormSw;
 }
 
-void LoadCase(MtmData& m, const ResCaseRec& cb) {
+void LoadCase(MtmData& m, const ResCaseRec& cb, const SkipDat& skip) {
   const int c = cb.CaseNo;
   m.MtmCurCase = c;
   MtmRec& R = m.Rec(c, 0);
@@ -75,10 +76,18 @@ void LoadCase(MtmData& m, const ResCaseRec& cb) {
       const ResStabLine& shown = pf ? pl : sf;
       R.KatsudoF[i][k] = shown.Slide, R.KatsudoFa[i][k] = shown.SlideAllow;
       R.TentoF[i][k] = shown.Tento, R.TentoFa[i][k] = shown.TentoAllow;
+      const auto reason = [&](int check) {
+        const std::string* r =
+            skip.Find({kSkipTableRes, c, 0, i, k, pf ? kSkipPartial : kSkipSafety, check});
+        return r ? *r : std::string();
+      };
+      R.KatsudoSkip[i][k] = reason(kSkipSlide);
+      R.TentoSkip[i][k] = reason(kSkipOver);
       if (cb.SnkOn == 1) {
         R.NukeOn[i][k] = p.SnkSw[k];
         R.NukeF[i][k] = pf ? p.SnkRatio[k] : p.SnkSf[k];
         R.NukeFa[i][k] = pf ? p.SnkRatioAllow[k] : p.SnkSfAllow[k];
+        R.NukeSkip[i][k] = reason(kSkipPullOut);
       }
     }
   }
@@ -97,7 +106,9 @@ void LoadCase(MtmData& m, const ResCaseRec& cb) {
     S.CaseNo = R.CaseNo;
     S.KntY = R.KntY, S.KntX = R.KntX;
     S.KatsudoF = R.KatsudoF, S.KatsudoFa = R.KatsudoFa, S.TentoF = R.TentoF, S.TentoFa = R.TentoFa;
+    S.KatsudoSkip = R.KatsudoSkip, S.TentoSkip = R.TentoSkip;
     S.StabOn = R.StabOn, S.NukeOn = R.NukeOn, S.NukeF = R.NukeF, S.NukeFa = R.NukeFa;
+    S.NukeSkip = R.NukeSkip;
     for (int k = 0; k < 2; ++k) {
       S.ShijiP1[0][k] = R.ShijiP1[0][k], S.ShijiP2[0][k] = R.ShijiP2[0][k];
       S.ShijiQa[0][k] = R.ShijiQa[0][k], S.ShijiB[0][k] = R.ShijiB[0][k];
@@ -124,6 +135,12 @@ void LoadMtmResults(MtmData& m, const std::filesystem::path& folder, UserMessage
     m.MtmLoadOk = 0;
     return;
   }
+  const ExchangeRead<SkipDat> skip = ReadSkipDat(folder);
+  if (!skip.Ok()) {
+    msg.Show(kSkipDatDamaged, kErrorCaption, MsgIcon::Error);
+    m.MtmLoadOk = 0;
+    return;
+  }
   const ResDat& d = res.Data;
   m.MtmKntCnt = d.KntCnt;
   m.MtmJbCnt = d.JbCnt;
@@ -137,7 +154,7 @@ void LoadMtmResults(MtmData& m, const std::filesystem::path& folder, UserMessage
     for (int s = 0; s < m.MtmSecCnt; ++s)
       m.Rec(c, s) = MtmRec{};
   for (const ResCaseRec& cb : d.Cases)
-    LoadCase(m, cb);
+    LoadCase(m, cb, skip.Data);
   m.MtmLoadOk = -1;
 }
 

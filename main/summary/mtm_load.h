@@ -13,8 +13,9 @@ inline constexpr const char* kHskDatOpenError =
 inline constexpr const char* kHskDatDamaged =
     "偏心傾斜荷重データファイル [VNQHSK.DAT] の内容が正しくありません。";
 
-// "VNQRES.DAT" of the folder into the header values and the records; a missing or damaged file
-// shows its message and sets MtmLoadOk to 0.
+// "VNQRES.DAT" of the folder into the header values and the records, with the reasons of the
+// checks "VNQSKIP.DAT" names as not made; a missing or damaged result file, or a damaged list
+// of checks not made, shows its message and sets MtmLoadOk to 0.
 void LoadMtmResults(MtmData& m, const std::filesystem::path& folder, UserMessages& msg);
 // Run date and time and the eccentric-load F of "VNQHSK.DAT"; a missing or damaged file as above.
 void LoadMtmHsk(MtmData& m, const std::filesystem::path& folder, UserMessages& msg);

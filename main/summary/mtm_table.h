@@ -30,8 +30,12 @@ struct MtmRec {
   Arr2<int, kMtmKntMax, 2> StabOn{};
   Arr2<double, kMtmKntMax, 2> SfKatsudoF{}, SfKatsudoFa{}, SfTentoF{}, SfTentoFa{};
   Arr2<double, kMtmKntMax, 2> PfKatsudoF{}, PfKatsudoFa{}, PfTentoF{}, PfTentoFa{};
+  // Why the engine did not make the shown sliding or overturning check (its words); empty where
+  // it did. Such a check has no value, sign or required value to show, only this.
+  Arr2<std::string, kMtmKntMax, 2> KatsudoSkip{}, TentoSkip{};
   Arr2<int, kMtmKntMax, 2> NukeOn{};
   Arr2<double, kMtmKntMax, 2> NukeF{}, NukeFa{};
+  Arr2<std::string, kMtmKntMax, 2> NukeSkip{}; // as KatsudoSkip, of the fill pull-out
   int ShijiCnt = 0;
   Arr<double, kMtmShijiMax> ShijiLv{};
   Arr2<double, kMtmShijiMax, 2> ShijiP1{}, ShijiP2{}, ShijiQa{}, ShijiB{};

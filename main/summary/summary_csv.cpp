@@ -68,6 +68,10 @@ public:
   std::string Cmp(double a, double b) const {
     return V(a, 8) + (a >= b ? " ≧ " : " ＜ ") + V(b, 5);
   }
+  // A check: its comparison, or the reason the engine did not make it.
+  std::string Check(const std::string& skip, double a, double b) const {
+    return skip.empty() ? Cmp(a, b) : skip;
+  }
   std::string CmpF(const char* name, double a, double b) const {
     return name + V(a, 6) + (a >= b ? " ≧ Fa=" : " ＜ Fa=") + V(b, 6);
   }
@@ -119,24 +123,27 @@ public:
       Put(CsvLine()
               .FieldOrEmpty(Kind(k == 0, "滑  動"))
               .Field(Caption(k))
-              .Field(Cmp(r_.KatsudoF[k][0], r_.KatsudoFa[k][0]))
-              .Last(Col1(r_.StabOn[k][1] == 1, Cmp(r_.KatsudoF[k][1], r_.KatsudoFa[k][1]))));
+              .Field(Check(r_.KatsudoSkip[k][0], r_.KatsudoF[k][0], r_.KatsudoFa[k][0]))
+              .Last(Col1(r_.StabOn[k][1] == 1,
+                         Check(r_.KatsudoSkip[k][1], r_.KatsudoF[k][1], r_.KatsudoFa[k][1]))));
     bool nuke_written = false;
     for (int k = 0; k < n; ++k) {
       Put(CsvLine()
               .FieldOrEmpty(Kind(k == 0, "転  倒"))
               .Field(Caption(k))
-              .Field(Cmp(r_.TentoF[k][0], r_.TentoFa[k][0]))
-              .Last(Col1(r_.StabOn[k][1] == 1, Cmp(r_.TentoF[k][1], r_.TentoFa[k][1]))));
+              .Field(Check(r_.TentoSkip[k][0], r_.TentoF[k][0], r_.TentoFa[k][0]))
+              .Last(Col1(r_.StabOn[k][1] == 1,
+                         Check(r_.TentoSkip[k][1], r_.TentoF[k][1], r_.TentoFa[k][1]))));
       if (r_.NukeOn[k][0] == 1 || r_.NukeOn[k][1] == 1) {
         nuke_written = true;
         Put(CsvLine()
                 .Empty()
                 .Empty()
                 .FieldOrEmpty(
-                    Kind(r_.NukeOn[k][0] == 1, Cmp(r_.NukeF[k][0], r_.NukeFa[k][0]) + " *"))
+                    Kind(r_.NukeOn[k][0] == 1,
+                         Check(r_.NukeSkip[k][0], r_.NukeF[k][0], r_.NukeFa[k][0]) + " *"))
                 .Last(Col1(r_.StabOn[k][1] == 1 && r_.NukeOn[k][1] == 1,
-                           Cmp(r_.NukeF[k][1], r_.NukeFa[k][1]) + " *")));
+                           Check(r_.NukeSkip[k][1], r_.NukeF[k][1], r_.NukeFa[k][1]) + " *")));
       }
     }
     for (int j = 0; j < r_.ShijiCnt && j < kMtmShijiMax; ++j)

@@ -50,7 +50,24 @@ public:
   std::string Safety(double f, double fa) const {
     return V(f, 8) + " " + (f >= fa ? "≧" : "＜") + " " + V(fa, 5) + "    ";
   }
+  // A check the engine did not make: its reason in place of the value and the comparison.
+  std::string Katsudo(int k, int col, const char* field) const {
+    if (!r_.KatsudoSkip[k][col].empty())
+      return std::string(field) + "     " + r_.KatsudoSkip[k][col];
+    return std::string(field) + "     " + Safety(r_.KatsudoF[k][col], r_.KatsudoFa[k][col]);
+  }
+  // A pull-out line: the value and its limit, or the reason the engine did not make the check;
+  // " *" names it in the footnote either way.
+  std::string Nuke(int k, int col, const char* field) const {
+    const double f = r_.NukeF[k][col], fa = r_.NukeFa[k][col];
+    return std::string(field) + "     " +
+           (r_.NukeSkip[k][col].empty() ? V(f, 8) + " " + (f >= fa ? "≧" : "＜") + " " + V(fa, 5)
+                                        : r_.NukeSkip[k][col]) +
+           " *  ";
+  }
   std::string Tento(int k, int col, const char* field) const {
+    if (!r_.TentoSkip[k][col].empty())
+      return std::string(field) + "     " + r_.TentoSkip[k][col];
     const double f = r_.TentoF[k][col], fa = r_.TentoFa[k][col];
     const bool seismic = Seismic(r_.CaseNo[0]);
     if (m_.MtmKijun >= 2 && m_.MtmTentoD != 0)
@@ -69,9 +86,8 @@ public:
       if (k == 0)
         Line("01  滑  動");
       Line("02  " + Label(k));
-      Line("03     " + Safety(r_.KatsudoF[k][0], r_.KatsudoFa[k][0]));
-      Line(r_.StabOn[k][1] == 1 ? "04     " + Safety(r_.KatsudoF[k][1], r_.KatsudoFa[k][1])
-                                : std::string("04      ") + kDash);
+      Line(Katsudo(k, 0, "03"));
+      Line(r_.StabOn[k][1] == 1 ? Katsudo(k, 1, "04") : std::string("04      ") + kDash);
     }
     for (int k = 0; k < n; ++k) {
       const bool nuke = r_.NukeOn[k][0] == 1 || r_.NukeOn[k][1] == 1;
@@ -88,13 +104,9 @@ public:
         footnote_ = true;
         Form("VXT_MT01", "VXT_MT05", k == n - 1);
         if (r_.NukeOn[k][0] == 1)
-          Line("03     " + V(r_.NukeF[k][0], 8) + " " +
-               (r_.NukeF[k][0] >= r_.NukeFa[k][0] ? "≧" : "＜") + " " + V(r_.NukeFa[k][0], 5) +
-               " *  ");
+          Line(Nuke(k, 0, "03"));
         if (r_.StabOn[k][1] == 1 && r_.NukeOn[k][1] == 1)
-          Line("04     " + V(r_.NukeF[k][1], 8) + " " +
-               (r_.NukeF[k][1] >= r_.NukeFa[k][1] ? "≧" : "＜") + " " + V(r_.NukeFa[k][1], 5) +
-               " *  ");
+          Line(Nuke(k, 1, "04"));
         else
           Line(std::string("04      ") + kDash);
       }

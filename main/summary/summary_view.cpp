@@ -1,7 +1,10 @@
 #include "main/summary/summary_view.h"
 
+#include <algorithm>
 #include <cmath>
+#include <vector>
 
+#include "main/results/skip_dat.h"
 #include "main/summary/mtm_captions.h"
 #include "platform/input_numbers.h"
 
@@ -149,10 +152,18 @@ void ShowSummaryRow(MtmForm& f, const MtmData& m, int k, int first) {
       ClearStab(c, r);
       continue;
     }
-    c.KL[r] = Fmt(rec.KatsudoF[k][col], "###0.000");
-    c.KR[r] = Fmt(rec.KatsudoFa[k][col], "0.000");
-    c.KSign[r] = SummarySign(rec.KatsudoF[k][col], rec.KatsudoFa[k][col]);
-    ShowTento(c, r, m, rec, k, col);
+    // A check the engine did not make: that word in place of the value, no sign or limit.
+    if (!rec.KatsudoSkip[k][col].empty()) {
+      c.KL[r] = kNotMadeWord, c.KSign[r].clear(), c.KR[r].clear();
+    } else {
+      c.KL[r] = Fmt(rec.KatsudoF[k][col], "###0.000");
+      c.KR[r] = Fmt(rec.KatsudoFa[k][col], "0.000");
+      c.KSign[r] = SummarySign(rec.KatsudoF[k][col], rec.KatsudoFa[k][col]);
+    }
+    if (!rec.TentoSkip[k][col].empty())
+      c.TL[r] = kNotMadeWord, c.TSign[r].clear(), c.TR[r].clear();
+    else
+      ShowTento(c, r, m, rec, k, col);
   }
 }
 
@@ -231,8 +242,23 @@ void SetSummaryVisible(MtmForm& f, const MtmData& m) {
     f.Col[1].LblVisible[l] = f.RightSlipVisible;
 }
 
+void ShowSummarySkipNote(MtmForm& f, const MtmData& m) {
+  const MtmRec& rec = Shown(m);
+  std::vector<std::string> reasons;
+  for (int k = 0; k < m.MtmKntCnt && k < kMtmKntMax; ++k)
+    for (int col = 0; col < 2; ++col) {
+      if (col == 1 && rec.StabOn[k][1] != 1)
+        continue;
+      for (const std::string* r : {&rec.KatsudoSkip[k][col], &rec.TentoSkip[k][col]})
+        if (!r->empty() && std::find(reasons.begin(), reasons.end(), *r) == reasons.end())
+          reasons.push_back(*r);
+    }
+  f.SkipNote = SkipNote(reasons);
+}
+
 void RefreshMtm(MtmForm& f, const MtmData& m) {
   SetSummaryVisible(f, m);
+  ShowSummarySkipNote(f, m);
   ShowMtmStabRows(f, m, 0);
   ShowSummaryBearing(f, m);
   ShowSummarySlip(f, m);

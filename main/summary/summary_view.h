@@ -46,6 +46,8 @@ struct MtmForm {
   bool VsbVisible = true;
   int VsbMax = 12;
   int VsbValue = 0;
+  // Below the frame: the reasons of the checks the record shows as not made; empty without one.
+  std::string SkipNote;
   Arr<bool, kMtmCaseCnt> CaseTabEnabled{};
   Arr<bool, 5> SecTabEnabled{};
 };
@@ -63,6 +65,7 @@ void ShowSummaryBearing(MtmForm& f, const MtmData& m);
 void ShowSummaryEccentric(MtmForm& f, const MtmData& m);
 void ShowSummarySlip(MtmForm& f, const MtmData& m);
 void SetSummaryVisible(MtmForm& f, const MtmData& m);
+void ShowSummarySkipNote(MtmForm& f, const MtmData& m);
 // All of the above for the record shown, rows from the first study point.
 void RefreshMtm(MtmForm& f, const MtmData& m);
 

@@ -9,6 +9,7 @@
 #include "main/floating/fu_settings.h"
 #include "main/project/load_project.h"
 #include "main/slip/slip_files.h"
+#include "platform/cp932.h"
 #include "platform/text_file.h"
 #include "tests/fuzz/fuzz_support.h"
 #include "wedge_front/wedge_data.h"
@@ -134,6 +135,11 @@ std::vector<FuzzInput> SeedInputs(std::string_view target, const std::string& so
         out.push_back(
             {std::string(s) + "/" + f,
              plat::read_file_bytes(root / "tests/e2e/golden" / s / "program" / f).value_or("")});
+    // No sample leaves a check unmade: the list of such checks as the engine writes it.
+    out.push_back(
+        {"VNQSKIP.DAT",
+         plat::sj("0,1,0,0,1,0,0,\"アンカー力の水平分力が水平力以上のため、滑動の検討を省略"
+                  "する\"\r\n1,0,3,1,0,0,1,\"水平力が作用しないので検討を省略する\"\r\n")});
   } else if (target == "shb_catalog") {
     AddFolderEntries(out, root / "examples" / "catalog", names);
   } else if (target == "psf_file") {

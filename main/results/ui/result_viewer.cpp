@@ -22,12 +22,17 @@ constexpr int kTabsPerRow = 3;
 // kPageGapTwips below the rows of tabs.
 constexpr int kPageTopTwips = 1080;
 constexpr int kPageGapTwips = 120;
+// Below the caption line, across the page, the note on the checks shown as "省略": room for
+// three lines, for which the tab control and the window grow beyond their drawn height.
+constexpr int kNoteTopTwips = 6870;
+constexpr int kNoteHeightTwips = 720;
+constexpr int kNoteGrowTwips = kNoteTopTwips + kNoteHeightTwips + 60 - (60 + 7020);
 
 } // namespace
 
-frmDispResult::frmDispResult(ResDat dat, int KntNameSw, QWidget* owner)
+frmDispResult::frmDispResult(ResDat dat, int KntNameSw, QWidget* owner, SkipDat skip)
     : QDialog(owner, Qt::Dialog | Qt::MSWindowsFixedSizeDialogHint), dat_(std::move(dat)),
-      store_(MakeResultStore(dat_)), KntNameSw_(KntNameSw) {
+      skip_(std::move(skip)), store_(MakeResultStore(dat_, &skip_)), KntNameSw_(KntNameSw) {
   setObjectName("frmDispResult");
   setWindowTitle(plat::to_qstring("計算結果"));
   tab_ = new plat::RowTabs(kTabsPerRow, this);
@@ -40,9 +45,11 @@ frmDispResult::frmDispResult(ResDat dat, int KntNameSw, QWidget* owner)
   // control and the window then grow by the difference, everything below moving down with it.
   const int grow = std::max(0, tab_->TabRowsHeight() + plat::twips_to_px(kPageGapTwips) -
                                    plat::twips_to_px(kPageTopTwips));
-  setFixedSize(plat::twips_to_px(12990), plat::twips_to_px(7800) + grow);
+  // The controls below the tab control move down with both growths.
+  const int below = grow + plat::twips_to_px(kNoteGrowTwips);
+  setFixedSize(plat::twips_to_px(12990), plat::twips_to_px(7800) + below);
   plat::place_twips(tab_, 60, 60, 12795, 7020);
-  tab_->resize(tab_->width(), tab_->height() + grow);
+  tab_->resize(tab_->width(), tab_->height() + below);
   const QRect area = tab_->PageRect();
   // Places a control of a page where it was drawn in the tab control, below the rows.
   auto PlaceOnPage = [&](QWidget* w, int left, int top, int width, int height) {
@@ -82,6 +89,14 @@ frmDispResult::frmDispResult(ResDat dat, int KntNameSw, QWidget* owner)
     ank_[i]->setObjectName(QString("Lbl_Ank(%1)").arg(i));
     ank_[i]->setStyleSheet("color: rgb(0, 0, 255);");
     PlaceOnPage(ank_[i], 5700, 3840, 6900, 300);
+    // The reasons of the values the tables show as "省略", every one of them: at most four
+    // distinct ones on a tab, on up to three lines.
+    skip_label_[i] = new QLabel(page);
+    skip_label_[i]->setObjectName(QString("Lbl_Skip(%1)").arg(i));
+    skip_label_[i]->setStyleSheet("color: rgb(0, 0, 255);");
+    skip_label_[i]->setWordWrap(true);
+    skip_label_[i]->setAlignment(Qt::AlignLeft | Qt::AlignTop);
+    PlaceOnPage(skip_label_[i], 360, kNoteTopTwips, 12240, kNoteHeightTwips);
     const ResCaseRec* cs = store_.cases[i];
     chk_[i]->setEnabled(cs && cs->SnkOn == 1);
     ank_[i]->setVisible(store_.AnkaOn[i] == 1);
@@ -97,14 +112,14 @@ frmDispResult::frmDispResult(ResDat dat, int KntNameSw, QWidget* owner)
     label1_[k] = new QLabel(plat::to_qstring(legends[k]), this);
     label1_[k]->setObjectName(QString("Label1(%1)").arg(k));
     plat::place_twips(label1_[k], legend_at[k][0], legend_at[k][1], 3600, 300);
-    label1_[k]->move(label1_[k]->x(), label1_[k]->y() + grow);
+    label1_[k]->move(label1_[k]->x(), label1_[k]->y() + below);
     label1_[k]->setVisible(ResultLegendShown(store_));
   }
   close_ = new QPushButton(plat::to_qstring("終  了"), this);
   close_->setObjectName("cmdClose");
   plat::ReturnMovesOn(this, close_);
   plat::place_twips(close_, 11340, 7140, 1500, 435);
-  close_->move(close_->x(), close_->y() + grow);
+  close_->move(close_->x(), close_->y() + below);
   connect(close_, &QPushButton::clicked, this, &QDialog::accept);
 
   // A case not computed keeps its tab in view with its caption, but the tab cannot be chosen.
@@ -120,6 +135,8 @@ void frmDispResult::FillResultTab(int i) {
   grd3_[i]->SetCells(t.Grd3);
   grd2_[i]->SetCells(t.grd2);
   lblP_[i]->setText(plat::to_qstring(t.caption));
+  skip_label_[i]->setText(plat::to_qstring(t.skip_note));
+  skip_label_[i]->setVisible(!t.skip_note.empty());
 }
 
 void ShowResultViewer(const std::filesystem::path& work_dir, int KntNameSw, UserMessages& msg,
@@ -130,7 +147,12 @@ void ShowResultViewer(const std::filesystem::path& work_dir, int KntNameSw, User
              MsgIcon::Error);
     return;
   }
-  frmDispResult d(std::move(r.Data), KntNameSw, owner);
+  ExchangeRead<SkipDat> skip = ReadSkipDat(work_dir);
+  if (!skip.Ok()) {
+    msg.Show(kSkipDatDamaged, "Error", MsgIcon::Error);
+    return;
+  }
+  frmDispResult d(std::move(r.Data), KntNameSw, owner, std::move(skip.Data));
   d.exec();
 }
 

@@ -22,7 +22,8 @@ namespace qlv {
 
 class frmDispResult : public QDialog {
 public:
-  frmDispResult(ResDat dat, int KntNameSw, QWidget* owner);
+  // skip: the checks the engine did not make (none when its file was not there).
+  frmDispResult(ResDat dat, int KntNameSw, QWidget* owner, SkipDat skip = {});
 
   plat::RowTabs* SSTabA() const { return tab_; }
   plat::DisplayGrid* grd1(int i) const { return grd1_.at(i); }
@@ -31,6 +32,7 @@ public:
   QLabel* lblP(int i) const { return lblP_.at(i); }
   QCheckBox* Chk_Snk(int i) const { return chk_.at(i); }
   QLabel* Lbl_Ank(int i) const { return ank_.at(i); }
+  QLabel* Lbl_Skip(int i) const { return skip_label_.at(i); }
   QLabel* Label1(int i) const { return label1_.at(i); }
   QPushButton* cmdClose() const { return close_; }
 
@@ -38,17 +40,19 @@ private:
   void FillResultTab(int i);
 
   ResDat dat_;
+  SkipDat skip_;
   ResultStore store_;
   int KntNameSw_;
   plat::RowTabs* tab_;
   std::array<plat::DisplayGrid*, 9> grd1_{}, grd3_{}, grd2_{};
-  std::array<QLabel*, 9> lblP_{}, ank_{};
+  std::array<QLabel*, 9> lblP_{}, ank_{}, skip_label_{};
   std::array<QCheckBox*, 9> chk_{};
   std::array<QLabel*, 3> label1_{};
   QPushButton* close_;
 };
 
-// The viewer of "VNQRES.DAT" in work_dir, modal: a missing or damaged file gives its message
+// The viewer of "VNQRES.DAT" in work_dir with the checks "VNQSKIP.DAT" names as not made, modal:
+// a missing or damaged result file, or a damaged list of checks not made, gives its message
 // (caption "Error", critical icon) and no window.
 void ShowResultViewer(const std::filesystem::path& work_dir, int KntNameSw, UserMessages& msg,
                       QWidget* owner);

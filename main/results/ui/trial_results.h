@@ -7,6 +7,7 @@
 #include "main/results/tr_res.h"
 #include "platform/messages.h"
 
+class QLabel;
 class QPushButton;
 
 namespace plat {
@@ -17,12 +18,15 @@ namespace qlv {
 
 class FrmTrial : public QDialog {
 public:
-  FrmTrial(const TrialTable& table, int KntNameSw, QWidget* owner);
+  // skip: the checks the engine did not make (none when its file was not there).
+  FrmTrial(const TrialTable& table, int KntNameSw, QWidget* owner, const SkipDat& skip = {});
   plat::DisplayGrid* MFG1() const { return grid_; }
   QPushButton* Command1() const { return close_; }
+  QLabel* LblSkip() const { return skip_; }
 
 private:
   plat::DisplayGrid* grid_;
+  QLabel* skip_;
   QPushButton* close_;
 };
 

@@ -36,7 +36,8 @@ FrmMatom::FrmMatom(const Project& prj, UserMessages& msg, QWidget* parent)
   setWindowTitle(QString::fromUtf8(kSummaryCaption));
   setWindowFlags(Qt::Dialog | Qt::MSWindowsFixedSizeDialogHint | Qt::WindowTitleHint |
                  Qt::WindowCloseButtonHint);
-  setFixedSize(Px(10275), Px(8190));
+  // Taller than drawn by the room the note below the frame needs for every reason.
+  setFixedSize(Px(10275), Px(8190 + 360));
   // The window's size is fixed; a slightly smaller text keeps every label in its place.
   QFont small = font();
   small.setPointSizeF(small.pointSizeF() * 0.85);
@@ -180,6 +181,14 @@ void FrmMatom::Build() {
     });
   }
 
+  // Below the frame, beside the buttons: why the checks shown as "省略" were not made, at most
+  // four distinct reasons on four lines.
+  LblSkip_ = new QLabel(this);
+  LblSkip_->setObjectName("LblSkip");
+  LblSkip_->setWordWrap(true);
+  LblSkip_->setAlignment(Qt::AlignLeft | Qt::AlignTop);
+  LblSkip_->setStyleSheet("color: rgb(0, 0, 255);");
+  LblSkip_->setGeometry(Px(120), Px(7500), Px(7320), Px(990));
   CmdMake_ = new QPushButton(QString::fromUtf8("帳票作成"), this);
   CmdMake_->setGeometry(Px(7560), Px(7620), Px(1155), Px(435));
   CmdCancel_ = new QPushButton(QString::fromUtf8("キャンセル"), this);
@@ -270,6 +279,8 @@ void FrmMatom::ShowForm() {
     TxtC_[k]->setText(Q(form_.TxtC[k]));
     TxtC_[k]->setVisible(form_.TxtCVisible[k]);
   }
+  LblSkip_->setText(Q(form_.SkipNote));
+  LblSkip_->setVisible(!form_.SkipNote.empty());
   for (QScrollBar* bar : {VsbK_, VsbT_}) {
     bar->setVisible(form_.VsbVisible);
     bar->setMaximum(form_.VsbMax);

@@ -32,6 +32,7 @@ public:
   QScrollBar* VsbK() const { return VsbK_; }
   QScrollBar* VsbT() const { return VsbT_; }
   QLabel* LblKK(int r) const { return LblKK_[r]; }
+  QLabel* LblSkip() const { return LblSkip_; }
   plat::TextBox* TxtC(int k) const { return TxtC_[k]; }
   plat::TextBox* SlipBox(int col, bool fa, int u) const { return (fa ? SlipFa_ : SlipF_)[col][u]; }
   QPushButton* CmdMake() const { return CmdMake_; }
@@ -71,6 +72,7 @@ private:
   std::array<ColumnLabels, 2> Col_{};
   std::array<plat::TextBox*, kMtmCaptionBoxes> TxtC_{};
   std::array<std::array<plat::TextBox*, kMtmSbrRows>, 2> SlipF_{}, SlipFa_{};
+  QLabel* LblSkip_ = nullptr;
   QScrollBar* VsbK_ = nullptr;
   QScrollBar* VsbT_ = nullptr;
   QPushButton* CmdMake_ = nullptr;

@@ -146,8 +146,9 @@ TEST_F(KekaCsvTest, SurchargeNoHorizontalLoadAndMissingBaseWidth) {
   EXPECT_EQ(fv[17], "0.000000");
   EXPECT_EQ(mv[8], "0.000000");
   EXPECT_EQ(mv[17], "0.000000");
-  EXPECT_EQ(fv[23], "----");
-  EXPECT_EQ(mv[23], "----");
+  // No horizontal load: neither check is made, and the F column says why in place of a ratio.
+  EXPECT_EQ(fv[23], "水平力が作用しないので検討を省略する");
+  EXPECT_EQ(mv[23], "水平力が作用しないので検討を省略する");
   // Point a has no base width: no B, x, e or limit.
   EXPECT_EQ(std::vector<std::string>(mv.begin() + 25, mv.end()),
             (std::vector<std::string>{"----", "----", "----", "----"}));

@@ -122,8 +122,9 @@ TEST_F(ShousaReportTest, PartialFactorHeadingsJudgementsAndNames) {
   const auto at = std::find(lines.begin(), lines.end(), "$M1 波浪に関する変動状態(引波時)");
   ASSERT_NE(at, lines.end());
   EXPECT_EQ(*(at + 1), "$1  1行.PFM");
-  // A judgement of 2 leaves the ratio line bare.
-  EXPECT_TRUE(has_line(lines, "04     耐力作用比   1104.000 / 1106.000 = 0.750  "));
+  // A judgement of 2, no horizontal force: the reason in place of the ratio, which is not made.
+  EXPECT_TRUE(has_line(lines, "04     水平力が作用しないので検討を省略する"));
+  EXPECT_FALSE(has_line(lines, "04     耐力作用比   1104.000 / 1106.000 = 0.750  "));
   // No inclination: no decomposition block.
   EXPECT_FALSE(has_line(lines, "$0  9行.PFM"));
 }

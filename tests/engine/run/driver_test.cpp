@@ -153,6 +153,7 @@ TEST_F(Driver, StepsOfAPlainRunInOrder) {
                                              "write_shiji_csv",
                                              "write_shiji_pdt",
                                              "write_res_dat",
+                                             "write_skip_dat",
                                              "write_hsk_dat",
                                              "write_keka_pdt(0)",
                                              "write_keka_table_pdt(0)",

@@ -3,8 +3,11 @@
 // copies (QLV_UPDATE_GOLDEN=1 rewrites them: tools/update_golden.sh).
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstdlib>
 #include <memory>
+#include <utility>
+#include <vector>
 
 #include "main/floating/fu_calc.h"
 #include "main/floating/fu_dialog.h"
@@ -91,65 +94,142 @@ bool FigureShowsM(const fs::path& figure) {
   return false;
 }
 
-// A load on the centre line that sinks the caisson: where the draft reaches the height of 12.5 m
-// GM is neither shown nor judged, in the table and in the report, the figure has no metacentre,
-// and a message names the draft and the height; a hair short of it the check is as ever. W is
-// 13589.688 + load, d = (W − 24.6·10.1) / (12·15·10.1) rounded: 9382.8 kN gives 12.49947 → 12.499,
-// 9383.0 kN 12.49957 → 12.500.
-TEST(FloatingSample, ALoadThatSinksTheCaissonLeavesGMUnjudged) {
+// The caisson sample's check calculated in a copy of the program folder, the boxes (index, text)
+// typed over the dialog's first values.
+struct FuRun {
+  qlv_test::ProgramFolder folder;
+  std::unique_ptr<qlv::Project> prj = std::make_unique<qlv::Project>();
+  qlv::MessageRecorder msg;
+  qlv::FuForm f;
+  bool calculated = false;
+};
+
+std::unique_ptr<FuRun> CalculateSample(const std::vector<std::pair<int, std::string>>& boxes) {
+  auto r = std::make_unique<FuRun>();
+  if (!LoadCaissonSample(*r->prj, r->folder, r->msg))
+    return r;
+  r->prj->SideTitle = "無題";
+  qlv::LoadFuForm(r->f, *r->prj);
+  for (const auto& [box, text] : boxes)
+    r->f.Txt_Inp[box] = text;
+  qlv::FuModule mod;
+  qlv::FuCalculations calc(*r->prj, mod, r->msg);
+  r->calculated = qlv::CalculateFu(r->f, *r->prj, calc, r->msg,
+                                   [] { return qlv::FuStamp{2026, 12, 13, 9, 30, 0}; });
+  return r;
+}
+
+// A load that brings the draft to the height of 12.5 m sinks the caisson in both checks alike:
+// where the draft shows as the height, GM is neither shown nor judged, in the table and in the
+// report, the figure has no metacentre, and a message names the draft and the height; a hair
+// short of it the check is as ever. W is 13589.688 + load (+ stabiliser), d = (W − 24.6·10.1) /
+// (12·15·10.1) = (W − 248.46) / 1818. On the centre line the symmetric check rounds d: 9382.8 kN
+// gives 12.49947 → 12.499, 9383.0 kN 12.49957 → 12.500. Off it (x 7.3) the asymmetric check keeps
+// d unrounded, 0.001 m of stabiliser 1 adding some 1.9 kN: 9380 kN gives about 12.4990, shown
+// 12.499; 9381 kN about 12.4995, which shows as 12.500 and sinks though it lies below 12.5.
+TEST(FloatingSample, ALoadThatBringsTheDraftToTheHeightSinksTheCaissonInBothChecks) {
   const struct {
     const char* load;
+    const char* x;
+    const char* stab1;
     const char* d;
     bool sinks;
-  } cases[] = {{"9382.8", "12.499", false}, {"9383.0", "12.500", true}};
+  } cases[] = {{"9382.8", "7.000", "0", "12.499", false},
+               {"9383.0", "7.000", "0", "12.500", true},
+               {"9380", "7.300", "0.001", "12.499", false},
+               {"9381", "7.300", "0.001", "12.500", true}};
   for (const auto& c : cases) {
-    SCOPED_TRACE(c.load);
-    qlv_test::ProgramFolder folder;
-    auto owner = std::make_unique<qlv::Project>();
-    qlv::Project& prj = *owner;
-    qlv::MessageRecorder msg;
-    ASSERT_TRUE(LoadCaissonSample(prj, folder, msg));
-    prj.SideTitle = "無題";
-    qlv::FuForm f;
-    qlv::LoadFuForm(f, prj);
+    SCOPED_TRACE(std::string(c.load) + " at " + c.x);
     ASSERT_EQ(qlv::kFuBoxes[13].Index, qlv::kFuInFreeboardAllow);
-    f.Txt_Inp[13] = "0"; // no allowance: the section goes on to its GM block
-    f.Txt_Inp[17] = c.load;
-    f.Txt_Inp[18] = "7.000"; // the centre line: the symmetric check
-    f.Txt_Inp[19] = "1.000";
-    qlv::FuModule mod;
-    qlv::FuCalculations calc(prj, mod, msg);
-    ASSERT_TRUE(
-        qlv::CalculateFu(f, prj, calc, msg, [] { return qlv::FuStamp{2026, 12, 13, 9, 30, 0}; }));
-    EXPECT_EQ(f.Lbl_KekOrg[qlv::kFuResD].Text, c.d);
+    ASSERT_EQ(qlv::kFuBoxes[3].Index, qlv::kFuInStab1T);
+    // No freeboard allowance: the section goes on to its GM block.
+    const auto run =
+        CalculateSample({{13, "0"}, {3, c.stab1}, {17, c.load}, {18, c.x}, {19, "1.000"}});
+    ASSERT_TRUE(run->calculated);
+    const qlv::FuForm& f = run->f;
+    const qlv::MessageRecorder& msg = run->msg;
+    const qlv_test::ProgramFolder& folder = run->folder;
+    const bool asym = f.FuAsym[0] == 1;
+    EXPECT_EQ(asym, std::string(c.x) != "7.000");
+    // The symmetric check shows the bare caisson in the upper row, the asymmetric its result in
+    // the lower one.
+    const auto& values = asym ? f.Lbl_Kek : f.Lbl_KekOrg;
+    const auto& judges = asym ? f.Lbl_Han : f.Lbl_HanOrg;
+    EXPECT_EQ(values[qlv::kFuResD].Text, c.d);
     const std::vector<std::string> gm = GMBlock(folder.path() / "22FYJ00.PDT");
     ASSERT_FALSE(gm.empty());
+    const std::string sinks = "ブロックAのケーソンは、この荷重と投入材では沈みます。\r\n"
+                              "喫水 d 12.500 m がケーソン高さ 12.500 m に達します。\r\n"
+                              "GM は判定しません。";
+    const bool told = std::any_of(msg.entries.begin(), msg.entries.end(), [&](const auto& e) {
+      return e.text == sinks && e.caption == qlv::kFuCaption;
+    });
     if (!c.sinks) {
-      EXPECT_TRUE(msg.entries.empty());
-      EXPECT_EQ(f.Lbl_KekOrg[qlv::kFuResFreeboard].Text, "0.001");
-      EXPECT_NE(f.Lbl_KekOrg[qlv::kFuResGM].Text, "----");
-      EXPECT_EQ(f.Lbl_HanOrg[0].Text, "OK");
-      EXPECT_EQ(f.Lbl_HanOrg[1].Text, "OK");
-      EXPECT_EQ(gm.back(), "08  OK");
-      EXPECT_TRUE(FigureShowsM(folder.path() / "M_FU000.PZK"));
+      EXPECT_FALSE(told);
+      EXPECT_EQ(values[qlv::kFuResFreeboard].Text, "0.001");
+      EXPECT_NE(values[qlv::kFuResGM].Text, "----");
+      EXPECT_NE(judges[0].Text, "----");
+      EXPECT_EQ(judges[1].Text, "OK");
+      EXPECT_NE(gm[4], "04    ----");
+      EXPECT_NE(gm.back(), "08  ----");
+      EXPECT_TRUE(FigureShowsM(folder.path() / (asym ? "M_FU001.PZK" : "M_FU000.PZK")));
       continue;
     }
-    ASSERT_EQ(msg.entries.size(), 1u);
-    EXPECT_EQ(msg.entries[0].text, "ブロックAのケーソンは、この荷重と投入材では沈みます。\r\n"
-                                   "喫水 d 12.500 m がケーソン高さ 12.500 m に達します。\r\n"
-                                   "GM は判定しません。");
-    EXPECT_EQ(msg.entries[0].caption, qlv::kFuCaption);
-    EXPECT_EQ(f.Lbl_KekOrg[qlv::kFuResFreeboard].Text, "0.000");
-    EXPECT_EQ(f.Lbl_KekOrg[qlv::kFuResGM].Text, "----");
-    EXPECT_EQ(f.Lbl_HanOrg[0].Text, "----");
-    EXPECT_EQ(f.Lbl_HanOrg[1].Text, "OUT");
-    EXPECT_EQ(f.Lbl_HanOrg[1].Color, qlv::kFuRed);
-    // No stabiliser is searched for a caisson that sinks bare: the lower row stays empty.
-    EXPECT_EQ(f.Lbl_Kek[qlv::kFuResD].Text, "----");
-    EXPECT_FALSE(fs::exists(folder.path() / "M_FU001.PZK"));
-    EXPECT_EQ(gm, (std::vector<std::string>{"00    2160.000", "01    2274.600", gm[2], gm[3],
-                                            "04    ----", "06   0.625", "08  ----"}));
-    EXPECT_FALSE(FigureShowsM(folder.path() / "M_FU000.PZK"));
+    EXPECT_TRUE(told);
+    EXPECT_EQ(values[qlv::kFuResFreeboard].Text, "0.000");
+    EXPECT_EQ(values[qlv::kFuResGM].Text, "----");
+    EXPECT_EQ(judges[0].Text, "----");
+    EXPECT_EQ(judges[1].Text, "OUT");
+    EXPECT_EQ(judges[1].Color, qlv::kFuRed);
+    // The report's GM block as the table: none shown, none judged.
+    EXPECT_EQ(gm[4], "04    ----");
+    EXPECT_EQ(gm.back(), "08  ----");
+    EXPECT_FALSE(FigureShowsM(folder.path() / (asym ? "M_FU001.PZK" : "M_FU000.PZK")));
+    if (!asym) {
+      // No stabiliser is searched for a caisson that sinks bare: the lower row stays empty.
+      EXPECT_EQ(f.Lbl_Kek[qlv::kFuResD].Text, "----");
+      EXPECT_FALSE(fs::exists(folder.path() / "M_FU001.PZK"));
+      EXPECT_EQ(gm, (std::vector<std::string>{"00    2160.000", "01    2274.600", gm[2], gm[3],
+                                              "04    ----", "06   0.625", "08  ----"}));
+    }
+  }
+}
+
+// A light load off the centre line makes the caisson asymmetric, and a ballast thickness is typed.
+// The centroid of body and load, Gx = 7 + W·1 / (13589.688 + W) for W kN at x 8.0, rounded to
+// 0.001: 5 kN moves it 0.00037 and it stays on the centre line 7.000, so no side takes the
+// ballast: none is placed, the table shows 0.000, and the message and the report say so and why;
+// 10 kN moves it 0.00074 to 7.001, and the typed ballast goes into the sea-side chamber.
+TEST(FloatingSample, ATypedBallastWithNoSideToTakeItIsNotPlacedAndTheWindowAndReportSayWhy) {
+  const struct {
+    const char* load;
+    bool placed;
+  } cases[] = {{"5", false}, {"10", true}};
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.load);
+    ASSERT_EQ(qlv::kFuBoxes[0].Index, qlv::kFuInBallastT);
+    const auto run = CalculateSample({{0, "3.000"}, {17, c.load}, {18, "8.000"}, {19, "1.000"}});
+    ASSERT_TRUE(run->calculated);
+    const qlv::FuForm& f = run->f;
+    const qlv::MessageRecorder& msg = run->msg;
+    const qlv_test::ProgramFolder& folder = run->folder;
+    ASSERT_EQ(f.FuAsym[0], 1);
+    const std::string why = "ブロックAのケーソンは、重心 Gx 7.000 m がケーソンの中心線 x 7.000 m "
+                            "上にあるため、バラスト材を投入する側が定まりません。入力された"
+                            "バラスト材 3.000 m は投入しません。";
+    const bool told = std::any_of(msg.entries.begin(), msg.entries.end(), [&](const auto& e) {
+      return e.text == why && e.caption == qlv::kFuCaption;
+    });
+    const std::string report =
+        plat::sj_to_utf8_lossy(qlv_test::read_text(folder.path() / "22FYJ00.PDT"));
+    const bool table = report.find("バラスト材 重量・重心") != std::string::npos;
+    const bool note = report.find("01   ※ 重心 Gx 7.000 m がケーソンの中心線 x 7.000 m 上にある"
+                                  "ため、バラスト材を投入する側が定まりません。入力されたバラスト"
+                                  "材 3.000 m は投入しません。") != std::string::npos;
+    EXPECT_EQ(told, !c.placed);
+    EXPECT_EQ(note, !c.placed);
+    EXPECT_EQ(table, c.placed);
+    EXPECT_EQ(f.Lbl_Kek[qlv::kFuResBallastT].Text, c.placed ? "3.000" : "0.000");
   }
 }
 

@@ -145,4 +145,32 @@ TEST(TrialGrid, MinimaInRedPerStatePointCheckAndVariant) {
   EXPECT_FALSE(g.BackColor(fr + 2, 3).has_value());
 }
 
+// A check the engine did not make holds 0.000 in the table: the grid shows 省略 in its place and
+// leaves it out of the minima, which the smallest check made takes. Normal Fs of point a: 0.000
+// (not made), 1.3, 1.2; the same 0.000 at step 1 of the seismic state stays a check made.
+TEST(TrialGrid, ACheckNotMadeShowsAsSuchAndIsNoMinimum) {
+  auto f = [](int s, int i, int k, int v, int c) {
+    if (k == 0 && c == 0 && v == 0 && s == 0)
+      return i == 0 ? 0.0 : i == 1 ? 1.3 : 1.2;
+    if (k == 0 && c == 0 && v == 0 && s == 1 && i == 1)
+      return 0.0;
+    return 2.0 + i;
+  };
+  qlv::SkipDat skip;
+  skip.Recs.push_back({{qlv::kSkipTableTrial, 0, 0, 0, 0, qlv::kSkipSafety, qlv::kSkipSlide},
+                       "水平力が作用しないので検討を省略する"});
+  // The same check of the result file is another table's.
+  skip.Recs.push_back({{qlv::kSkipTableRes, 0, 1, 0, 0, qlv::kSkipSafety, qlv::kSkipSlide}, "x"});
+  const plat::DisplayCells g = qlv::BuildTrialGrid(Parse(Table(3, 2, 0, 0, f)), 0, &skip);
+  const int fr = g.FixedRows();
+  auto red = [&](int r, int c) { return g.ForeColor(r, c) == qlv::kTrialMinRed; };
+  EXPECT_EQ(g.Text(fr, 3), "省略");
+  EXPECT_FALSE(red(fr, 3));
+  EXPECT_EQ(g.Text(fr + 2, 3), "1.200");
+  EXPECT_TRUE(red(fr + 2, 3));
+  EXPECT_EQ(g.Text(fr + 4, 3), "0.000"); // seismic, step 1: made, and the least
+  EXPECT_TRUE(red(fr + 4, 3));
+  EXPECT_EQ(qlv::TrialSkipNote(skip), "※ 省略：水平力が作用しないので検討を省略する");
+}
+
 } // namespace

@@ -8,6 +8,7 @@
 #include <QTableWidget>
 #include <filesystem>
 
+#include "main/results/skip_dat.h"
 #include "main/results/ui/result_viewer.h"
 #include "main/results/ui/trial_results.h"
 #include "platform/qt/display_grid.h"
@@ -141,6 +142,65 @@ TEST(FrmTrial, ShowsTheTableWithItsHeadingsInView) {
   EXPECT_TRUE(w.grab().save(QString(QLV_TEST_OUTPUT) + "/frm_trial.png"));
   w.Command1()->click();
   EXPECT_FALSE(w.isVisible());
+}
+
+// The reasons a note may hold, in the engine's words.
+constexpr const char* kNoHorizontal = "水平力が作用しないので検討を省略する";
+constexpr const char* kNoMoment = "転倒モーメントが作用しないので検討を省略する";
+constexpr const char* kAnchorSlide = "アンカー力の水平分力が水平力以上のため、滑動の検討を省略する";
+constexpr const char* kAnchorOver =
+    "アンカー力のモーメントが転倒モーメント以上のため、転倒の検討を省略する";
+
+// A note label shows the whole of its text: wrapped at its width, the text leaves a line to spare
+// in the label, for a font wider than the test's.
+void ExpectWhole(QLabel* l, const std::string& text) {
+  EXPECT_TRUE(l->isVisible());
+  EXPECT_EQ(Text(l->text()), text);
+  EXPECT_LE(l->heightForWidth(l->width()) + l->fontMetrics().lineSpacing(), l->height()) << text;
+}
+
+// A tab of the viewer may carry every reason at once: the four of sliding and overturning at two
+// points and the negative base reaction. Its note shows them all.
+TEST(FrmDispResult, TheNoteOfATabShowsEveryReasonWhole) {
+  qlv_test::qt_app();
+  auto r = qlv::ReadResDat(Golden("coverage"));
+  ASSERT_TRUE(r.Ok());
+  // Case 1 (L.W.L. seismic): two points of two variants by safety factors.
+  for (qlv::ResCaseRec& c : r.Data.Cases)
+    if (c.CaseNo == 1)
+      c.Hanryoku[0].P1 = -25.0;
+  qlv::SkipDat skip;
+  const char* reasons[4] = {kAnchorSlide, kAnchorOver, kNoHorizontal, kNoMoment};
+  for (int k = 0; k < 4; ++k)
+    skip.Recs.push_back(
+        {{qlv::kSkipTableRes, 1, 0, k / 2, 0, qlv::kSkipSafety, k % 2}, reasons[k]});
+  qlv::frmDispResult w(r.Data, 1, nullptr, skip);
+  w.show();
+  w.SSTabA()->setCurrentIndex(1);
+  QApplication::processEvents();
+  ExpectWhole(w.Lbl_Skip(1), std::string("※ 省略：") + kAnchorSlide + "／" + kAnchorOver + "／" +
+                                 kNoHorizontal + "／" + kNoMoment + "／" +
+                                 qlv::kBearingCancelledReason);
+  EXPECT_TRUE(w.grab().save(QString(QLV_TEST_OUTPUT) + "/frm_disp_result_every_reason.png"));
+}
+
+// No anchor works in the tide-level trial: its grid may show the two reasons of sliding and
+// overturning and the negative reaction's.
+TEST(FrmTrial, TheNoteShowsEveryReasonWhole) {
+  qlv_test::qt_app();
+  const auto r = qlv::ParseTrialTable(qlv_test::three_level_trial_table());
+  ASSERT_TRUE(r.Ok()) << r.Problem;
+  qlv::SkipDat skip;
+  skip.Recs.push_back({{qlv::kSkipTableTrial, 1, 0, 0, 0, 0, qlv::kSkipSlide}, kNoHorizontal});
+  skip.Recs.push_back({{qlv::kSkipTableTrial, 1, 1, 1, 0, 0, qlv::kSkipOver}, kNoMoment});
+  skip.Recs.push_back(
+      {{qlv::kSkipTableTrial, 1, 2, 0, 1, 0, qlv::kSkipBearing}, qlv::kBearingCancelledReason});
+  qlv::FrmTrial w(r.Data, 0, nullptr, skip);
+  w.show();
+  QApplication::processEvents();
+  ExpectWhole(w.LblSkip(), std::string("※ 省略：") + kNoHorizontal + "／" + kNoMoment + "／" +
+                               qlv::kBearingCancelledReason);
+  EXPECT_TRUE(w.grab().save(QString(QLV_TEST_OUTPUT) + "/frm_trial_every_reason.png"));
 }
 
 } // namespace

@@ -40,9 +40,9 @@ void ExpectGolden(const std::string& name, const std::string& bytes) {
   qlv_test::expect_golden_copy("tests/main/summary/golden", name, bytes);
 }
 
-// The engine's result files of the caisson sample, the run stamp of the golden copy put back.
-void CopyCaissonResults(const fs::path& to) {
-  const fs::path engine = kSource / "tests/e2e/golden/caisson/program";
+// The engine's result files of a sample, the run stamp of the golden copy put back.
+void CopySampleResults(const char* sample, const fs::path& to) {
+  const fs::path engine = kSource / "tests/e2e/golden" / sample / "program";
   fs::copy_file(engine / "VNQRES.DAT", to / "VNQRES.DAT");
   std::string hsk = qlv_test::read_text(engine / "VNQHSK.DAT");
   const std::string stamp = "  YY,  MM,  DD,  hh,  mm,  ss";
@@ -52,10 +52,47 @@ void CopyCaissonResults(const fs::path& to) {
   qlv_test::write_text(to / "VNQHSK.DAT", hsk);
 }
 
+// A record may carry four reasons of sliding and overturning at once; the note below the frame
+// shows them all.
+TEST(FrmMatom, TheNoteShowsEveryReasonWhole) {
+  qlv_test::qt_app();
+  qlv_test::TempDir dir;
+  CopySampleResults("coverage", dir.path());
+  // L.W.L. normal, the safety-factor method: sliding and overturning of both points.
+  const char* reasons[4] = {
+      "アンカー力の水平分力が水平力以上のため、滑動の検討を省略する",
+      "アンカー力のモーメントが転倒モーメント以上のため、転倒の検討を省略する",
+      "水平力が作用しないので検討を省略する", "転倒モーメントが作用しないので検討を省略する"};
+  std::string list;
+  for (int k = 0; k < 4; ++k)
+    list += plat::fmt("0,0,0,%d,0,0,%d,\"", k / 2, k % 2) + reasons[k] + "\"\r\n";
+  qlv_test::write_text(dir.path() / "VNQSKIP.DAT", plat::sj(list));
+  auto prj = std::make_unique<qlv::Project>();
+  qlv::MessageRecorder msg;
+  ASSERT_TRUE(qlv::samples::BuildSample(*qlv::samples::FindSample("coverage"), kSource / "examples",
+                                        *prj, msg));
+  prj->WorkDir = dir.path().string();
+  msg.entries.clear();
+  qlv::FrmMatom w(*prj, msg);
+  ASSERT_TRUE(msg.entries.empty()) << msg.entries[0].text;
+  w.show();
+  QApplication::processEvents();
+  ASSERT_EQ(w.Data().MtmCaseTab, 0);
+  QLabel* note = w.LblSkip();
+  EXPECT_TRUE(note->isVisible());
+  EXPECT_EQ(note->text().toStdString(), std::string("※ 省略：") + reasons[0] + "／" + reasons[1] +
+                                            "／" + reasons[2] + "／" + reasons[3]);
+  // Wrapped, with a line to spare for a font wider than the test's.
+  EXPECT_LE(note->heightForWidth(note->width()) + note->fontMetrics().lineSpacing(),
+            note->height());
+  fs::create_directories(QLV_TEST_OUTPUT);
+  EXPECT_TRUE(w.grab().save(QString(QLV_TEST_OUTPUT) + "/frm_matom_every_reason.png"));
+}
+
 TEST(FrmMatom, CaissonSampleReportAndCsv) {
   qlv_test::qt_app();
   qlv_test::TempDir dir;
-  CopyCaissonResults(dir.path());
+  CopySampleResults("caisson", dir.path());
   auto prj = std::make_unique<qlv::Project>();
   qlv::MessageRecorder msg;
   ASSERT_TRUE(qlv::samples::BuildSample(*qlv::samples::FindSample("caisson"), kSource / "examples",
@@ -118,7 +155,7 @@ QRect DrawnText(const QLabel* l) {
 TEST(FrmMatom, BearingWidthStandsClearOfTheUnit) {
   qlv_test::qt_app();
   qlv_test::TempDir dir;
-  CopyCaissonResults(dir.path());
+  CopySampleResults("caisson", dir.path());
   auto prj = std::make_unique<qlv::Project>();
   qlv::MessageRecorder msg;
   ASSERT_TRUE(qlv::samples::BuildSample(*qlv::samples::FindSample("caisson"), kSource / "examples",
@@ -354,7 +391,7 @@ TEST(FrmMatom, BearingCheckTheEngineCancelledReadsAsNotMade) {
 TEST(FrmMatom, CancelWritesNothing) {
   qlv_test::qt_app();
   qlv_test::TempDir dir;
-  CopyCaissonResults(dir.path());
+  CopySampleResults("caisson", dir.path());
   auto prj = std::make_unique<qlv::Project>();
   prj->WorkDir = dir.path().string();
   qlv::MessageRecorder msg;
