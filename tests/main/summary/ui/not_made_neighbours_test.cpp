@@ -60,6 +60,16 @@ void ClickTab(plat::RowTabs* tabs, int i) {
   QApplication::processEvents();
 }
 
+// The summary of a computed project opened and its report made (帳票作成, three decimals).
+void MakeSummaryReport(const qlv::Project& prj) {
+  qlv::MessageRecorder msg;
+  qlv::FrmMatom m(prj, msg);
+  ASSERT_TRUE(msg.entries.empty()) << msg.entries[0].text;
+  m.AskDecimals = [] { return 3; };
+  m.CmdMake()->click();
+  ASSERT_EQ(m.result(), QDialog::Accepted);
+}
+
 // The checks of table 0 and check code `check` that the list names, as (case, point, variant,
 // method).
 std::set<std::tuple<int, int, int, int>> Listed(const qlv::SkipDat& d, int check) {
@@ -107,14 +117,19 @@ void CancelSec2Moment(qlv::Project& p, double overturning_factor) {
   p.GaiCnt[0] = 1;
 }
 
-TEST(CoverageWithoutOverturningMoment, ShippedMomentIsTheOneCancelled) {
-  const auto snaka =
-      Lines(fs::path(QLV_SOURCE_DIR) / "tests/e2e/golden/coverage/program" / "17SNAKA.PDT");
-  // The first case reported is L.W.L. normal, its two variants first.
+// The lines of Ph of a 17SNAKA report: the first two are those of L.W.L. normal, the first case
+// reported, in its two surcharge variants.
+std::vector<std::string> PhLines(const fs::path& report) {
   std::vector<std::string> ph;
-  for (const std::string& l : snaka)
+  for (const std::string& l : Lines(report))
     if (l.find("Ph = ") != std::string::npos)
       ph.push_back(l);
+  return ph;
+}
+
+TEST(CoverageWithoutOverturningMoment, ShippedMomentIsTheOneCancelled) {
+  const auto ph =
+      PhLines(fs::path(QLV_SOURCE_DIR) / "tests/e2e/golden/coverage/program" / "17SNAKA.PDT");
   ASSERT_GE(ph.size(), 2u);
   EXPECT_EQ(ph[0], "01      Ph = 485.646  (kN・m/m)");
   EXPECT_EQ(ph[1], "01      Ph = 485.646  (kN・m/m)");
@@ -201,12 +216,7 @@ TEST(CoverageWithoutOverturningMoment, ThePullOutCheckReadsAsNotMadeEverywhere) 
   w.close();
 
   // The summary report and CSV: the pull-out sub-rows of Sec.2 give the reason.
-  qlv::MessageRecorder msg;
-  qlv::FrmMatom m(*run->sample.project, msg);
-  ASSERT_TRUE(msg.entries.empty()) << msg.entries[0].text;
-  m.AskDecimals = [] { return 3; };
-  m.CmdMake()->click();
-  ASSERT_EQ(m.result(), QDialog::Accepted);
+  MakeSummaryReport(*run->sample.project);
   const auto report = Lines(program / "02MATOM.PDT");
   EXPECT_EQ(Count(report, std::string("03     ") + kNoMoment + " *  "), 1);
   EXPECT_EQ(Count(report, std::string("04     ") + kNoMoment + " *  "), 1);
@@ -225,11 +235,8 @@ TEST(CoverageWithoutOverturningMoment, UnderPartialFactorsTheRatioReadsAsNotMade
   ASSERT_EQ(run->run.exit_code, 0) << run->run.err;
   const fs::path& program = run->program.path();
   const auto snaka = Lines(program / "17SNAKA.PDT");
-  // The design moment is gone in both variants of the first case reported.
-  std::vector<std::string> ph;
-  for (const std::string& l : snaka)
-    if (l.find("Ph = ") != std::string::npos)
-      ph.push_back(l);
+  // The design moment is gone in both variants.
+  const auto ph = PhLines(program / "17SNAKA.PDT");
   ASSERT_GE(ph.size(), 2u);
   EXPECT_EQ(ph[0], "01      Ph = 0.000  (kN・m/m)");
   EXPECT_EQ(ph[1], "01      Ph = 0.000  (kN・m/m)");
@@ -262,12 +269,7 @@ TEST(CoverageWithoutOverturningMoment, UnderPartialFactorsTheRatioReadsAsNotMade
     }
 
   // The summary shows the partial factors: the ratio's reason.
-  qlv::MessageRecorder msg;
-  qlv::FrmMatom m(*run->sample.project, msg);
-  ASSERT_TRUE(msg.entries.empty()) << msg.entries[0].text;
-  m.AskDecimals = [] { return 3; };
-  m.CmdMake()->click();
-  ASSERT_EQ(m.result(), QDialog::Accepted);
+  MakeSummaryReport(*run->sample.project);
   EXPECT_EQ(CountIn(Lines(program / "結果のまとめ.CSV"), std::string(kNoMoment) + " *"), 2);
 }
 
