@@ -5,6 +5,7 @@
 #include <string>
 #include <type_traits>
 
+#include "engine/checks/check_not_made.h"
 #include "engine/checks/jib_figure.h"
 #include "engine/checks/write_gairyoku_ichiran.h"
 #include "engine/core/chk_lines.h"
@@ -15,6 +16,7 @@
 #include "engine/core/report_file.h"
 #include "engine/core/result_tables.h"
 #include "engine/core/tables.h"
+#include "platform/cp932.h"
 #include "platform/file_lookup.h"
 #include "platform/mark_range.h"
 #include "report_files/check_files.h"
@@ -286,9 +288,15 @@ void write_shiji_csv() {
         csv_reaction(t, s.hanryoku[k]);
         t.blank();
         csv(t, ",【支持地盤】");
-        for (int a = 0; a < sections; ++a)
-          if (g.jib_tbl[a].type >= 1 && g.jib_tbl[a].type <= 6)
-            csv_section(t, s, k, a);
+        if (s.hanryoku[k].neg == 1) {
+          // No bearing check: its cleared values are no capacity of the ground.
+          t.put_raw(",," + plat::sj(not_made_text(NotMade::negative_reaction)));
+          t.end();
+        } else {
+          for (int a = 0; a < sections; ++a)
+            if (g.jib_tbl[a].type >= 1 && g.jib_tbl[a].type <= 6)
+              csv_section(t, s, k, a);
+        }
         t.blank();
       }
     }
@@ -403,7 +411,11 @@ int write_shiji_hanryoku(plat::LineWriter& file, int r, int i, int /*mirror*/, i
     p.field(2, "%8.3f", h.p1);
   }
   const double qt = g.sf_tbl[6][i == 1 ? 1 : 0];
-  if (qt > 0.0001) {
+  if (h.neg == 1) {
+    // A negative reaction is no toe pressure to judge: the check is cancelled, and so said.
+    p.form(0, "1行.PFM");
+    p.raw(plat::sj(std::string("00    ※ ") + not_made_text(NotMade::negative_reaction)));
+  } else if (qt > 0.0001) {
     p.form(0, "VXT_SJ05.PFM");
     p.field(0, "%8.3f", h.p1);
     p.field(1, "%8.3f", qt);

@@ -69,11 +69,37 @@ NotMade keka_over_not_made(int c, int j, int s, int presentation) {
   return check_not_made(c, j, kCheckOver, keka_moment_var(presentation), s);
 }
 
-std::string keka_check_cell(const char* format, int width, double value, NotMade why) {
-  if (why == NotMade::made)
-    return plat::fmt(format, value);
-  const std::string word = plat::sj("省略");
+namespace {
+
+// A word in place of a value, right-aligned to `width` bytes (CP932).
+std::string word_cell(int width, const char* utf8) {
+  const std::string word = plat::sj(utf8);
   return std::string(std::max(0, width - static_cast<int>(word.size())), ' ') + word;
+}
+
+} // namespace
+
+std::string keka_check_cell(const char* format, int width, double value, NotMade why) {
+  return why == NotMade::made ? plat::fmt(format, value) : word_cell(width, "省略");
+}
+
+bool keka_bearing_cancelled(int c, int r) {
+  return shiji_tbl[c].hanryoku[r].neg == 1;
+}
+
+std::string keka_value_cell(const char* format, int width, double value, bool formed) {
+  return formed ? plat::fmt(format, value) : word_cell(width, "----");
+}
+
+std::vector<std::string> keka_reaction_notes(int c) {
+  std::vector<std::string> out;
+  const int rows = reaction_rows(c);
+  for (int r = 0; r < rows; ++r)
+    if (keka_bearing_cancelled(c, r))
+      out.push_back(std::string("※ 底面反力") +
+                    (rows == 2 && r == 1 ? "（壁体上の上載荷重を考慮した場合）" : "") + "：" +
+                    not_made_text(NotMade::negative_reaction));
+  return out;
 }
 
 std::vector<std::string> keka_not_made_notes(int c, int j, int presentation) {

@@ -54,6 +54,14 @@ NotMade keka_over_not_made(int c, int j, int s, int presentation);
 // A check value in `format`, or "省略" right-aligned to `width` bytes where it was not made
 // (CP932).
 std::string keka_check_cell(const char* format, int width, double value, NotMade why);
+// Whether base-reaction row r of case c came out negative, so that no bearing check was made.
+bool keka_bearing_cancelled(int c, int r);
+// A value of the base reaction or the bearing capacity in `format`, or "----" right-aligned to
+// `width` bytes where it was not formed (CP932).
+std::string keka_value_cell(const char* format, int width, double value, bool formed);
+// One line per base-reaction row of case c whose bearing check was cancelled, with the reason
+// (UTF-8): "※ 底面反力：...", the surcharge variant named where the case shows two rows.
+std::vector<std::string> keka_reaction_notes(int c);
 // The checks of study point j not made, one line each with the reason (UTF-8): "※ 滑動：...",
 // "※ 転倒：..." and, where the fill pull-out is checked, "※ 抜け出し：...", the surcharge variant
 // named where the point shows two.

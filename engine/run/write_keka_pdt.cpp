@@ -260,15 +260,25 @@ void write_reaction_block(plat::LineWriter& w, int c, int r, int rows, int y) {
   if (rows == 2)
     put(sj(r == 0 ? "〔壁体上の上載荷重を考慮しない場合〕" : "〔壁体上の上載荷重を考慮した場合〕"));
   const hanryoku_rec& h = shiji_tbl[c].hanryoku[r];
+  // A negative reaction is no pressure on the ground; e, x and θ show where the load stands.
+  const bool formed = !keka_bearing_cancelled(c, r);
+  const std::string p1 =
+      keka_check_cell("%8.3f", 8, h.p1, formed ? NotMade::made : NotMade::negative_reaction);
   put(sj("  壁体底面反力"));
-  put(sj(fmt("    P1 =%8.3f (kN/m\\U2)    偏心量 e =%6.3f (m)", h.p1, h.ecc)));
-  put(sj(fmt("    P2 =%8.3f (kN/m\\U2)           x =%6.3f (m)", h.p2, h.x)));
-  put(sj(fmt("     b =%8.3f (m)               θ=%6.1f (度)", h.load_b, h.incl_deg)));
+  put(sj("    P1 =") + p1 + sj(fmt(" (kN/m\\U2)    偏心量 e =%6.3f (m)", h.ecc)));
+  put(sj("    P2 =") + keka_value_cell("%8.3f", 8, h.p2, formed) +
+      sj(fmt(" (kN/m\\U2)           x =%6.3f (m)", h.x)));
+  put(sj("     b =") + keka_value_cell("%8.3f", 8, h.load_b, formed) +
+      sj(fmt(" (m)               θ=%6.1f (度)", h.incl_deg)));
 
   const int sections = result_jib_cnt();
   if (sections == 0)
     return;
   put(sj("  地盤支持力"), 2 * kH);
+  if (!formed) {
+    put(sj(std::string("    ※ ") + not_made_text(NotMade::negative_reaction)));
+    return;
+  }
   // A bearing surface: its level, the reaction in its form, the allowable bearing capacity.
   auto layer = [&](const char* surface, const BearingLayer& l, int form, const BearingSection& b) {
     put(sj(fmt("   %s(%+7.3fm)", surface, l.lv)));
@@ -343,6 +353,8 @@ int write_keka_pdt(int presentation) {
     for (int j = 0; j < result_knt_cnt(); ++j)
       for (const std::string& note : keka_not_made_notes(c, j, presentation))
         pdt_lines(pdt.out(), kPlaceNormal, {sj(fmt("   %+1.3f m 面  ", g.knt_tbl[j].y) + note)});
+    for (const std::string& note : keka_reaction_notes(c))
+      pdt_lines(pdt.out(), kPlaceNormal, {sj("   " + note)});
   }
   pza.finish(kPzaFail);
   pdt.finish(kPdtFail);

@@ -190,30 +190,38 @@ void write_reaction(plat::LineWriter& w, int c, int rows) {
   }
   for (int r = 0; r < rows; ++r) {
     const hanryoku_rec& h = shiji_tbl[c].hanryoku[r];
-    field(w, 10 * r + 1, fmt("%8.3f", h.p1));
-    field(w, 10 * r + 2, fmt("%8.3f", h.p2));
-    field(w, 10 * r + 3, fmt("%7.3f", h.load_b));
+    // A negative reaction is no pressure on the ground; e, x and θ show where the load stands.
+    const bool formed = !keka_bearing_cancelled(c, r);
+    field(w, 10 * r + 1,
+          keka_check_cell("%8.3f", 8, h.p1, formed ? NotMade::made : NotMade::negative_reaction));
+    field(w, 10 * r + 2, keka_value_cell("%8.3f", 8, h.p2, formed));
+    field(w, 10 * r + 3, keka_value_cell("%7.3f", 7, h.load_b, formed));
     field(w, 10 * r + 4, fmt("%7.3f", h.ecc));
     field(w, 10 * r + 5, fmt("%7.3f", h.x));
     field(w, 10 * r + 6, fmt("%7.1f", h.incl_deg));
   }
 }
 
-// Fields 10r + 1 to 10r + 5 of one bearing surface in base-reaction row r.
+// Fields 10r + 1 to 10r + 5 of one bearing surface in base-reaction row r; "----" in place of
+// the values, and no level, where the row's bearing check was cancelled (formed false).
 void write_layer(plat::LineWriter& w, int r, const char* surface, const BearingLayer& l, int form,
-                 const BearingSection& b) {
+                 const BearingSection& b, bool formed) {
   const int f = 10 * r;
-  field(w, f + 1, sj(fmt(" %s(%+7.3fm)", surface, l.lv)));
+  const auto value = [formed](const char* label, double v, const char* unit) {
+    return sj(label) + keka_value_cell("%8.3f", 8, v, formed) + sj(unit);
+  };
+  // A cancelled row's records stay cleared: no level of the surface either.
+  field(w, f + 1, sj(formed ? fmt(" %s(%+7.3fm)", surface, l.lv) : fmt(" %s", surface)));
   if (form == 0) {
-    field(w, f + 2, sj(fmt("  b' =%8.3f (m)", l.b)));
-    field(w, f + 3, sj(fmt("  P1'=%8.3f (kN/m$U2$Z)", l.p1)));
-    field(w, f + 4, sj(fmt("  P2'=%8.3f (kN/m$U2$Z)", l.p2)));
+    field(w, f + 2, value("  b' =", l.b, " (m)"));
+    field(w, f + 3, value("  P1'=", l.p1, " (kN/m$U2$Z)"));
+    field(w, f + 4, value("  P2'=", l.p2, " (kN/m$U2$Z)"));
   } else {
-    field(w, f + 2, sj(fmt("  L1 =%8.3f (m)", b.l1)));
-    field(w, f + 3, sj(fmt("  L2 =%8.3f (m)", b.l2)));
-    field(w, f + 4, sj(fmt("  qG =%8.3f (kN/m$U2$Z)", b.qg)));
+    field(w, f + 2, value("  L1 =", b.l1, " (m)"));
+    field(w, f + 3, value("  L2 =", b.l2, " (m)"));
+    field(w, f + 4, value("  qG =", b.qg, " (kN/m$U2$Z)"));
   }
-  field(w, f + 5, sj(fmt("  qa =%8.3f (kN/m$U2$Z)", l.qa)));
+  field(w, f + 5, value("  qa =", l.qa, " (kN/m$U2$Z)"));
 }
 
 const char* upper_surface(int type) {
@@ -253,14 +261,15 @@ void write_bearing(plat::LineWriter& w, int c, int rows) {
       pdt_template(w, kPlaceNormal, f);
       for (int r = 0; r < rows; ++r) {
         const BearingSection b = bearing_section(c, r, i);
-        write_layer(w, r, upper_surface(b.type), b.upper, form, b);
+        write_layer(w, r, upper_surface(b.type), b.upper, form, b, !keka_bearing_cancelled(c, r));
       }
     }
     if (b0.has_lower) {
       pdt_template(w, kPlaceNormal, rows == 2 ? "VNQ_KE62.PFM" : "VNQ_KE64.PFM");
       for (int r = 0; r < rows; ++r) {
         const BearingSection b = bearing_section(c, r, i);
-        write_layer(w, r, b.type == 2 ? "粘性土面" : "SCP改良面", b.lower, 0, b);
+        write_layer(w, r, b.type == 2 ? "粘性土面" : "SCP改良面", b.lower, 0, b,
+                    !keka_bearing_cancelled(c, r));
       }
     }
     pdt_template(w, kPlaceNormal, line_template(1));
@@ -320,6 +329,10 @@ void write_page(plat::LineWriter& w, int c, int presentation) {
   }
   write_reaction(w, c, rows);
   write_bearing(w, c, rows);
+  for (const std::string& note : keka_reaction_notes(c)) {
+    pdt_template(w, kPlaceNormal, line_template(1));
+    field(w, 0, sj("   " + note));
+  }
 }
 
 } // namespace

@@ -26,7 +26,8 @@ constexpr int kPageGapTwips = 120;
 // three lines, for which the tab control and the window grow beyond their drawn height.
 constexpr int kNoteTopTwips = 6870;
 constexpr int kNoteHeightTwips = 720;
-constexpr int kNoteGrowTwips = kNoteTopTwips + kNoteHeightTwips + 60 - (60 + 7020);
+constexpr int kTabBottomTwips = 60 + 7020; // the tab control as drawn
+constexpr int kNoteGrowTwips = kNoteTopTwips + kNoteHeightTwips + 60 - kTabBottomTwips;
 
 } // namespace
 
@@ -89,8 +90,8 @@ frmDispResult::frmDispResult(ResDat dat, int KntNameSw, QWidget* owner, SkipDat 
     ank_[i]->setObjectName(QString("Lbl_Ank(%1)").arg(i));
     ank_[i]->setStyleSheet("color: rgb(0, 0, 255);");
     PlaceOnPage(ank_[i], 5700, 3840, 6900, 300);
-    // The reasons of the values the tables show as "省略", every one of them: at most four
-    // distinct ones on a tab, on up to three lines.
+    // The reasons of the values the tables show as "省略", every one of them: at most five
+    // distinct ones on a tab (four of sliding and overturning, the negative base reaction).
     skip_label_[i] = new QLabel(page);
     skip_label_[i]->setObjectName(QString("Lbl_Skip(%1)").arg(i));
     skip_label_[i]->setStyleSheet("color: rgb(0, 0, 255);");

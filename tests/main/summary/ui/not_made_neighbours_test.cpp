@@ -8,6 +8,7 @@
 #include <QCheckBox>
 #include <QLabel>
 #include <QTest>
+#include <array>
 #include <cctype>
 #include <filesystem>
 #include <set>
@@ -59,6 +60,16 @@ void ClickTab(plat::RowTabs* tabs, int i) {
   QApplication::processEvents();
 }
 
+// The summary of a computed project opened and its report made (帳票作成, three decimals).
+void MakeSummaryReport(const qlv::Project& prj) {
+  qlv::MessageRecorder msg;
+  qlv::FrmMatom m(prj, msg);
+  ASSERT_TRUE(msg.entries.empty()) << msg.entries[0].text;
+  m.AskDecimals = [] { return 3; };
+  m.CmdMake()->click();
+  ASSERT_EQ(m.result(), QDialog::Accepted);
+}
+
 // The checks of table 0 and check code `check` that the list names, as (case, point, variant,
 // method).
 std::set<std::tuple<int, int, int, int>> Listed(const qlv::SkipDat& d, int check) {
@@ -66,6 +77,26 @@ std::set<std::tuple<int, int, int, int>> Listed(const qlv::SkipDat& d, int check
   for (const qlv::SkipRec& r : d.Recs)
     if (r.At.Table == qlv::kSkipTableRes && r.At.Check == check)
       out.insert({r.At.CaseNo, r.At.Point, r.At.Variant, r.At.Method});
+  return out;
+}
+
+// The block wall's calculation, per case in file order (L.W.L. normal and seismic, H.W.L. normal
+// and seismic) and surcharge variant: whether the resultant on the wall base, x = (ΣMV − ΣMH) /
+// ΣV from the sums along the base of the lowest point (c) in 検討点毎の結果.CSV, fields 13, 15
+// and 16, falls in front of the toe, where no bearing check can be made.
+std::vector<std::array<bool, 2>> BlockWallInFront(const fs::path& program) {
+  std::vector<std::array<bool, 2>> out;
+  int variant = 0;
+  for (const std::string& line : Lines(program / "検討点毎の結果.CSV")) {
+    const std::vector<std::string> f = Fields(line);
+    if (f.size() > 1 && (f[1] == "ωなし" || f[1] == "ωあり"))
+      variant = f[1] == "ωあり" ? 1 : 0;
+    if (f.size() < 17 || f[1].rfind("c点(", 0) != 0)
+      continue;
+    if (variant == 0)
+      out.emplace_back();
+    out.back()[variant] = (std::stod(f[15]) - std::stod(f[16])) / std::stod(f[13]) < 0;
+  }
   return out;
 }
 
@@ -86,14 +117,19 @@ void CancelSec2Moment(qlv::Project& p, double overturning_factor) {
   p.GaiCnt[0] = 1;
 }
 
-TEST(CoverageWithoutOverturningMoment, ShippedMomentIsTheOneCancelled) {
-  const auto snaka =
-      Lines(fs::path(QLV_SOURCE_DIR) / "tests/e2e/golden/coverage/program" / "17SNAKA.PDT");
-  // The first case reported is L.W.L. normal, its two variants first.
+// The lines of Ph of a 17SNAKA report: the first two are those of L.W.L. normal, the first case
+// reported, in its two surcharge variants.
+std::vector<std::string> PhLines(const fs::path& report) {
   std::vector<std::string> ph;
-  for (const std::string& l : snaka)
+  for (const std::string& l : Lines(report))
     if (l.find("Ph = ") != std::string::npos)
       ph.push_back(l);
+  return ph;
+}
+
+TEST(CoverageWithoutOverturningMoment, ShippedMomentIsTheOneCancelled) {
+  const auto ph =
+      PhLines(fs::path(QLV_SOURCE_DIR) / "tests/e2e/golden/coverage/program" / "17SNAKA.PDT");
   ASSERT_GE(ph.size(), 2u);
   EXPECT_EQ(ph[0], "01      Ph = 485.646  (kN・m/m)");
   EXPECT_EQ(ph[1], "01      Ph = 485.646  (kN・m/m)");
@@ -180,12 +216,7 @@ TEST(CoverageWithoutOverturningMoment, ThePullOutCheckReadsAsNotMadeEverywhere) 
   w.close();
 
   // The summary report and CSV: the pull-out sub-rows of Sec.2 give the reason.
-  qlv::MessageRecorder msg;
-  qlv::FrmMatom m(*run->sample.project, msg);
-  ASSERT_TRUE(msg.entries.empty()) << msg.entries[0].text;
-  m.AskDecimals = [] { return 3; };
-  m.CmdMake()->click();
-  ASSERT_EQ(m.result(), QDialog::Accepted);
+  MakeSummaryReport(*run->sample.project);
   const auto report = Lines(program / "02MATOM.PDT");
   EXPECT_EQ(Count(report, std::string("03     ") + kNoMoment + " *  "), 1);
   EXPECT_EQ(Count(report, std::string("04     ") + kNoMoment + " *  "), 1);
@@ -204,11 +235,8 @@ TEST(CoverageWithoutOverturningMoment, UnderPartialFactorsTheRatioReadsAsNotMade
   ASSERT_EQ(run->run.exit_code, 0) << run->run.err;
   const fs::path& program = run->program.path();
   const auto snaka = Lines(program / "17SNAKA.PDT");
-  // The design moment is gone in both variants of the first case reported.
-  std::vector<std::string> ph;
-  for (const std::string& l : snaka)
-    if (l.find("Ph = ") != std::string::npos)
-      ph.push_back(l);
+  // The design moment is gone in both variants.
+  const auto ph = PhLines(program / "17SNAKA.PDT");
   ASSERT_GE(ph.size(), 2u);
   EXPECT_EQ(ph[0], "01      Ph = 0.000  (kN・m/m)");
   EXPECT_EQ(ph[1], "01      Ph = 0.000  (kN・m/m)");
@@ -241,12 +269,7 @@ TEST(CoverageWithoutOverturningMoment, UnderPartialFactorsTheRatioReadsAsNotMade
     }
 
   // The summary shows the partial factors: the ratio's reason.
-  qlv::MessageRecorder msg;
-  qlv::FrmMatom m(*run->sample.project, msg);
-  ASSERT_TRUE(msg.entries.empty()) << msg.entries[0].text;
-  m.AskDecimals = [] { return 3; };
-  m.CmdMake()->click();
-  ASSERT_EQ(m.result(), QDialog::Accepted);
+  MakeSummaryReport(*run->sample.project);
   EXPECT_EQ(CountIn(Lines(program / "結果のまとめ.CSV"), std::string(kNoMoment) + " *"), 2);
 }
 
@@ -434,9 +457,56 @@ TEST_F(BlockWallTideTrial, TheTrialWindowAndTheViewerShowTheReactionAsNotMade) {
   EXPECT_TRUE(w.grab().save(QString(QLV_TEST_OUTPUT) + "/frm_disp_result_reaction_not_made.png"));
 }
 
+// The calculation itself: L.W.L. seismic, its resultant in front of the toe, has no bearing check.
+// The bearing report says so in place of judging the negative toe pressure, the bearing CSV in
+// place of the bearing values it could not form, both result lists in place of P1, P2, b and the
+// bearing values; the other cases keep theirs.
+TEST_F(BlockWallTideTrial, TheCalculationsReportsTellTheBearingCheckCancelled) {
+  ASSERT_EQ(run_->run.exit_code, 0) << run_->run.err;
+  const fs::path& program = run_->program.path();
+  const std::vector<std::array<bool, 2>> in_front = BlockWallInFront(program);
+  ASSERT_EQ(in_front.size(), 4u);
+  int cases = 0, variants = 0;
+  for (const auto& c : in_front) {
+    cases += c[0];
+    variants += c[0] + c[1];
+  }
+  ASSERT_TRUE(in_front[1][0]); // L.W.L. seismic
+  ASSERT_EQ(cases, 1);
+
+  // The reports show the variant the bearing check takes, one here: the toe pressure of the three
+  // other cases is judged, the fourth's is not.
+  const auto shiji = Lines(program / "18SHIJI.PDT");
+  EXPECT_EQ(Count(shiji, "$0  VXT_SJ05.PFM"), 4 - cases);
+  EXPECT_EQ(Count(shiji, std::string("00    ※ ") + kNegative), cases);
+  // Both variants of every case in the CSV.
+  const auto csv = Lines(program / "各ケースの支持力.CSV");
+  EXPECT_EQ(Count(csv, std::string(",,") + kNegative), variants);
+  EXPECT_EQ(CountIn(csv, ",,岩盤のqa"), 8 - variants);
+
+  for (const char* list : {"26KEKB.PDT", "25KEKB.PDT"}) {
+    SCOPED_TRACE(list);
+    const auto l = Lines(program / list);
+    EXPECT_EQ(Count(l, std::string("00     ※ 底面反力：") + kNegative), cases);
+  }
+  // The table form: P1 in field 01, P2 and b in 02 and 03, qa of the rock in 05.
+  const auto kekb = Lines(program / "26KEKB.PDT");
+  EXPECT_EQ(Count(kekb, "01      省略"), cases);
+  EXPECT_EQ(Count(kekb, "02      ----"), cases);
+  EXPECT_EQ(Count(kekb, "03     ----"), cases);
+  EXPECT_EQ(CountIn(kekb, "qa =    ----"), cases);
+  EXPECT_EQ(CountIn(kekb, "岩盤面( -5.000m)"), 4 - cases); // no level where none was formed
+  EXPECT_EQ(CountIn(kekb, "qa =1000.000"), 4 - cases);
+  // The drawn form's text block.
+  const auto keka = Lines(program / "25KEKB.PZA");
+  EXPECT_EQ(CountIn(keka, "P1 =    省略"), cases);
+  EXPECT_EQ(CountIn(keka, "    P1 ="), 4);
+}
+
 // The block wall's seismic trial with a bollard pull of 100 kN/m at the crown (+2.5) on the base
 // plane in L.W.L. normal: there the resultant falls in front of the toe whatever the seismic
-// coefficient, x = (ΣMV − ΣMH) / ΣV < 0 from the sums of the result table. The message after the
+// coefficient (BlockWallInFront of the calculation, whose normal cases are every step's). The
+// message after the
 // trial names that case at every step beside the seismic ones; H.W.L. normal, without the pull,
 // is not named.
 TEST(BlockWallKhTrialNormalCase, TheMessageNamesEveryCaseAndStepWithoutBearingCheck) {
@@ -452,20 +522,10 @@ TEST(BlockWallKhTrialNormalCase, TheMessageNamesEveryCaseAndStepWithoutBearingCh
       },
       "1\r\n0.1\r\n0.2\r\n0.05\r\n");
   ASSERT_EQ(c->run.exit_code, 0) << c->run.err;
-  // 検討点毎の結果.CSV: V, MV, MH along the base of the lowest point (c), fields 13, 15, 16, per
-  // case, without the surcharge on the wall.
-  std::vector<double> x;
-  bool without = true;
-  for (const std::string& line : Lines(c->program.path() / "検討点毎の結果.CSV")) {
-    const std::vector<std::string> f = Fields(line);
-    if (f.size() > 1 && (f[1] == "ωなし" || f[1] == "ωあり"))
-      without = f[1] == "ωなし";
-    if (without && f.size() > 16 && f[1].rfind("c点(", 0) == 0)
-      x.push_back((std::stod(f[15]) - std::stod(f[16])) / std::stod(f[13]));
-  }
-  ASSERT_EQ(x.size(), 4u); // L.W.L. normal and seismic, H.W.L. normal and seismic
-  EXPECT_LT(x[0], 0.0);
-  EXPECT_GT(x[2], 0.0);
+  const std::vector<std::array<bool, 2>> in_front = BlockWallInFront(c->program.path());
+  ASSERT_EQ(in_front.size(), 4u);
+  EXPECT_TRUE(in_front[0][0]);
+  EXPECT_FALSE(in_front[2][0]);
   const std::string& err = c->run.err;
   const size_t at =
       err.find("設計震度トライアルの次の震度では、支持力の検討をキャンセルしています。");
