@@ -38,10 +38,9 @@ void insert_rwl(int i, double rwl) {
   if (j < 0)
     return;
   if (n >= kLayMax) {
-    message_box(plat::fmt("検討点%sの土圧作用点が16点のため残留水位を層境界に追加できません。",
-                          knt_name_utf8(i).c_str()),
-                "Warning", Buttons::Ok, BoxStyle{Icon::Warning, 0});
-    exit_with_mode_flg(-1);
+    fatal(plat::fmt("検討点%sの土圧作用点が16点のため残留水位を層境界に追加できません。",
+                    knt_name_utf8(i).c_str()),
+          "Warning", BoxStyle{Icon::Warning, 0});
   }
   const double x1 = k.dap_x[j + 1], y1 = k.dap_y[j + 1];
   for (int p = n - 1; p >= j + 1; --p) {
