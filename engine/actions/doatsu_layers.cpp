@@ -2,7 +2,6 @@
 
 #include <algorithm>
 #include <cmath>
-#include <numbers>
 
 #include "engine/actions/calc_doatsu.h"
 #include "engine/actions/doatsu_work.h"
@@ -10,6 +9,7 @@
 #include "engine/core/knt_name.h"
 #include "engine/core/marume.h"
 #include "platform/numtext.h"
+#include "rules/active_range.h"
 #include "rules/input_relations.h"
 
 namespace eng {
@@ -63,7 +63,7 @@ void set_layer_values(int i, double rwl, int state) {
       w.psi[l] = 0.0;
       w.thick[l] = 0.0;
     } else {
-      w.psi[l] = marume(std::atan2(dy, dx) * 180.0 / std::numbers::pi + 90.0, 0.1, Round::ordinary);
+      w.psi[l] = marume(back_face_psi(dx, dy), 0.1, Round::ordinary);
       w.thick[l] = marume(-dy, 0.001, Round::ordinary);
     }
     if (k.dap_y[l + 1] >= rwl) {

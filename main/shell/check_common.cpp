@@ -33,6 +33,23 @@ std::pair<std::string, std::string> Apart(double a, double b) {
   }
 }
 
+std::vector<std::string> Apart(std::initializer_list<double> values) {
+  const std::vector<double> v(values);
+  std::string form = "0.000";
+  for (;;) {
+    std::vector<std::string> t;
+    for (double x : v)
+      t.push_back(plat::format_number(x, form));
+    bool alike = false;
+    for (size_t i = 0; i < v.size(); ++i)
+      for (size_t j = i + 1; j < v.size(); ++j)
+        alike = alike || (v[i] != v[j] && t[i] == t[j]);
+    if (!alike || form.size() >= 8)
+      return t;
+    form += '0';
+  }
+}
+
 std::string Letter(int code) {
   return std::string(1, static_cast<char>(code));
 }

@@ -80,9 +80,16 @@ const Breaches kBoundBreaches = {
     {"ground_phi_formula",
      {{"sandy φ 64.29 under computed factors", "caisson",
        [](Project& p) { p.JbDat[0].Phi = 64.29; },
-       "  A断面   φ = 64.290 ,   1.4φ = 90.006° （φ は 64.29° 未満）",
-       "(VNQJKN.CAL) の 47 行目 4 番目の地盤A断面の内部摩擦角 φ 64.29 が 64.29 以上で、1.4φ = "
-       "90.006° の tan 1.4φ から支持力係数 Nγ が求まりません。"}}},
+       "  A断面   φ = 64.290 ,   1.4φ = 90.006° （φ は 64.2857° 未満）",
+       "(VNQJKN.CAL) の 47 行目 4 番目の地盤A断面の内部摩擦角 φ 64.29 が 90/1.4 = 64.2857… 以上で、"
+       "1.4φ = 90.006° の tan 1.4φ から支持力係数 Nγ が求まりません。"},
+      // The first φ of three decimals past 90/1.4 = 64.285714...: 1.4φ = 90.0004°, which three
+      // decimals would print as 90.000.
+      {"sandy φ 64.286 under computed factors", "caisson",
+       [](Project& p) { p.JbDat[0].Phi = 64.286; },
+       "  A断面   φ = 64.286 ,   1.4φ = 90.0004° （φ は 64.2857° 未満）",
+       "(VNQJKN.CAL) の 47 行目 4 番目の地盤A断面の内部摩擦角 φ 64.286 が 90/1.4 = 64.2857… "
+       "以上で、1.4φ = 90.0004° の tan 1.4φ から支持力係数 Nγ が求まりません。"}}},
     {"phi_size",
      {{"sandy φ 62 typed for 26 under computed factors", "caisson",
        [](Project& p) { p.JbDat[0].Phi = 62.0; }, "  地盤条件   A断面 φ = 62.000 （上限 50.000°）",

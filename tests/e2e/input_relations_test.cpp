@@ -1245,7 +1245,8 @@ std::vector<Breach> BreachesOf(const char* key) {
        {&kBreaches, &kUnitWeightBreaches, &relation_test::kPassiveBearingSeismicBreaches,
         &relation_test::kGroundTableBreaches, &relation_test::kBlockFillWeightBreaches,
         &relation_test::kBlockRestSectionBreaches, &relation_test::kBlockDialogRuleBreaches,
-        &relation_test::kBoundBreaches, &relation_test::kWallVerdictBreaches})
+        &relation_test::kBoundBreaches, &relation_test::kWallVerdictBreaches,
+        &relation_test::kActiveRangeBreaches})
     if (const auto found = table->find(key); found != table->end())
       breaches.insert(breaches.end(), found->second.begin(), found->second.end());
   return breaches;
