@@ -23,14 +23,8 @@ std::string FAsTyped(double v) {
 }
 
 std::pair<std::string, std::string> Apart(double a, double b) {
-  std::string form = "0.000";
-  for (;;) {
-    std::pair<std::string, std::string> t{plat::format_number(a, form),
-                                          plat::format_number(b, form)};
-    if (t.first != t.second || form.size() >= 8)
-      return t;
-    form += '0';
-  }
+  const std::vector<std::string> t = Apart({a, b});
+  return {t[0], t[1]};
 }
 
 std::vector<std::string> Apart(std::initializer_list<double> values) {
