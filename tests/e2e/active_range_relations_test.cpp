@@ -219,13 +219,6 @@ TEST(ActiveFormulaRange, TheSeismicTrialIsJudgedAtItsEndCoefficient) {
   }
 }
 
-int Count(const std::string& text, const std::string& what) {
-  int n = 0;
-  for (size_t at = text.find(what); at != std::string::npos; at = text.find(what, at + 1))
-    ++n;
-  return n;
-}
-
 // QLVCAL on the caisson: each kind of question once in the run, Yes going on to the end;
 // with nobody to answer (no terminal, no preset answer) the question is shown with the line that
 // says so, and the run stops.
@@ -234,22 +227,25 @@ TEST(ActiveFormulaRange, TheEngineAsksEachKindOnceAndSaysWhenNobodyCanAnswer) {
   ASSERT_NE(s.project, nullptr);
   qlv_test::ProgramFolder program;
   qlv_test::TempDir data;
-  qlv::MessageRecorder msg;
-  ASSERT_TRUE(qlv_test::write_run_inputs(s, program.path(), data.path(), msg));
-  const qlv_test::ProgramEnd yes = qlv_test::run_program_limited(
-      program.path(), "QLVCAL", {}, {"QLV_ENGINE_ANSWER=yes"}, -1, 600);
+  const qlv_test::ProgramEnd yes =
+      qlv_test::compute_answered(s, program.path(), data.path(), "yes");
   EXPECT_EQ(yes.exit_code, 0) << yes.err;
-  EXPECT_EQ(Count(yes.err, "<Warning> 主働崩壊角計算式の適用範囲を超えました。\n"
-                           "検討ケース L.W.L. 地震時　検討点 a点　土層 -10.500～-10.700m"),
+  EXPECT_EQ(qlv_test::occurrences(yes.err,
+                                  "<Warning> 主働崩壊角計算式の適用範囲を超えました。\n"
+                                  "検討ケース L.W.L. 地震時　検討点 a点　土層 -10.500～-10.700m"),
             1)
       << yes.err;
-  EXPECT_EQ(Count(yes.err, "<Warning> 主働土圧係数計算式の適用範囲を超えました。"), 1) << yes.err;
-  EXPECT_EQ(Count(yes.err, " |δ+ψ+θ|＜90°  δ=22.50 , ψ=45.00 , θ=26.57\n"), 2) << yes.err;
+  EXPECT_EQ(qlv_test::occurrences(yes.err, "<Warning> 主働土圧係数計算式の適用範囲を超えました。"),
+            1)
+      << yes.err;
+  EXPECT_EQ(qlv_test::occurrences(yes.err, " |δ+ψ+θ|＜90°  δ=22.50 , ψ=45.00 , θ=26.57\n"), 2)
+      << yes.err;
 
   const qlv_test::ProgramEnd nobody =
-      qlv_test::run_program_limited(program.path(), "QLVCAL", {}, {"QLV_ENGINE_ANSWER"}, -1, 600);
+      qlv_test::compute_answered(s, program.path(), data.path(), "");
   EXPECT_EQ(nobody.exit_code, 1) << nobody.err;
-  EXPECT_EQ(Count(nobody.err, "主働崩壊角計算式の適用範囲を超えました。"), 1) << nobody.err;
+  EXPECT_EQ(qlv_test::occurrences(nobody.err, "主働崩壊角計算式の適用範囲を超えました。"), 1)
+      << nobody.err;
   EXPECT_NE(nobody.err.find("Nobody can answer here"), std::string::npos) << nobody.err;
   EXPECT_EQ(qlv_test::read_text(program.path() / "mode.flg"), "-1\r\n");
 }

@@ -27,11 +27,9 @@ namespace fs = std::filesystem;
 constexpr const char* kKaQuestion = "<Warning> 主働土圧係数計算式の適用範囲を超えました。";
 constexpr const char* kHokaiQuestion = "<Warning> 主働崩壊角計算式の適用範囲を超えました。";
 
+using qlv_test::compute_answered;
 int count(const std::string& text, const std::string& what) {
-  int n = 0;
-  for (size_t at = text.find(what); at != std::string::npos; at = text.find(what, at + 1))
-    ++n;
-  return n;
+  return qlv_test::occurrences(text, what);
 }
 
 TEST(TrialQuestions, AQuestionAtEveryStepIsAskedOncePerTrial) {
@@ -39,14 +37,9 @@ TEST(TrialQuestions, AQuestionAtEveryStepIsAskedOncePerTrial) {
   ASSERT_NE(s.project, nullptr);
   qlv_test::ProgramFolder program;
   qlv_test::TempDir data;
-  qlv::MessageRecorder msg;
-  ASSERT_TRUE(qlv_test::write_run_inputs(s, program.path(), data.path(), msg));
   // 21 steps from 0.10 to 0.50: the sample's backfill leaves the formulas' range on the way.
-  ASSERT_TRUE(
-      plat::write_file_bytes(program.path() / "KH_TRIAL.CAL", "1\r\n0.1\r\n0.5\r\n0.02\r\n"));
-
-  const qlv_test::ProgramEnd yes = qlv_test::run_program_limited(
-      program.path(), "QLVCAL", {}, {"QLV_ENGINE_ANSWER=yes"}, -1, 600);
+  const std::string trial = "1\r\n0.1\r\n0.5\r\n0.02\r\n";
+  const qlv_test::ProgramEnd yes = compute_answered(s, program.path(), data.path(), "yes", trial);
   ASSERT_EQ(yes.exit_code, 0) << yes.err;
   EXPECT_EQ(count(yes.err, kKaQuestion), 1) << yes.err;
   EXPECT_EQ(count(yes.err, kHokaiQuestion), 1) << yes.err;
@@ -64,8 +57,7 @@ TEST(TrialQuestions, AQuestionAtEveryStepIsAskedOncePerTrial) {
   EXPECT_EQ(count(yes.err, note), 2) << yes.err;
 
   // No to the first question stops the run there, as outside a trial.
-  const qlv_test::ProgramEnd no = qlv_test::run_program_limited(program.path(), "QLVCAL", {},
-                                                                {"QLV_ENGINE_ANSWER=no"}, -1, 600);
+  const qlv_test::ProgramEnd no = compute_answered(s, program.path(), data.path(), "no", trial);
   EXPECT_EQ(no.exit_code, 1) << no.err;
   EXPECT_EQ(count(no.err, kKaQuestion) + count(no.err, kHokaiQuestion), 1) << no.err;
   EXPECT_EQ(qlv_test::read_text(program.path() / "mode.flg"), "-1\r\n");
@@ -79,12 +71,8 @@ TEST(TrialQuestions, EachKindOfNoticeIsShownOncePerTrial) {
   ASSERT_NE(s.project, nullptr);
   qlv_test::ProgramFolder program;
   qlv_test::TempDir data;
-  qlv::MessageRecorder msg;
-  ASSERT_TRUE(qlv_test::write_run_inputs(s, program.path(), data.path(), msg));
-  ASSERT_TRUE(
-      plat::write_file_bytes(program.path() / "KH_TRIAL.CAL", "1\r\n0.01\r\n0.30\r\n0.01\r\n"));
-  const qlv_test::ProgramEnd run = qlv_test::run_program_limited(
-      program.path(), "QLVCAL", {}, {"QLV_ENGINE_ANSWER=yes"}, -1, 600);
+  const qlv_test::ProgramEnd run =
+      compute_answered(s, program.path(), data.path(), "yes", "1\r\n0.01\r\n0.30\r\n0.01\r\n");
   ASSERT_EQ(run.exit_code, 0) << run.err;
 
   const std::string cancelled = "<アンカー工法による検討> 壁体自重で安全率を満足するため";
@@ -141,14 +129,10 @@ TEST(TrialQuestions, AStopInATrialNamesItsStepAndKeepsTheTableOfTheStepsBefore) 
   ASSERT_NE(s.project, nullptr);
   qlv_test::ProgramFolder program;
   qlv_test::TempDir data;
-  qlv::MessageRecorder msg;
-  ASSERT_TRUE(qlv_test::write_run_inputs(s, program.path(), data.path(), msg));
   const fs::path table = data.path() / (std::string(s.sample->title) + "_KhTrl.CSV");
   ASSERT_TRUE(plat::write_file_bytes(table, "an earlier run's table\r\n"));
-  ASSERT_TRUE(
-      plat::write_file_bytes(program.path() / "KH_TRIAL.CAL", "1\r\n0.01\r\n0.50\r\n0.01\r\n"));
-  const qlv_test::ProgramEnd run = qlv_test::run_program_limited(
-      program.path(), "QLVCAL", {}, {"QLV_ENGINE_ANSWER=yes"}, -1, 600);
+  const qlv_test::ProgramEnd run =
+      compute_answered(s, program.path(), data.path(), "yes", "1\r\n0.01\r\n0.50\r\n0.01\r\n");
   ASSERT_EQ(run.exit_code, 1) << run.err;
 
   std::smatch m;
@@ -170,8 +154,8 @@ TEST(TrialQuestions, AStopInATrialNamesItsStepAndKeepsTheTableOfTheStepsBefore) 
   EXPECT_EQ(std::stoi(m[5]), at - 1);
   EXPECT_EQ(m[6].str(), plat::fmt("%.3f", 0.01 * (at - 1)));
   EXPECT_EQ(fs::path(m[7].str()), table);
-  // One row of the seismic case of H.W.L. (the sample's seismic cases are L.W.L. and H.W.L.), each
-  // in two surcharge variants: the steps done, in order, four times.
+  // A block for each seismic case (L.W.L. and H.W.L.) in each of the two surcharge variants: the
+  // steps done, in order, four times.
   std::vector<std::string> expected;
   for (int block = 0; block < 4; ++block)
     for (int i = 1; i < at; ++i)
@@ -186,9 +170,7 @@ TEST(TrialQuestions, AStopInATrialNamesItsStepAndKeepsTheTableOfTheStepsBefore) 
   });
   ASSERT_NE(strict.project, nullptr);
   qlv_test::ProgramFolder alone;
-  ASSERT_TRUE(qlv_test::write_run_inputs(strict, alone.path(), data.path(), msg));
-  const qlv_test::ProgramEnd once =
-      qlv_test::run_program_limited(alone.path(), "QLVCAL", {}, {"QLV_ENGINE_ANSWER=yes"}, -1, 600);
+  const qlv_test::ProgramEnd once = compute_answered(strict, alone.path(), data.path(), "yes");
   EXPECT_EQ(once.exit_code, 1);
   EXPECT_TRUE(std::regex_search(
       once.err, std::regex("   地震時 +[0-9.]+\\(kN\\)　検討点Sec\\.[12]の(L|H)\\.W\\.L\\.（潮位 "
@@ -222,10 +204,7 @@ TEST(TrialQuestions, TheTideTrialsAnswersHoldForTheFinalCalculation) {
     ASSERT_NE(s.project, nullptr);
     qlv_test::ProgramFolder program;
     qlv_test::TempDir data;
-    qlv::MessageRecorder msg;
-    ASSERT_TRUE(qlv_test::write_run_inputs(s, program.path(), data.path(), msg));
-    const qlv_test::ProgramEnd run = qlv_test::run_program_limited(
-        program.path(), "QLVCAL", {}, {"QLV_ENGINE_ANSWER=yes"}, -1, 600);
+    const qlv_test::ProgramEnd run = compute_answered(s, program.path(), data.path(), "yes");
     ASSERT_EQ(run.exit_code, 0) << run.err;
     EXPECT_EQ(count(run.err, kKaQuestion), 1) << run.err;
     EXPECT_EQ(count(run.err, kHokaiQuestion), 1) << run.err;
