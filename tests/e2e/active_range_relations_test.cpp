@@ -3,9 +3,9 @@
 // once per kind by QLVCAL. Expectations are hand figures from the caisson sample's study point a:
 // its action points (12, 3), (12, -10.5), (12.2, -10.7), (13, -10.7), (13, -11.5), so its second
 // layer is the footing haunch at 45° (ψ = atan2(-0.2, 0.2) + 90° = 45°), below both residual water
-// levels (0.67 at L.W.L., 2.0 at H.W.L.), with the seismic cases at both tides; the backfill of
-// the issue: φ 45, δ = δe = 22.5, kh 0.25 and k' 0.5 typed, θ = atan 0.5 = 26.565° rounded to
-// 26.57°, so δ + ψ + θ = 94.07°.
+// levels (0.67 at L.W.L., 2.0 at H.W.L.), with the seismic cases at both tides; a backfill of φ 45,
+// δ = δe = 22.5, kh 0.25 and k' 0.5 typed, θ = atan 0.5 = 26.565° rounded to 26.57°, so δ + ψ + θ
+// = 94.07°.
 #include <gtest/gtest.h>
 
 #include <functional>
@@ -30,8 +30,8 @@ using qlv::Project;
 
 namespace {
 
-// The backfill of the issue on the caisson sample, k' typed.
-void IssueBackfill(Project& p) {
+// That backfill on the caisson sample, k' typed.
+void HaunchBackfill(Project& p) {
   p.HaimenPhi[0] = 45.0;
   p.HaimenDelta[0] = {22.5, 22.5};
   p.MikakeKhSw = 1;
@@ -44,7 +44,7 @@ const std::string kHaunch = "  検討点 a点 第2層（-10.500～-10.700m）  "
 
 const Breaches kActiveRangeBreaches = {
     {"active_formula_range",
-     {{"the caisson's footing haunch under k' 0.5", "caisson", IssueBackfill,
+     {{"the caisson's footing haunch under k' 0.5", "caisson", HaunchBackfill,
        kHaunch + "L.W.L.・H.W.L. 地震時（残留水位より下）   δ = 22.500 ,   ψ = 45.000 ,   θ = "
                  "26.570 ：|δ + ψ + θ| = 94.070 ≧ 90°",
        ""},
@@ -98,13 +98,13 @@ TEST(ActiveFormulaRange, EdgesAndTheCasesThatComputeTheLayer) {
       // δ + ψ + θ at 90° ± 0.01°.
       {"δ 18.42: 89.99°",
        [](Project& p) {
-         IssueBackfill(p);
+         HaunchBackfill(p);
          p.HaimenDelta[0][1] = 18.42;
        },
        {}},
       {"δ 18.44: 90.01°",
        [](Project& p) {
-         IssueBackfill(p);
+         HaunchBackfill(p);
          p.HaimenDelta[0][1] = 18.44;
        },
        {kHaunch + seismic_below +
@@ -112,28 +112,28 @@ TEST(ActiveFormulaRange, EdgesAndTheCasesThatComputeTheLayer) {
       // θ from k' 0.4: atan 0.4 = 21.80°, 89.30° in all.
       {"k' 0.4",
        [](Project& p) {
-         IssueBackfill(p);
+         HaunchBackfill(p);
          p.JknKh[1] = 0.4;
        },
        {}},
       // A formula's k' is at least kh: θ = atan 0.25 = 14.04°, 81.54° in all.
       {"k' by a formula",
        [](Project& p) {
-         IssueBackfill(p);
+         HaunchBackfill(p);
          p.MikakeKhSw = 2;
        },
        {}},
       // No seismic case: θ = 0 and δ + ψ = 67.5°.
       {"the seismic cases off",
        [](Project& p) {
-         IssueBackfill(p);
+         HaunchBackfill(p);
          p.CaseSw[1] = p.CaseSw[4] = 0;
        },
        {}},
       // The tide-level trial computes the L.W.L. seismic case whether it is on or not.
       {"the seismic cases off under the tide-level trial",
        [](Project& p) {
-         IssueBackfill(p);
+         HaunchBackfill(p);
          p.CaseSw[1] = p.CaseSw[4] = 0;
          p.TideTrialSw = 1;
          p.TideTrialPitch = 0.5;
@@ -143,7 +143,7 @@ TEST(ActiveFormulaRange, EdgesAndTheCasesThatComputeTheLayer) {
       // The earth pressure given, none computed.
       {"strengths given",
        [](Project& p) {
-         IssueBackfill(p);
+         HaunchBackfill(p);
          p.DoatsuInput = 1;
        },
        {}},
@@ -151,7 +151,7 @@ TEST(ActiveFormulaRange, EdgesAndTheCasesThatComputeTheLayer) {
       // the water: θ alone is left.
       {"liquefiable",
        [](Project& p) {
-         IssueBackfill(p);
+         HaunchBackfill(p);
          p.DosuiRwlSw = 1;
          p.HaimenLaySw[0] = 1;
        },
@@ -160,7 +160,7 @@ TEST(ActiveFormulaRange, EdgesAndTheCasesThatComputeTheLayer) {
       // kh 0.98 44.42°.
       {"kh 1.0: θ equal to φ",
        [](Project& p) {
-         IssueBackfill(p);
+         HaunchBackfill(p);
          p.JknKh[0] = 1.0;
        },
        {"  検討点 a点 第1層（3.000～-10.500m）  L.W.L.・H.W.L. 地震時（残留水位より上）   φ = "
@@ -169,7 +169,7 @@ TEST(ActiveFormulaRange, EdgesAndTheCasesThatComputeTheLayer) {
             "δ = 22.500 ,   ψ = 45.000 ,   θ = 26.570 ：|δ + ψ + θ| = 94.070 ≧ 90°"}},
       {"kh 0.98",
        [](Project& p) {
-         IssueBackfill(p);
+         HaunchBackfill(p);
          p.JknKh[0] = 0.98;
        },
        {kHaunch + seismic_below +
@@ -219,11 +219,11 @@ TEST(ActiveFormulaRange, TheSeismicTrialIsJudgedAtItsEndCoefficient) {
   }
 }
 
-// QLVCAL on the issue's caisson: each kind of question once in the run, Yes going on to the end;
+// QLVCAL on that caisson: each kind of question once in the run, Yes going on to the end;
 // with nobody to answer (no terminal, no preset answer) the question is shown with the line that
 // says so, and the run stops.
 TEST(ActiveFormulaRange, TheEngineAsksEachKindOnceAndSaysWhenNobodyCanAnswer) {
-  qlv_test::ChangedSample s = qlv_test::build_changed_sample("caisson", IssueBackfill);
+  qlv_test::ChangedSample s = qlv_test::build_changed_sample("caisson", HaunchBackfill);
   ASSERT_NE(s.project, nullptr);
   qlv_test::ProgramFolder program;
   qlv_test::TempDir data;

@@ -63,7 +63,7 @@ TEST(TrialQuestions, AQuestionAtEveryStepIsAskedOncePerTrial) {
   EXPECT_EQ(qlv_test::read_text(program.path() / "mode.flg"), "-1\r\n");
 }
 
-// The coverage sample's seismic trial with its anchors (the trial of the issue, 30 steps): the
+// The coverage sample's seismic trial with its anchors (30 steps): the
 // small coefficients need no anchor, the larger ones do; each notice comes once in the trial,
 // naming its first step, and once more in the final calculation.
 TEST(TrialQuestions, EachKindOfNoticeIsShownOncePerTrial) {
