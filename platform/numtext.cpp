@@ -443,6 +443,40 @@ void set_long_fixed_as_exponent(bool on) {
   long_fixed_as_exponent = on;
 }
 
+int decimals_apart(double a, double b, int min_decimals) {
+  constexpr int kMaxDecimals = 9;
+  // "-0.000" reads as the 0.000 beside it.
+  const auto text = [](double v, int n) {
+    std::string t = fmt("%.*f", n, v);
+    if (t[0] == '-' && t.find_first_of("123456789") == std::string::npos)
+      t.erase(0, 1);
+    return t;
+  };
+  int n = min_decimals;
+  while (n < kMaxDecimals && a != b && text(a, n) == text(b, n))
+    ++n;
+  return n;
+}
+
+std::string fmt_apart(double v, double other, int min_decimals) {
+  return fmt("%.*f", decimals_apart(v, other, min_decimals), v);
+}
+
+std::string plain_number(double v) {
+  if (!std::isfinite(v))
+    return fmt("%g", v);
+  char buf[512];
+  const auto r = std::to_chars(buf, buf + sizeof buf, v, std::chars_format::fixed);
+  return std::string(buf, r.ptr);
+}
+
+std::string fmt_least(double v, int min_decimals) {
+  const std::string s = plain_number(v);
+  const size_t dot = s.find('.');
+  const int have = dot == std::string::npos ? 0 : static_cast<int>(s.size() - dot - 1);
+  return fmt("%.*f", std::clamp(have, min_decimals, std::max(min_decimals, 9)), v);
+}
+
 std::string exponent_text(double v) {
   char buf[64];
   const auto r = std::to_chars(buf, buf + sizeof buf, v, std::chars_format::scientific);

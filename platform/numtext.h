@@ -84,6 +84,19 @@ double to_double(std::string_view text);
 int scan_doubles_csv(std::string_view line, double* out, int max);
 int scan_floats_csv(std::string_view line, float* out, int max);
 
+// Two values a message compares, each written with the same number of decimals: at least
+// min_decimals, and more where that many print them alike though they differ (5.0004 against 5 at
+// three decimals), up to the nine that the inputs' tolerances of 0.0001 and the shortest texts of
+// the files need. decimals_apart gives that number, fmt_apart the value v written with it.
+int decimals_apart(double a, double b, int min_decimals);
+std::string fmt_apart(double v, double other, int min_decimals);
+// A number in plain decimals, never in the exponent form: the shortest fixed text that reads back
+// as v ("0.00005", "-12.5", "3"); a value that is not finite as fmt writes it.
+std::string plain_number(double v);
+// A value as typed: at least min_decimals, and as many more (up to nine) as its shortest fixed
+// text has, never in the exponent form ("64.2857", "0.00005", "-1.000").
+std::string fmt_least(double v, int min_decimals);
+
 // Shortest text that reads back to the same double, "." as decimal point, -0 written "0".
 std::string shortest_double(double v);
 

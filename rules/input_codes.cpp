@@ -67,9 +67,19 @@ std::span<const ItemCode* const> all_item_codes() {
       &shb_gx_sw,
       &rel_blk,
       &pp_shiji_sw,
+      &kijun,
+      &doatsu_input,
+      &psf_method,
+      &tento_d_sw,
+      &wave_formula,
+      &pp_mode,
   };
   // clang-format on
   return rows;
+}
+
+std::string code_label(const ItemCode& c) {
+  return std::string(c.page ? c.page : "") + "「" + c.name + "」";
 }
 
 bool block_kind_known(int kind) {

@@ -9,6 +9,17 @@
 
 namespace eng {
 
+namespace {
+
+// " -0.00005 が範囲 (0 以上 1 以下) を外れています。": the value and the bounds in plain decimals.
+std::string range_text(double v, const ItemDomain& d, const char* range) {
+  return " " + plat::plain_number(v) + " が範囲 (" +
+         plat::fmt(range, plat::plain_number(d.lo).c_str(), plat::plain_number(d.hi).c_str()) +
+         ") を外れています。";
+}
+
+} // namespace
+
 std::string domain_violation(double v, const ItemDomain& d) {
   if (!(std::fabs(v) < kInputMagnitudeMax))
     return plat::fmt("の値 %.6g が大きすぎます（絶対値 %g 未満）。", v, kInputMagnitudeMax);
@@ -20,23 +31,16 @@ std::string domain_violation(double v, const ItemDomain& d) {
   case Domain::non_negative:
     return v >= 0 ? std::string() : "が負の値です。";
   case Domain::open_range:
-    return v > d.lo && v < d.hi
-               ? std::string()
-               : plat::fmt(" %.6g が範囲 (%g～%g) を外れています。", v, d.lo, d.hi);
+    return v > d.lo && v < d.hi ? std::string() : range_text(v, d, "%s～%s");
   case Domain::closed_open:
-    return v >= d.lo && v < d.hi
-               ? std::string()
-               : plat::fmt(" %.6g が範囲 (%g 以上 %g 未満) を外れています。", v, d.lo, d.hi);
+    return v >= d.lo && v < d.hi ? std::string() : range_text(v, d, "%s 以上 %s 未満");
   case Domain::open_closed:
-    return v > d.lo && v <= d.hi
-               ? std::string()
-               : plat::fmt(" %.6g が範囲 (%g を超え %g 以下) を外れています。", v, d.lo, d.hi);
+    return v > d.lo && v <= d.hi ? std::string() : range_text(v, d, "%s を超え %s 以下");
   case Domain::closed_range:
-    return v >= d.lo && v <= d.hi
-               ? std::string()
-               : plat::fmt(" %.6g が範囲 (%g 以上 %g 以下) を外れています。", v, d.lo, d.hi);
+    return v >= d.lo && v <= d.hi ? std::string() : range_text(v, d, "%s 以上 %s 以下");
   case Domain::at_least:
-    return v >= d.lo ? std::string() : plat::fmt("が%g未満か数値ではありません。", d.lo);
+    return v >= d.lo ? std::string()
+                     : "が" + plat::plain_number(d.lo) + "未満か数値ではありません。";
   case Domain::whole_number:
     return v == std::trunc(v) && v >= INT_MIN && v <= INT_MAX ? std::string()
                                                               : "が整数ではありません。";
@@ -55,15 +59,15 @@ std::string domain_words(double v, const ItemDomain& d) {
   case Domain::non_negative:
     return "0以上の値";
   case Domain::open_range:
-    return plat::fmt("%gより大きく%g未満の値", d.lo, d.hi);
+    return plat::plain_number(d.lo) + "より大きく" + plat::plain_number(d.hi) + "未満の値";
   case Domain::closed_open:
-    return plat::fmt("%g以上%g未満の値", d.lo, d.hi);
+    return plat::plain_number(d.lo) + "以上" + plat::plain_number(d.hi) + "未満の値";
   case Domain::open_closed:
-    return plat::fmt("%gより大きく%g以下の値", d.lo, d.hi);
+    return plat::plain_number(d.lo) + "より大きく" + plat::plain_number(d.hi) + "以下の値";
   case Domain::closed_range:
-    return plat::fmt("%g以上%g以下の値", d.lo, d.hi);
+    return plat::plain_number(d.lo) + "以上" + plat::plain_number(d.hi) + "以下の値";
   case Domain::at_least:
-    return plat::fmt("%g以上の値", d.lo);
+    return plat::plain_number(d.lo) + "以上の値";
   case Domain::whole_number:
     return "整数";
   }

@@ -105,7 +105,11 @@ namespace dom {
 inline constexpr const char* kJkn1 = "設計条件-１";
 inline constexpr const char* kJkn2 = "設計条件-２";
 inline constexpr const char* kJkn3 = "設計条件-３";
+inline constexpr const char* kJkn4 = "設計条件-４";
 inline constexpr const char* kJkn5 = "設計条件-５";
+// The conditions file itself, for an item no page sets.
+inline constexpr const char* kJknFile = "設計条件ファイル";
+inline constexpr const char* kFaiPage = "地盤条件：内部摩擦角の設定";
 inline constexpr const char* kSurchargePage = "設計条件：上載荷重";
 inline constexpr const char* kPsfPage = "部分係数設定";
 inline constexpr const char* kGaiPage = "他外力";

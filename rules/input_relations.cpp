@@ -4,6 +4,7 @@
 #include <array>
 #include <cmath>
 #include <cstddef>
+#include <cstdio>
 #include <string>
 #include <vector>
 
@@ -958,6 +959,12 @@ bool sand_factors_computed(int kind, int nr_nq_sw) {
 
 bool sand_phi_has_factors(double phi) {
   return phi < kSandPhiFormulaMax;
+}
+
+std::string sand_phi_formula_max_text() {
+  char s[32];
+  std::snprintf(s, sizeof s, "%.4f", std::floor(kSandPhiFormulaMax * 1e4) / 1e4);
+  return s;
 }
 
 bool unit_weight_within(double v, double max) {

@@ -815,15 +815,17 @@ inline constexpr Relation passive_fill_above_crown{
     dom::kPpPage,
     "次の検討点の受働抵抗の埋土の天端標高が天端高より上にあります。",
     "天端より上の埋土も受働抵抗に計算されます。"};
-// Nγ = (Nq − 1)·tan 1.4φ turns at 1.4φ = 90°: from φ = 64.29° on it is infinite or negative.
+// Nγ = (Nq − 1)·tan 1.4φ turns at 1.4φ = 90°: from φ = 90/1.4 = 64.2857...° on it is infinite
+// or negative.
 inline constexpr Relation ground_phi_formula{
     "ground_phi_formula",
     "sandy ground section in use whose bearing check computes Nγ and Nq from φ: φ below 90/1.4 "
-    "= 64.29°, where tan 1.4φ has a meaning",
+    "= 64.2857...°, where tan 1.4φ has a meaning",
     Judgement::stop,
     "地盤条件：内部摩擦角 φ",
     "次の地盤の内部摩擦角 φ では、支持力係数 Nγ = (Nq − 1)・tan 1.4φ が求まりません。",
-    "φ が64.29°以上では 1.4φ が90°以上になり、tan 1.4φ が意味を持たないため、計算を中止します。"
+    "φ が 90°/1.4（64.2857…°）以上では 1.4φ が90°以上になり、tan 1.4φ が意味を持たないため、"
+    "計算を中止します。"
     "φ を確認して下さい。"};
 inline constexpr Relation ground_beta{
     "ground_beta",
@@ -932,6 +934,21 @@ inline constexpr Relation phi_size{
     "内部摩擦角 φ",
     "次の内部摩擦角 φ が50°より大きく設定されています。",
     "入力された φ のまま、土圧、受働抵抗と支持力が計算されます。"};
+// The backfill's layers where the earth pressure is computed: the angles of each layer's part in
+// each computed case within the range of the active coefficient's and failure angle's formulas
+// (rules/active_range.h), which the calculation otherwise asks about as it computes.
+inline constexpr Relation active_formula_range{
+    "active_formula_range",
+    "computed earth pressure, each backfill layer of a computed study point in each computed case: "
+    "its φ, δ (δe in an earthquake), ψ of its action points and θ (0 outside an earthquake; atan "
+    "kh above the residual water level and atan k' below it, k' not below kh where a formula "
+    "gives it) within the range of the active coefficient's and failure angle's formulas: φ ≥ "
+    "|δ|, φ > |β + θ|, |δ + ψ + θ| < 90°, |ψ − β| < 90°",
+    Judgement::question,
+    dom::kSoilPage,
+    "次の土層では、主働土圧係数と主働崩壊角の計算式の適用範囲を超えます。",
+    "√内が負の値になるため、計算では土圧係数と崩壊角を 0.0 として続けるか、計算を中止するかを"
+    "問い合わせます（種類ごとに一度）。土層の φ、δ、土圧作用点の位置（ψ）と震度を確認して下さい。"};
 // Factors on the unsafe side of 1, each judged by the role it plays in its state and check column
 // (FactorRole below).
 inline constexpr Relation safety_factor_side{
@@ -1254,6 +1271,7 @@ inline constexpr const Relation* kRelations[] = {
     &rel::seismic_all_zero,
     &rel::apparent_kh_below,
     &rel::phi_size,
+    &rel::active_formula_range,
     // Factors on the unsafe side of 1; the pull-out check's and the study points' coefficients.
     &rel::safety_factor_side,
     &rel::partial_factor_side,
@@ -1828,6 +1846,9 @@ inline constexpr double kSandPhiFormulaMax = 90.0 / 1.4;
 // 4) with the factors computed (nr_nq_sw 1).
 bool sand_factors_computed(int kind, int nr_nq_sw);
 bool sand_phi_has_factors(double phi);
+// The bound as the messages print it, 90/1.4 cut down to four decimals ("64.2857"): a φ below the
+// figure printed is below the bound, and one the figure refuses is not below it.
+std::string sand_phi_formula_max_text();
 
 // Values no soil, fill or block has.
 // unit_weight_size: the largest unit weight of each class (kN/m³).

@@ -13,6 +13,15 @@ constexpr double kTol = 0.0001;
 
 } // namespace
 
+std::string unset_value_text(double v) {
+  return v == 0.0 ? "0.0" : plat::fmt_least(v, 3);
+}
+
+std::string tide_trial_pitch_text(double pitch) {
+  return "L.W.L.からH.W.L.まで検討する際のピッチが" + unset_value_text(pitch) +
+         "に設定されています。値を確認して下さい。";
+}
+
 std::vector<double> tide_trial_levels(double lwl, double hwl, double pitch, std::string* problem) {
   auto refuse = [problem](std::string text) {
     if (problem)
@@ -20,8 +29,7 @@ std::vector<double> tide_trial_levels(double lwl, double hwl, double pitch, std:
     return std::vector<double>{};
   };
   if (!(pitch > kTol))
-    return refuse("L.W.L.からH.W.L.まで検討する際のピッチが0.0に設定されています。"
-                  "値を確認して下さい。");
+    return refuse(tide_trial_pitch_text(pitch));
   const double quotient = (hwl - lwl) / pitch;
   if (!std::isfinite(quotient) || !std::isfinite(lwl))
     return refuse("L.W.L.またはH.W.L.の値が正しくありません。値を確認して下さい。");

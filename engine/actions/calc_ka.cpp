@@ -11,6 +11,7 @@
 #include "engine/core/trial_questions.h"
 #include "platform/cp932.h"
 #include "platform/numtext.h"
+#include "rules/active_range.h"
 #include "rules/input_relations.h"
 
 namespace eng {
@@ -58,15 +59,16 @@ double hokai_limit(double beta, double phi, double delta, double theta) {
 // The four range conditions, failing ones appended to head in their order; empty when all hold.
 std::string range_failures(const char* head, const KaPlace& place, double beta, double phi,
                            double delta, double psi, double theta) {
+  const ActiveRange range = active_range(beta, phi, delta, psi, theta);
   std::string t;
-  if (!(phi >= std::fabs(delta)))
+  if (!range.phi_delta)
     t += plat::fmt(" φ≧|δ|    φ=%5.2f , δ=%5.2f \n", deg(phi), deg(delta));
-  if (!(phi > std::fabs(beta + theta)))
+  if (!range.phi_beta_theta)
     t += plat::fmt(" φ＞|β+θ| φ=%5.2f , β=%5.2f , θ=%5.2f \n", deg(phi), deg(beta), deg(theta));
-  if (!(std::fabs(delta + psi + theta) < kRight))
+  if (!range.delta_psi_theta)
     t +=
         plat::fmt(" |δ+ψ+θ|＜90°  δ=%5.2f , ψ=%5.2f , θ=%5.2f\n", deg(delta), deg(psi), deg(theta));
-  if (!(std::fabs(psi - beta) < kRight))
+  if (!range.psi_beta)
     t += plat::fmt(" |ψ-β|＜90°   ψ=%5.2f , β=%5.2f\n", deg(psi), deg(beta));
   return t.empty() ? std::string() : head + place_line(place) + t;
 }

@@ -2,7 +2,6 @@
 
 #include <algorithm>
 #include <cmath>
-#include <numbers>
 
 #include "engine/actions/calc_doatsu.h"
 #include "engine/actions/doatsu_work.h"
@@ -10,6 +9,7 @@
 #include "engine/core/knt_name.h"
 #include "engine/core/marume.h"
 #include "platform/numtext.h"
+#include "rules/active_range.h"
 #include "rules/input_relations.h"
 
 namespace eng {
@@ -38,10 +38,9 @@ void insert_rwl(int i, double rwl) {
   if (j < 0)
     return;
   if (n >= kLayMax) {
-    message_box(plat::fmt("検討点%sの土圧作用点が16点のため残留水位を層境界に追加できません。",
-                          knt_name_utf8(i).c_str()),
-                "Warning", Buttons::Ok, BoxStyle{Icon::Warning, 0});
-    exit_with_mode_flg(-1);
+    fatal(plat::fmt("検討点%sの土圧作用点が16点のため残留水位を層境界に追加できません。",
+                    knt_name_utf8(i).c_str()),
+          "Warning", BoxStyle{Icon::Warning, 0});
   }
   const double x1 = k.dap_x[j + 1], y1 = k.dap_y[j + 1];
   for (int p = n - 1; p >= j + 1; --p) {
@@ -64,7 +63,7 @@ void set_layer_values(int i, double rwl, int state) {
       w.psi[l] = 0.0;
       w.thick[l] = 0.0;
     } else {
-      w.psi[l] = marume(std::atan2(dy, dx) * 180.0 / std::numbers::pi + 90.0, 0.1, Round::ordinary);
+      w.psi[l] = marume(back_face_psi(dx, dy), 0.1, Round::ordinary);
       w.thick[l] = marume(-dy, 0.001, Round::ordinary);
     }
     if (k.dap_y[l + 1] >= rwl) {

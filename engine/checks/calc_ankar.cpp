@@ -11,6 +11,7 @@
 #include "engine/core/marume.h"
 #include "engine/core/result_tables.h"
 #include "engine/core/tables.h"
+#include "engine/core/trial_questions.h"
 #include "platform/cp932.h"
 #include "platform/numtext.h"
 #include "platform/pi.h"
@@ -34,10 +35,22 @@ struct AnkarAt {
   int c, j, l, check;
 };
 
+// Where each state's tension comes from: the place whose required tension is the largest (c < 0
+// none), or the design tension typed for the state.
+struct Governing {
+  AnkarAt at{-1, 0, 0, 0};
+  bool typed = false;
+};
+Governing governing[kJotaiMax];
+
+std::string check_text(const AnkarAt& at) {
+  return std::string(at.check == 0 ? "滑動" : "転倒") +
+         (at.l == 1 ? "（壁体上の上載荷重を含む）" : "");
+}
+
 [[noreturn]] void no_tension(const AnkarAt& at, const std::string& why) {
-  fatal(plat::fmt("%s\n%s、%s%s：%s\n\n%s", kAnkarNoTensionText,
-                  point_case_text(at.j, at.c / 3, at.c % 3).c_str(),
-                  at.check == 0 ? "滑動" : "転倒", at.l == 1 ? "（壁体上の上載荷重を含む）" : "",
+  fatal(plat::fmt("%s\n%s、%s：%s\n\n%s", kAnkarNoTensionText,
+                  point_case_text(at.j, at.c / 3, at.c % 3).c_str(), check_text(at).c_str(),
                   why.c_str(), kAnkarReviewText),
         kAnkarCaption);
 }
@@ -99,10 +112,14 @@ void required_at(int c, int j, int l, double alpha) {
   ankar_tbl.ankar_req[c][j][l][0] = ts;
   ankar_tbl.ankar_req[c][j][l][1] = to;
   double& tmax = ankar_tbl.ankar_t[c % 3];
-  if (ts > tmax)
+  if (ts > tmax) {
     tmax = ts;
-  if (to > tmax)
+    governing[c % 3].at = slide;
+  }
+  if (to > tmax) {
     tmax = to;
+    governing[c % 3].at = turn;
+  }
 }
 
 // The first catalogue entry whose allowable loads exceed the tension per anchor in every state.
@@ -117,7 +134,19 @@ int choose_anchor() {
   return -1;
 }
 
-// The per-state lines of the message boxes; tas is null when no anchor was found.
+// "　検討点bのL.W.L.（潮位 +0.000 m）地震時、滑動" or the design tension typed.
+std::string governing_text(int p) {
+  const Governing& gv = governing[p];
+  if (gv.typed)
+    return plat::fmt("　設計張力の入力値 %.3f kN/m", g.ankar_t[p]);
+  if (gv.at.c < 0)
+    return {};
+  return plat::fmt("　%s、%s", point_case_text(gv.at.j, gv.at.c / 3, gv.at.c % 3).c_str(),
+                   check_text(gv.at).c_str());
+}
+
+// The per-state lines of the message boxes; tas is null when no anchor was found, and each line
+// then names where its tension comes from.
 std::string state_lines(const tibulank_rec* tas) {
   static constexpr const char* kNames[] = {"常   時", "地震時", "引波時"};
   std::string text;
@@ -128,7 +157,7 @@ std::string state_lines(const tibulank_rec* tas) {
     if (tt < 0.0001)
       text += plat::fmt("\n   %s    ----- (kN)", kNames[p]);
     else if (tas == nullptr)
-      text += plat::fmt("\n   %s %8.3f(kN)", kNames[p], tt);
+      text += plat::fmt("\n   %s %8.3f(kN)", kNames[p], tt) + governing_text(p);
     else
       text += plat::fmt("\n   %s %8.3f(kN)      Tas=%6.1f(kN)%s", kNames[p], tt, tas->tas[p],
                         p < 2 ? "    " : "");
@@ -220,9 +249,11 @@ int calc_ankar() {
     for (int j = 0; j < n; ++j)
       for (auto& l : ankar_tbl.ankar_req[c][j])
         l[0] = l[1] = 0.0;
-  for (int p = 0; p < kJotaiMax; ++p)
+  for (int p = 0; p < kJotaiMax; ++p) {
     ankar_tbl.ankar_t[p] = ankar_tbl.ankar_tv[p] = ankar_tbl.ankar_th[p] = ankar_tbl.ankar_tt[p] =
         0.0;
+    governing[p] = Governing{};
+  }
 
   const double alpha = g.ankar_alpha * plat::kPiExact / 180.0;
   for (int c = 0; c < kCaseMax; ++c) {
@@ -237,8 +268,10 @@ int calc_ankar() {
   }
 
   for (int p = 0; p < kJotaiMax; ++p) {
-    if (g.ankar_t[p] > 0.0001)
+    if (g.ankar_t[p] > 0.0001) {
       ankar_tbl.ankar_t[p] = g.ankar_t[p];
+      governing[p].typed = true;
+    }
     const double t = ankar_tbl.ankar_t[p];
     if (t > 0.0001)
       ankar_on = 1;
@@ -247,7 +280,7 @@ int calc_ankar() {
     ankar_tbl.ankar_tt[p] = rdu(g.ankar_pitch * t);
   }
   if (ankar_on == 0) {
-    message_box(kAnkarCancelText, kAnkarCaption);
+    show_stage_notice(StageNotice::anchor_cancelled, kAnkarCancelText, kAnkarCaption);
     return 0;
   }
 
@@ -257,9 +290,10 @@ int calc_ankar() {
               kAnkarReviewText,
           kAnkarCaption);
   const tibulank_rec& a = g.tibulank[ankar_sel];
-  message_box("選択されたアンカー[" + plat::sj_to_utf8_lossy(field_text(a.name)) + "]\n" +
-                  state_lines(&a),
-              kAnkarTypeCaption);
+  show_stage_notice(StageNotice::anchor_chosen,
+                    "選択されたアンカー[" + plat::sj_to_utf8_lossy(field_text(a.name)) + "]\n" +
+                        state_lines(&a),
+                    kAnkarTypeCaption);
 
   store_anchor_forces();
   anchorage_length(a);

@@ -904,12 +904,18 @@ ItemPlace ksn_place(int slot, const KsnFault::Ref& r) {
                     rel::wave_depth.because));
     if (!wave_depth_sound(s)) {
       const bool given = w.len_sw != 0;
+      // A value above 0 whose length the wave stage rounds to 0.000 says so.
+      const double v = given ? w.l : w.t;
+      const char* what = v <= 0  ? "が0です"
+                         : given ? "は0.001 m 単位に丸めると0です"
+                                 : "から求めた波長Lは0.001 m 単位に丸めると0です";
       return found(
           rel::wave_depth,
-          plat::fmt("%s の %d 行目 %d 番目の%s%s %.6g が0です（波長SW %d 行目 %d 番目：%s）。\n%s",
+          plat::fmt("%s の %d 行目 %d 番目の%s%s %s %s（波長SW %d 行目 %d 番目：%s）。\n%s",
                     kJknLabel, line + (given ? 2 : 1), r + 1, tide.c_str(),
-                    given ? "波長L" : "周期T", given ? w.l : w.t, notes.wave_len_sw_line, r + 1,
-                    given ? "L直接入力" : "Tより計算", rel::wave_depth.because));
+                    given ? "波長L" : "周期T", plat::plain_number(v).c_str(), what,
+                    notes.wave_len_sw_line, r + 1, given ? "L直接入力" : "Tより計算",
+                    rel::wave_depth.because));
     }
     if (wave_trough_sound(w.hd, s))
       continue;
@@ -965,10 +971,11 @@ ItemPlace ksn_place(int slot, const KsnFault::Ref& r) {
     if (sand_factors_computed(j.type, j.nr_nq_sw) && !sand_phi_has_factors(j.phi))
       return found(
           rel::ground_phi_formula,
-          plat::fmt("%s の %d 行目 4 番目の地盤%c断面の内部摩擦角 φ %.6g が %.2f 以上で、1.4φ = "
-                    "%.6g° の tan 1.4φ から支持力係数 Nγ が求まりません。\n%s",
-                    kJknLabel, notes.jib_phi_line[s], 'A' + s, j.phi, kSandPhiFormulaMax,
-                    1.4 * j.phi, rel::ground_phi_formula.because));
+          plat::fmt(
+              "%s の %d 行目 4 番目の地盤%c断面の内部摩擦角 φ %.6g が 90/1.4 = %s… 以上で、"
+              "1.4φ = %s° の tan 1.4φ から支持力係数 Nγ が求まりません。\n%s",
+              kJknLabel, notes.jib_phi_line[s], 'A' + s, j.phi, sand_phi_formula_max_text().c_str(),
+              plat::fmt_apart(1.4 * j.phi, 90.0, 3).c_str(), rel::ground_phi_formula.because));
   }
   return std::nullopt;
 }

@@ -16,6 +16,7 @@
 #include "engine/core/data_path.h"
 #include "engine/core/engine_file.h"
 #include "engine/core/pass_files.h"
+#include "engine/core/trial_questions.h"
 #include "platform/cp932.h"
 #include "platform/file_lookup.h"
 #include "platform/instance_lock.h"
@@ -155,6 +156,13 @@ void hold_project_data() {
 }
 
 void exit_with_mode_flg(int code) {
+  // A stop inside a trial that said nothing of it (an answer that stops the run) names its step
+  // and the table kept of the steps before it.
+  if (code != 0) {
+    const std::string note = trial_stop_note();
+    if (!note.empty())
+      message_box(note.substr(note.find_first_not_of('\n')), "Warning");
+  }
   flush_pass_files();
   int exit_code = code == 0 ? 0 : 1;
   // A normal end that cannot leave its completion code is no normal end; after a failure the
@@ -173,8 +181,8 @@ void exit_with_mode_flg(int code) {
   std::exit(exit_code);
 }
 
-void fatal(const std::string& text, const std::string& caption) {
-  message_box(text, caption, Buttons::Ok);
+void fatal(const std::string& text, const std::string& caption, const BoxStyle& style) {
+  message_box(text + trial_stop_note(), caption, Buttons::Ok, style);
   exit_with_mode_flg(-1);
 }
 

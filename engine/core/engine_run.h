@@ -99,10 +99,12 @@ void hold_project_data();
 // and ends with exit code 1; after a failure, an unwritable "mode.flg" changes nothing else.
 [[noreturn]] void exit_with_mode_flg(int code);
 
-// A fatal error: the message box, then exit_with_mode_flg(-1). The stops that once ended the
-// process without a completion code (polygon division overflow, the earth-pressure stops, the
+// A fatal error: the message box, then exit_with_mode_flg(-1). Inside a trial the message names
+// the step and the table kept of the steps before it (trial_stop_note). The stops that once ended
+// the process without a completion code (polygon division overflow, the earth-pressure stops, the
 // fill pull-out iteration limit) end here too, so "mode.flg" never keeps an earlier run's code.
-[[noreturn]] void fatal(const std::string& text, const std::string& caption = "error");
+[[noreturn]] void fatal(const std::string& text, const std::string& caption = "error",
+                        const BoxStyle& style = {});
 
 // The one check that no engine file holds "nan" or "inf", text that no reader of the system
 // accepts: writers pass every computed value through it before formatting (calculation stages

@@ -240,7 +240,7 @@ void JknBinding::bind(JknField id, const lay::Ix& ix, CalSlot& s) {
     s.text(g.gyomu_nm, kGyomuNmLen, kGyomuNmWidth);
     return;
   case F::Kijun:
-    s.keep(g.kijun).code(1, 3, "設計基準");
+    s.keep(g.kijun).code(code::kijun);
     return;
   case F::JknSeismicOn:
     s.keep(g.jkn_seismic_on);
@@ -489,7 +489,7 @@ void JknBinding::bind(JknField id, const lay::Ix& ix, CalSlot& s) {
     s.keep(g.wave_sw);
     return;
   case F::WaveFormula:
-    s.keep(g.wave_formula).code(0, 1, "引き波の算定式");
+    s.keep(g.wave_formula).code(code::wave_formula);
     return;
   case F::HikiOldTideSw:
     s.keep(g.hiki_old_tide_sw[i]);
@@ -658,7 +658,7 @@ void JknBinding::bind(JknField id, const lay::Ix& ix, CalSlot& s) {
     s.keep(g.jskajyu_stab_sw).code(code::jskajyu_stab_sw);
     return;
   case F::DoatsuInput:
-    s.keep(g.doatsu_input).code(0, 2, "土圧の入力方法");
+    s.keep(g.doatsu_input).code(code::doatsu_input);
     return;
   case F::JknTopSw:
     s.keep(g.jkn_top_sw);
@@ -717,7 +717,7 @@ void JknBinding::bind(JknField id, const lay::Ix& ix, CalSlot& s) {
     s.keep(g.marume_rule_sw).code(code::marume_rule);
     return;
   case F::PsfMethod: {
-    s.keep(g.psf_method).code(0, 1, "検討方法");
+    s.keep(g.psf_method).code(code::psf_method);
     return;
   }
   // Column 0 holds the characteristic value's factor, state s the columns 4·s + 1 to 4·s + 4.
@@ -963,7 +963,7 @@ void JknBinding::bind(JknField id, const lay::Ix& ix, CalSlot& s) {
     s.keep(g.kh_digits).code(code::kh_digits);
     return;
   case F::TentoDSw:
-    s.keep(g.tento_d_sw).code(0, 1, "転倒の照査方法");
+    s.keep(g.tento_d_sw).code(code::tento_d_sw);
     return;
   case F::JbRockQa:
     s.keep(sec.rock_qa, dom::rock_qa, in_use);

@@ -98,7 +98,7 @@ public:
       s.keep(k.incl, dom::knt_incl);
       return;
     case KntField::pp_mode:
-      s.keep(g.uragome_method).code(0, 2, "受働抵抗の扱い");
+      s.keep(g.uragome_method).code(code::pp_mode);
       return;
     // Judged once every point's switch tells whether a passive resistance is computed.
     case KntField::pp_shiji_sw:

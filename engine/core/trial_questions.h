@@ -1,14 +1,20 @@
-// The questions of the calculation stages inside a trial. A trial repeats the whole chain at
-// every step, and a condition that holds at one step usually holds at every later one: each kind
-// of question is asked once per trial, at the first step where it comes up, naming that step and
-// how many steps the answer holds for, and its answer is taken at every later step without asking
-// again. An answer that stops the run still stops it. Outside a trial (the main run) a question is
-// asked wherever it comes up.
+// The questions and notices of the calculation stages, and what a stop inside a trial says. A
+// trial repeats the whole chain at every step, and a condition that holds at one step usually
+// holds at every later one: each kind of question is asked once per trial, at the first step where
+// it comes up, naming that step and how many steps the answer holds for, and its answer is taken
+// at every later step without asking again; each kind of notice is shown once per trial in the
+// same way. An answer that stops the run still stops it. A stop inside a trial names the step it
+// came at and keeps the table of the steps done before it. Outside a trial the run asks each kind
+// once as well, for the rest of the run; the tide-level trial's answers hold for the final
+// calculation too, which computes the same tides again.
 #pragma once
 
 #include <array>
+#include <filesystem>
+#include <functional>
 #include <optional>
 #include <string>
+#include <vector>
 
 #include "engine/core/engine_run.h"
 
@@ -22,30 +28,85 @@ enum class StageQuestion {
 };
 inline constexpr int kStageQuestionCnt = 4;
 
+enum class StageNotice {
+  anchor_cancelled, // the wall stands without the anchors: the anchor method is left out
+  anchor_chosen,    // the anchor chosen from the catalogue and its tensions
+};
+inline constexpr int kStageNoticeCnt = 2;
+
+using StageAnswers = std::array<std::optional<Answer>, kStageQuestionCnt>;
+
+// A table of a trial written as a whole file: its path and its bytes (CP932).
+struct TrialTable {
+  std::filesystem::path path;
+  std::string bytes;
+};
+// The tables of the first `done` steps of the trial, their paths beside data_path.
+using TrialTables = std::function<std::vector<TrialTable>(int done, const std::string& data_path)>;
+
+// One run of the calculation while it computes: outside a trial, each kind of question is asked
+// once, and its answer taken wherever the same question comes up later in the run.
+class RunQuestions {
+public:
+  RunQuestions();
+  ~RunQuestions();
+  RunQuestions(const RunQuestions&) = delete;
+  RunQuestions& operator=(const RunQuestions&) = delete;
+
+private:
+  friend class TrialQuestions;
+  friend Answer ask_stage_question(StageQuestion, const std::string&, const std::string&, Buttons,
+                                   const BoxStyle&);
+  StageAnswers answers_;
+};
+
 // One trial while it runs: its name and the name of the value it steps ("設計震度トライアル",
 // "震度"), and its number of steps. Only one trial runs at a time; the answers go with the
-// object.
+// object. answers_hold_after: its answers hold for the rest of the run as well.
 class TrialQuestions {
 public:
-  TrialQuestions(const char* trial, const char* value_name, int steps);
+  TrialQuestions(const char* trial, const char* value_name, int steps,
+                 bool answers_hold_after = false);
   ~TrialQuestions();
   TrialQuestions(const TrialQuestions&) = delete;
   TrialQuestions& operator=(const TrialQuestions&) = delete;
 
   // The step (0 first) the chain computes now, and its value as the progress line shows it.
   void step(int index, const std::string& value);
+  // How a stop keeps the table of the steps done before it.
+  void keep_tables_with(TrialTables tables);
 
 private:
   friend Answer ask_stage_question(StageQuestion, const std::string&, const std::string&, Buttons,
                                    const BoxStyle&);
-  std::string trial_, value_name_, value_;
+  friend void show_stage_notice(StageNotice, const std::string&, const std::string&,
+                                const BoxStyle&);
+  friend std::string trial_stop_note();
+  // "設計震度トライアル（全 30 段）の第 12 段（震度 0.120）".
+  std::string at_step() const;
+
+  std::string trial_, value_name_;
+  std::vector<std::string> values_; // of the steps begun
   int steps_ = 0, index_ = 0;
-  std::array<std::optional<Answer>, kStageQuestionCnt> answers_;
+  bool hold_after_ = false, stopped_ = false;
+  StageAnswers answers_;
+  std::array<bool, kStageNoticeCnt> noticed_{};
+  TrialTables tables_;
 };
 
-// A question of the stages: asked through message_box, or, in a trial that has asked this kind
-// already, answered as it was then.
+// A question of the stages: asked through message_box, or, where the running trial or run has
+// asked this kind already, answered as it was then.
 Answer ask_stage_question(StageQuestion kind, const std::string& text, const std::string& caption,
                           Buttons buttons, const BoxStyle& style);
+
+// A notice of the stages (an OK box): in a trial, shown at the first step it comes at only.
+void show_stage_notice(StageNotice kind, const std::string& text, const std::string& caption,
+                       const BoxStyle& style = {});
+
+// Where a trial runs and no stop has said so yet: the step the run stops at, and the tables of the
+// steps done before it, which it writes beside the project data now (a table it cannot write is
+// named with the reason). Empty otherwise. fatal adds it to its message; exit_with_mode_flg shows
+// it for a stop that named no step (an answer that stops the run).
+std::string trial_stop_note();
 
 } // namespace eng

@@ -31,9 +31,12 @@ bool seismic_active(int row) {
   return case_active(3 * row + 1);
 }
 
-// Records of a row that the last trial filled.
+// Records of a row that the last trial filled, of the first `steps`.
+int steps_of(int row, int steps) {
+  return std::clamp(steps, 0, static_cast<int>(Kh_TRS[row].size()));
+}
 int steps_of(int row) {
-  return std::clamp(g.kh_trial_n, 0, static_cast<int>(Kh_TRS[row].size()));
+  return steps_of(row, g.kh_trial_n);
 }
 
 std::string point_label(int j) {
@@ -126,6 +129,28 @@ std::string cancelled_steps_text(const std::vector<double>& steps,
   return "\n設計震度トライアルの次の震度では、支持力の検討をキャンセルしています。" + lines;
 }
 
+// The table of the first `steps` steps.
+std::string kh_trial_table(int steps) {
+  const int n = result_knt_cnt();
+  const int variants = g.jskajyu_bearing_sw != 0 || g.jskajyu_stab_sw != 0 ? 2 : 1;
+  plat::LineWriter w;
+  for (int r = 0; r < kTideUsed; ++r) {
+    if (!seismic_active(r))
+      continue;
+    w.raw(field_text(g.case_tide_nm[r]) + plat::fmt(" %1.3fm", g.case_tide[r]));
+    for (int v = 0; v < variants; ++v) {
+      w.raw(plat::sj(v == 0 ? "壁体上の上載荷重考慮しない場合" : "壁体上の上載荷重考慮した場合"));
+      if (n > 1)
+        write_point_header(w, n);
+      write_column_header(w, n);
+      for (int i = 0; i < steps_of(r, steps); ++i)
+        write_step_line(w, Kh_TRS[r][i], n, v);
+    }
+    w.raw("");
+  }
+  return w.bytes();
+}
+
 } // namespace
 
 void run_kh_trial() {
@@ -147,18 +172,25 @@ void run_kh_trial() {
     fatal("Kh_TRS のエリアを確保できません(main)");
   }
 
-  TrialQuestions questions("設計震度トライアル", "震度", n);
   std::vector<CancelledCases> cancelled;
-  for (int i = 0; i < n; ++i) {
-    const double kh = steps[i];
-    questions.step(i, plat::fmt("%.3f", kh));
-    g.kh_doatsu = kh;
-    g.kh_kansei = kh;
-    g.case_kh = kh;
-    show_progress(-2, kh);
-    run_stage_chain();
-    store_kh_trial_step(i, kh);
-    cancelled.push_back(cancelled_cases());
+  {
+    TrialQuestions questions("設計震度トライアル", "震度", n);
+    // A stop keeps the table of the steps before it; the exchange file is written whole or not.
+    questions.keep_tables_with([](int done, const std::string& data_path) {
+      return std::vector<TrialTable>{
+          {data_path_file(data_path, "_KhTrl.CSV"), kh_trial_table(done)}};
+    });
+    for (int i = 0; i < n; ++i) {
+      const double kh = steps[i];
+      questions.step(i, plat::fmt("%.3f", kh));
+      g.kh_doatsu = kh;
+      g.kh_kansei = kh;
+      g.case_kh = kh;
+      show_progress(-2, kh);
+      run_stage_chain();
+      store_kh_trial_step(i, kh);
+      cancelled.push_back(cancelled_cases());
+    }
   }
   g.kh_trial_n = n;
 
@@ -191,24 +223,7 @@ void store_kh_trial_step(int step, double kh) {
 
 void write_kh_trial_csv() {
   const std::filesystem::path path = data_path_file(data_path_or_stop(), "_KhTrl.CSV");
-  const int n = result_knt_cnt();
-  const int variants = g.jskajyu_bearing_sw != 0 || g.jskajyu_stab_sw != 0 ? 2 : 1;
-  plat::LineWriter w;
-  for (int r = 0; r < kTideUsed; ++r) {
-    if (!seismic_active(r))
-      continue;
-    w.raw(field_text(g.case_tide_nm[r]) + plat::fmt(" %1.3fm", g.case_tide[r]));
-    for (int v = 0; v < variants; ++v) {
-      w.raw(plat::sj(v == 0 ? "壁体上の上載荷重考慮しない場合" : "壁体上の上載荷重考慮した場合"));
-      if (n > 1)
-        write_point_header(w, n);
-      write_column_header(w, n);
-      for (int i = 0; i < steps_of(r); ++i)
-        write_step_line(w, Kh_TRS[r][i], n, v);
-    }
-    w.raw("");
-  }
-  write_engine_file(path, w.bytes(), kTrialFileFailure);
+  write_engine_file(path, kh_trial_table(g.kh_trial_n), kTrialFileFailure);
   write_khbsp_dat();
 }
 

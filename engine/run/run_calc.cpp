@@ -42,6 +42,7 @@
 #include "engine/core/read_options.h"
 #include "engine/core/read_tibulank.h"
 #include "engine/core/tables.h"
+#include "engine/core/trial_questions.h"
 #include "engine/core/write_chklst.h"
 #include "engine/core/write_psf_csv.h"
 #include "engine/quantities/write_ktwaku_pdt.h"
@@ -239,6 +240,8 @@ void run_stage_chain() {
 int run_calc() {
   // No file of the run may hold "inf" or "nan", whichever writer formats it.
   stop_on_nonfinite_output();
+  // Each kind of question of the stages is asked once in the run.
+  RunQuestions questions;
   take("clear_shb_tables", clear_shb_tables);
   take("read_jkn", read_jkn);
   take("read_blk", read_blk);

@@ -6,7 +6,6 @@
 
 #include "engine/core/engine_run.h"
 #include "engine/core/progress.h"
-#include "engine/core/trial_questions.h"
 #include "engine/run/kh_trial.h"
 #include "engine/run/result_cases.h"
 #include "engine/run/run_calc.h"
@@ -82,15 +81,19 @@ void run_tide_trial() {
   } catch (const std::bad_alloc&) {
     fatal("TRS のエリアを確保できません(main)");
   }
-  TrialQuestions questions("潮位トライアル", "検討潮位", m);
-  for (int i = 0; i < m; ++i) {
-    const double tide = levels[i];
-    questions.step(i, plat::fmt("%+.3fm", tide));
-    g.case_tide[0] = tide;
-    g.case_rwl[0] = tide_trial_rwl(tide, g.case_hwl, g.marume_rule_sw);
-    show_progress(-1, tide);
-    run_stage_chain();
-    store_tide_trial_step(i, tide);
+  {
+    // The final calculation computes the same tides again: the trial's answers hold for it.
+    TrialQuestions questions("潮位トライアル", "検討潮位", m, true);
+    questions.keep_tables_with(tide_trial_tables);
+    for (int i = 0; i < m; ++i) {
+      const double tide = levels[i];
+      questions.step(i, plat::fmt("%+.3fm", tide));
+      g.case_tide[0] = tide;
+      g.case_rwl[0] = tide_trial_rwl(tide, g.case_hwl, g.marume_rule_sw);
+      show_progress(-1, tide);
+      run_stage_chain();
+      store_tide_trial_step(i, tide);
+    }
   }
   g.tide_trial_n = m;
   write_tide_trial_csv(m);

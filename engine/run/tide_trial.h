@@ -7,6 +7,7 @@
 #include "engine/checks/trial_capture.h"
 #include "engine/core/result_tables.h"
 #include "engine/core/tables.h"
+#include "engine/core/trial_questions.h"
 #include "rules/tide_trial_steps.h"
 
 namespace eng {
@@ -63,5 +64,8 @@ void store_tide_trial_step(int step, double tide);
 // The tables of records 0 to steps - 1: the data path of "DT_PATH" followed by "_TRH.CSV" and
 // "_TRV.CSV", and "TR_RES.CSV" in the current folder. A file that cannot be written ends the run.
 void write_tide_trial_csv(int steps);
+// The two tables beside the project data of records 0 to steps - 1 (none without a step), as a
+// stop inside the trial keeps them.
+std::vector<TrialTable> tide_trial_tables(int steps, const std::string& data_path);
 
 } // namespace eng

@@ -18,10 +18,6 @@ namespace {
 
 using Records = std::span<const tide_trial_rec>;
 
-void close_or_stop(const plat::LineWriter& w, const std::filesystem::path& path) {
-  write_engine_file(path, w.bytes(), "トライアル結果用ファイル (%s) がオープンできません。");
-}
-
 std::string point_text(std::string_view before, int j, std::string_view after) {
   return plat::sj(before) + plat::fmt("%c", 'a' + j) + plat::sj(after);
 }
@@ -67,7 +63,7 @@ void trh_reaction_rows(plat::LineWriter& w, const Records& recs, int s, int v) {
     w.raw(row);
 }
 
-void write_trh(const std::filesystem::path& path, const Records& recs) {
+std::string trh_table(const Records& recs) {
   const int n = result_knt_cnt();
   plat::LineWriter w;
   w.raw(plat::fmt("H.W.L.,,,%1.3f", recs.front().hwl));
@@ -127,7 +123,7 @@ void write_trh(const std::filesystem::path& path, const Records& recs) {
       }
     }
   }
-  close_or_stop(w, path);
+  return w.bytes();
 }
 
 // Bearing columns of the first ground section: none without a section, two layers for the
@@ -181,7 +177,7 @@ std::string reaction_of(const tide_trial_rec& r, int s, int v, bool reasons) {
   return reasons ? reaction_line_cells(x) : f3(x.p1) + f3(x.p2) + f3(x.b);
 }
 
-void write_trv(const std::filesystem::path& path, const Records& recs) {
+std::string trv_table(const Records& recs) {
   const int n = result_knt_cnt();
   const bool stab = g.jskajyu_stab_sw == 1;
   const bool bearing = g.jskajyu_bearing_sw == 1;
@@ -235,11 +231,11 @@ void write_trv(const std::filesystem::path& path, const Records& recs) {
     }
     w.raw("");
   }
-  close_or_stop(w, path);
+  return w.bytes();
 }
 
 // The table the main program's trial viewer reads: no labels, T normal then T seismic lines.
-void write_tr_res(const Records& recs) {
+std::string tr_res_table(const Records& recs) {
   const int n = result_knt_cnt();
   const bool stab = g.jskajyu_stab_sw == 1;
   const bool bearing = g.jskajyu_bearing_sw == 1;
@@ -257,20 +253,32 @@ void write_tr_res(const Records& recs) {
         line += reaction_of(r, s, 1, false);
       w.raw(line);
     }
-  close_or_stop(w, plat::here("TR_RES.CSV"));
+  return w.bytes();
+}
+
+Records records(int steps) {
+  return Records(TRS.data(), std::clamp(steps, 0, static_cast<int>(TRS.size())));
 }
 
 } // namespace
 
+std::vector<TrialTable> tide_trial_tables(int steps, const std::string& data_path) {
+  const Records recs = records(steps);
+  if (recs.empty())
+    return {};
+  return {{data_path_file(data_path, "_TRH.CSV"), trh_table(recs)},
+          {data_path_file(data_path, "_TRV.CSV"), trv_table(recs)}};
+}
+
 void write_tide_trial_csv(int steps) {
   const std::string data_path = data_path_or_stop();
-  const int t = std::clamp(steps, 0, static_cast<int>(TRS.size()));
-  if (t == 0)
+  const Records recs = records(steps);
+  if (recs.empty())
     return; // the trial took no step: nothing to tabulate
-  const Records recs(TRS.data(), t);
-  write_trh(data_path_file(data_path, "_TRH.CSV"), recs);
-  write_trv(data_path_file(data_path, "_TRV.CSV"), recs);
-  write_tr_res(recs);
+  constexpr const char* kFailure = "トライアル結果用ファイル (%s) がオープンできません。";
+  for (const TrialTable& t : tide_trial_tables(steps, data_path))
+    write_engine_file(t.path, t.bytes, kFailure);
+  write_engine_file(plat::here("TR_RES.CSV"), tr_res_table(recs), kFailure);
 }
 
 } // namespace eng

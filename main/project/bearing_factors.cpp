@@ -114,12 +114,12 @@ bool CalcBearingFactors(const Project& prj, double phi, double& nGamma, double& 
 
 std::string BearingPhiNote(double phi) {
   if (!eng::sand_phi_has_factors(phi))
-    return plat::fmt("φ = %.3f° では 1.4φ が90°以上になり tan 1.4φ が意味を持たないため、"
-                     "支持力係数 Nγ は計算できません（φ は %.2f° 未満）。",
-                     phi, eng::kSandPhiFormulaMax);
+    return plat::fmt("φ = %s° では 1.4φ が90°以上になり tan 1.4φ が意味を持たないため、"
+                     "支持力係数 Nγ は計算できません（φ は %s° 未満）。",
+                     plat::fmt_least(phi, 3).c_str(), eng::sand_phi_formula_max_text().c_str());
   if (!eng::phi_within(phi))
-    return plat::fmt("φ = %.3f° は%g°を超えています。砂質土の φ として値を確認して下さい。", phi,
-                     eng::kPhiMax);
+    return plat::fmt("φ = %s° は%g°を超えています。砂質土の φ として値を確認して下さい。",
+                     plat::fmt_least(phi, 3).c_str(), eng::kPhiMax);
   return {};
 }
 

@@ -112,7 +112,7 @@ public:
       footing_ = eng::footing_code(Blk(x).KsnFooting);
       return s.Put(I(footing_));
     case F::lbk_shape:
-      return s.Put(Code(Blk(x).LbkShape, eng::code::lbk_shape, "LbkShape"));
+      return s.Put(Code(Blk(x).LbkShape, eng::code::lbk_shape));
     case F::psf:
       return s.Put(I(*Head(x).psf));
     case F::name:
@@ -135,7 +135,7 @@ public:
       return s.Put(D(*Head(x).gy));
 
     case F::nin_vtx_cnt:
-      return s.Put(Named(Blk(x).NinVtxCnt, "NinVtxCnt"));
+      return s.Put(Named(Blk(x).NinVtxCnt, "多角形ブロックの頂点数"));
     case F::nin_spare2:
       return s.Put(I(Blk(x).NinSpare2));
     case F::nin_vtx_x:
@@ -144,9 +144,9 @@ public:
       return s.Put(D(Blk(x).NinVtxY.at(x[1])));
 
     case F::ksn_cell_cnt_x:
-      return s.Put(Range(Blk(x).KsnCellCntX, 0, kCellMax, "KsnCellCntX"));
+      return s.Put(Range(Blk(x).KsnCellCntX, 0, kCellMax, eng::code::ksn_cells));
     case F::ksn_cell_cnt_y:
-      return s.Put(Range(Blk(x).KsnCellCntY, 0, kCellMax, "KsnCellCntY"));
+      return s.Put(Range(Blk(x).KsnCellCntY, 0, kCellMax, eng::code::ksn_cells));
     case F::ksn_h:
       return s.Put(D(Blk(x).KsnH));
     case F::ksn_bottom:
@@ -184,7 +184,7 @@ public:
     case F::ksn_cell_y:
       return s.Put(D(Blk(x).KsnCellY.at(x[1])));
     case F::ksn_lyr_cnt:
-      return s.Put(Named(Blk(x).KsnLyrCnt, "KsnLyrCnt"));
+      return s.Put(Named(Blk(x).KsnLyrCnt, "中詰め層数"));
     case F::ksn_lyr_name:
       return s.Text(Blk(x).KsnLyrName.at(x[1]), kLyrName);
     case F::ksn_lyr_t_chamber0:
@@ -196,13 +196,13 @@ public:
     case F::ksn_lyr_gamma_sub:
       return s.Put(D(Blk(x).KsnLyrGammaSub.at(x[1])));
     case F::ksn_vtx_cnt:
-      return s.Put(Named(Blk(x).KsnVtxCnt, "KsnVtxCnt"));
+      return s.Put(Named(Blk(x).KsnVtxCnt, "ケーソンの頂点数"));
     case F::ksn_vtx_x:
       return s.Put(D(Blk(x).KsnVtxX.at(x[1])));
     case F::ksn_vtx_y:
       return s.Put(D(Blk(x).KsnVtxY.at(x[1])));
     case F::ksn_draw_cnt:
-      return s.Put(Range(Blk(x).KsnDrawCnt, 0, lay::kKsnVertices, "KsnDrawCnt"));
+      return s.Put(Range(Blk(x).KsnDrawCnt, 0, lay::kKsnVertices, "ケーソンの作図点数"));
 
     case F::sho_w:
       return s.Put(D(Blk(x).ShoW));
@@ -236,7 +236,7 @@ public:
     case F::lbk_butt:
       return s.Put(D(Blk(x).LbkButt.at(x[1])));
     case F::lbk_lyr_cnt:
-      return s.Put(Named(Blk(x).LbkLyrCnt, "LbkLyrCnt"));
+      return s.Put(Named(Blk(x).LbkLyrCnt, "中詰め層数"));
     case F::lbk_lyr_name:
       return s.Text(Blk(x).LbkLyrName.at(x[1]), kLyrName);
     case F::lbk_lyr_t:
@@ -248,13 +248,13 @@ public:
     case F::lbk_lyr_gamma_sub:
       return s.Put(D(Blk(x).LbkLyrGammaSub.at(x[1])));
     case F::lbk_vtx_cnt:
-      return s.Put(Named(Blk(x).LbkVtxCnt, "LbkVtxCnt"));
+      return s.Put(Named(Blk(x).LbkVtxCnt, "L型ブロックの頂点数"));
     case F::lbk_vtx_x:
       return s.Put(D(Blk(x).LbkVtxX.at(x[1])));
     case F::lbk_vtx_y:
       return s.Put(D(Blk(x).LbkVtxY.at(x[1])));
     case F::lbk_line_cnt:
-      return s.Put(Range(Blk(x).LbkLineCnt, 0, kLyrMax, "LbkLineCnt"));
+      return s.Put(Range(Blk(x).LbkLineCnt, 0, kLyrMax, "L型ブロックの線の数"));
 
     case F::shb_w:
       return s.Put(D(Blk(x).ShbW));
@@ -273,12 +273,12 @@ public:
     case F::shb_idx:
       return s.Put(I(Blk(x).ShbIdx));
     case F::shb_mirror:
-      return s.Put(Code(Blk(x).ShbMirror, eng::code::shb_mirror, "ShbMirror"));
+      return s.Put(Code(Blk(x).ShbMirror, eng::code::shb_mirror));
 
     case F::blk_no:
-      return s.Put(Range(p_.BlkNo.at(x[0]), 0, kBlkMax - 1, "BlkNo"));
+      return s.Put(Range(p_.BlkNo.at(x[0]), 0, kBlkMax - 1, "ブロックの記号番号"));
     case F::shb_cnt:
-      return s.Put(Named(p_.ShbCnt, "ShbCnt"));
+      return s.Put(Named(p_.ShbCnt, "ブロック形状数"));
     // A shape of the table; the dimension line keeps the order of the catalogue file.
     case F::shape_name:
       return s.Text(Shape(x).Name, kAsStored);
@@ -297,7 +297,7 @@ public:
     case F::shape_gy:
       return s.Put(F3(Shape(x).Gy));
     case F::shape_pt_cnt:
-      return s.Put(Named(Shape(x).PtCnt, "PtCnt"));
+      return s.Put(Named(Shape(x).PtCnt, "ブロック形状の点数"));
     case F::shape_pt_a:
       return s.Put(F3(Shape(x).PtA.at(x[1])));
     case F::shape_pt_b:
@@ -305,18 +305,18 @@ public:
     case F::shape_pt_c:
       return s.Put(F3(Shape(x).PtC.at(x[1])));
     case F::shape_ol_cnt:
-      return s.Put(Named(Shape(x).OlCnt, "OlCnt"));
+      return s.Put(Named(Shape(x).OlCnt, "ブロック形状の外形点数"));
     case F::shape_ol_x:
       return s.Put(F3(Shape(x).OlX.at(x[1])));
     case F::shape_ol_y:
       return s.Put(F3(Shape(x).OlY.at(x[1])));
     case F::shape_seg_cnt:
-      return s.Put(Named(Shape(x).SegCnt, "SegCnt"));
+      return s.Put(Named(Shape(x).SegCnt, "ブロック形状の線分数"));
     // A segment joins two points of the outline.
     case F::shape_seg_from:
-      return s.Put(Range(Shape(x).SegFrom.at(x[1]), 1, Outline(x), "SegFrom"));
+      return s.Put(Range(Shape(x).SegFrom.at(x[1]), 1, Outline(x), "線分の始点番号"));
     case F::shape_seg_to:
-      return s.Put(Range(Shape(x).SegTo.at(x[1]), 1, Outline(x), "SegTo"));
+      return s.Put(Range(Shape(x).SegTo.at(x[1]), 1, Outline(x), "線分の終点番号"));
 
     case F::ksn_lyr_psf:
       return s.Put(I(Blk(x).KsnLyrPsf.at(x[1])));
@@ -337,11 +337,11 @@ public:
     case F::shape_pt_d:
       return s.Put(F3(Shape(x).PtD.at(x[1])));
     case F::ksn_side_opt:
-      return s.Put(Code(Blk(x).KsnSideOpt, eng::code::ksn_side_opt, "KsnSideOpt"));
+      return s.Put(Code(Blk(x).KsnSideOpt, eng::code::ksn_side_opt));
     // The switch of a group whose wall the side option keeps, as the engine's weight reads it.
     case F::ksn_slit_sw:
       if (eng::slit_group_read(Blk(x).KsnSideOpt, x[1]))
-        return s.Put(Code(Blk(x).KsnSlit.at(x[1]).Sw, eng::code::ksn_slit_sw, "KsnSlit.Sw"));
+        return s.Put(Code(Blk(x).KsnSlit.at(x[1]).Sw, eng::code::ksn_slit_sw));
       return s.Put(I(Blk(x).KsnSlit.at(x[1]).Sw));
     case F::ksn_slit_dist:
       return s.Put(D(Blk(x).KsnSlit.at(x[1]).Dist));
@@ -350,15 +350,15 @@ public:
     case F::ksn_slit_width:
       return s.Put(D(Blk(x).KsnSlit.at(x[1]).Width.at(x[2])));
     case F::ksn_hachi_on:
-      return s.Put(Code(Blk(x).KsnHachiOn, eng::code::ksn_hachi_on, "KsnHachiOn"));
+      return s.Put(Code(Blk(x).KsnHachiOn, eng::code::ksn_hachi_on));
     case F::ksn_hachi:
       return s.Put(D(Blk(x).KsnHachi.at(x[1])));
     case F::ksn_pitch_cnt:
-      return s.Put(Named(Blk(x).KsnPitchCnt, "KsnPitchCnt"));
+      return s.Put(Named(Blk(x).KsnPitchCnt, "ケーソンの施工ピッチ数"));
     case F::ksn_pitch:
       return s.Put(D(Blk(x).KsnPitch.at(x[1])));
     case F::ksn_hachi_drop:
-      return s.Put(Code(Blk(x).KsnHachiDrop, eng::code::ksn_hachi_drop, "KsnHachiDrop"));
+      return s.Put(Code(Blk(x).KsnHachiDrop, eng::code::ksn_hachi_drop));
     case F::shape_seg_line:
       return s.Put(I(Shape(x).SegLine.at(x[1])));
     }
@@ -436,9 +436,7 @@ public:
 private:
   // A code no box shows, held to its codes where read as the engine holds it: the file is refused
   // naming the line. Written as it stands.
-  Item Code(int& v, const eng::ItemCode& c, const char* name) {
-    return io_.reading() ? Range(v, c.lo, c.hi, name) : I(v);
-  }
+  Item Code(int& v, const eng::ItemCode& c) { return io_.reading() ? Range(v, c) : I(v); }
 
   BlkRec& Blk(const lay::Ix& x) { return p_.BlkDat.at(x[0]); }
   ShbRec& Shape(const lay::Ix& x) { return p_.ShbDat.at(x[0]); }
@@ -450,7 +448,7 @@ private:
   void Kind(int slot) {
     const BlkRec& b = p_.BlkDat[slot];
     if (project_ && io_.reading() && io_.ok() && !eng::block_kind_known(b.Kind))
-      return io_.FailItem("Kind の値 " + std::to_string(b.Kind) +
+      return io_.FailItem(eng::code_label(eng::code::blk_kind) + " の値 " + std::to_string(b.Kind) +
                           " はブロックの種類（-1、0～5、8）ではありません。");
     if (io_.reading() && io_.ok() && b.Kind >= 0)
       ++p_.BlkCnt;
@@ -496,7 +494,7 @@ public:
       const BlkRec& b = p_.BlkDat[slot];
       if (b.Kind != kKindShb || b.ShbIdx < 0 || b.ShbIdx >= p_.ShbCnt)
         continue;
-      if (!io_.FitsCodeAt(appendix_line_[b.ShbIdx], p_.ShbDat[b.ShbIdx].Appendix, c, "Appendix"))
+      if (!io_.FitsCodeAt(appendix_line_[b.ShbIdx], p_.ShbDat[b.ShbIdx].Appendix, c))
         return;
     }
   }

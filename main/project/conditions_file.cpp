@@ -122,18 +122,16 @@ private:
   }
 
   // A switch no box shows, each value held to the range the engine's reader holds it to.
-  static Item Code(int& v, const eng::ItemCode& c, const char* name) {
-    return Range(v, c.lo, c.hi, name);
-  }
+  static Item Code(int& v, const eng::ItemCode& c) { return Range(v, c); }
   // A switch of ground section i held to its codes as it is read, where the section is in use
   // and the bearing check reads it.
-  Item SectionCode(int& v, int i, bool read, const eng::ItemCode& c, const char* name) const {
-    return CodeWhere(i < Upto(p_.JbCnt, kJbMax) && read, v, c, name);
+  Item SectionCode(int& v, int i, bool read, const eng::ItemCode& c) const {
+    return CodeWhere(i < Upto(p_.JbCnt, kJbMax) && read, v, c);
   }
   // A code held to its codes as it is read where a calculation reads it, as the engine reads it;
   // any value elsewhere.
-  Item CodeWhere(bool read, int& v, const eng::ItemCode& c, const char* name) const {
-    return io_.reading() && read ? Code(v, c, name) : I(v);
+  Item CodeWhere(bool read, int& v, const eng::ItemCode& c) const {
+    return io_.reading() && read ? Code(v, c) : I(v);
   }
 
   // The surcharge's row of the partial-factor table, which no window sets (its dialog stores
@@ -164,38 +162,37 @@ private:
     const int* cases = p_.CaseSw.data();
     for (int r = 0; r < eng::kTideUsed; ++r)
       if (eng::case_on(cases, r, 2) &&
-          !io_.FitsCodeAt(wave_len_sw_line_, p_.WaveLenSw[r], eng::code::wave_len_sw, "WaveLenSw"))
+          !io_.FitsCodeAt(wave_len_sw_line_, p_.WaveLenSw[r], eng::code::wave_len_sw))
         return;
     const bool seismic = eng::seismic_state_computed(cases, p_.TideTrialSw);
-    if (seismic && !io_.FitsCodeAt(dosui_sw_line_, p_.DosuiSw, eng::code::dosui_sw, "DosuiSw"))
+    if (seismic && !io_.FitsCodeAt(dosui_sw_line_, p_.DosuiSw, eng::code::dosui_sw))
       return;
     if (seismic && p_.DosuiSw == 1 &&
-        !io_.FitsCodeAt(dosui_ground_sw_line_, p_.DosuiGroundSw, eng::code::dosui_ground_sw,
-                        "DosuiGroundSw"))
+        !io_.FitsCodeAt(dosui_ground_sw_line_, p_.DosuiGroundSw, eng::code::dosui_ground_sw))
       return;
     if (eng::uplift_computed(cases, p_.UpliftOff.data()))
-      io_.FitsCodeAt(pu_rule_line_, p_.PuRule, eng::code::pu_rule, "PuRule");
+      io_.FitsCodeAt(pu_rule_line_, p_.PuRule, eng::code::pu_rule);
   }
 
   // The rules of the computed earth pressure, which no box shows (the page has a button per
   // rule), held to their codes where the calculation reads them, as the engine holds them.
   void CheckEarthPressureRules() {
-    auto code = [this](int line, int v, const eng::ItemCode& c, const char* name) {
+    auto code = [this](int line, int v, const eng::ItemCode& c) {
       if (io_.ok())
-        io_.FitsCodeAt(line, v, c, name);
+        io_.FitsCodeAt(line, v, c);
     };
     if (p_.DoatsuInput != 2)
-      code(later_->doatsu_kei_sw, p_.DoatsuKeiSw, eng::code::doatsu_kei_sw, "DoatsuKeiSw");
+      code(later_->doatsu_kei_sw, p_.DoatsuKeiSw, eng::code::doatsu_kei_sw);
     if (p_.DoatsuInput != 2)
-      code(earth_rule_line_, p_.DoatsuNegZero, eng::code::doatsu_neg_zero, "DoatsuNegZero");
+      code(earth_rule_line_, p_.DoatsuNegZero, eng::code::doatsu_neg_zero);
     if (p_.DoatsuInput != 0)
       return;
-    code(earth_rule_line_, p_.SurWRule, eng::code::sur_w_rule, "SurWRule");
+    code(earth_rule_line_, p_.SurWRule, eng::code::sur_w_rule);
     if (!eng::seismic_state_computed(p_.CaseSw.data(), p_.TideTrialSw))
       return;
-    code(mikake_line_, p_.MikakeKhSw, eng::code::mikake_kh_sw, "MikakeKhSw");
+    code(mikake_line_, p_.MikakeKhSw, eng::code::mikake_kh_sw);
     if (p_.MikakeKhSw == 1 || p_.MikakeKhSw == 3)
-      code(earth_rule_line_, p_.RwlSeisCont, eng::code::rwl_seis_cont, "RwlSeisCont");
+      code(earth_rule_line_, p_.RwlSeisCont, eng::code::rwl_seis_cont);
   }
 
   Project& p_;
@@ -235,7 +232,7 @@ void JknBinding::bind(JknField id, const lay::Ix& ix, Slot& s) {
     s.Text(p.GyomuNm, kJobName);
     return;
   case F::Kijun:
-    s.Put(Range(p.Kijun, 1, 3, "Kijun"));
+    s.Put(Range(p.Kijun, eng::code::kijun));
     return;
   case F::JknSeismicOn:
     s.Put(I(p.JknSeismicOn));
@@ -253,7 +250,7 @@ void JknBinding::bind(JknField id, const lay::Ix& ix, Slot& s) {
     s.Put(D(p.JknKh[i]));
     return;
   case F::HaimenSw:
-    s.Put(Code(p.HaimenSw, eng::code::haimen_sw, "HaimenSw"));
+    s.Put(Code(p.HaimenSw, eng::code::haimen_sw));
     return;
   case F::Constant: // a floating 0 too, written the same way
   case F::PsfSlipZero:
@@ -266,16 +263,16 @@ void JknBinding::bind(JknField id, const lay::Ix& ix, Slot& s) {
     s.Put(D(p.GammaW));
     return;
   case F::JbCnt:
-    s.Put(Named(p.JbCnt, "JbCnt"));
+    s.Put(Named(p.JbCnt, "検討断面数"));
     return;
   case F::BlkCnt:
-    s.Put(Range(p.BlkCnt, 0, kBlkMax, "BlkCnt"));
+    s.Put(Range(p.BlkCnt, 0, kBlkMax, "ブロック数"));
     return;
   case F::KntCnt:
-    s.Put(Named(p.KntCnt, "KntCnt"));
+    s.Put(Named(p.KntCnt, "検討点数"));
     return;
   case F::GaiCnt:
-    s.Put(Named(p.GaiCnt.at(i), "GaiCnt"));
+    s.Put(Named(p.GaiCnt.at(i), "他外力の数"));
     return;
   case F::SfSlide:
     s.Put(D(p.SfSlide[i]));
@@ -334,7 +331,7 @@ void JknBinding::bind(JknField id, const lay::Ix& ix, Slot& s) {
     s.Put(D(p.HaimenGamma.at(i).at(j)));
     return;
   case F::JbType:
-    s.Put(Range(jb.Type, 0, 6, "Type"));
+    s.Put(Range(jb.Type, 0, eng::code::ground_type.hi, eng::code::ground_type));
     return;
   case F::JbGammaA:
     s.Put(D(jb.GammaA[j]));
@@ -367,8 +364,7 @@ void JknBinding::bind(JknField id, const lay::Ix& ix, Slot& s) {
     s.Put(D(jb.NAvg));
     return;
   case F::JbPhiFormula:
-    s.Put(SectionCode(jb.PhiFormula, i, eng::sandy_phi_used(jb.Type), eng::code::phi_formula,
-                      "PhiFormula"));
+    s.Put(SectionCode(jb.PhiFormula, i, eng::sandy_phi_used(jb.Type), eng::code::phi_formula));
     return;
   case F::JbClayK:
     s.Put(D(jb.ClayK));
@@ -425,7 +421,7 @@ void JknBinding::bind(JknField id, const lay::Ix& ix, Slot& s) {
     for (int n = 0; n < std::clamp(p.KntCnt, 0, kKntMax); ++n)
       considered = considered || gai.Use.at(n) != 0;
     s.Put(CodeWhere(considered && eng::gai_case_computed(j, p.CaseSw.data(), p.TideTrialSw),
-                    gai.MSw, eng::code::gai_msw, "MSw"));
+                    gai.MSw, eng::code::gai_msw));
     return;
   }
   case F::GaiMV:
@@ -435,7 +431,7 @@ void JknBinding::bind(JknField id, const lay::Ix& ix, Slot& s) {
     s.Put(D(gai.MH));
     return;
   case F::MoritsuchiCnt:
-    s.Put(Named(p.MoritsuchiCnt, "MoritsuchiCnt"));
+    s.Put(Named(p.MoritsuchiCnt, "盛土形状の構成点数"));
     return;
   case F::MoritsuchiX:
     s.Put(D(p.MoritsuchiX.at(i)));
@@ -447,7 +443,7 @@ void JknBinding::bind(JknField id, const lay::Ix& ix, Slot& s) {
     s.Put(D(p.MoritsuchiSpare.at(i).at(j)));
     return;
   case F::SpCnt:
-    s.Put(Named(p.SpCnt.at(i), "SpCnt"));
+    s.Put(Named(p.SpCnt.at(i), "寸法線の変化点数"));
     return;
   case F::SpX:
     s.Put(D(p.SpX.at(i).at(j)));
@@ -456,10 +452,10 @@ void JknBinding::bind(JknField id, const lay::Ix& ix, Slot& s) {
     s.Put(D(p.SpY.at(i).at(j)));
     return;
   case F::JknHikiOn:
-    s.Put(Range(p.JknHikiOn, 1, 2, "JknHikiOn"));
+    s.Put(Range(p.JknHikiOn, 1, 2, "設計条件-１「引波時の検討」"));
     return;
   case F::WaveFormula:
-    s.Put(Range(p.WaveFormula, 0, 1, "WaveFormula"));
+    s.Put(Range(p.WaveFormula, eng::code::wave_formula));
     return;
   case F::HikiOldTideSw:
     s.Put(I(p.HikiOldTideSw.at(i)));
@@ -486,10 +482,10 @@ void JknBinding::bind(JknField id, const lay::Ix& ix, Slot& s) {
     s.Put(I(p.WaveLenSw.at(i)));
     return;
   case F::UpliftOff:
-    s.Put(Code(p.UpliftOff.at(i), eng::code::uplift_off, "UpliftOff"));
+    s.Put(Code(p.UpliftOff.at(i), eng::code::uplift_off));
     return;
   case F::ZansuiOff:
-    s.Put(Code(p.ZansuiOff.at(i), eng::code::zansui_off, "ZansuiOff"));
+    s.Put(Code(p.ZansuiOff.at(i), eng::code::zansui_off));
     return;
   case F::WaveHd:
     s.Put(D(p.WaveHd.at(i)));
@@ -534,10 +530,10 @@ void JknBinding::bind(JknField id, const lay::Ix& ix, Slot& s) {
     s.Put(D(jb.ScpCLv));
     return;
   case F::MoritsuchiSw:
-    s.Put(Code(p.MoritsuchiSw, eng::code::moritsuchi_sw, "MoritsuchiSw"));
+    s.Put(Code(p.MoritsuchiSw, eng::code::moritsuchi_sw));
     return;
   case F::MoritsuchiLayCnt:
-    s.Put(Named(p.MoritsuchiLayCnt, "MoritsuchiLayCnt"));
+    s.Put(Named(p.MoritsuchiLayCnt, "盛土の土層数"));
     return;
   case F::MoritsuchiLayTop:
     s.Put(D(p.MoritsuchiLayTop.at(i)));
@@ -561,22 +557,22 @@ void JknBinding::bind(JknField id, const lay::Ix& ix, Slot& s) {
     s.Put(I(p.SurWRule));
     return;
   case F::ZansuiLowSw:
-    s.Put(Code(p.ZansuiLowSw, eng::code::zansui_low_sw, "ZansuiLowSw"));
+    s.Put(Code(p.ZansuiLowSw, eng::code::zansui_low_sw));
     return;
   case F::ENegRev:
-    s.Put(Code(p.ENegRev, eng::code::e_neg_rev, "ENegRev"));
+    s.Put(Code(p.ENegRev, eng::code::e_neg_rev));
     return;
   case F::ENegAngleSw:
-    s.Put(Code(p.ENegAngleSw, eng::code::e_neg_angle_sw, "ENegAngleSw"));
+    s.Put(Code(p.ENegAngleSw, eng::code::e_neg_angle_sw));
     return;
   case F::BackAngleSw:
-    s.Put(Code(p.BackAngleSw, eng::code::back_angle_sw, "BackAngleSw"));
+    s.Put(Code(p.BackAngleSw, eng::code::back_angle_sw));
     return;
   case F::Jb2ReactionSw: {
     bool read = false;
     for (int n = 0; n < Upto(p.JbCnt, kJbMax); ++n)
       read = read || eng::second_layer_reaction_read(p.JbDat[n].Type);
-    s.Put(CodeWhere(read, p.Jb2ReactionSw, eng::code::jib2_reaction, "Jb2ReactionSw"));
+    s.Put(CodeWhere(read, p.Jb2ReactionSw, eng::code::jib2_reaction));
     return;
   }
   case F::HikiRwlRule:
@@ -592,34 +588,34 @@ void JknBinding::bind(JknField id, const lay::Ix& ix, Slot& s) {
     s.Put(I(p.JknPtnOld.at(i)));
     return;
   case F::JskajyuBearingSw:
-    s.Put(Code(p.JskajyuBearingSw, eng::code::jskajyu_bearing_sw, "JskajyuBearingSw"));
+    s.Put(Code(p.JskajyuBearingSw, eng::code::jskajyu_bearing_sw));
     return;
   case F::JskajyuStabSw:
-    s.Put(Code(p.JskajyuStabSw, eng::code::jskajyu_stab_sw, "JskajyuStabSw"));
+    s.Put(Code(p.JskajyuStabSw, eng::code::jskajyu_stab_sw));
     return;
   case F::DoatsuInput:
-    s.Put(Range(p.DoatsuInput, 0, 2, "DoatsuInput"));
+    s.Put(Range(p.DoatsuInput, eng::code::doatsu_input));
     return;
   case F::JknTopSw:
     s.Put(I(p.JknTopSw));
     return;
   case F::TideTrialSw:
-    s.Put(Code(p.TideTrialSw, eng::code::tide_trial_sw, "TideTrialSw"));
+    s.Put(Code(p.TideTrialSw, eng::code::tide_trial_sw));
     return;
   case F::TideTrialPitch:
     s.Put(D(p.TideTrialPitch));
     return;
   case F::KntNameSw:
-    s.Put(Code(p.KntNameSw, eng::code::knt_name_sw, "KntNameSw"));
+    s.Put(Code(p.KntNameSw, eng::code::knt_name_sw));
     return;
   // Where the embankment's wedges of the computed earth pressure read it.
   case F::MoritsuchiAngleSw:
     s.Put(CodeWhere(p.MoritsuchiSw == 1 && p.DoatsuInput == 0, p.MoritsuchiAngleSw,
-                    eng::code::moritsuchi_angle_sw, "MoritsuchiAngleSw"));
+                    eng::code::moritsuchi_angle_sw));
     return;
   case F::JbFpBearingSw:
     s.Put(SectionCode(jb.FpBearingSw, i, eng::fp_bearing_read(p.Kijun, jb.Type),
-                      eng::code::fp_bearing, "FpBearingSw"));
+                      eng::code::fp_bearing));
     return;
   case F::JbMoundL1:
     s.Put(D(jb.MoundL1));
@@ -647,13 +643,13 @@ void JknBinding::bind(JknField id, const lay::Ix& ix, Slot& s) {
     return;
   case F::JbNqGammaSw:
     s.Put(SectionCode(jb.NqGammaSw, i, eng::nq_gamma_read(p.Kijun, jb.Type, jb.FpBearingSw),
-                      eng::code::nq_gamma, "NqGammaSw"));
+                      eng::code::nq_gamma));
     return;
   case F::MarumeRuleSw:
-    s.Put(Code(p.MarumeRuleSw, eng::code::marume_rule, "MarumeRuleSw"));
+    s.Put(Code(p.MarumeRuleSw, eng::code::marume_rule));
     return;
   case F::PsfMethod:
-    s.Put(Range(p.PsfMethod, 0, 1, "PsfMethod"));
+    s.Put(Range(p.PsfMethod, eng::code::psf_method));
     return;
   case F::PsfMu:
     s.Put(D(p.PsfMu.at(i)));
@@ -701,16 +697,16 @@ void JknBinding::bind(JknField id, const lay::Ix& ix, Slot& s) {
     s.Put(D(p.PsfShallowClay.at(i)));
     return;
   case F::BaseWidthSw:
-    s.Put(Code(p.BaseWidthSw, eng::code::base_width_sw, "BaseWidthSw"));
+    s.Put(Code(p.BaseWidthSw, eng::code::base_width_sw));
     return;
   case F::BaseWidth:
     s.Put(D(p.BaseWidth));
     return;
   case F::JbNrNqSw:
-    s.Put(SectionCode(jb.NrNqSw, i, eng::sandy_phi_used(jb.Type), eng::code::nr_nq, "NrNqSw"));
+    s.Put(SectionCode(jb.NrNqSw, i, eng::sandy_phi_used(jb.Type), eng::code::nr_nq));
     return;
   case F::CaseSw:
-    s.Put(Code(p.CaseSw.at(i), eng::code::case_sw, "CaseSw"));
+    s.Put(Code(p.CaseSw.at(i), eng::code::case_sw));
     return;
   case F::CaseTide:
     s.Put(D(p.CaseTide.at(i)));
@@ -728,7 +724,7 @@ void JknBinding::bind(JknField id, const lay::Ix& ix, Slot& s) {
     s.Put(D(p.SnakaF));
     return;
   case F::SnakaLayCnt:
-    s.Put(Named(p.SnakaLayCnt, "SnakaLayCnt"));
+    s.Put(Named(p.SnakaLayCnt, "中詰め抜け出しの載荷重の数"));
     return;
   case F::SnakaTop:
     s.Put(D(p.SnakaTop.at(i)));
@@ -749,10 +745,10 @@ void JknBinding::bind(JknField id, const lay::Ix& ix, Slot& s) {
     s.Put(D(p.SnakaQ));
     return;
   case F::JskajyuCaseSw:
-    s.Put(Code(p.JskajyuCaseSw, eng::code::jskajyu_case_sw, "JskajyuCaseSw"));
+    s.Put(Code(p.JskajyuCaseSw, eng::code::jskajyu_case_sw));
     return;
   case F::JbFaiCnt:
-    s.Put(Named(jb.FaiCnt, "FaiCnt"));
+    s.Put(Named(jb.FaiCnt, "φ算定の行数"));
     return;
   case F::JbFaiLv:
     s.Put(D(jb.FaiLv.at(j)));
@@ -774,7 +770,7 @@ void JknBinding::bind(JknField id, const lay::Ix& ix, Slot& s) {
     return;
   case F::JbFaiGammaSw:
     s.Put(SectionCode(jb.FaiGammaSw, i, eng::fai_table_read(jb.Type, jb.PhiFormula),
-                      eng::code::fai_gamma_sw, "FaiGammaSw"));
+                      eng::code::fai_gamma_sw));
     return;
   case F::JbFaiGammaAll:
     s.Put(D(jb.FaiGammaAll));
@@ -796,21 +792,20 @@ void JknBinding::bind(JknField id, const lay::Ix& ix, Slot& s) {
     return;
   // Where the wave pressure of a receding-wave case reads it.
   case F::HaatsuLowSw:
-    s.Put(CodeWhere(eng::state_on(p.CaseSw.data(), 2), p.HaatsuLowSw, eng::code::haatsu_low_sw,
-                    "HaatsuLowSw"));
+    s.Put(CodeWhere(eng::state_on(p.CaseSw.data(), 2), p.HaatsuLowSw, eng::code::haatsu_low_sw));
     return;
   case F::HaatsuLowLv:
     s.Put(D(p.HaatsuLowLv));
     return;
   // Read with the partial-factor method alone, as the engine reads it.
   case F::SfAlso:
-    s.Put(CodeWhere(p.PsfMethod == 1, p.SfAlso, eng::code::sf_also, "SfAlso"));
+    s.Put(CodeWhere(p.PsfMethod == 1, p.SfAlso, eng::code::sf_also));
     return;
   case F::SnakaSw:
-    s.Put(Code(p.SnakaSw, eng::code::snaka_sw, "SnakaSw"));
+    s.Put(Code(p.SnakaSw, eng::code::snaka_sw));
     return;
   case F::AnkaOn:
-    s.Put(Code(p.AnkaOn, eng::code::anka_on, "AnkaOn"));
+    s.Put(Code(p.AnkaOn, eng::code::anka_on));
     return;
   case F::AnkaAlpha:
     s.Put(D(p.AnkaAlpha));
@@ -857,16 +852,16 @@ void JknBinding::bind(JknField id, const lay::Ix& ix, Slot& s) {
   // Read at the counted points with the anchor method on, as the engine reads it.
   case F::KntAnkaSw:
     s.Put(CodeWhere(p.AnkaOn == 1 && i < std::clamp(p.KntCnt, 0, kKntMax), p.KntAnkaSw.at(i),
-                    eng::code::knt_anka_sw, "KntAnkaSw"));
+                    eng::code::knt_anka_sw));
     return;
   case F::AnkaTasFs:
     s.Put(D(p.AnkaTasFs.at(i)));
     return;
   case F::JknKhDigits:
-    s.Put(Code(p.JknKhDigits, eng::code::kh_digits, "JknKhDigits"));
+    s.Put(Code(p.JknKhDigits, eng::code::kh_digits));
     return;
   case F::TentoDSw:
-    s.Put(Range(p.TentoDSw, 0, 1, "TentoDSw"));
+    s.Put(Range(p.TentoDSw, eng::code::tento_d_sw));
     return;
   case F::JbRockQa:
     s.Put(D(jb.RockQa));
@@ -874,7 +869,7 @@ void JknBinding::bind(JknField id, const lay::Ix& ix, Slot& s) {
   // Where the seismic earth and hydrodynamic pressures read it.
   case F::DosuiRwlSw:
     s.Put(CodeWhere(eng::seismic_state_computed(p.CaseSw.data(), p.TideTrialSw), p.DosuiRwlSw,
-                    eng::code::dosui_rwl_sw, "DosuiRwlSw"));
+                    eng::code::dosui_rwl_sw));
     return;
   case F::DosuiRwlGamma:
     s.Put(D(p.DosuiRwlGamma));
@@ -883,7 +878,7 @@ void JknBinding::bind(JknField id, const lay::Ix& ix, Slot& s) {
   case F::HaimenLaySw:
     if (io_.reading() && i == 0 && p.HaimenSw == 1 && p.DosuiRwlSw == 1 &&
         eng::seismic_state_computed(p.CaseSw.data(), p.TideTrialSw))
-      s.Put(Code(p.HaimenLaySw.at(i), eng::code::lyr_liq, "HaimenLaySw"));
+      s.Put(Code(p.HaimenLaySw.at(i), eng::code::lyr_liq));
     else
       s.Put(I(p.HaimenLaySw.at(i)));
     return;
@@ -964,17 +959,16 @@ bool CheckJknAfterBlocks(const Project& prj, const JknLaterLines& later, std::st
     divided = divided || eng::outline_division_judged(kind, related);
     exported = exported || (kind == eng::blk_kind::l_shaped && related);
   }
-  auto fits = [&](bool read, int line, int v, const eng::ItemCode& c, const char* name) {
+  auto fits = [&](bool read, int line, int v, const eng::ItemCode& c) {
     if (!read || line == 0 || c.holds(v))
       return true;
-    layout::ShowReadError(FileIssue{line, layout::RangeText(name, v, c.lo, c.hi)}, "INF", file_name,
-                          msg);
+    layout::ShowReadError(FileIssue{line, layout::RangeText(c, v)}, "INF", file_name, msg);
     return false;
   };
-  return fits(exported, later.kl2_sur_sw, prj.Kl2SurSw, eng::code::kl2_sur_sw, "Kl2SurSw") &&
+  return fits(exported, later.kl2_sur_sw, prj.Kl2SurSw, eng::code::kl2_sur_sw) &&
          fits(exported && prj.DoatsuInput == 2, later.doatsu_kei_sw, prj.DoatsuKeiSw,
-              eng::code::doatsu_kei_sw, "DoatsuKeiSw") &&
-         fits(divided, later.blk_div_dir, prj.BlkDivDir, eng::code::blk_div_dir, "BlkDivDir");
+              eng::code::doatsu_kei_sw) &&
+         fits(divided, later.blk_div_dir, prj.BlkDivDir, eng::code::blk_div_dir);
 }
 
 } // namespace qlv

@@ -37,7 +37,7 @@ public:
     case DapField::keyword:
       return s.Text(keyword_);
     case DapField::points:
-      return s.Put(Named(Table(x[0]).PointCnt, "PointCnt"));
+      return s.Put(Named(Table(x[0]).PointCnt, "検討点数"));
     case DapField::v:
       return s.Put(D(Table(x[0]).V.at(x[1])));
     case DapField::h:

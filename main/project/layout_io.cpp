@@ -33,10 +33,10 @@ void LayoutIo::FailAt(int line, std::string reason) {
     w_->Fail(std::move(reason));
 }
 
-bool LayoutIo::FitsCodeAt(int line, int v, const eng::ItemCode& c, const char* name) {
+bool LayoutIo::FitsCodeAt(int line, int v, const eng::ItemCode& c) {
   if (line == 0 || c.holds(v))
     return true;
-  FailAt(line, RangeText(name, v, c.lo, c.hi));
+  FailAt(line, RangeText(c, v));
   return false;
 }
 
@@ -44,13 +44,29 @@ std::string RangeText(const char* name, int v, int lo, int hi) {
   return plat::fmt("%s の値 %d が範囲 %d～%d を外れています。", name ? name : "件数", v, lo, hi);
 }
 
+std::string RangeText(const eng::ItemCode& c, int v, int lo, int hi) {
+  return RangeText(eng::code_label(c).c_str(), v, lo, hi);
+}
+
+std::string RangeText(const eng::ItemCode& c, int v) {
+  return RangeText(c, v, c.lo, c.hi);
+}
+
+namespace {
+
+std::string ItemRangeText(const Item& it, int v) {
+  return it.code ? RangeText(*it.code, v, it.lo, it.hi) : RangeText(it.name, v, it.lo, it.hi);
+}
+
+} // namespace
+
 void LayoutIo::WriteItem(const Item& it) {
   switch (it.kind) {
   case Item::Kind::Int:
     return w_->Int(*it.i);
   case Item::Kind::Range:
     if (*it.i < it.lo || *it.i > it.hi)
-      return w_->Fail(RangeText(it.name, *it.i, it.lo, it.hi));
+      return w_->Fail(ItemRangeText(it, *it.i));
     return w_->Int(*it.i);
   case Item::Kind::Dbl:
     return w_->Dbl(*it.d);
@@ -71,7 +87,7 @@ void LayoutIo::ReadItem(const Item& it) {
     if (!r_->Int(v))
       return;
     if (v < it.lo || v > it.hi)
-      return r_->FailItem(RangeText(it.name, v, it.lo, it.hi));
+      return r_->FailItem(ItemRangeText(it, v));
     *it.i = v;
     return;
   }

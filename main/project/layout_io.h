@@ -40,6 +40,7 @@ struct Item {
   int lo = 0, hi = 0;
   const char* name = nullptr; // for the message of a Range item
   int count = 1;
+  const eng::ItemCode* code = nullptr; // a Range item's code row: its label names it
 
   // Item k (0..count-1) of the run.
   Item At(int k) const {
@@ -67,6 +68,18 @@ inline Item I(int& v) {
 }
 inline Item Range(int& v, int lo, int hi, const char* name) {
   return {Item::Kind::Range, &v, nullptr, lo, hi, name};
+}
+// A code held to the range lo..hi (by default its row's), the refusal naming its label and page.
+inline Item Range(int& v, const eng::ItemCode& c) {
+  Item it{Item::Kind::Range, &v, nullptr, c.lo, c.hi};
+  it.code = &c;
+  return it;
+}
+inline Item Range(int& v, int lo, int hi, const eng::ItemCode& c) {
+  Item it = Range(v, c);
+  it.lo = lo;
+  it.hi = hi;
+  return it;
 }
 inline Item D(double& v) {
   return {Item::Kind::Dbl, nullptr, &v};
@@ -132,6 +145,9 @@ struct TextForm {
 std::string TrimName(std::string_view s);
 // The refusal of a whole number v outside lo..hi, named by name ("件数" for nullptr).
 std::string RangeText(const char* name, int v, int lo, int hi);
+// The same for a code, named by its row's label and page.
+std::string RangeText(const eng::ItemCode& c, int v, int lo, int hi);
+std::string RangeText(const eng::ItemCode& c, int v);
 
 class LayoutIo {
 public:
@@ -155,7 +171,7 @@ public:
   // Reading: whether a whole number of line `line` (0: not in the file) lies within the range of
   // its code, judged once later lines told that a calculation reads it; outside it is refused as
   // a Range item is.
-  bool FitsCodeAt(int line, int v, const eng::ItemCode& c, const char* name);
+  bool FitsCodeAt(int line, int v, const eng::ItemCode& c);
   // Reading: the 1-based line the next item comes from; 0 when writing.
   int line_no() const { return reading() ? r_->line_no() : 0; }
   FileIssue issue() const { return reading() ? r_->issue() : w_->issue(); }

@@ -39,7 +39,7 @@ public:
     if (!io_.reading() || !io_.ok())
       return;
     if (eng::passive_resistance_computed(p_.PpMode, StudyPointViews(p_)) &&
-        !io_.FitsCodeAt(shiji_sw_line_, p_.PpShijiSw, eng::code::pp_shiji_sw, "PpShijiSw"))
+        !io_.FitsCodeAt(shiji_sw_line_, p_.PpShijiSw, eng::code::pp_shiji_sw))
       return;
     const eng::ItemCode& c = eng::code::pp_fp_conv;
     if (fp_conv_line_ == 0 || c.holds(p_.PpFpConv))
@@ -48,7 +48,7 @@ public:
         eng::passive_tides(p_.CaseTide.data(), p_.CaseSw.data(), p_.TideTrialSw, p_.TideTrialPitch);
     for (int k : eng::passive_fill_points(p_.PpMode, StudyPointViews(p_)))
       if (eng::passive_fill_cut(tides, p_.KntDat[k].Y, p_.PpDat[k].TopLv)) {
-        io_.FitsCodeAt(fp_conv_line_, p_.PpFpConv, c, "PpFpConv");
+        io_.FitsCodeAt(fp_conv_line_, p_.PpFpConv, c);
         return;
       }
   }
@@ -65,15 +65,14 @@ public:
     case KntField::mu:
       return s.Put(D(Point(x).Mu));
     case KntField::rel_blk_cnt:
-      return s.Put(Range(Point(x).RelBlkCnt, 0, kBlkMax, "RelBlkCnt"));
+      return s.Put(Range(Point(x).RelBlkCnt, 0, kBlkMax, "関連ブロック数"));
     // The flags of a computed point, which the weight and the checks count by 1.
     case KntField::rel_blk:
       if (io_.reading() && eng::point_computed(x[0], std::clamp(p.KntCnt, 0, kKntMax), Point(x).No))
-        return s.Put(Range(Point(x).RelBlk.at(x[1]), eng::code::rel_blk.lo, eng::code::rel_blk.hi,
-                           "RelBlk"));
+        return s.Put(Range(Point(x).RelBlk.at(x[1]), eng::code::rel_blk));
       return s.Put(I(Point(x).RelBlk.at(x[1])));
     case KntField::ap_cnt:
-      return s.Put(Named(Point(x).ApCnt, "ApCnt"));
+      return s.Put(Named(Point(x).ApCnt, "土圧作用点数"));
     case KntField::ap_x:
       return s.Put(D(Point(x).ApX.at(x[1])));
     case KntField::ap_y:
@@ -89,7 +88,7 @@ public:
     case KntField::incl:
       return s.Put(D(Point(x).Incl));
     case KntField::pp_mode:
-      return s.Put(Range(p.PpMode, 0, 2, "PpMode"));
+      return s.Put(Range(p.PpMode, eng::code::pp_mode));
     case KntField::pp_shiji_sw:
       return s.Put(I(p.PpShijiSw));
     case KntField::pp_fp_conv:
@@ -129,8 +128,7 @@ public:
           eng::point_computed(x[0], std::clamp(p.KntCnt, 0, kKntMax), Point(x).No) &&
           p.HaimenSw != 1 && x[1] < Point(x).ApCnt - 1 && p.DosuiRwlSw == 1 &&
           eng::seismic_state_computed(p.CaseSw.data(), p.TideTrialSw))
-        return s.Put(Range(Point(x).LyrLiq.at(x[1]), eng::code::lyr_liq.lo, eng::code::lyr_liq.hi,
-                           "LyrLiq"));
+        return s.Put(Range(Point(x).LyrLiq.at(x[1]), eng::code::lyr_liq));
       return s.Put(I(Point(x).LyrLiq.at(x[1])));
     }
   }

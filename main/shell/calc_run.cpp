@@ -1,6 +1,7 @@
 #include "main/shell/calc_run.h"
 
 #include <cerrno>
+#include <cmath>
 #include <system_error>
 
 #include "main/project/record_io.h"
@@ -11,6 +12,7 @@
 #include "main/shell/main_shell.h"
 #include "main/shell/page_switch.h"
 #include "main/shell/project_commands.h"
+#include "main/shell/relation_check.h"
 #include "main/shell/shell_texts.h"
 #include "platform/file_lookup.h"
 #include "platform/input_numbers.h"
@@ -145,6 +147,9 @@ bool KhTrialExecute(Project& prj, const fs::path& work_dir, const std::array<std
     msg.Show(problem, kTrialCaption, MsgIcon::Warning);
     return false;
   }
+  // The trial's steps lie between its two ends: the one farther from 0 bounds the seismic angle.
+  if (CheckActiveRangeOfTrial(prj, std::fabs(to) >= std::fabs(from) ? to : from, msg) != 0)
+    return false;
   if (!WriteKhTrialCal(work_dir, from, to, step, msg))
     return false;
   prj.KhTrialFrom = from;

@@ -23,11 +23,22 @@ std::string FAsTyped(double v) {
 }
 
 std::pair<std::string, std::string> Apart(double a, double b) {
+  const std::vector<std::string> t = Apart({a, b});
+  return {t[0], t[1]};
+}
+
+std::vector<std::string> Apart(std::initializer_list<double> values) {
+  const std::vector<double> v(values);
   std::string form = "0.000";
   for (;;) {
-    std::pair<std::string, std::string> t{plat::format_number(a, form),
-                                          plat::format_number(b, form)};
-    if (t.first != t.second || form.size() >= 8)
+    std::vector<std::string> t;
+    for (double x : v)
+      t.push_back(plat::format_number(x, form));
+    bool alike = false;
+    for (size_t i = 0; i < v.size(); ++i)
+      for (size_t j = i + 1; j < v.size(); ++j)
+        alike = alike || (v[i] != v[j] && t[i] == t[j]);
+    if (!alike || form.size() >= 8)
       return t;
     form += '0';
   }

@@ -29,6 +29,8 @@ std::string FAsTyped(double v);
 // Two values a rule compares, with three decimals, or with as many more (up to six) as show them
 // apart: a difference below half a millimetre that a rule found would print as two equal numbers.
 std::pair<std::string, std::string> Apart(double a, double b);
+// More values: one number of decimals that shows every two of them that differ apart.
+std::vector<std::string> Apart(std::initializer_list<double> values);
 // The one character of a letter code ('a' + k, 'A' + slot).
 std::string Letter(int code);
 // The study points counted, held within the table.

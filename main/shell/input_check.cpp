@@ -21,6 +21,7 @@
 #include "rules/input_relations.h"
 #include "rules/load_cases.h"
 #include "rules/surcharge_rows.h"
+#include "rules/tide_trial_steps.h"
 
 namespace qlv {
 namespace {
@@ -121,18 +122,21 @@ private:
   // 2
   void CheckBaseWidth() {
     if (BaseWidthUnset(prj_, prj_.BaseWidth))
-      Stop("反力計算時の底面幅が0.0に設定されています。値を確認して下さい。", kCapJkn);
+      Stop("反力計算時の底面幅が" + eng::unset_value_text(prj_.BaseWidth) +
+               "に設定されています。値を確認して下さい。",
+           kCapJkn);
   }
   // 3: the engine's tide-level trial needs a positive pitch to end.
   void CheckTidePitch() {
     if (prj_.TideTrialSw == 1 && !(prj_.TideTrialPitch > kTol))
-      Stop("L.W.L.からH.W.L.まで検討する際のピッチが0.0に設定されています。値を確認して下さい。",
-           kCapJkn);
+      Stop(eng::tide_trial_pitch_text(prj_.TideTrialPitch), kCapJkn);
   }
   // 4
   void CheckApparentKh() {
     if (ApparentKhUnset(prj_, prj_.JknKh[1]))
-      Stop("見かけの震度 k' 入力値が0.0に設定されています。値を確認して下さい。", kCapJkn);
+      Stop("見かけの震度 k' 入力値が" + eng::unset_value_text(prj_.JknKh[1]) +
+               "に設定されています。値を確認して下さい。",
+           kCapJkn);
   }
   // Values outside their rows of the table of input domains, which the engine's readers share:
   // the engine would stop naming a line of a file the user never sees. One message per page,

@@ -1,6 +1,7 @@
 #include "main/shell/input_domains.h"
 
 #include <algorithm>
+#include <cmath>
 #include <initializer_list>
 #include <map>
 #include <utility>
@@ -14,6 +15,7 @@
 #include "main/section/view_state.h"
 #include "main/shell/check_common.h"
 #include "main/shell/input_codes.h"
+#include "platform/numtext.h"
 #include "rules/input_relations.h"
 #include "rules/load_cases.h"
 #include "rules/relation_points.h"
@@ -942,6 +944,19 @@ template <class F> void EachStopped(Project& prj, F&& f) {
 
 } // namespace
 
+namespace {
+
+// The value as the records write it, in plain decimals where that form takes the exponent (a
+// small value such as -5e-05); a magnitude the domains refuse as too large keeps it.
+std::string DomainValueText(double v) {
+  const std::string t = NumberText(v);
+  if (t.find_first_of("eE") == std::string::npos || !(std::fabs(v) < eng::kInputMagnitudeMax))
+    return t;
+  return plat::plain_number(plat::to_double(t));
+}
+
+} // namespace
+
 bool StopOnInputDomains(Project& prj, UserMessages& msg, check::StoppedValues& stopped) {
   std::vector<std::string> pages;
   std::map<std::string, std::string> lines;
@@ -953,7 +968,7 @@ bool StopOnInputDomains(Project& prj, UserMessages& msg, check::StoppedValues& s
     const std::string page = b.row->page;
     if (!lines.count(page))
       pages.push_back(page);
-    lines[page] += "\r\n  " + v.label + " = " + NumberText(*v.value) + "  （" +
+    lines[page] += "\r\n  " + v.label + " = " + DomainValueText(*v.value) + "  （" +
                    eng::domain_words(*v.value, row) + "）";
   });
   // The whole numbers a box shows, beside the other values of their page.

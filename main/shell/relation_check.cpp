@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cstddef>
+#include <memory>
 #include <string>
 #include <string_view>
 #include <utility>
@@ -146,6 +147,9 @@ public:
     for (const Relation* r : eng::kRelations)
       Report(*r, Find(*r));
   }
+  // One row, its box shown as `shown` words it.
+  void RunRow(const Relation& r, const Relation& shown) { Report(shown, Find(r)); }
+  bool Finds(const Relation& r) const { return !Find(r).empty(); }
 
 private:
   // A question leaves out a line that only repeats: one on a value a stop holds (it is to be
@@ -296,6 +300,7 @@ private:
         {&eng::rel::seismic_all_zero, By<&LoadFinders::SeismicAllZero>},
         {&eng::rel::apparent_kh_below, By<&LoadFinders::ApparentKhBelow>},
         {&eng::rel::phi_size, By<&GroundFinders::PhiSizes>},
+        {&eng::rel::active_formula_range, By<&LoadFinders::ActiveFormulaRange>},
         // Factors on the unsafe side of 1; the pull-out check's coefficients.
         {&eng::rel::safety_factor_side, By<&WeightFinders::SafetyFactorSides>},
         {&eng::rel::partial_factor_side, By<&WeightFinders::PartialFactorSides>},
@@ -341,6 +346,22 @@ int CheckInputRelations(const Project& prj, CheckOutcome& outcome, StoppedValues
 int CheckInputRelations(const Project& prj, UserMessages& msg, StoppedValues& stopped) {
   CheckOutcome outcome(msg);
   return CheckInputRelations(prj, outcome, stopped);
+}
+
+int CheckActiveRangeOfTrial(const Project& prj, double kh_bound, UserMessages& msg) {
+  const eng::Relation& row = eng::rel::active_formula_range;
+  CheckOutcome outcome(msg);
+  StoppedValues stopped;
+  // What the check before the run asked about at the design coefficient is not asked again.
+  if (RelationChecker(prj, outcome, stopped).Finds(row))
+    return 0;
+  auto trial = std::make_unique<Project>(prj);
+  trial->JknKh[0] = kh_bound;
+  const std::string head = "設計震度トライアルの震度 " + F3(kh_bound) + " では、" + row.head;
+  Relation shown = row;
+  shown.head = head.c_str();
+  RelationChecker(*trial, outcome, stopped).RunRow(row, shown);
+  return outcome.result();
 }
 
 int CheckInputRelations(const Project& prj, UserMessages& msg) {

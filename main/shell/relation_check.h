@@ -22,5 +22,10 @@ int CheckInputRelations(const Project& prj, check::CheckOutcome& outcome,
                         check::StoppedValues& stopped);
 // The same after the values outside the table of input domains, found here and not shown.
 int CheckInputRelations(const Project& prj, UserMessages& msg);
+// The seismic-coefficient trial computes the earth pressure up to its largest coefficient
+// kh_bound, where the check before the run judged the design one: the earth pressure's formula
+// range (active_formula_range) judged again there, its question asked unless the design
+// coefficient already broke it. 0: go on; 1: answered No.
+int CheckActiveRangeOfTrial(const Project& prj, double kh_bound, UserMessages& msg);
 
 } // namespace qlv

@@ -117,6 +117,7 @@ private:
   std::vector<eng::ActionPointsView> ActionPointViews() const;
   eng::TideTrialView Trial() const;
   static std::string TrialStepText(double tide, double rwl, int steps, int misfit);
+  std::string TideLevelText(int t, const std::string& level) const;
   std::vector<Span> GivenTableOn(int c, int k, bool trial) const;
   Finding GivenCountLine(const eng::GivenCoverGap& gap) const;
   Lines GivenCover(int form) const;
@@ -206,6 +207,7 @@ private:
   template <class F> Lines EachGround(F&& f) const;
   std::vector<eng::GroundView> Sections() const;
   static std::string Seabed(const JbRec& s, double y0, double seabed);
+  static std::string Seabed(const JbRec& s, double y0, const std::string& seabed);
   static std::vector<Span> CohesionOn(const JbRec& s);
   static std::string ClayTop(const JbRec& s, double y0, double top);
   Finding ClayLine(const eng::ClayRead& y, double shown, std::vector<Span> also) const;
@@ -236,6 +238,7 @@ public:
   Lines SeismicInertiaZero() const;
   Lines SeismicAllZero() const;
   Lines ApparentKhBelow() const;
+  Lines ActiveFormulaRange() const;
   Lines WaveDryFronts() const;
 
 private:

@@ -63,17 +63,21 @@ Lines GroundFinders::PassiveFormula() const {
 
 Lines GroundFinders::PassiveDeltaPhi() const {
   return EachPassiveFill([](const PpRec& f, const std::string& at, Lines& lines) {
-    if (!eng::passive_delta_within_phi(f.Phi, f.Delta))
-      lines.push_back({at + "φ = " + F3(f.Phi) + " ,   δ = " + F3(f.Delta), Ons(f.Phi, f.Delta)});
+    if (!eng::passive_delta_within_phi(f.Phi, f.Delta)) {
+      const auto [phi, delta] = Apart(f.Phi, f.Delta);
+      lines.push_back({at + "φ = " + phi + " ,   δ = " + delta, Ons(f.Phi, f.Delta)});
+    }
   });
 }
 
 Lines GroundFinders::PassiveFillAboveCrown() const {
   const double crown = CrestLevel(prj_);
   return EachPassiveFill([&](const PpRec& f, const std::string& at, Lines& lines) {
-    if (eng::level_above(f.TopLv, crown))
-      lines.push_back({at + "天端標高 = " + F3(f.TopLv) + " ,   天端高 = " + F3(crown),
-                       Plus(CrownOn(), Ons(f.TopLv))});
+    if (eng::level_above(f.TopLv, crown)) {
+      const auto [top, at_crown] = Apart(f.TopLv, crown);
+      lines.push_back(
+          {at + "天端標高 = " + top + " ,   天端高 = " + at_crown, Plus(CrownOn(), Ons(f.TopLv))});
+    }
   });
 }
 
@@ -116,8 +120,9 @@ std::vector<eng::GroundView> GroundFinders::Sections() const {
 Lines GroundFinders::GroundPhiFormula() const {
   return EachGround([](const JbRec& s, double, const std::string& at, Lines& lines) {
     if (eng::sand_factors_computed(s.Type, s.NrNqSw) && !eng::sand_phi_has_factors(s.Phi))
-      lines.push_back({at + "φ = " + F3(s.Phi) + " ,   1.4φ = " + F3(1.4 * s.Phi) + "° （φ は " +
-                           plat::fmt("%.2f", eng::kSandPhiFormulaMax) + "° 未満）",
+      lines.push_back({at + "φ = " + plat::fmt_least(s.Phi, 3) +
+                           " ,   1.4φ = " + plat::fmt_apart(1.4 * s.Phi, 90.0, 3) + "° （φ は " +
+                           eng::sand_phi_formula_max_text() + "° 未満）",
                        Ons(s.Phi)});
   });
 }
@@ -157,11 +162,14 @@ Lines GroundFinders::GroundDepths() const {
 
 // "海底面 = -6.000 （検討点 -6.000 − ＤS1 0.000 ＋ ＤS2 0.000）"
 std::string GroundFinders::Seabed(const JbRec& s, double y0, double seabed) {
+  return Seabed(s, y0, F3(seabed));
+}
+std::string GroundFinders::Seabed(const JbRec& s, double y0, const std::string& seabed) {
   const bool clay = s.Type == eng::ground_kind::clay;
   const auto& d = clay ? s.Dn : s.Ds;
   const std::string n = clay ? "ＤN" : "ＤS";
-  return "海底面 = " + F3(seabed) + " （検討点 " + F3(y0) + " − " + n + "1 " + F3(d[0]) + " ＋ " +
-         n + "2 " + F3(d[1]) + "）";
+  return "海底面 = " + seabed + " （検討点 " + F3(y0) + " − " + n + "1 " + F3(d[0]) + " ＋ " + n +
+         "2 " + F3(d[1]) + "）";
 }
 
 // The sea bed below the base: where the last point is not the base, the order's stop says so.
@@ -172,9 +180,11 @@ Lines GroundFinders::GroundSeabed() const {
   return EachGround([&](const JbRec& s, double y0, const std::string& at, Lines& lines) {
     const std::optional<double> bed =
         eng::ground_seabed_level(s.Type, y0, s.Ds.data(), s.Dn.data());
-    if (bed && eng::level_above(*bed, crown))
-      lines.push_back({at + Seabed(s, y0, *bed) + " ,   天端高 = " + F3(crown),
+    if (bed && eng::level_above(*bed, crown)) {
+      const auto [seabed, top] = Apart(*bed, crown);
+      lines.push_back({at + Seabed(s, y0, seabed) + " ,   天端高 = " + top,
                        Plus(CrownOn(), Ons(s.Ds, s.Dn, BaseLevel()))});
+    }
   });
 }
 

@@ -36,7 +36,8 @@ using namespace check;
 Lines LevelFinders::TideTrialOrder() const {
   if (prj_.TideTrialSw != 1 || eng::tide_trial_ordered(prj_.CaseTide[0], prj_.CaseTide[1]))
     return {};
-  return {{"  " + TideLevelText(0) + " ,   " + TideLevelText(1),
+  const auto [lwl, hwl] = Apart(prj_.CaseTide[0], prj_.CaseTide[1]);
+  return {{"  " + TideLevelText(0, lwl) + " ,   " + TideLevelText(1, hwl),
            Ons(prj_.CaseTide[0], prj_.CaseTide[1])}};
 }
 
@@ -207,9 +208,12 @@ Lines LevelFinders::PullOutAboveCrown() const {
   Lines lines;
   const double crown = CrestLevel(prj_);
   for (int r = 0; r < SnakaRows(); ++r)
-    if (eng::load_row_above_crown(prj_.SnakaTop[r], crown))
-      lines.push_back({"  " + SnakaRow(r) + "   天端高 = " + F3(crown),
+    if (eng::load_row_above_crown(prj_.SnakaTop[r], crown)) {
+      const auto [top, at] = Apart(prj_.SnakaTop[r], crown);
+      lines.push_back({"  載荷重" + std::to_string(r + 1) + " (" + top + " ～ " +
+                           F3(prj_.SnakaBot[r]) + ")   天端高 = " + at,
                        Plus(CrownOn(), Ons(prj_.SnakaTop[r]))});
+    }
   return lines;
 }
 
@@ -283,10 +287,11 @@ Lines LevelFinders::RwlBelowTide() const {
   for (int t = 0; t < kTideCnt; ++t) {
     if (!RowComputed(t))
       continue;
-    if (!eng::rwl_not_below_tide(prj_.CaseRwl[t], prj_.CaseTide[t]))
-      lines.push_back({"  検討潮位(" + prj_.CaseTideNm[t] + ") = " + F3(prj_.CaseTide[t]) +
-                           " ,   R.W.L = " + F3(prj_.CaseRwl[t]),
+    if (!eng::rwl_not_below_tide(prj_.CaseRwl[t], prj_.CaseTide[t])) {
+      const auto [tide, rwl] = Apart(prj_.CaseTide[t], prj_.CaseRwl[t]);
+      lines.push_back({"  検討潮位(" + prj_.CaseTideNm[t] + ") = " + tide + " ,   R.W.L = " + rwl,
                        Ons(prj_.CaseTide[t], prj_.CaseRwl[t])});
+    }
   }
   return lines;
 }
@@ -296,16 +301,19 @@ Lines LevelFinders::HwlBelowLwl() const {
   if (!RowComputed(0) || !RowComputed(1) ||
       eng::tide_trial_ordered(prj_.CaseTide[0], prj_.CaseTide[1]))
     return {};
-  return {{"  " + TideLevelText(0) + " ,   " + TideLevelText(1),
+  const auto [lwl, hwl] = Apart(prj_.CaseTide[0], prj_.CaseTide[1]);
+  return {{"  " + TideLevelText(0, lwl) + " ,   " + TideLevelText(1, hwl),
            Ons(prj_.CaseTide[0], prj_.CaseTide[1])}};
 }
 
 // "検討潮位(H.W.L.) = 2.000": a tide row by the name it carries into the reports (a data set
 // may name row 0 otherwise than L.W.L.), or by its place where it has none.
-std::string LevelFinders::TideLevelText(int t) const {
+std::string LevelFinders::TideLevelText(int t, const std::string& level) const {
   const std::string& name = prj_.CaseTideNm[t];
-  return "検討潮位(" + (name.empty() ? std::string(eng::kTideNames[t]) : name) +
-         ") = " + F3(prj_.CaseTide[t]);
+  return "検討潮位(" + (name.empty() ? std::string(eng::kTideNames[t]) : name) + ") = " + level;
+}
+std::string LevelFinders::TideLevelText(int t) const {
+  return TideLevelText(t, F3(prj_.CaseTide[t]));
 }
 
 // Every computed row against the crown the calculation file will carry.
@@ -314,10 +322,12 @@ Lines LevelFinders::WaterAboveCrown() const {
   Lines lines;
   for (int t = 0; t < kTideCnt; ++t) {
     const double tide = prj_.CaseTide[t], rwl = prj_.CaseRwl[t];
-    if (RowComputed(t) && (eng::level_above(tide, crown) || eng::level_above(rwl, crown)))
-      lines.push_back({"  " + std::string(eng::kTideNames[t]) + "   検討潮位 = " + F3(tide) +
-                           " ,   R.W.L = " + F3(rwl) + " ,   天端高 = " + F3(crown),
+    if (RowComputed(t) && (eng::level_above(tide, crown) || eng::level_above(rwl, crown))) {
+      const std::vector<std::string> v = Apart({tide, rwl, crown});
+      lines.push_back({"  " + std::string(eng::kTideNames[t]) + "   検討潮位 = " + v[0] +
+                           " ,   R.W.L = " + v[1] + " ,   天端高 = " + v[2],
                        Plus(CrownOn(), Ons(prj_.CaseTide[t], prj_.CaseRwl[t]))});
+    }
   }
   return lines;
 }
@@ -416,11 +426,12 @@ Lines LevelFinders::EmbankmentPointsBelow() const {
     const int start = eng::embankment_start(prj_.MoritsuchiX.data(), prj_.MoritsuchiY.data(), n,
                                             p.ApX[0], p.ApY[0]);
     for (int i = std::max(start, 0) + 1; start >= 0 && i < n; ++i)
-      if (!eng::embankment_point_not_below(prj_.MoritsuchiY[i], p.ApY[0]))
-        lines.push_back({"  検討点 " + KntName(prj_, pp.k, true) + "   " +
-                             EmbankmentPoint(i, prj_.MoritsuchiY[i], "Y") +
-                             " ,   開始土圧作用点 Y = " + F3(p.ApY[0]),
+      if (!eng::embankment_point_not_below(prj_.MoritsuchiY[i], p.ApY[0])) {
+        const auto [y, ap] = Apart(prj_.MoritsuchiY[i], p.ApY[0]);
+        lines.push_back({"  検討点 " + KntName(prj_, pp.k, true) + "   構成点No." +
+                             std::to_string(i + 1) + " Y = " + y + " ,   開始土圧作用点 Y = " + ap,
                          Ons(prj_.MoritsuchiY[i], p.ApY[0], p.ApX[0])});
+      }
   }
   return lines;
 }

@@ -22,10 +22,12 @@
 #include "main/shell/input_domains.h"
 #include "platform/input_numbers.h"
 #include "platform/pi.h"
+#include "rules/active_range.h"
 #include "rules/block_planes.h"
 #include "rules/input_relations.h"
 #include "rules/load_cases.h"
 #include "rules/surcharge_rows.h"
+#include "rules/tide_trial_steps.h"
 
 namespace qlv::relation {
 
@@ -65,8 +67,13 @@ Lines LoadFinders::WaveDepths() const {
       lines.push_back(row + "A位置 標高 = " + F3(w.za) + " ,   潮位 = " + F3(w.tide) +
                       "   （水深 h = " + F3(s.h) + "）");
     else if (!eng::wave_depth_sound(s))
-      lines.push_back(row + (w.len_sw == 0 ? "周期 Ｔ = " + FAsTyped(w.t) + "   （Tより計算）"
-                                           : "波長 Ｌ = " + FAsTyped(w.l) + "   （L直接入力）"));
+      // A length above 0 that the wave stage rounds to 0.000 says so.
+      lines.push_back(
+          row + (w.len_sw == 0
+                     ? "周期 Ｔ = " + FAsTyped(w.t) + "   （Tより計算" +
+                           (w.t > 0 ? "、波長 Ｌ = " + F3(s.l) : "") + "）"
+                     : "波長 Ｌ = " + FAsTyped(w.l) + "   （L直接入力" +
+                           (w.l > 0 ? "、計算では 0.001 m 単位に丸めて " + F3(s.l) : "") + "）"));
   });
 }
 
@@ -114,10 +121,12 @@ Lines LoadFinders::WaveHeightsOverDepth() const {
   for (const auto& [w, row, on] : ComputedWaveRows()) {
     const eng::StandingWave s = eng::standing_wave(w);
     if (eng::sea_bed_at_a_given(w) && eng::wave_higher_than_depth(w.hd, s) &&
-        eng::wave_depth_sound(s) && eng::wave_trough_sound(w.hd, s))
-      lines.push_back({row + "設計波高 HD = " + F3(w.hd) + " ,   水深 h = " + F3(s.h) +
+        eng::wave_depth_sound(s) && eng::wave_trough_sound(w.hd, s)) {
+      const auto [hd, h] = Apart(w.hd, s.h);
+      lines.push_back({row + "設計波高 HD = " + hd + " ,   水深 h = " + h +
                            "   （A位置 標高 = " + F3(w.za) + " ,   潮位 = " + F3(w.tide) + "）",
                        on});
+    }
   }
   return lines;
 }
@@ -132,11 +141,13 @@ Lines LoadFinders::WaveLowLevel() const {
   Lines lines;
   for (int t = 0; t < kTideCnt; ++t)
     if (eng::case_on(prj_.CaseSw.data(), t, 2) && prj_.CaseTide[t] > *base &&
-        !eng::wave_low_level_used(low, prj_.CaseTide[t], crown, *base))
-      lines.push_back({"  " + eng::given_table_caption(3 * t + 2) + "   波圧作用下端高 = " +
-                           F3(low) + " ,   潮位 = " + F3(prj_.CaseTide[t]) +
-                           " ,   天端高 = " + F3(crown) + " ,   壁体底面高 = " + F3(*base),
+        !eng::wave_low_level_used(low, prj_.CaseTide[t], crown, *base)) {
+      const std::vector<std::string> v = Apart({low, prj_.CaseTide[t], crown, *base});
+      lines.push_back({"  " + eng::given_table_caption(3 * t + 2) + "   波圧作用下端高 = " + v[0] +
+                           " ,   潮位 = " + v[1] + " ,   天端高 = " + v[2] +
+                           " ,   壁体底面高 = " + v[3],
                        Plus(CrownOn(), Ons(prj_.HaatsuLowLv, prj_.CaseTide[t], prj_.BlkDat))});
+    }
   return lines;
 }
 
@@ -148,8 +159,8 @@ Lines LoadFinders::DosuiGroundLevel() const {
   const double ground = prj_.DosuiGroundLv, crown = CrestLevel(prj_);
   if (eng::ground_below(ground, crown))
     return {};
-  return {{"  地盤高 = " + F3(ground) + " ,   天端高 = " + F3(crown),
-           Plus(CrownOn(), Ons(prj_.DosuiGroundLv))}};
+  const auto [at, top] = Apart(ground, crown);
+  return {{"  地盤高 = " + at + " ,   天端高 = " + top, Plus(CrownOn(), Ons(prj_.DosuiGroundLv))}};
 }
 
 // Every study point takes every surcharge row: a row ending at or before the most seaward point
@@ -165,11 +176,13 @@ Lines LoadFinders::SurchargeInFront() const {
       for (const eng::BlockOutline& o : pp.related)
         for (double x : o.x)
           front = std::min(front, x);
-      if (front < INFINITY && x2 <= front + eng::kRelationTol)
+      if (front < INFINITY && x2 <= front + eng::kRelationTol) {
+        const auto [end, at] = Apart(x2, front);
         lines.push_back({"  上載荷重" + std::to_string(r + 1) + "   Xmin = " + F3(x1) +
-                             " ,   Xmax = " + F3(x2) + " ,   検討点 " + KntName(prj_, pp.k, true) +
-                             " の壁体前面 X = " + F3(front),
+                             " ,   Xmax = " + end + " ,   検討点 " + KntName(prj_, pp.k, true) +
+                             " の壁体前面 X = " + at,
                          Plus(PlaneOn(pp.k), Ons(prj_.JskajyuX1[r], prj_.JskajyuX2[r]))});
+      }
     }
   }
   return lines;
@@ -229,12 +242,14 @@ Lines LoadFinders::SurchargesOverSea() const {
       for (double x : o.x)
         if (x > lo && x < hi)
           at(x);
-    if (low && eng::surcharge_on_sea(*low, lwl))
+    if (low && eng::surcharge_on_sea(*low, lwl)) {
+      const auto [top, tide] = Apart(*low, lwl);
       lines.push_back(
           {"  上載荷重" + std::to_string(r + 1) + "   Xmin = " + F3(prj_.JskajyuX1[r]) +
-               " ,   載荷面の標高 = " + F3(*low) + " ,   天端の前面 X = " + F3(front) +
-               " ,   L.W.L. = " + F3(lwl),
+               " ,   載荷面の標高 = " + top + " ,   天端の前面 X = " + F3(front) +
+               " ,   L.W.L. = " + tide,
            Ons(prj_.JskajyuX1[r], prj_.JskajyuX2[r], prj_.CaseTide[0], prj_.BlkDat, prj_.KntDat)});
+    }
   }
   return lines;
 }
@@ -472,11 +487,148 @@ Lines LoadFinders::ApparentKhBelow() const {
       const KntRec& p = prj_.KntDat[k];
       if (PointComputed(prj_, k) &&
           eng::layer_below_rwl(p.ApY.data(), std::clamp(p.ApCnt, 0, kApMax), prj_.CaseRwl[t])) {
-        lines.push_back(
-            {"  " + eng::given_table_caption(3 * t + 1) + "   R.W.L = " + F3(prj_.CaseRwl[t]) +
-                 " ,   k' = " + F3(prj_.JknKh[1]) + " ,   土圧用 = " + F3(prj_.JknKh[0]),
-             Ons(prj_.JknKh[0], prj_.JknKh[1], prj_.CaseRwl[t], p.ApY)});
+        lines.push_back({"  " + eng::given_table_caption(3 * t + 1) +
+                             "   R.W.L = " + F3(prj_.CaseRwl[t]) +
+                             " ,   k' = " + Apart(prj_.JknKh[1], prj_.JknKh[0]).first +
+                             " ,   土圧用 = " + Apart(prj_.JknKh[1], prj_.JknKh[0]).second,
+                         Ons(prj_.JknKh[0], prj_.JknKh[1], prj_.CaseRwl[t], p.ApY)});
         break;
+      }
+    }
+  }
+  return lines;
+}
+
+namespace {
+
+// The cases the earth pressure computes in one state group and, for a seismic one, the residual
+// water levels each computes with: "L.W.L.・H.W.L. 地震時".
+struct ActiveCases {
+  std::vector<std::string> names;
+  std::vector<double> rwls;
+  std::vector<const double*> rwl_values;
+};
+
+std::string Deg(double rad) {
+  return F3(rad * 180.0 / plat::kPiExact);
+}
+
+} // namespace
+
+// Each layer of every computed study point between action points at least 0.0001 apart, in the
+// states the run computes: the normal and receding-wave cases with θ = 0 and δ, the seismic ones
+// with δe and θ of the layer's part above or below each residual water level they compute with
+// (the tide-level trial's steps among them). One line per layer, part and state group whose angles
+// leave the formulas' range, naming the failing conditions with their angles.
+Lines LoadFinders::ActiveFormulaRange() const {
+  if (prj_.DoatsuInput != 0)
+    return {};
+  const int* sw = prj_.CaseSw.data();
+  const bool trial = prj_.TideTrialSw == 1;
+  ActiveCases still, seismic;
+  for (int t = 0; t < kTideCnt; ++t) {
+    const std::string name = prj_.CaseTideNm[t];
+    if (eng::case_on(sw, t, 0) || eng::case_on(sw, t, 2) || (trial && t == 0))
+      still.names.push_back(name);
+    if (eng::case_on(sw, t, 1) || (trial && t == 0)) {
+      seismic.names.push_back(name);
+      if (eng::case_on(sw, t, 1)) {
+        seismic.rwls.push_back(prj_.CaseRwl[t]);
+        seismic.rwl_values.push_back(&prj_.CaseRwl[t]);
+      }
+    }
+  }
+  if (trial) {
+    std::string problem;
+    for (double tide :
+         eng::tide_trial_levels(prj_.CaseTide[0], prj_.CaseTide[1], prj_.TideTrialPitch, &problem))
+      seismic.rwls.push_back(eng::tide_trial_rwl(tide, prj_.CaseTide[1], prj_.MarumeRuleSw));
+    seismic.rwl_values.push_back(&prj_.CaseTide[0]);
+    seismic.rwl_values.push_back(&prj_.CaseTide[1]);
+    seismic.rwl_values.push_back(&prj_.TideTrialPitch);
+  }
+  auto joined = [](const std::vector<std::string>& names) {
+    std::string s;
+    for (const std::string& n : names)
+      s += (s.empty() ? "" : "・") + n;
+    return s;
+  };
+  const double rad = plat::kPiExact / 180.0;
+  const double beta = prj_.HaimenBeta * rad;
+  const double digits = prj_.JknKhDigits == 2 ? 0.01 : 0.001;
+  auto theta_of = [&](double k) {
+    const double kr = RoundValue(k, digits, 0, prj_.MarumeRuleSw, prj_.MarumeSw);
+    return RoundValue(std::atan(kr) / rad, 0.01, 0, prj_.MarumeRuleSw, prj_.MarumeSw) * rad;
+  };
+
+  Lines lines;
+  for (int k : eng::computed_points(points_)) {
+    const KntRec& p = prj_.KntDat[k];
+    const bool one = prj_.HaimenSw == 1;
+    for (int j = 0; j + 1 < std::clamp(p.ApCnt, 0, kApMax); ++j) {
+      const double top = p.ApY[j], bottom = p.ApY[j + 1];
+      if (!(std::fabs(top - bottom) >= kTol))
+        continue;
+      const double& phi_v = one ? prj_.HaimenPhi[0] : p.LyrPhi[j];
+      const auto& delta_v = one ? prj_.HaimenDelta[0] : p.LyrDelta[j];
+      const int liquefiable = one ? prj_.HaimenLaySw[0] : p.LyrLiq[j];
+      const double psi_deg = RoundValue(eng::back_face_psi(p.ApX[j + 1] - p.ApX[j], bottom - top),
+                                        0.1, 0, prj_.MarumeRuleSw, prj_.MarumeSw);
+      const std::string layer = "  検討点 " + KntName(prj_, k, true) + " 第" +
+                                std::to_string(j + 1) + "層（" + F3(top) + "～" + F3(bottom) +
+                                "m）";
+      const std::vector<Span> on =
+          Ons(phi_v, delta_v, p.ApX[j], p.ApY[j], p.ApX[j + 1], p.ApY[j + 1], prj_.HaimenBeta);
+      // One part in one state group: its angles (radians) judged.
+      auto judge = [&](const std::string& where, double delta, double psi, double theta,
+                       std::vector<Span> also) {
+        const double phi = phi_v * rad;
+        const eng::ActiveRange r = eng::active_range(beta, phi, delta, psi, theta);
+        if (r.holds())
+          return;
+        std::vector<std::string> found;
+        if (!r.phi_delta)
+          found.push_back("φ = " + Deg(phi) + " ,   δ = " + Deg(delta) + " ：φ < |δ|");
+        if (!r.phi_beta_theta)
+          found.push_back("φ = " + Deg(phi) + " ,   β = " + Deg(beta) + " ,   θ = " + Deg(theta) +
+                          " ：φ ≦ |β + θ| = " + Deg(std::fabs(beta + theta)));
+        if (!r.delta_psi_theta)
+          found.push_back("δ = " + Deg(delta) + " ,   ψ = " + Deg(psi) + " ,   θ = " + Deg(theta) +
+                          " ：|δ + ψ + θ| = " + Deg(std::fabs(delta + psi + theta)) + " ≧ 90°");
+        if (!r.psi_beta)
+          found.push_back("ψ = " + Deg(psi) + " ,   β = " + Deg(beta) +
+                          " ：|ψ − β| = " + Deg(std::fabs(psi - beta)) + " ≧ 90°");
+        std::string text = layer + where;
+        for (size_t f = 0; f < found.size(); ++f)
+          text += (f == 0 ? "   " : " ；   ") + found[f];
+        lines.push_back({text, Plus(on, also)});
+      };
+      if (!still.names.empty())
+        judge("  " + joined(still.names) + " 常時・引波時", delta_v[0] * rad, psi_deg * rad, 0.0,
+              {});
+      if (seismic.names.empty())
+        continue;
+      // The parts above and below the residual water levels the seismic cases compute with.
+      bool above = false, below = false;
+      for (double rwl : seismic.rwls) {
+        above = above || top - std::max(bottom, rwl) >= kTol;
+        below = below || std::min(top, rwl) - bottom >= kTol;
+      }
+      const std::string cases = "  " + joined(seismic.names) + " 地震時";
+      std::vector<Span> rwl_on;
+      for (const double* v : seismic.rwl_values)
+        rwl_on.push_back(On(*v));
+      if (above)
+        judge(cases + "（残留水位より上）", delta_v[1] * rad, psi_deg * rad,
+              theta_of(prj_.JknKh[0]), Plus(Ons(prj_.JknKh[0]), rwl_on));
+      if (below) {
+        // A liquefiable layer under the liquefaction earth pressure takes δe and ψ as 0.
+        const bool liquefied = prj_.DosuiRwlSw == 1 && liquefiable == 1;
+        const double kb = eng::layer_kh(true, prj_.MikakeKhSw, prj_.JknKh[0], prj_.JknKh[1]);
+        judge(cases + (prj_.MikakeKhSw == 1 ? "（残留水位より下）"
+                                            : "（残留水位より下、θ は k' の下限 kh による）"),
+              liquefied ? 0.0 : delta_v[1] * rad, liquefied ? 0.0 : psi_deg * rad, theta_of(kb),
+              Plus(Ons(prj_.JknKh[0], prj_.JknKh[1], prj_.MikakeKhSw), rwl_on));
       }
     }
   }

@@ -567,7 +567,7 @@ Lines WeightFinders::BlockWeightClasses() const {
 void WeightFinders::Side(Lines& lines, eng::FactorRole role, const std::string& box,
                          const double& v) {
   if (!eng::factor_on_safe_side(role, v))
-    lines.push_back({"  " + box + " = " + F3(v), Ons(v)});
+    lines.push_back({"  " + box + " = " + FAsTyped(v), Ons(v)});
 }
 
 std::string WeightFinders::InState(const eng::ItemDomain& d, int s) {
@@ -677,7 +677,7 @@ Lines WeightFinders::PullOutCoefficients(bool (*sound)(double)) const {
     for (const auto& [name, v] :
          {std::pair{"土圧係数 K", &prj_.SnakaK}, std::pair{"摩擦係数 f", &prj_.SnakaF}})
       if (!sound(*v))
-        lines.push_back({std::string("  ") + name + " = " + F3(*v), Ons(*v)});
+        lines.push_back({std::string("  ") + name + " = " + FAsTyped(*v), Ons(*v)});
   return lines;
 }
 

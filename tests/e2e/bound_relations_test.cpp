@@ -94,9 +94,16 @@ const Breaches kBoundBreaches = {
     {"ground_phi_formula",
      {{"sandy φ 64.29 under computed factors", "caisson",
        [](Project& p) { p.JbDat[0].Phi = 64.29; },
-       "  A断面   φ = 64.290 ,   1.4φ = 90.006° （φ は 64.29° 未満）",
-       "(VNQJKN.CAL) の 47 行目 4 番目の地盤A断面の内部摩擦角 φ 64.29 が 64.29 以上で、1.4φ = "
-       "90.006° の tan 1.4φ から支持力係数 Nγ が求まりません。"}}},
+       "  A断面   φ = 64.290 ,   1.4φ = 90.006° （φ は 64.2857° 未満）",
+       "(VNQJKN.CAL) の 47 行目 4 番目の地盤A断面の内部摩擦角 φ 64.29 が 90/1.4 = 64.2857… 以上で、"
+       "1.4φ = 90.006° の tan 1.4φ から支持力係数 Nγ が求まりません。"},
+      // The first φ of three decimals past 90/1.4 = 64.285714...: 1.4φ = 90.0004°, which three
+      // decimals would print as 90.000.
+      {"sandy φ 64.286 under computed factors", "caisson",
+       [](Project& p) { p.JbDat[0].Phi = 64.286; },
+       "  A断面   φ = 64.286 ,   1.4φ = 90.0004° （φ は 64.2857° 未満）",
+       "(VNQJKN.CAL) の 47 行目 4 番目の地盤A断面の内部摩擦角 φ 64.286 が 90/1.4 = 64.2857… "
+       "以上で、1.4φ = 90.0004° の tan 1.4φ から支持力係数 Nγ が求まりません。"}}},
     {"phi_size",
      {{"sandy φ 62 typed for 26 under computed factors", "caisson",
        [](Project& p) { p.JbDat[0].Phi = 62.0; }, "  地盤条件   A断面 φ = 62.000 （上限 50.000°）",
@@ -194,17 +201,19 @@ const Case kBeyondFormula[] = {
     // 1.4 × 64.29 = 90.006°: tan 1.4φ has passed its pole.
     {"sandy φ 64.29", "caisson", [](Project& p) { p.JbDat[0].Phi = 64.29; }, Verdict::stop,
      &eng::rel::ground_phi_formula, nullptr, "  A断面   φ = 64.290 ,   1.4φ = 90.006°",
-     "地盤A断面の内部摩擦角 φ 64.29 が 64.29 以上で"},
+     "地盤A断面の内部摩擦角 φ 64.29 が 90/1.4 = 64.2857… 以上で"},
     {"sandy φ 89", "caisson", [](Project& p) { p.JbDat[0].Phi = 89.0; }, Verdict::stop,
      &eng::rel::ground_phi_formula, nullptr, "  A断面   φ = 89.000 ,   1.4φ = 124.600°",
-     "地盤A断面の内部摩擦角 φ 89 が 64.29 以上で、1.4φ = 124.6° の"},
+     "地盤A断面の内部摩擦角 φ 89 が 90/1.4 = 64.2857… 以上で、1.4φ = 124.600° の"},
     // The L-shaped block's sand and the coverage sample's sand over clay compute theirs too.
     {"sandy φ 64.29 on l_block", "l_block", [](Project& p) { p.JbDat[0].Phi = 64.29; },
      Verdict::stop, &eng::rel::ground_phi_formula, nullptr,
-     "  A断面   φ = 64.290 ,   1.4φ = 90.006°", "地盤A断面の内部摩擦角 φ 64.29 が 64.29 以上で"},
+     "  A断面   φ = 64.290 ,   1.4φ = 90.006°",
+     "地盤A断面の内部摩擦角 φ 64.29 が 90/1.4 = 64.2857… 以上で"},
     {"sand over clay φ 64.29", "coverage", [](Project& p) { p.JbDat[0].Phi = 64.29; },
      Verdict::stop, &eng::rel::ground_phi_formula, nullptr,
-     "  A断面   φ = 64.290 ,   1.4φ = 90.006°", "地盤A断面の内部摩擦角 φ 64.29 が 64.29 以上で"},
+     "  A断面   φ = 64.290 ,   1.4φ = 90.006°",
+     "地盤A断面の内部摩擦角 φ 64.29 が 90/1.4 = 64.2857… 以上で"},
     {"sand over clay φ 45", "coverage", [](Project& p) { p.JbDat[0].Phi = 45.0; }, Verdict::sound,
      &eng::rel::ground_phi_formula, nullptr, "", ""},
     {"sandy φ 64.28: the formula holds, above 50", "caisson",

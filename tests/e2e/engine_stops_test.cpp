@@ -61,7 +61,8 @@ constexpr const char* kNonFinite =
 const Stop kStops[] = {
     // Earth pressure, water and wave actions.
     // The residual water levels of the computed tide rows and of the tide-level trial's steps.
-    {"actions/doatsu_layers.cpp", "exit_with_mode_flg(-1)", 1, Kind::foreseen, "action_points_rwl"},
+    {"actions/doatsu_layers.cpp", "fatal(plat::fmt(\"検討点%sの土圧作用点が16点", 1, Kind::foreseen,
+     "action_points_rwl"},
     // Blocks joined by no edge pass the walk (related_block_contact asks, and Yes computes).
     {"actions/jsk_surface.cpp", "fatal(plat::fmt(\n", 1, Kind::named,
      "a ground profile of a case beyond its 128 points (a wall top of more than about 120 "
@@ -104,7 +105,7 @@ const Stop kStops[] = {
     // Where the project alone decides that the anchor cannot resist a check at a point (under
     // either treatment of its horizontal part), anchor_lever asks; whether the point needs the
     // anchor there comes of the loads.
-    {"checks/calc_ankar.cpp", "fatal(plat::fmt(\"%s\\n%s、%s%s：%s\\n\\n%s\", kAnkarNoTensionText,",
+    {"checks/calc_ankar.cpp", "fatal(plat::fmt(\"%s\\n%s、%s：%s\\n\\n%s\", kAnkarNoTensionText,",
      1, Kind::named,
      "no anchor tension meets the required ratio: names the point, the case, the check and why "
      "(the formula's denominator with its figures, or the ratio 1000 steps reach)"},

@@ -1265,7 +1265,7 @@ std::vector<Breach> BreachesOf(const char* key) {
         &relation_test::kGroundTableBreaches, &relation_test::kBlockFillWeightBreaches,
         &relation_test::kBlockRestSectionBreaches, &relation_test::kBlockDialogRuleBreaches,
         &relation_test::kBoundBreaches, &relation_test::kWallVerdictBreaches,
-        &relation_test::kBlockMemberBreaches})
+        &relation_test::kBlockMemberBreaches, &relation_test::kActiveRangeBreaches})
     if (const auto found = table->find(key); found != table->end())
       breaches.insert(breaches.end(), found->second.begin(), found->second.end());
   return breaches;

@@ -64,6 +64,9 @@ extern const Breaches kBoundBreaches;
 // against the tide-level trial's steps.
 extern const Breaches kWallVerdictBreaches;
 
+// The range of the active earth pressure's formulas.
+extern const Breaches kActiveRangeBreaches;
+
 // What a block dialog judges, judged again before a run: the chambers along a caisson, fill short
 // of the chamber floor, a catalogue shape's table, the two lengths of a block; the road and river
 // standard's overturning factor.

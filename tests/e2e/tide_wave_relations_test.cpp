@@ -13,6 +13,7 @@
 #include "main/shell/input_check.h"
 #include "platform/input_numbers.h"
 #include "platform/messages.h"
+#include "platform/numtext.h"
 #include "rules/input_relations.h"
 #include "tests/e2e/relation_finding.h"
 #include "tests/e2e/support/changed_sample.h"
@@ -86,7 +87,8 @@ void Expect(const Checked& c, const eng::Relation& r, const std::string& line) {
 }
 
 // Each row by each of its cases: its residual water level, then its tide with it, 0.0002 over the
-// crown asks; 0.00005 over it (within the tolerance) does not.
+// crown asks, naming them apart (2.0002 against 2.0000); 0.00005 over it (within the tolerance)
+// does not.
 TEST(TideRelations, EveryComputedTideRowAgainstTheCrownTheCalculationTakes) {
   for (int t = 0; t < kRows; ++t)
     for (int s = 0; s < kRows; ++s) {
@@ -98,11 +100,12 @@ TEST(TideRelations, EveryComputedTideRowAgainstTheCrownTheCalculationTakes) {
         const bool asks = over > eng::kRelationTol;
         Expect(Check(OnlyCase, t, s, [&](Project& p) { p.CaseRwl[t] = kCrown + over; }),
                eng::rel::water_above_crown,
-               asks ? row + f3(tide) + " ,   R.W.L = 2.000 ,   天端高 = 2.000" : "");
+               asks ? row + plat::fmt("%.4f", tide) + " ,   R.W.L = 2.0002 ,   天端高 = 2.0000"
+                    : "");
         Expect(Check(OnlyCase, t, s,
                      [&](Project& p) { p.CaseTide[t] = p.CaseRwl[t] = kCrown + over; }),
                eng::rel::water_above_crown,
-               asks ? row + "2.000 ,   R.W.L = 2.000 ,   天端高 = 2.000" : "");
+               asks ? row + "2.0002 ,   R.W.L = 2.0002 ,   天端高 = 2.0000" : "");
       }
     }
 }
@@ -159,8 +162,9 @@ TEST(TideRelations, HwlBelowLwlWhereBothRowsAreComputed) {
         Expect(Check(TwoRows, s0, s1,
                      [below](Project& p) { p.CaseTide[1] = p.CaseRwl[1] = 0.3 - below; }),
                eng::rel::hwl_below_lwl,
-               below > eng::kRelationTol ? "  検討潮位(L.W.L.) = 0.300 ,   検討潮位(H.W.L.) = 0.300"
-                                         : "");
+               below > eng::kRelationTol
+                   ? "  検討潮位(L.W.L.) = 0.3000 ,   検討潮位(H.W.L.) = 0.2998"
+                   : "");
       }
     }
   // A row not computed reads neither level; the arbitrary tide (-1.0, computed) has no order.
@@ -198,12 +202,12 @@ TEST(WaveRelations, EveryRowsWaveHeightAgainstTheDepthAtA) {
     for (int formula : {0, 1}) {
       SCOPED_TRACE(std::string(kRowName[t]) + " formula " + std::to_string(formula));
       const std::string row = std::string("  ") + kRowName[t] + " 引波時   設計波高 HD = ";
-      const std::string depth = " ,   水深 h = 3.200";
-      // Higher than d is ordinary (a breaking wave over the mound); higher than h is not.
+      // Higher than d is ordinary (a breaking wave over the mound); higher than h is not, named
+      // apart from it.
       for (const double hd : {3.2002, 3.20005, 2.7}) {
         SCOPED_TRACE(hd);
         Expect(Check(WaveRow, t, formula, [t, hd](Project& p) { p.WaveHd[t] = hd; }),
-               eng::rel::wave_height_depth, hd > 3.2001 ? row + "3.200" + depth : "");
+               eng::rel::wave_height_depth, hd > 3.2001 ? row + "3.2002 ,   水深 h = 3.2000" : "");
       }
       // A height within the tolerance of 0; the standing wave it makes for formula 1 (d 2.6 over
       // 2H 0) has no trough, which wave_trough stops instead.

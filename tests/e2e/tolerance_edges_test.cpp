@@ -775,13 +775,13 @@ TEST(ToleranceEdges, ForeseenStopsAtTheirRulesTolerance) {
       // A given L of 0.0004 rounds to 0: no wave length; 0.0005 rounds to 0.001 by rule B, a
       // length whose δ0 closes the trough, and to 0 by rule A's half to even.
       {"L 0.0004", "l_block", wave_length(0.0004, 1), &eng::rel::wave_depth,
-       "  L.W.L. 引波時   波長 Ｌ = 0.0004   （L直接入力）",
-       "の 144 行目 1 番目のL.W.L. 引波時の波長L 0.0004 が0です"},
+       "  L.W.L. 引波時   波長 Ｌ = 0.0004   （L直接入力、計算では 0.001 m 単位に丸めて 0.000）",
+       "の 144 行目 1 番目のL.W.L. 引波時の波長L 0.0004 は0.001 m 単位に丸めると0です"},
       {"L 0.0005 by rule B: the trough's stop", "l_block", wave_length(0.0005, 1),
        &eng::rel::wave_trough, "   （波長 L = 0.001 ,", "のL.W.L. 引波時の設計波高 1.2 がδ0 "},
       {"L 0.0005 by rule A", "l_block", wave_length(0.0005, 0), &eng::rel::wave_depth,
-       "  L.W.L. 引波時   波長 Ｌ = 0.0005   （L直接入力）",
-       "の 144 行目 1 番目のL.W.L. 引波時の波長L 0.0005 が0です"},
+       "  L.W.L. 引波時   波長 Ｌ = 0.0005   （L直接入力、計算では 0.001 m 単位に丸めて 0.000）",
+       "の 144 行目 1 番目のL.W.L. 引波時の波長L 0.0005 は0.001 m 単位に丸めると0です"},
   };
   for (const Edge& e : edges)
     Expect(e);

@@ -299,3 +299,31 @@ TEST(FmtNonFinite, AWriterRefusesItsFileAfterAValueThatIsNoNumber) {
   sound.raw(plat::fmt("%6.3f", 1e308));
   EXPECT_TRUE(sound.close(dir.path() / "a.txt"));
 }
+
+// The numbers of messages: compared values printed apart, values as typed, never the exponent
+// form.
+TEST(MessageNumbers, ApartAsTypedAndPlain) {
+  struct Apart {
+    double a, b;
+    const char* a_text;
+  };
+  for (const Apart& c :
+       {Apart{5.0004, 5.0, "5.0004"}, Apart{-0.0002, 0.0, "-0.0002"}, Apart{0.0, -0.0002, "0.0000"},
+        Apart{90.0004, 90.0, "90.0004"}, Apart{5.5, 5.0, "5.500"}, Apart{5.0, 5.0, "5.000"},
+        Apart{1.0, 1.0 + 1e-12, "1.000000000"}}) {
+    SCOPED_TRACE(c.a_text);
+    EXPECT_EQ(plat::fmt_apart(c.a, c.b, 3), c.a_text);
+  }
+  struct Typed {
+    double v;
+    const char *least3, *plain;
+  };
+  for (const Typed& c :
+       {Typed{64.2857, "64.2857", "64.2857"}, Typed{-1.0, "-1.000", "-1"},
+        Typed{0.00005, "0.00005", "0.00005"}, Typed{-5e-05, "-0.00005", "-0.00005"},
+        Typed{64.29, "64.290", "64.29"}, Typed{1e-10, "0.000000000", "0.0000000001"}}) {
+    SCOPED_TRACE(c.plain);
+    EXPECT_EQ(plat::fmt_least(c.v, 3), c.least3);
+    EXPECT_EQ(plat::plain_number(c.v), c.plain);
+  }
+}

@@ -106,11 +106,25 @@ void UnrelateSuperstructure(qlv::Project& p) {
     k.RelBlk[1] = 0;
 }
 
-// A backfill φ of 10° under the wall friction δ of 15°: the engine's earth-pressure stage asks
-// whether to go on with a coefficient of 0.0, No by default.
+// A backfill φ of 10° under the wall friction δ of 15°: the check before the run asks about the
+// earth pressure's formula range first, then the engine's earth-pressure stage whether to go on
+// with a coefficient of 0.0, No by default each.
 void WeakBackfill(qlv::Project& p) {
   p.HaimenPhi[0] = 10.0;
 }
+constexpr const char* kRangeAsked =
+    "次の土層では、主働土圧係数と主働崩壊角の計算式の適用範囲を超えます。";
+
+// A backfill of φ 45°, δ 22.5° down the caisson's footing haunch (ψ 45°) under kh 0.25, whose k'
+// the sample takes from a formula: at kh itself (θ 14.04°) the range holds, so the check before
+// the run asks nothing; the k' the stage computes there (θ above 22.5°) leaves it, and the engine
+// asks whether to go on with a failure angle of 0.0.
+void FormulaApparentHaunch(qlv::Project& p) {
+  p.HaimenPhi[0] = 45.0;
+  p.HaimenDelta[0] = {22.5, 22.5};
+  p.JknKh[0] = p.JknKh[2] = 0.25;
+}
+constexpr const char* kFailureAngleQuestion = "主働崩壊角計算式の適用範囲を超えました。";
 
 void AsItIs(qlv::Project&) {}
 
@@ -174,8 +188,10 @@ TEST(RunAtATerminal, TheEngineAsksThereToo) {
   ASSERT_FALSE(tj2.empty());
   PtySession run(f.command(tj2), f.environment(), f.walls());
   ASSERT_TRUE(run.started());
-  ASSERT_TRUE(run.wait_for("主働土圧係数計算式の適用範囲を超えました。", kRunSeconds))
-      << run.shown();
+  ASSERT_TRUE(run.wait_for(kRangeAsked, kRunSeconds)) << run.shown();
+  ASSERT_TRUE(run.wait_for(kCheckPrompt, kRunSeconds)) << run.shown();
+  run.type("y\n");
+  ASSERT_TRUE(run.wait_for(kEngineQuestion, kRunSeconds)) << run.shown();
   ASSERT_TRUE(run.wait_for(kCheckPrompt, kRunSeconds)) << run.shown();
   run.type("\n");
   EXPECT_EQ(run.wait_exit(kRunSeconds), 1) << run.shown();
@@ -312,7 +328,7 @@ TEST(RunAtATerminal, WithALiveDisplayTheEngineShowsNoWindow) {
   qlv_test::Xvfb server;
   ASSERT_FALSE(server.display.empty()) << "Xvfb did not start (tools/setup.sh installs xvfb)";
   RunFolders f;
-  const fs::path weak = f.save("caisson", "weak", WeakBackfill);
+  const fs::path weak = f.save("caisson", "weak", FormulaApparentHaunch);
   const fs::path clean = f.save("caisson", "clean", AsItIs);
   ASSERT_FALSE(weak.empty() || clean.empty());
   const std::vector<std::string> no = {"DISPLAY=" + server.display, "QLV_ENGINE_ANSWER=no"};
@@ -322,14 +338,14 @@ TEST(RunAtATerminal, WithALiveDisplayTheEngineShowsNoWindow) {
   const std::string shown = nowhere.out + nowhere.err;
   EXPECT_FALSE(nowhere.timed_out) << shown;
   EXPECT_EQ(nowhere.exit_code, 1) << shown;
-  EXPECT_NE(shown.find(kEngineQuestion), std::string::npos) << shown;
+  EXPECT_NE(shown.find(kFailureAngleQuestion), std::string::npos) << shown;
   EXPECT_NE(shown.find("  -> No"), std::string::npos) << shown;
   EXPECT_NE(shown.find(kEngineStopped), std::string::npos) << shown;
 
   {
     PtySession run(cmd, f.environment(no), f.walls());
     ASSERT_TRUE(run.started());
-    ASSERT_TRUE(run.wait_for(kEngineQuestion, kRunSeconds)) << run.shown();
+    ASSERT_TRUE(run.wait_for(kFailureAngleQuestion, kRunSeconds)) << run.shown();
     EXPECT_EQ(run.wait_exit(kRunSeconds), 1) << run.shown();
     EXPECT_NE(run.shown().find("  -> No"), std::string::npos) << run.shown();
     EXPECT_EQ(run.shown().find(kCheckPrompt), std::string::npos) << run.shown();

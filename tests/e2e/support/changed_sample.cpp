@@ -6,6 +6,7 @@
 #include "main/project/save_project.h"
 #include "main/section/block_label.h"
 #include "main/shell/calc_run.h"
+#include "platform/text_file.h"
 #include "tests/e2e/support/sample_run.h"
 
 namespace qlv_test {
@@ -79,6 +80,28 @@ RunResult compute_changed_sample(ChangedSample& s, const std::filesystem::path& 
     return failed;
   }
   return run_engine(program);
+}
+
+ProgramEnd compute_answered(ChangedSample& s, const std::filesystem::path& program,
+                            const std::filesystem::path& data, const std::string& answer,
+                            const std::string& kh_trial) {
+  qlv::MessageRecorder msg;
+  ProgramEnd failed;
+  if (!s.project || !write_run_inputs(s, program, data, msg) ||
+      (!kh_trial.empty() && !plat::write_file_bytes(program / "KH_TRIAL.CAL", kh_trial))) {
+    for (const auto& e : msg.entries)
+      failed.err += e.text + "\n";
+    return failed;
+  }
+  const std::string env = answer.empty() ? "QLV_ENGINE_ANSWER" : "QLV_ENGINE_ANSWER=" + answer;
+  return run_program_limited(program, "QLVCAL", {}, {env}, -1, 600);
+}
+
+int occurrences(const std::string& text, const std::string& what) {
+  int n = 0;
+  for (size_t at = text.find(what); at != std::string::npos; at = text.find(what, at + 1))
+    ++n;
+  return n;
 }
 
 } // namespace qlv_test

@@ -12,6 +12,7 @@
 
 #include "main/project/project.h"
 #include "platform/messages.h"
+#include "tests/support/program_end.h"
 #include "tests/support/program_folder.h"
 #include "tools/samples/sample_projects.h"
 
@@ -53,5 +54,15 @@ RunResult run_engine(const std::filesystem::path& program);
 // -1 and the writer's messages in err.
 RunResult compute_changed_sample(ChangedSample& s, const std::filesystem::path& program,
                                  const std::filesystem::path& data);
+
+// The same with QLV_ENGINE_ANSWER set to answer ("" leaves it unset, so that nobody answers) and,
+// where kh_trial is given, the seismic trial's settings file "KH_TRIAL.CAL" holding it
+// ("1\r\n0.01\r\n0.30\r\n0.01\r\n").
+ProgramEnd compute_answered(ChangedSample& s, const std::filesystem::path& program,
+                            const std::filesystem::path& data, const std::string& answer,
+                            const std::string& kh_trial = "");
+
+// How many times `what` stands in text.
+int occurrences(const std::string& text, const std::string& what);
 
 } // namespace qlv_test

@@ -441,7 +441,7 @@ TEST_F(CalcKa, InATrialEachKindOfQuestionIsAskedOnce) {
     EXPECT_EQ(t.substr(t.size() - asked[m].note.size()), asked[m].note);
   }
 
-  // The main run after the trial asks where the question comes up, with no note.
+  // Outside a run (a stage called alone) the question is asked where it comes up, with no note.
   seams.ui.messages.clear();
   seams.ui.answers = {Answer::Yes, Answer::Yes};
   double ka = -1;
@@ -456,7 +456,10 @@ TEST_F(CalcKa, InATrialEachKindOfQuestionIsAskedOnce) {
   eng::TrialQuestions again("潮位トライアル", "検討潮位", 3);
   again.step(2, plat::fmt("%+.3fm", 1.5));
   EXPECT_EQ(exit_code_of([&] { eng::calc_hokai(0.0, phi, delta, 0.0, rad(35), ka); }), 1);
-  ASSERT_EQ(seams.ui.messages.size(), 1u);
+  // The stop then names its step.
+  ASSERT_EQ(seams.ui.messages.size(), 2u);
+  EXPECT_EQ(seams.ui.messages[1].text,
+            "※ 潮位トライアル（全 3 段）の第 3 段（検討潮位 +1.500m）で止まりました。");
   EXPECT_NE(
       seams.ui.messages[0].text.find("※ 潮位トライアル（全 3 段）の第 3 段（検討潮位 +1.500m）"
                                      "で初めて出た問いです。\nこの答えを、この段から終わり"
@@ -464,6 +467,50 @@ TEST_F(CalcKa, InATrialEachKindOfQuestionIsAskedOnce) {
       std::string::npos)
       << seams.ui.messages[0].text;
   EXPECT_EQ(mode_flg(), "-1\r\n");
+}
+
+// A run asks each kind once, naming no step; the tide-level trial's answers hold for the rest of
+// the run, which computes its tides again, and the seismic trial's do not.
+TEST_F(CalcKa, ARunAsksEachKindOnceAndTheTideTrialsAnswersHoldAfterIt) {
+  const double phi = rad(30), delta = rad(15), beyond = rad(35);
+  double ka = -1, zeta = -1;
+  eng::RunQuestions run;
+  {
+    eng::TrialQuestions seismic("設計震度トライアル", "震度", 2);
+    seams.ui.answers = {Answer::Yes};
+    seismic.step(0, "0.500");
+    eng::calc_ka(0.0, phi, delta, 0.0, beyond, ka);
+  }
+  {
+    eng::TrialQuestions tide("潮位トライアル", "検討潮位", 2, true);
+    seams.ui.answers = {Answer::Yes};
+    tide.step(1, "+1.500m");
+    eng::calc_hokai(0.0, phi, delta, 0.0, beyond, zeta);
+  }
+  ASSERT_EQ(seams.ui.messages.size(), 2u);
+  EXPECT_NE(seams.ui.messages[1].text.find(
+                "※ 潮位トライアル（全 2 段）の第 2 段（検討潮位 +1.500m）で初めて出た問いです。\n"
+                "この答えを、この段から終わりまでの 1 段と、トライアルの後の本計算に出る同じ問い"
+                "のすべてに使います（もう一度は問いません）。\n"),
+            std::string::npos)
+      << seams.ui.messages[1].text;
+
+  // The run after the trials: the failure angle's answer holds; the coefficient's question, which
+  // only the seismic trial asked, comes once with the run's note.
+  seams.ui.messages.clear();
+  seams.ui.answers = {Answer::Yes};
+  for (int layer = 0; layer < 3; ++layer) {
+    ka = zeta = -1;
+    eng::calc_hokai(0.0, phi, delta, 0.0, beyond, zeta);
+    eng::calc_ka(0.0, phi, delta, 0.0, beyond, ka);
+    EXPECT_EQ(zeta, 0.0);
+    EXPECT_EQ(ka, 0.0);
+  }
+  ASSERT_EQ(seams.ui.messages.size(), 1u);
+  const std::string& t = seams.ui.messages[0].text;
+  EXPECT_EQ(t.rfind("主働土圧係数計算式の適用範囲を超えました。\n", 0), 0u) << t;
+  EXPECT_EQ(t.substr(t.find("\n※")), "\n※ この答えを、この計算でこの後に出る同じ問いのすべてに"
+                                     "使います（もう一度は問いません）。\n");
 }
 
 // Without a display, a terminal and a preset answer the question stops the run.

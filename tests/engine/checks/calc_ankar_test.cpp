@@ -166,11 +166,18 @@ TEST_F(CalcAnkar, StableWallCancels) {
 }
 
 TEST_F(CalcAnkar, Stops) {
-  const std::string none = "必要張力を満足するアンカーが見つかりませんでした。\n"
-                           "   常   時   44.802(kN)\n"
-                           "   地震時    ----- (kN)\n"
-                           "   引波時    ----- (kN)\n\n"
-                           "アンカー諸元、壁体構成等を見直して下さい。";
+  // Each state's line names where its tension comes from: here the sliding of point a in the
+  // normal case (22.401 by hand above, 2 x 22.401 per anchor), or the tension typed.
+  const auto none = [](const std::string& normal) {
+    return "必要張力を満足するアンカーが見つかりませんでした。\n"
+           "   常   時 " +
+           normal +
+           "\n"
+           "   地震時    ----- (kN)\n"
+           "   引波時    ----- (kN)\n\n"
+           "アンカー諸元、壁体構成等を見直して下さい。";
+  };
+  const std::string sliding = none("  44.802(kN)　検討点aの（潮位 +0.000 m）常時、滑動");
   struct Case {
     const char* name;
     void (*setup)();
@@ -182,13 +189,20 @@ TEST_F(CalcAnkar, Stops) {
          g.tibulank.resize(2);
          g.case_flags[9] = 1;
        },
-       none},
+       sliding},
       {"empty catalogue",
        [] {
          g.tibulank.clear();
          g.case_flags[9] = 1;
        },
-       none},
+       sliding},
+      {"a tension typed for the state",
+       [] {
+         g.tibulank.resize(2);
+         g.case_flags[9] = 1;
+         g.ankar_t[0] = 30.0;
+       },
+       none("  60.000(kN)　設計張力の入力値 30.000 kN/m")},
       // Overturning: Fo MH - MV = 1200 - 1000 > 0 over dx sin a + Fo dy cos a = 0 (a 30°).
       {"anchor at the study point",
        [] {
@@ -212,6 +226,22 @@ TEST_F(CalcAnkar, Stops) {
     EXPECT_EQ(seams_.ui.messages.back().caption, eng::kAnkarCaption);
     EXPECT_EQ(plat::read_file_bytes("mode.flg"), std::optional<std::string>("-1\r\n"));
   }
+
+  // Of two cases the one with the larger tension is named: tide row 1's normal case with H 150
+  // needs (1.2 x 150 - 90) / 1.339230 = 67.2 against the 22.4 of row 0.
+  g.tibulank.resize(2);
+  g.ankar_t[0] = 0.0;
+  g.ankar_x = 2.0;
+  g.ankar_y = -2.0;
+  anchor_case(0);
+  anchor_case(3);
+  loads(3, 0, 150.0, 1000.0, 150.0, 100.0);
+  std::strcpy(g.case_tide_nm[1], "H.W.L.");
+  g.case_tide[1] = 1.5;
+  const std::string text = fatal_text([] { eng::calc_ankar(); });
+  EXPECT_NE(text.find("(kN)　検討点aのH.W.L.（潮位 +1.500 m）常時、滑動\n"), std::string::npos)
+      << text;
+  EXPECT_GT(ankar_tbl.ankar_req[3][0][0][0], 67.2);
 
   // A search that does not reach the ratio in its 1000 steps says so instead of returning a
   // tension that fails the check: from 0.001 up to 1.000 against the 22.401 needed. At 1.000 TV

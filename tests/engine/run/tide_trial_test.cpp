@@ -174,14 +174,15 @@ TEST_F(TideTrial, SwitchedOffItOnlySetsTheTrialCases) {
 }
 
 TEST_F(TideTrial, APitchOf00001OrLessEndsTheRun) {
-  for (double pitch : {0.0, 0.0001, -0.5}) {
+  // The pitch as typed.
+  for (const auto& [pitch, text] :
+       {std::pair{0.0, "0.0"}, std::pair{0.0001, "0.0001"}, std::pair{-0.5, "-0.500"}}) {
     SCOPED_TRACE(pitch);
     seams.ui.messages.clear();
     levels(0.0, 2.0, pitch);
     EXPECT_EQ(run(), 1);
-    EXPECT_EQ(only_message(),
-              "error|L.W.L.からH.W.L.まで検討する際のピッチが0.0に設定されています。"
-              "値を確認して下さい。");
+    EXPECT_EQ(only_message(), std::string("error|L.W.L.からH.W.L.まで検討する際のピッチが") + text +
+                                  "に設定されています。値を確認して下さい。");
     EXPECT_EQ(mode_flg(), "-1\r\n");
     EXPECT_TRUE(steps.empty());
   }

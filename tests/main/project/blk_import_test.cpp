@@ -361,11 +361,12 @@ TEST(ImportBreakwaterBlocks, FailedImportShowsAMessageAndLeavesTheProjectAsItWas
          return v;
        }(),
        "3044", "BLK", "93行目: 値が 8 個あるはずの行に 4 個あります。"},
-      {"fill layers beyond the table", with(2 + 37 + 37 + 18, "9"), "3044", "BLK", "KsnLyrCnt"},
+      {"fill layers beyond the table", with(2 + 37 + 37 + 18, "9"), "3044", "BLK",
+       "中詰め層数 の値 9"},
       // after the head, sixteen polygon records, two caissons and the two wave-absorbing
       // records, and the letters
       {"shape count beyond the table", with(2 + 16 * 37 + 2 * 63 + 41 + 43 + 1, "21"), "3044",
-       "BLK", "ShbCnt"},
+       "BLK", "ブロック形状数 の値 21"},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
