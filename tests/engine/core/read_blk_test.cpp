@@ -10,6 +10,7 @@
 #include "engine/core/blk_vertex.h"
 #include "engine/core/read_blk.h"
 #include "layouts/blk_layout.h"
+#include "layouts/jkn_layout.h"
 #include "platform/cp932.h"
 #include "rules/footing_type.h"
 #include "tests/engine/core/reader_fixture.h"
@@ -579,6 +580,15 @@ TEST_F(ReadBlk, EveryItemReachesItsField) {
     EXPECT_EQ(g.shb_tbl[p].sh_seg_a[0], 0);
     EXPECT_EQ(g.shb_tbl[p].sh_seg_c[0], 0);
   }
+}
+
+// The block file this release saves reaches the engine's fields where the statement puts each
+// item.
+TEST_F(ReadBlk, TheSavedFileOfThisReleaseReachesEveryField) {
+  const qlv_test::SavedFileOfThisRelease saved("P.TB2", dir.path(), "VNQBLK.CAL", lay::kJknVersion);
+  ASSERT_TRUE(run(eng::read_blk)) << only_message();
+  qlv_test::expect_saved_file_reaches_its_fields(blk_rows(), saved.lines(),
+                                                 [](auto& v) { lay::walk_blk(v); });
 }
 
 TEST_F(ReadBlk, FixtureRecordsHaveTheirLayoutLengths) {

@@ -1120,4 +1120,14 @@ TEST_F(ReadJkn, EveryItemReachesItsField) {
   EXPECT_EQ(g.psf_mu[0][2], 0.0);
 }
 
+// The conditions file this release saves reaches the engine's fields where the statement puts
+// each item: a layout's lines swapped against the files saved fail here, where the files the
+// tests write by walking the statement follow the swap.
+TEST_F(ReadJkn, TheSavedFileOfThisReleaseReachesEveryField) {
+  const qlv_test::SavedFileOfThisRelease saved("P.TJ2", dir.path(), "VNQJKN.CAL", lay::kJknVersion);
+  ASSERT_EQ(exit_code_of(eng::read_jkn), -1) << only_message();
+  qlv_test::expect_saved_file_reaches_its_fields(jkn_rows(), saved.lines(),
+                                                 [](auto& v) { lay::walk_jkn(v); });
+}
+
 } // namespace
