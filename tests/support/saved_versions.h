@@ -7,10 +7,16 @@
 // saves a new data version freezes that version's set beside the older ones.
 #pragma once
 
+#include <gtest/gtest.h>
+
 #include <algorithm>
 #include <filesystem>
 #include <string>
 #include <vector>
+
+#include "platform/numtext.h"
+#include "platform/record_lines.h"
+#include "platform/text_file.h"
 
 namespace qlv_test {
 
@@ -44,6 +50,37 @@ inline std::vector<int> SavedVersions(bool breakwater = false) {
   }
   std::sort(out.begin(), out.end());
   return out;
+}
+
+// The lines of one file of a frozen set ("P.TJ2").
+inline std::vector<std::string> SavedVersionLines(int version, const char* name) {
+  const std::filesystem::path file = SavedVersionDir(version) / name;
+  auto lines = plat::read_lines(file);
+  EXPECT_TRUE(lines) << file;
+  return lines.value_or(std::vector<std::string>{});
+}
+
+// A line of a saved file written out in a reader's test with the values a reader must take from
+// it, independent of the layout statements: two fields swapped in a statement, which every file
+// the tests write by walking it follows, fail here.
+struct LiteralLine {
+  int line;                // from 1
+  const char* text;        // the line as the file holds it
+  std::vector<double> got; // what the reader took of its items, in item order
+};
+
+// Each line is in the file as written out, and the reader took each of its values.
+inline void expect_literal_lines(const std::vector<std::string>& file,
+                                 const std::vector<LiteralLine>& lines) {
+  for (const LiteralLine& l : lines) {
+    ASSERT_LE(static_cast<std::size_t>(l.line), file.size());
+    EXPECT_EQ(file[static_cast<std::size_t>(l.line - 1)], l.text) << "line " << l.line;
+    const std::vector<plat::LineField> items = plat::line_fields(l.text);
+    ASSERT_EQ(items.size(), l.got.size()) << "line " << l.line;
+    for (std::size_t k = 0; k < items.size(); ++k)
+      EXPECT_EQ(plat::shortest_double(l.got[k]), std::string(items[k].text))
+          << "line " << l.line << " item " << k + 1;
+  }
 }
 
 } // namespace qlv_test

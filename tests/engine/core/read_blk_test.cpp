@@ -591,6 +591,21 @@ TEST_F(ReadBlk, TheSavedFileOfThisReleaseReachesEveryField) {
                                                  [](auto& v) { lay::walk_blk(v); });
 }
 
+// Lines of the saved file written out here with the fields they reach: the wet and the
+// submerged unit weights of the eight fill layers of the L-shaped block in slot 5.
+TEST_F(ReadBlk, LiteralLinesOfTheSavedFileReachTheirFields) {
+  const qlv_test::SavedFileOfThisRelease saved("P.TB2", dir.path(), "VNQBLK.CAL", lay::kJknVersion);
+  ASSERT_TRUE(run(eng::read_blk)) << only_message();
+  const blk_rec& l = g.blk_tbl[5];
+  qlv_test::expect_literal_lines(
+      saved.lines(), {{273,
+                       "290,388.666666667,293,392.666666667,296,396.666666667,299,400.666666667",
+                       {l.lbk_lyr_gamma_wet, l.lbk_lyr_gamma_wet + 8}},
+                      {274,
+                       "-1741.5,1167.001,-1759.5,1179.001,-1777.5,1191.001,-1795.5,1203.001",
+                       {l.lbk_lyr_gamma_sub, l.lbk_lyr_gamma_sub + 8}}});
+}
+
 TEST_F(ReadBlk, FixtureRecordsHaveTheirLayoutLengths) {
   BlkFixture f = every_kind();
   qlv_test::CalText lines = f.lines();

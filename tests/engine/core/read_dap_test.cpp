@@ -242,6 +242,19 @@ TEST_F(ReadDap, TheSavedFileOfThisReleaseReachesEveryField) {
                                                  [](auto& v) { lay::walk_dap(v, 1); });
 }
 
+// Lines of the saved file written out here with the fields they reach: the upper and lower
+// levels and strengths of the first two intervals of the first study point of the first table.
+TEST_F(ReadDap, LiteralLinesOfTheSavedFileReachTheirFields) {
+  const qlv_test::SavedFileOfThisRelease saved("P.TD2", dir.path(), "VNQDAP.CAL", lay::kJknVersion);
+  g.doatsu_input = 1;
+  ASSERT_TRUE(run(eng::read_dap));
+  const eng::dap_in_rec& t = g.dap_in_tbl[0][0];
+  qlv_test::expect_literal_lines(
+      saved.lines(),
+      {{5, "-1.5,3.001,0.666666667,1", {t.lv[0][0], t.lv[0][1], t.p[0][0], t.p[0][1]}},
+       {6, "-7.5,7.001,2,2", {t.lv[1][0], t.lv[1][1], t.p[1][0], t.p[1][1]}}});
+}
+
 TEST_F(ReadDap, AMissingFileEndsTheRun) {
   g.doatsu_input = 1;
   expect_fatal(eng::read_dap, {}, "missing");
