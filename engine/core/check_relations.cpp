@@ -835,7 +835,7 @@ std::optional<double> placed_top_of(int slot) {
     const WaveRow w{g.case_tide[r],   g.wave_hd[r], g.wave_t[r],      g.wave_l[r],
                     g.wave_za[r],     g.wave_zb[r], g.wave_len_sw[r], g.wave_formula,
                     g.marume_rule_sw, g.marume_sw};
-    const StandingWave s = standing_wave(w);
+    const WaveValues s = wave_values(w);
     const std::string tide = given_table_caption(3 * r + 2) + "の";
     const int line = notes.wave_hd_line;
     if (s.standing && s.h < kRelationTol)
