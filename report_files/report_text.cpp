@@ -34,20 +34,8 @@ void pdt_template_figure(plat::LineWriter& w, int code, std::string_view templ,
   w.raw(placement(code) + "  " + std::string(templ) + "    " + std::string(figure));
 }
 
-void pdt_template_close(plat::LineWriter& w, int code, std::string_view templ) {
-  w.raw(placement(code) + "  " + std::string(templ) + " /F");
-}
-
 void pdt_figure(plat::LineWriter& w, int code, std::string_view figure) {
   w.raw(placement(code) + std::string(18, ' ') + std::string(figure));
-}
-
-void pdt_table_head(plat::LineWriter& w, std::string_view templ) {
-  w.raw("$H  " + std::string(templ));
-}
-
-void pdt_table_head_end(plat::LineWriter& w) {
-  w.raw("$H  ");
 }
 
 void pdt_reserve(plat::LineWriter& w, int lines) {
@@ -64,16 +52,6 @@ void pdt_field(plat::LineWriter& w, int field_no, std::string_view text) {
 
 std::string line_template(int lines) {
   return plat::sj(plat::fmt("%d行.PFM", lines));
-}
-
-void pdt_lines(plat::LineWriter& w, int code, std::initializer_list<std::string_view> texts) {
-  pdt_template(w, code, line_template(static_cast<int>(texts.size())));
-  int n = 0;
-  for (std::string_view t : texts) {
-    if (!t.empty())
-      pdt_field(w, n, t);
-    ++n;
-  }
 }
 
 std::string pdt_sub(std::string_view text) {

@@ -3,7 +3,6 @@
 // typed once. Texts are CP932 bytes; the main program passes plat::sj() of its UTF-8 texts.
 #pragma once
 
-#include <initializer_list>
 #include <string>
 #include <string_view>
 
@@ -25,14 +24,8 @@ void pdt_template(plat::LineWriter& w, int code, std::string_view templ);
 // "$<code>  <template>    <figure>": a template with the figure that goes with it.
 void pdt_template_figure(plat::LineWriter& w, int code, std::string_view templ,
                          std::string_view figure);
-// "$<code>  <template> /F": a row that closes its table (last row or total row).
-void pdt_template_close(plat::LineWriter& w, int code, std::string_view templ);
 // "$<code>" + 18 blanks + figure: a figure on its own.
 void pdt_figure(plat::LineWriter& w, int code, std::string_view figure);
-// "$H  <template>": head template of the table whose rows follow.
-void pdt_table_head(plat::LineWriter& w, std::string_view templ);
-// "$H  ": after the last row of such a table.
-void pdt_table_head_end(plat::LineWriter& w);
 // "$R  <n>": the following block takes n lines.
 void pdt_reserve(plat::LineWriter& w, int lines);
 // "$E": the last line of every report file (and the end of each figure of a figure set).
@@ -42,9 +35,6 @@ void pdt_field(plat::LineWriter& w, int field_no, std::string_view text);
 
 // The line templates "1行.PFM" to "9行.PFM" (n text lines), in CP932.
 std::string line_template(int lines);
-// "$<code>  <n>行.PFM" with one field line 00.. per text; an empty text is left out, which the
-// template shows as a blank line.
-void pdt_lines(plat::LineWriter& w, int code, std::initializer_list<std::string_view> texts);
 
 // Inline markup of heading and field texts: a lowered run ("γ$SRWL$Z").
 std::string pdt_sub(std::string_view text);

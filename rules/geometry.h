@@ -36,10 +36,6 @@ int foot_on_line(double x1, double y1, double x2, double y2, double qx, double q
 // when P1 and P2 coincide.
 double dist_to_line(double x1, double y1, double x2, double y2, double qx, double qy);
 
-// The point on the line P1P2 at distance |P1P2| + d from P1. Returns -1 when P1 and P2
-// coincide (outputs untouched), else 0.
-int extend_segment(double x1, double y1, double x2, double y2, double d, double& x, double& y);
-
 // P2 moved by d along the left normal of P1->P2. Returns -1 when P1 and P2 coincide (outputs
 // untouched), else 0.
 int offset_at_end(double x1, double y1, double x2, double y2, double d, double& x, double& y);

@@ -23,9 +23,6 @@ TEST(ReportText, RecordFormsByteForByte) {
   eng::pdt_field(w, 0, plat::sj("γ") + eng::pdt_sub("RWL"));
   eng::pdt_field(w, 93, "kN/m$U2$Z");
   eng::pdt_template(w, 0, "VXT_BK00.PFM");
-  eng::pdt_table_head(w, "VXT_BK01.PFM");
-  eng::pdt_template_close(w, 0, "VXT_BK02.PFM");
-  eng::pdt_table_head_end(w);
   eng::pdt_figure(w, 1, "BDV00.PZK");
   eng::pdt_end(w);
   EXPECT_TRUE(qlv_test::all_lines_crlf(w.bytes()));
@@ -38,9 +35,6 @@ TEST(ReportText, RecordFormsByteForByte) {
       "00  γ$SRWL$Z",
       "93  kN/m$U2$Z",
       "$0  VXT_BK00.PFM",
-      "$H  VXT_BK01.PFM",
-      "$0  VXT_BK02.PFM /F",
-      "$H  ",
       "$1                  BDV00.PZK",
       "$E",
   };
@@ -72,13 +66,6 @@ TEST(ReportText, HeaderOfARunOnSecondOfMarch2026) {
   EXPECT_EQ(eng::pdt_header_line(ymd, hms, "sample"), "  26   3   2   9   5   7        sample");
 }
 
-TEST(ReportText, LineTemplateBlockLeavesBlankLinesOut) {
-  plat::LineWriter w;
-  eng::pdt_lines(w, 2, {"a", "", "c"});
-  std::vector<std::string> want = {"$2  3行.PFM", "00  a", "02  c"};
-  EXPECT_EQ(lines_of(w), want);
-}
-
 TEST(ReportReader, ReadsBackWhatTheWritersWrite) {
   plat::LineWriter w;
   w.raw(plat::sj("自重の算定"));
@@ -92,7 +79,7 @@ TEST(ReportReader, ReadsBackWhatTheWritersWrite) {
   eng::pdt_field(w, 1, "x");
   eng::pdt_template(w, 0, "VXT_BK00.PFM");
   eng::pdt_field(w, 0, "other");
-  eng::pdt_template_close(w, 0, "VXT_BK02.PFM");
+  w.raw("$0  VXT_BK02.PFM /F"); // a row closing its table
   eng::pdt_figure(w, 2, "BDV00.PZK");
   eng::pdt_reserve(w, 7);
   w.raw("## HSK END    3 1");

@@ -35,7 +35,7 @@ struct FuCalcTest : ::testing::Test {
   std::multiset<std::string> FigureTexts(const char* name) {
     std::multiset<std::string> t;
     const auto lines =
-        plat::read_lines_utf8(dir.path() / name).value_or(std::vector<std::string>{});
+        qlv_test::read_lines_utf8(dir.path() / name).value_or(std::vector<std::string>{});
     for (size_t i = 2; i + 1 < lines.size(); ++i)
       if (lines[i].rfind("K", 0) == 0)
         t.insert(lines[++i]);
