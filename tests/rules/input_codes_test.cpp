@@ -41,8 +41,7 @@ TEST(InputCodes, EveryRowIsNamedAndHoldsARange) {
     const std::string name = c->name;
     EXPECT_FALSE(name.empty());
     EXPECT_LE(c->lo, c->hi) << name;
-    EXPECT_TRUE(c->holds(c->lo) && c->holds(c->hi) && !c->holds(c->lo - 1) &&
-                !c->holds(c->hi + 1))
+    EXPECT_TRUE(c->holds(c->lo) && c->holds(c->hi) && !c->holds(c->lo - 1) && !c->holds(c->hi + 1))
         << name << " [" << c->lo << ", " << c->hi << "]";
     EXPECT_EQ(c->page == nullptr, c->box == nullptr) << name;
     EXPECT_TRUE(names.insert(name).second) << name << " names two rows";

@@ -32,8 +32,7 @@ template <auto V> constexpr std::string_view Name() {
 
 // The enumerators looked for: the values -16 to 79, which hold every enum of the system.
 inline constexpr int kLowest = -16;
-template <class E, int... I>
-std::string_view NameOf(E e, std::integer_sequence<int, I...>) {
+template <class E, int... I> std::string_view NameOf(E e, std::integer_sequence<int, I...>) {
   std::string_view out;
   (void)((static_cast<long long>(e) == I + kLowest
               ? (out = Name<static_cast<E>(I + kLowest)>(), true)
