@@ -9,17 +9,9 @@
 #include <vector>
 
 #include "platform/numtext.h"
+#include "tests/rules/values_text.h"
 
 namespace {
-
-// The steps as a failure shows them: the first six and the last, with their count.
-std::string Steps(const std::vector<double>& v) {
-  std::string s;
-  for (std::size_t k = 0; k < v.size(); ++k)
-    if (k < 6 || k + 1 == v.size())
-      s += (k == 0 ? "" : k <= 6 ? ", " : ", ..., ") + plat::fmt("%.6g", v[k]);
-  return "{" + s + "} (" + std::to_string(v.size()) + ")";
-}
 
 TEST(KhTrialSteps, FromTheFirstCoefficientByTheStep) {
   struct Case {
@@ -46,9 +38,9 @@ TEST(KhTrialSteps, FromTheFirstCoefficientByTheStep) {
     const std::string what = std::string(c.what) + ": from " + plat::fmt("%g", c.from) + " to " +
                              plat::fmt("%g", c.to) + " by " + plat::fmt("%g", c.step);
     EXPECT_EQ(problem, "") << what;
-    ASSERT_EQ(got.size(), c.steps.size()) << what << ": " << Steps(got);
+    ASSERT_EQ(got.size(), c.steps.size()) << what << ": " << qlv_test::values_text(got);
     for (size_t k = 0; k < got.size(); ++k)
-      EXPECT_NEAR(got[k], c.steps[k], 1e-12) << what << ": " << Steps(got);
+      EXPECT_NEAR(got[k], c.steps[k], 1e-12) << what << ": " << qlv_test::values_text(got);
   }
 }
 
@@ -72,7 +64,7 @@ TEST(KhTrialSteps, SettingsThatMakeNoTrialAreRefusedWithTheirReason) {
     const std::vector<double> got = eng::kh_trial_steps(c.from, c.to, c.step, &problem);
     const std::string what = std::string(c.what) + ": from " + plat::fmt("%g", c.from) + " to " +
                              plat::fmt("%g", c.to) + " by " + plat::fmt("%g", c.step);
-    EXPECT_TRUE(got.empty()) << what << ": " << Steps(got);
+    EXPECT_TRUE(got.empty()) << what << ": " << qlv_test::values_text(got);
     EXPECT_NE(problem.find(c.problem), std::string::npos) << what << ": \"" << problem << "\"";
   }
 }

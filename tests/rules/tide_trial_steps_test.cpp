@@ -11,17 +11,9 @@
 
 #include "platform/numtext.h"
 #include "rules/input_relations.h"
+#include "tests/rules/values_text.h"
 
 namespace {
-
-// The levels as a failure shows them: the first six and the last, with their count.
-std::string Levels(const std::vector<double>& v) {
-  std::string s;
-  for (std::size_t k = 0; k < v.size(); ++k)
-    if (k < 6 || k + 1 == v.size())
-      s += (k == 0 ? "" : k <= 6 ? ", " : ", ..., ") + plat::shortest_double(v[k]);
-  return "{" + s + "} (" + std::to_string(v.size()) + ")";
-}
 
 // Pitches of 2^-n m keep every sum exact.
 constexpr double kP = 0.25;
@@ -46,7 +38,7 @@ TEST(TideTrialLevels, FromLowToHighWaterByThePitch) {
   for (const Case& c : cases) {
     std::string problem;
     const std::vector<double> got = eng::tide_trial_levels(c.lwl, c.hwl, c.pitch, &problem);
-    EXPECT_EQ(Levels(got), Levels(c.levels))
+    EXPECT_EQ(qlv_test::values_text(got), qlv_test::values_text(c.levels))
         << c.what << ": L.W.L. " << c.lwl << ", H.W.L. " << c.hwl << ", pitch " << c.pitch;
     EXPECT_EQ(problem, "") << c.what;
   }
@@ -82,7 +74,7 @@ TEST(TideTrialLevels, SettingsThatMakeNoTrialAreRefusedWithTheirReason) {
       EXPECT_FALSE(got.empty()) << what;
       EXPECT_EQ(problem, "") << what;
     } else {
-      EXPECT_TRUE(got.empty()) << what << ", levels " << Levels(got);
+      EXPECT_TRUE(got.empty()) << what << ", levels " << qlv_test::values_text(got);
       EXPECT_NE(problem.find(c.problem), std::string::npos) << what;
     }
   }
