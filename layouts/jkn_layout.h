@@ -636,7 +636,7 @@ template <class V> void walk_jkn(V& v) {
     per_section(F::JbRockQa);
     line(v, at(F::DosuiRwlSw), at(F::DosuiRwlGamma));
   }
-  if (v.since(kJknVersion, G::HaimenLaySw))
+  if (v.since(3044, G::HaimenLaySw))
     line(v, run(F::HaimenLaySw, kJknLayers));
 }
 

@@ -334,14 +334,4 @@ int sjis_cut(char* buf, int size, int width) {
   return 0;
 }
 
-int chop_line(char* buf, int len) {
-  if (len <= 0)
-    return 0;
-  for (int i = 0; i < len; ++i)
-    if (buf[i] == '\n')
-      buf[i] = '\0';
-  buf[len - 1] = '\0';
-  return 0;
-}
-
 } // namespace plat

@@ -53,7 +53,4 @@ std::string quoted_item(std::string_view cp932);
 // 0.
 int sjis_cut(char* buf, int size, int width);
 
-// Every newline byte in the first len bytes becomes NUL and buf[len-1] is forced to NUL. Returns 0.
-int chop_line(char* buf, int len);
-
 } // namespace plat

@@ -161,8 +161,6 @@ NonFiniteHook nonfinite_hook = nullptr;
 thread_local unsigned long nonfinite_count = 0;
 thread_local std::string nonfinite_last_item;
 
-bool long_fixed_as_exponent = true;
-
 // The digits of a fixed text of a magnitude, leading zeros and the point aside.
 int significant_digits(const char* begin, const char* end) {
   const char* p = begin;
@@ -174,7 +172,7 @@ int significant_digits(const char* begin, const char* end) {
   return n;
 }
 
-bool format_into(Sink& out, const char* f, va_list ap) {
+bool format_into(Sink& out, const char* f, va_list ap, FixedForm fixed) {
   const char* const whole = f;
   for (;;) {
     const char* pct = std::strchr(f, '%');
@@ -358,7 +356,7 @@ bool format_into(Sink& out, const char* f, va_list ap) {
           return false;
         end = r.ptr;
       }
-      if (lower == 'f' && long_fixed_as_exponent &&
+      if (lower == 'f' && fixed == FixedForm::long_as_exponent &&
           significant_digits(buf, end) > kFixedDigitsMax) {
         const std::string e = exponent_text(std::fabs(v));
         put_field(out, s, sign_of(std::signbit(v), s), 0, e, true);
@@ -439,10 +437,6 @@ void set_nonfinite_hook(NonFiniteHook hook) {
   nonfinite_hook = hook;
 }
 
-void set_long_fixed_as_exponent(bool on) {
-  long_fixed_as_exponent = on;
-}
-
 int decimals_apart(double a, double b, int min_decimals) {
   constexpr int kMaxDecimals = 9;
   // "-0.000" reads as the 0.000 beside it.
@@ -487,15 +481,11 @@ std::string exponent_text(double v) {
   return s;
 }
 
-std::string fmt(const char* format, ...) {
-  va_list ap;
-  va_start(ap, format);
+std::string vfmt(const char* format, va_list ap, FixedForm fixed) {
   va_list ap2;
   va_copy(ap2, ap);
   Sink sink;
-  const bool done = format_into(sink, format, ap);
-  va_end(ap);
-  if (done) {
+  if (format_into(sink, format, ap, fixed)) {
     va_end(ap2);
     return sink.take();
   }
@@ -517,6 +507,14 @@ std::string fmt(const char* format, ...) {
   }
   va_end(ap3);
   uselocale(old);
+  return out;
+}
+
+std::string fmt(const char* format, ...) {
+  va_list ap;
+  va_start(ap, format);
+  std::string out = vfmt(format, ap, FixedForm::long_as_exponent);
+  va_end(ap);
   return out;
 }
 
@@ -589,35 +587,9 @@ template <class T> RealScan scan_real(std::string_view text, T& out, size_t* use
   return RealScan::number;
 }
 
-template <class T> int scan_reals_csv(std::string_view line, T* out, int max) {
-  int n = 0;
-  size_t pos = 0;
-  while (n < max) {
-    size_t used = 0;
-    if (scan_real(line.substr(pos), out[n], &used) != RealScan::number)
-      break;
-    ++n;
-    pos += used;
-    // sscanf's literal "," after skipping nothing: the next byte must be the comma
-    if (pos >= line.size() || line[pos] != ',')
-      break;
-    ++pos;
-  }
-  return n;
-}
-
 } // namespace
 
 bool scan_double(std::string_view text, double& out, size_t* used) {
-  size_t n = 0;
-  if (scan_real(text, out, &n) != RealScan::number)
-    return false;
-  if (used)
-    *used = n;
-  return true;
-}
-
-bool scan_float(std::string_view text, float& out, size_t* used) {
   size_t n = 0;
   if (scan_real(text, out, &n) != RealScan::number)
     return false;
@@ -642,14 +614,6 @@ long to_int(std::string_view text) {
 double to_double(std::string_view text) {
   double v = 0;
   return scan_double(text, v) ? v : 0.0;
-}
-
-int scan_doubles_csv(std::string_view line, double* out, int max) {
-  return scan_reals_csv(line, out, max);
-}
-
-int scan_floats_csv(std::string_view line, float* out, int max) {
-  return scan_reals_csv(line, out, max);
 }
 
 std::string shortest_double(double v) {

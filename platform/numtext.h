@@ -1,6 +1,7 @@
 // Numbers as text, independent of the process locale (the Qt programs set it).
 #pragma once
 
+#include <cstdarg>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -21,10 +22,10 @@ inline constexpr int kFixedDigitsMax = 15;
 // signed exponent of at least two digits ("1E+308", "9.9999999999999E+13", "-2.5E-05").
 std::string exponent_text(double v);
 
-// Whether fmt writes its fixed conversions past kFixedDigitsMax digits in the exponent form (on
-// by default). Off, fmt writes exactly what printf writes; only a comparison with printf itself
-// has a reason to turn it off.
-void set_long_fixed_as_exponent(bool on);
+// fmt of a va_list. FixedForm::as_printf leaves the long fixed texts as printf writes them, for
+// the comparison of the rest with printf itself.
+enum class FixedForm { long_as_exponent, as_printf };
+std::string vfmt(const char* format, va_list ap, FixedForm fixed);
 
 // Called by fmt with the whole format and the "%" of the conversion when a real conversion meets
 // a value that is not finite, before printf writes it as "inf" or "nan", text that no reader of
@@ -62,27 +63,21 @@ std::string nonfinite_message(const std::string& item);
 // refused (see RealScan); out is then left unchanged.
 bool scan_int(std::string_view text, long& out, size_t* used = nullptr);
 bool scan_double(std::string_view text, double& out, size_t* used = nullptr);
-// Like scan_double, but parsed straight into single precision (scanf's "%f").
-bool scan_float(std::string_view text, float& out, size_t* used = nullptr);
 
 // What stands where a real number is expected. A C scanner would also take "nan", "inf",
 // "infinity" (any case, any sign), a hexadecimal number and a decimal beyond the type's range
 // (as infinity); no file of the system means such a text as a value, so it is refused rather
 // than read. An underflow ("1e-400") is a value: the nearest one, 0 or subnormal.
 enum class RealScan { number, none, refused };
-// Like scan_double / scan_float, telling a refused text from no number. With refused, used
-// receives the length of the refused text up to the next comma or blank, for the message.
+// Like scan_double, telling a refused text from no number; the float form parses straight into
+// single precision (scanf's "%f"). With refused, used receives the length of the refused text
+// up to the next comma or blank, for the message.
 RealScan scan_double_checked(std::string_view text, double& out, size_t* used = nullptr);
 RealScan scan_float_checked(std::string_view text, float& out, size_t* used = nullptr);
 
 // The int / double at the start of a text, 0 when none (atoi / atof).
 long to_int(std::string_view text);
 double to_double(std::string_view text);
-
-// Reads up to max comma-separated doubles from a line in the manner of
-// sscanf("%lf,%lf,..."): stops at the first item that does not read. Returns the count read.
-int scan_doubles_csv(std::string_view line, double* out, int max);
-int scan_floats_csv(std::string_view line, float* out, int max);
 
 // Two values a message compares, each written with the same number of decimals: at least
 // min_decimals, and more where that many print them alike though they differ (5.0004 against 5 at

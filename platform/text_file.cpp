@@ -56,19 +56,6 @@ std::optional<std::vector<std::string>> read_lines(const std::filesystem::path& 
   return split_lines(*bytes);
 }
 
-std::optional<std::vector<std::string>> read_lines_utf8(const std::filesystem::path& path) {
-  auto lines = read_lines(path);
-  if (!lines)
-    return std::nullopt;
-  for (auto& l : *lines) {
-    auto u = cp932_to_utf8(l);
-    if (!u)
-      return std::nullopt;
-    l = std::move(*u);
-  }
-  return lines;
-}
-
 namespace {
 
 // Writes the whole file; with sync its bytes are on the disk before it is closed, so that a file

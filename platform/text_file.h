@@ -23,9 +23,6 @@ std::vector<std::string> split_lines(std::string_view bytes);
 // Lines of a file as raw CP932 bytes.
 std::optional<std::vector<std::string>> read_lines(const std::filesystem::path& path);
 
-// Lines of a file converted to UTF-8; nullopt when unreadable or not valid CP932.
-std::optional<std::vector<std::string>> read_lines_utf8(const std::filesystem::path& path);
-
 // Writes a file in one go; true when every byte reached the file. A file that was opened but not
 // written whole (a full disk, a file-size limit) is removed, so it is whole or absent.
 bool write_file_bytes(const std::filesystem::path& path, std::string_view bytes);

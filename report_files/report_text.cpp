@@ -34,20 +34,8 @@ void pdt_template_figure(plat::LineWriter& w, int code, std::string_view templ,
   w.raw(placement(code) + "  " + std::string(templ) + "    " + std::string(figure));
 }
 
-void pdt_template_close(plat::LineWriter& w, int code, std::string_view templ) {
-  w.raw(placement(code) + "  " + std::string(templ) + " /F");
-}
-
 void pdt_figure(plat::LineWriter& w, int code, std::string_view figure) {
   w.raw(placement(code) + std::string(18, ' ') + std::string(figure));
-}
-
-void pdt_table_head(plat::LineWriter& w, std::string_view templ) {
-  w.raw("$H  " + std::string(templ));
-}
-
-void pdt_table_head_end(plat::LineWriter& w) {
-  w.raw("$H  ");
 }
 
 void pdt_reserve(plat::LineWriter& w, int lines) {

@@ -25,14 +25,8 @@ void pdt_template(plat::LineWriter& w, int code, std::string_view templ);
 // "$<code>  <template>    <figure>": a template with the figure that goes with it.
 void pdt_template_figure(plat::LineWriter& w, int code, std::string_view templ,
                          std::string_view figure);
-// "$<code>  <template> /F": a row that closes its table (last row or total row).
-void pdt_template_close(plat::LineWriter& w, int code, std::string_view templ);
 // "$<code>" + 18 blanks + figure: a figure on its own.
 void pdt_figure(plat::LineWriter& w, int code, std::string_view figure);
-// "$H  <template>": head template of the table whose rows follow.
-void pdt_table_head(plat::LineWriter& w, std::string_view templ);
-// "$H  ": after the last row of such a table.
-void pdt_table_head_end(plat::LineWriter& w);
 // "$R  <n>": the following block takes n lines.
 void pdt_reserve(plat::LineWriter& w, int lines);
 // "$E": the last line of every report file (and the end of each figure of a figure set).

@@ -311,13 +311,6 @@ std::optional<double> top_of_blocks(const std::vector<BlockOutline>& blocks, dou
   return top;
 }
 
-double shared_edge_length(const BlockOutline& a, const BlockOutline& b) {
-  double len = 0.0;
-  for (const Segment& s : shared_segments(vertices(a), vertices(b)))
-    len += length(s.b - s.a);
-  return len;
-}
-
 PlaneFindings judge_plane(const std::vector<BlockOutline>& related,
                           const std::vector<BlockOutline>& others, const StudyPlane& typed) {
   const StudyPlane plane = judged_plane(related, typed);

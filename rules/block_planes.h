@@ -70,9 +70,6 @@ std::optional<double> uplift_heel_x(const std::vector<BlockOutline>& related,
                                     const std::vector<BlockOutline>& carriers,
                                     const StudyPlane& typed);
 
-// The length two outlines share along their edges (collinear within kRelationTol).
-double shared_edge_length(const BlockOutline& a, const BlockOutline& b);
-
 // block_outline_crossing: two edges of the closed outline meet other than at their common
 // vertex, or two neighbouring edges fold back onto each other.
 bool outline_crosses_itself(const BlockOutline& o);

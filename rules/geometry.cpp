@@ -87,16 +87,6 @@ double dist_to_line(double x1, double y1, double x2, double y2, double qx, doubl
   return std::hypot(qx - x1, qy - y1);
 }
 
-int extend_segment(double x1, double y1, double x2, double y2, double d, double& x, double& y) {
-  double len = std::hypot(x2 - x1, y2 - y1);
-  if (len < kGeomTiny)
-    return -1;
-  double f = (len + d) / len;
-  x = x1 + f * (x2 - x1);
-  y = y1 + f * (y2 - y1);
-  return 0;
-}
-
 int extend_segment_weighted(double x1, double y1, double x2, double y2, double d, double& x,
                             double& y) {
   const double len = std::hypot(x2 - x1, y2 - y1);

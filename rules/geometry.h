@@ -42,11 +42,9 @@ int foot_on_line(double x1, double y1, double x2, double y2, double qx, double q
 // when P1 and P2 coincide.
 double dist_to_line(double x1, double y1, double x2, double y2, double qx, double qy);
 
-// The point on the line P1P2 at distance |P1P2| + d from P1. Returns -1 when P1 and P2
-// coincide (outputs untouched), else 0.
-int extend_segment(double x1, double y1, double x2, double y2, double d, double& x, double& y);
-
-// The same point as the weighted sum (1 - k)·P1 + k·P2 (see cross_segment_weighted).
+// The point on the line P1P2 at distance |P1P2| + d from P1, as the weighted sum
+// (1 - k)·P1 + k·P2 (see cross_segment_weighted). Returns -1 when P1 and P2 coincide (outputs
+// untouched), else 0.
 int extend_segment_weighted(double x1, double y1, double x2, double y2, double d, double& x,
                             double& y);
 

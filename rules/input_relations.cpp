@@ -700,41 +700,45 @@ bool standing_wave_formula(int formula, double d, double hd) {
   return formula != 0 && !(std::fabs(d - 2.0 * hd) < kRelationTol || d <= 2.0 * hd);
 }
 
-double wave_delta0(double hd, double l, double h) {
-  return (plat::kPiExact * hd * hd / l) / std::tanh(2.0 * plat::kPiExact * h / l);
-}
-
-StandingWave standing_wave(const WaveRow& w) {
-  StandingWave s;
+WaveValues wave_values(const WaveRow& w) {
+  WaveValues s;
+  s.hd = w.hd;
   s.h = w.tide - w.za;
   s.d = w.tide - w.zb;
   s.standing = standing_wave_formula(w.formula, s.d, w.hd);
-  if (!s.standing)
-    return s;
   const auto round = [&w](double v) {
     return plat::round_by_rule(v, 0.001, 0, w.rule_sw, w.unit_sw, plat::RoundingForm::engine);
   };
-  s.l = round(w.len_sw == 0 ? dispersion_wave_length(w.t, s.h).value_or(0.0) : w.l);
-  if (wave_depth_sound(s)) {
-    s.delta0_unrounded = wave_delta0(w.hd, s.l, s.h);
+  s.l_given = w.len_sw != 0;
+  if (s.l_given) {
+    s.l_unrounded = w.l;
+  } else {
+    const std::optional<double> l = dispersion_wave_length(w.t, s.h);
+    s.l_settled = l.has_value();
+    s.l_unrounded = l.value_or(0.0);
+  }
+  s.l = round(s.l_unrounded);
+  if (s.standing && wave_depth_sound(s)) {
+    s.delta0_unrounded =
+        (plat::kPiExact * w.hd * w.hd / s.l) / std::tanh(2.0 * plat::kPiExact * s.h / s.l);
     s.delta0 = round(s.delta0_unrounded);
   }
   return s;
 }
 
-bool wave_depth_sound(const StandingWave& s) {
+bool wave_depth_sound(const WaveValues& s) {
   return !s.standing || (s.h >= kRelationTol && s.l >= kRelationTol);
 }
 
-bool wave_trough_sound(double hd, const StandingWave& s) {
+bool wave_trough_sound(double hd, const WaveValues& s) {
   return !s.standing || !wave_depth_sound(s) || hd - s.delta0 >= kRelationTol;
 }
 
-double breaking_steepness(const StandingWave& s) {
+double breaking_steepness(const WaveValues& s) {
   return s.l >= kRelationTol ? 0.142 * std::tanh(2.0 * plat::kPiExact * s.h / s.l) : 0.0;
 }
 
-bool wave_below_breaking(double hd, const StandingWave& s) {
+bool wave_below_breaking(double hd, const WaveValues& s) {
   return !s.standing || !wave_depth_sound(s) || hd / s.l <= breaking_steepness(s) + 1e-9;
 }
 
@@ -742,7 +746,7 @@ bool wave_height_none(double hd) {
   return std::fabs(hd) < kRelationTol;
 }
 
-bool wave_higher_than_depth(double hd, const StandingWave& s) {
+bool wave_higher_than_depth(double hd, const WaveValues& s) {
   return hd >= kRelationTol && hd - s.h >= kRelationTol;
 }
 

@@ -1679,32 +1679,37 @@ struct WaveRow {
   // The project's rounding rule and unit switch, by which the wave stage rounds L and δ0.
   int rule_sw = 0, unit_sw = 0;
 };
-struct StandingWave {
+// What the wave stage derives from a row, and both programs' checks judge.
+struct WaveValues {
+  double hd = 0;         // the design wave height H, as given (no factor moves it)
+  double h = 0, d = 0;   // the depths at A and at B below the tide
   bool standing = false; // the standing-wave formula applies to the row
-  double h = 0, d = 0;
-  double l = 0;      // the wave length used, rounded as the wave stage rounds it (0 when none)
-  double delta0 = 0; // when h and l are positive, rounded as the wave stage rounds it
+  bool l_given = false;
+  bool l_settled = true;  // the dispersion relation settled (0 in l where it did not)
+  double l_unrounded = 0; // the wave length, given or from T
+  double l = 0;           // the same rounded to 0.001 by the row's rounding
+  // δ0 = πH²/L·coth(2πh/L) of a standing wave whose h and L are positive (wave_depth_sound),
+  // unrounded and rounded as l; 0 otherwise.
   double delta0_unrounded = 0;
+  double delta0 = 0;
 };
 // The wave stage's choice of formula: the standing wave where it is chosen (formula 1) and the
 // depth d at B exceeds twice the wave height; else p' = 0.5·w·H (the breaking wave).
 bool standing_wave_formula(int formula, double d, double hd);
-// δ0 = πH²/L·coth(2πh/L), unrounded.
-double wave_delta0(double hd, double l, double h);
-// The row as the wave stage computes it: L (given or from T) and δ0 = πH²/L·coth(2πh/L) each
-// rounded to 0.001 by the row's rounding, as the stage rounds them before it judges them.
-StandingWave standing_wave(const WaveRow& w);
+// The row's values, the one computation of them: the wave stage computes with these and the
+// checks before a run judge them, so that both see the same rounded L and δ0.
+WaveValues wave_values(const WaveRow& w);
 // wave_depth: what the standing-wave formula divides by.
-bool wave_depth_sound(const StandingWave& s);
+bool wave_depth_sound(const WaveValues& s);
 // wave_trough: H − δ0 positive.
-bool wave_trough_sound(double hd, const StandingWave& s);
+bool wave_trough_sound(double hd, const WaveValues& s);
 // wave_breaking: the breaking limit 0.142·tanh(2πh/L) of H/L.
-double breaking_steepness(const StandingWave& s);
-bool wave_below_breaking(double hd, const StandingWave& s);
+double breaking_steepness(const WaveValues& s);
+bool wave_below_breaking(double hd, const WaveValues& s);
 // wave_height_zero: a wave height within the tolerance of 0 (one below it is its domain's stop).
 bool wave_height_none(double hd);
 // wave_height_depth: a wave height (above 0) exceeding the depth h at A.
-bool wave_higher_than_depth(double hd, const StandingWave& s);
+bool wave_higher_than_depth(double hd, const WaveValues& s);
 // The sea bed at A gives a depth: where the standing-wave formula is chosen (formula 1 takes it)
 // or where it is typed. The p' formula reads no sea bed, so an untouched A of 0 tells none.
 bool sea_bed_at_a_given(const WaveRow& w);

@@ -1,7 +1,6 @@
 #include "rules/option_text.h"
 
 #include <climits>
-#include <cmath>
 
 #include "platform/file_lookup.h"
 #include "platform/numtext.h"
@@ -35,17 +34,8 @@ int option_int(std::string_view text, size_t width) {
   return static_cast<int>(v);
 }
 
-double option_double(std::string_view text) {
-  double v = plat::to_double(text);
-  return std::isfinite(v) ? v : 0.0;
-}
-
 int option_line_int(const std::vector<std::string>& lines, size_t k, size_t width) {
   return option_int(line_or_empty(lines, k), width);
-}
-
-double option_line_double(const std::vector<std::string>& lines, size_t k) {
-  return option_double(line_or_empty(lines, k));
 }
 
 int zansui_rwl_method_of(const std::optional<std::vector<std::string>>& lines) {

@@ -18,13 +18,8 @@ std::optional<std::vector<std::string>> read_option_lines(std::string_view name)
 // The leading decimal integer of the text cut after width bytes (0 = not cut): leading blanks,
 // an optional sign, digits; 0 when no digits.
 int option_int(std::string_view text, size_t width = 0);
-// The leading decimal real number of the text; 0.0 when there is none (or it is not finite).
-double option_double(std::string_view text);
-
-// Line k (0-based) of the file as option_int / option_double; a line the file lacks counts as
-// an empty one.
+// Line k (0-based) of the file as option_int; a line the file lacks counts as an empty one.
 int option_line_int(const std::vector<std::string>& lines, size_t k, size_t width = 0);
-double option_line_double(const std::vector<std::string>& lines, size_t k);
 
 // The rule of the design residual water level from the lines of "SETZANSU.DAT" (0 without
 // the file): the engine's, and the check before a run's from the program folder.

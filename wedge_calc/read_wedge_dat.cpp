@@ -5,6 +5,7 @@
 #include <string_view>
 #include <vector>
 
+#include "layouts/wedge_layout.h"
 #include "platform/cp932.h"
 #include "platform/file_lookup.h"
 #include "platform/numtext.h"
@@ -17,40 +18,82 @@ namespace wedge {
 namespace {
 
 inline constexpr size_t kLineBytes = 255; // the line buffer of the file's readers
-inline constexpr int kProfileLine = 12;   // profile point 0
-inline constexpr int kScalars = 10;       // lines 2 to 11
-inline constexpr int kLastLine = 61;      // table row 20
-inline constexpr int kV0LastLine = 40;    // table row 10 of the older layout
+using lay::WedgeField;
 
+inline constexpr int kScalars = lay::kWedgeValueCount;
 // Indexes of the values that other items' domains depend on.
-inline constexpr size_t kModeItem = 4, kHwItem = 8;
+inline constexpr size_t kModeItem = lay::wedge_value_index(WedgeField::delta_mode),
+                        kHwItem = lay::wedge_value_index(WedgeField::hw);
+static_assert(kTkPoints == lay::wedge_counts(lay::kWedgeVersion).points);
 
-// The items of the layout from the ten values on: the ten values on `first` to first + 9, then
-// x, y and q of the 20 or 30 profile points and the table rows as typed, one line each.
-std::vector<WedgeItem> make_items(int first, int points, int rows) {
+// Every item of a layout version in file order, each named and judged by its field: the ten
+// values by their domains, the profile points by theirs, the table rows as typed (no reader of
+// the calculation uses them, the front end shows them).
+class ItemsOf {
+public:
   std::vector<WedgeItem> items;
-  const eng::ItemDomain* scalars[kScalars] = {
-      &eng::dom::wedge_h,    &eng::dom::wedge_b,   &eng::dom::wedge_alpha, &eng::dom::wedge_delta,
-      &eng::dom::wedge_mode, &eng::dom::wedge_phi, &eng::dom::wedge_gamma, &eng::dom::wedge_gamma2,
-      &eng::dom::wedge_hw,   &eng::dom::wedge_kh};
-  for (int k = 0; k < kScalars; ++k)
-    items.push_back({first + k, 0, scalars[k]->name, scalars[k]});
-  const int profile = first + kScalars;
-  for (int p = 0; p < points; ++p) {
-    const std::string point = std::string(eng::dom::wedge_point.name) + " " + std::to_string(p);
-    items.push_back({profile + p, 0, point + " のx", &eng::dom::wedge_point});
-    items.push_back({profile + p, 1, point + " のy", &eng::dom::wedge_point});
-    items.push_back({profile + p, 2, point + " の" + eng::dom::wedge_q.name, &eng::dom::wedge_q});
+  int lines = 0;
+
+  void text(WedgeField, const lay::Ix&) { ++lines; }
+  void line(std::span<const lay::Item<WedgeField>> on_line) {
+    ++lines;
+    int column = 0;
+    lay::each_element(on_line, [&](const lay::Item<WedgeField>& one) {
+      items.push_back(Of(one.id, one.ix[0], column++));
+    });
   }
-  // The table as typed: no reader of the calculation uses it, the front end shows it.
-  for (int r = 0; r < rows; ++r) {
-    const std::string row = "地表面形状 " + std::to_string(r + 1) + " 行目の";
-    const int line = profile + points + r;
-    items.push_back({line, 0, row + "⊿X", nullptr});
-    items.push_back({line, 1, row + "⊿Y", nullptr});
-    items.push_back({line, 2, row + "ｑ", nullptr});
+
+private:
+  WedgeItem Of(WedgeField f, int k, int column) const {
+    const std::string point = std::string(eng::dom::wedge_point.name) + " " + std::to_string(k);
+    const std::string row = "地表面形状 " + std::to_string(k + 1) + " 行目の";
+    const auto value = [&](const eng::ItemDomain& d) {
+      return WedgeItem{lines, column, d.name, &d, f, k};
+    };
+    switch (f) {
+    case WedgeField::h:
+      return value(eng::dom::wedge_h);
+    case WedgeField::b:
+      return value(eng::dom::wedge_b);
+    case WedgeField::alpha:
+      return value(eng::dom::wedge_alpha);
+    case WedgeField::delta:
+      return value(eng::dom::wedge_delta);
+    case WedgeField::delta_mode:
+      return value(eng::dom::wedge_mode);
+    case WedgeField::phi:
+      return value(eng::dom::wedge_phi);
+    case WedgeField::gamma:
+      return value(eng::dom::wedge_gamma);
+    case WedgeField::gamma2:
+      return value(eng::dom::wedge_gamma2);
+    case WedgeField::hw:
+      return value(eng::dom::wedge_hw);
+    case WedgeField::kh:
+      return value(eng::dom::wedge_kh);
+    case WedgeField::point_x:
+      return {lines, column, point + " のx", &eng::dom::wedge_point, f, k};
+    case WedgeField::point_y:
+      return {lines, column, point + " のy", &eng::dom::wedge_point, f, k};
+    case WedgeField::point_q:
+      return {lines, column, point + " の" + eng::dom::wedge_q.name, &eng::dom::wedge_q, f, k};
+    case WedgeField::row_dx:
+      return {lines, column, row + "⊿X", nullptr, f, k};
+    case WedgeField::row_dy:
+      return {lines, column, row + "⊿Y", nullptr, f, k};
+    case WedgeField::row_q:
+      return {lines, column, row + "ｑ", nullptr, f, k};
+    case WedgeField::header:
+      break;
+    }
+    return {lines, column, "", nullptr, f, k}; // the header is a text line, no item
   }
-  return items;
+};
+
+ItemsOf items_of(int version, bool header) {
+  ItemsOf v;
+  lay::walk_wedge(v, version, header);
+  return v;
 }
 
 // "LOMVEX.DAT の 7 行目の内部摩擦角 φ", the head of every message about an item.
@@ -113,8 +156,10 @@ WedgeError ground_problem(const std::vector<double>& v) {
   for (const GroundFinding& f : ground_faults(top, heel, surface)) {
     const int p = static_cast<int>(f.point) + 2;
     const GroundPoint at = point(p);
-    const std::string head = plat::fmt("%s の %d 行目の%s %d (%.6g, %.6g)", kDatName,
-                                       kProfileLine + p, eng::dom::wedge_point.name, p, at.x, at.y);
+    const std::string head =
+        plat::fmt("%s の %d 行目の%s %d (%.6g, %.6g)", kDatName,
+                  wedge_dat_items()[static_cast<size_t>(kScalars + 3 * p)].line,
+                  eng::dom::wedge_point.name, p, at.x, at.y);
     if (f.fault == GroundFault::runs_back)
       return head + plat::fmt(" のxが構成点 %d のx %.6g より小さくなっています。\n%s", p - 1,
                               point(p - 1).x, kRunsBackBecause);
@@ -128,7 +173,11 @@ WedgeError ground_problem(const std::vector<double>& v) {
 } // namespace
 
 const std::vector<WedgeItem>& wedge_dat_items() {
-  static const std::vector<WedgeItem> items = make_items(2, kTkPoints, 0);
+  static const std::vector<WedgeItem> items = [] {
+    std::vector<WedgeItem> all = items_of(lay::kWedgeVersion, true).items;
+    std::erase_if(all, [](const WedgeItem& i) { return i.domain == nullptr; });
+    return all;
+  }();
   return items;
 }
 
@@ -178,18 +227,13 @@ WedgeError wedge_head_problem(std::string_view file, const std::vector<std::stri
 }
 
 std::vector<WedgeItem> wedge_file_items(int version, bool header) {
-  const int first = header ? 2 : 1;
-  if (version == 0)
-    return make_items(first, 20, 10);
-  if (version == 1)
-    return make_items(first, kTkPoints, 20);
-  return make_items(first, 0, 0);
+  return items_of(version, header).items;
 }
 
 int wedge_file_last_line(int version, bool header) {
   if (version != 0 && version != 1)
     return 0;
-  return wedge_file_items(version, header).back().line;
+  return items_of(version, header).lines;
 }
 
 WedgeError read_wedge_items(std::string_view file, const std::vector<std::string>& lines,
@@ -242,7 +286,8 @@ WedgeError read_wedge_values(const std::vector<std::string>& l, std::vector<doub
     return e;
   // The whole layout is judged, the table the calculation does not use included: a line added
   // or lost anywhere would shift the points it does use.
-  if (WedgeError e = read_wedge_items(kDatName, l, wedge_file_items(1), kLastLine, values);
+  if (WedgeError e = read_wedge_items(kDatName, l, wedge_file_items(lay::kWedgeVersion),
+                                      wedge_file_last_line(lay::kWedgeVersion), values);
       !e.empty())
     return e;
   values.resize(wedge_dat_items().size());
@@ -296,12 +341,18 @@ WedgeError read_wedge_dat(const std::filesystem::path& dir, WedgeRun& run) {
     return e;
   if (WedgeError e = wedge_value_problem(v); !e.empty())
     return e;
-  double* scalars[kScalars] = {&run.wedge_h,  &run.wedge_b,   &run.wedge_alpha, &run.wedge_delta,
-                               nullptr,       &run.wedge_phi, &run.wedge_gamma, &run.wedge_gamma2,
-                               &run.wedge_hw, &run.wedge_kh};
-  for (int k = 0; k < kScalars; ++k)
-    if (scalars[k])
-      *scalars[k] = v[k];
+  const auto value = [&v](WedgeField f) {
+    return v[static_cast<size_t>(lay::wedge_value_index(f))];
+  };
+  run.wedge_h = value(WedgeField::h);
+  run.wedge_b = value(WedgeField::b);
+  run.wedge_alpha = value(WedgeField::alpha);
+  run.wedge_delta = value(WedgeField::delta);
+  run.wedge_phi = value(WedgeField::phi);
+  run.wedge_gamma = value(WedgeField::gamma);
+  run.wedge_gamma2 = value(WedgeField::gamma2);
+  run.wedge_hw = value(WedgeField::hw);
+  run.wedge_kh = value(WedgeField::kh);
   run.wedge_delta_mode = v[kModeItem] == 1 ? 1 : 0;
   for (int p = 0; p < kTkPoints; ++p) {
     run.tk_x[p] = v[kScalars + 3 * p];

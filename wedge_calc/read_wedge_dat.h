@@ -7,6 +7,7 @@
 #include <string_view>
 #include <vector>
 
+#include "layouts/wedge_layout.h"
 #include "rules/input_domains.h"
 #include "wedge_calc/wedge_tables.h"
 
@@ -23,6 +24,8 @@ struct WedgeItem {
   int column;                    // item of the line, from 0
   std::string name;              // as a message names it
   const eng::ItemDomain* domain; // null for the table rows, which no calculation reads
+  lay::WedgeField field;         // of the layout statement (layouts/wedge_layout.h)
+  int index;                     // the profile point or the table row
 };
 
 // Every numeric item of lines 2 to 41 in file order: the ten values, then x, y and q of the 30
@@ -30,11 +33,10 @@ struct WedgeItem {
 // their size only; gamma' is judged only with water (Hw above 0.001), as the search uses them.
 const std::vector<WedgeItem>& wedge_dat_items();
 
-// Every numeric item of a wedge file of that layout version, in file order, after the header
-// line when there is one (version 1 always has it, the older version 0 has none): the ten values
-// on lines 2 to 11, then version 1 the 30 profile points on 12 to 41 and the 20 table rows on 42
-// to 61, version 0 20 profile points and table rows 1 to 10; any other version the ten values
-// alone.
+// Every numeric item of a wedge file of that layout version in file order, as the statement
+// (layouts/wedge_layout.h) lays it out after the header line when there is one: the ten values,
+// then version 1 the 30 profile points and the 20 table rows, version 0 20 points and 10 rows;
+// any other version the ten values alone.
 std::vector<WedgeItem> wedge_file_items(int version, bool header = true);
 // The last line of that version's layout; 0 for another version, whose rest is not judged.
 int wedge_file_last_line(int version, bool header = true);
@@ -87,7 +89,7 @@ std::optional<WedgeValueFault> wedge_value_fault(const std::vector<double>& valu
 // the tail of the stop about γ' (" 25 が空中重量 γ 20 以上です。"); empty when sound.
 std::string wedge_gamma_fault(const std::vector<double>& values);
 // The place of γ' in wedge_dat_items.
-inline constexpr size_t kWedgeGamma2Item = 7;
+inline constexpr size_t kWedgeGamma2Item = lay::wedge_value_index(lay::WedgeField::gamma2);
 
 // The stop for the first value outside its item's domain ("LOMVEX.DAT の 8 行目の空中重量 γが
 // 0以下か数値ではありません。"), then γ' against γ, then for a ground surface that runs back

@@ -2,6 +2,7 @@
 
 #include <cmath>
 #include <optional>
+#include <span>
 #include <string_view>
 #include <utility>
 #include <vector>
@@ -16,7 +17,9 @@ namespace twq {
 namespace {
 
 inline constexpr const char* kShow = "###0.000";
-inline constexpr size_t kModeValue = 4; // the delta mode among the ten values
+using lay::WedgeField;
+static_assert(kTkWritten == lay::wedge_counts(lay::kWedgeVersion).points &&
+              kTkRows == lay::wedge_counts(lay::kWedgeVersion).rows);
 // The heel's inclination is turned with this value as written, not with the full double pi.
 inline constexpr double kPiAsWritten = 3.14159265358979;
 
@@ -104,26 +107,93 @@ std::string NonFiniteWedgeItem(const WedgeInputs& in, const GroundProfile& p) {
   return {};
 }
 
+namespace {
+
+// The text of each item of the file, written by walking the statement.
+class WedgeWriter {
+public:
+  WedgeWriter(const WedgeInputs& in, const GroundProfile& p) : in_(in), p_(p) {}
+  plat::LineWriter w;
+
+  void text(WedgeField, const lay::Ix&) { w.raw(lay::kWedgeHeader); }
+  void line(std::span<const lay::Item<WedgeField>> items) {
+    std::string l;
+    lay::each_element(items, [&](const lay::Item<WedgeField>& one) {
+      l += (l.empty() ? "" : ",") + Text(one.id, static_cast<size_t>(one.ix[0]));
+    });
+    w.raw(l);
+  }
+
+private:
+  std::string Text(WedgeField f, size_t k) const {
+    if (f == WedgeField::delta_mode)
+      return in_.delta_mode == 0 ? "0" : "1";
+    if (const int box = JkBoxOf(f); box >= 0)
+      return num(BoxValue(in_.jk[static_cast<size_t>(box)]));
+    switch (f) {
+    case WedgeField::point_x:
+      return num(p_.TkX[k]);
+    case WedgeField::point_y:
+      return num(p_.TkY[k]);
+    case WedgeField::point_q:
+      return num(p_.TkJ[k]);
+    case WedgeField::row_dx:
+      return num(BoxValue(in_.tkx[k]));
+    case WedgeField::row_dy:
+      return num(BoxValue(in_.tky[k]));
+    case WedgeField::row_q:
+      return num(BoxValue(in_.tkj[k]));
+    default:
+      return "";
+    }
+  }
+  const WedgeInputs& in_;
+  const GroundProfile& p_;
+};
+
+} // namespace
+
+int JkBoxOf(lay::WedgeField f) {
+  switch (f) {
+  case WedgeField::h:
+    return kJkH;
+  case WedgeField::b:
+    return kJkB;
+  case WedgeField::alpha:
+    return kJkAlpha;
+  case WedgeField::delta:
+    return kJkDelta;
+  case WedgeField::phi:
+    return kJkPhi;
+  case WedgeField::gamma:
+    return kJkGamma;
+  case WedgeField::gamma2:
+    return kJkGamma2;
+  case WedgeField::hw:
+    return kJkHw;
+  case WedgeField::kh:
+    return kJkKh;
+  case WedgeField::header:
+  case WedgeField::delta_mode:
+  case WedgeField::point_x:
+  case WedgeField::point_y:
+  case WedgeField::point_q:
+  case WedgeField::row_dx:
+  case WedgeField::row_dy:
+  case WedgeField::row_q:
+    break;
+  }
+  return -1;
+}
+
 bool WriteWedgeData(const std::filesystem::path& path, const WedgeInputs& in,
                     const GroundProfile& p) {
   if (!NonFiniteWedgeItem(in, p).empty())
     return false;
-  plat::LineWriter w;
-  w.raw("\"Ver\",1");
-  const JkBox before_mode[] = {kJkH, kJkB, kJkAlpha, kJkDelta};
-  for (JkBox b : before_mode)
-    w.raw(num(BoxValue(in.jk[b])));
-  w.raw(in.delta_mode == 0 ? "0" : "1");
-  const JkBox after_mode[] = {kJkPhi, kJkGamma, kJkGamma2, kJkHw, kJkKh};
-  for (JkBox b : after_mode)
-    w.raw(num(BoxValue(in.jk[b])));
-  for (size_t k = 0; k < kTkWritten; ++k)
-    w.raw(num(p.TkX[k]) + "," + num(p.TkY[k]) + "," + num(p.TkJ[k]));
-  for (size_t r = 0; r < kTkRows; ++r)
-    w.raw(num(BoxValue(in.tkx[r])) + "," + num(BoxValue(in.tky[r])) + "," +
-          num(BoxValue(in.tkj[r])));
+  WedgeWriter writer(in, p);
+  lay::walk_wedge(writer, lay::kWedgeVersion, true);
   // Replaced whole or not at all: a saved problem is never left cut short.
-  return w.close_atomic(path);
+  return writer.w.close_atomic(path);
 }
 
 bool ReadWedgeData(const std::filesystem::path& path, WedgeInputs& in, std::string* problem) {
@@ -149,21 +219,28 @@ bool ReadWedgeData(const std::filesystem::path& path, WedgeInputs& in, std::stri
     return refuse(e);
   // Placed only when the whole file was read: a damaged file leaves the problem on screen.
   WedgeInputs read = in;
-  // The ten values in file order, the delta mode fifth among them.
-  const JkBox boxes[] = {kJkH, kJkB, kJkAlpha, kJkDelta, kJkPhi, kJkGamma, kJkGamma2, kJkHw, kJkKh};
-  for (size_t k = 0, b = 0; k < 10; ++k) {
-    if (k == kModeValue)
+  const std::vector<wedge::WedgeItem> items = wedge::wedge_file_items(v, layout->header);
+  for (size_t k = 0; k < items.size(); ++k) {
+    const size_t i = static_cast<size_t>(items[k].index);
+    const std::string shown_value = shown(values[k]);
+    switch (items[k].field) {
+    case WedgeField::delta_mode:
       read.delta_mode = values[k] == 0 ? 0 : 1;
-    else
-      read.jk[boxes[b++]] = shown(values[k]);
-  }
-  // The table rows follow the profile points the front end does not read back.
-  const size_t rows = v == 0 ? 10 : v == 1 ? static_cast<size_t>(kTkRows) : 0;
-  const size_t table = values.size() - 3 * rows;
-  for (size_t r = 0; r < rows; ++r) {
-    read.tkx[r] = shown(values[table + 3 * r]);
-    read.tky[r] = shown(values[table + 3 * r + 1]);
-    read.tkj[r] = shown(values[table + 3 * r + 2]);
+      break;
+    case WedgeField::row_dx:
+      read.tkx[i] = shown_value;
+      break;
+    case WedgeField::row_dy:
+      read.tky[i] = shown_value;
+      break;
+    case WedgeField::row_q:
+      read.tkj[i] = shown_value;
+      break;
+    default:
+      // The ten values into their boxes; the profile points the front end builds again.
+      if (const int box = JkBoxOf(items[k].field); box >= 0)
+        read.jk[static_cast<size_t>(box)] = shown_value;
+    }
   }
   in = std::move(read);
   return true;

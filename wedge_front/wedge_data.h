@@ -7,6 +7,8 @@
 #include <filesystem>
 #include <string>
 
+#include "layouts/wedge_layout.h"
+
 namespace twq {
 
 inline constexpr int kJkBoxes = 9;        // txt_jk 0 to 8
@@ -27,6 +29,10 @@ enum JkBox {
   kJkKh = 7,
   kJkB = 8
 };
+
+// The box of one of the ten values of the wedge file; -1 for the delta mode (the option) and for
+// the fields that are no value.
+int JkBoxOf(lay::WedgeField f);
 
 // The form's inputs as the user typed them.
 struct WedgeInputs {

@@ -10,30 +10,48 @@
 namespace twq {
 namespace {
 
-// The ten values in the order of the file, each with the box that holds it (the delta mode has
-// no box).
-struct ScalarBox {
-  int box; // -1: the delta option
-  const char* name;
-};
-constexpr ScalarBox kScalars[] = {{kJkH, "土圧作用高 Ｈ"},
-                                  {kJkB, "壁体底面幅 Ｂ"},
-                                  {kJkAlpha, "壁面傾斜角 α"},
-                                  {kJkDelta, "壁面摩擦角 δ"},
-                                  {-1, "δ値"},
-                                  {kJkPhi, "内部摩擦角 φ"},
-                                  {kJkGamma, "空中重量 γ"},
-                                  {kJkGamma2, "水中重量 γ’"},
-                                  {kJkHw, "水位WL Ｈｗ"},
-                                  {kJkKh, "水平震度 Ｋh"}};
-constexpr size_t kScalarCount = sizeof kScalars / sizeof kScalars[0];
-constexpr size_t kHwScalar = 8;
+// The name a message gives each of the ten values: its box's caption.
+const char* ValueName(lay::WedgeField f) {
+  switch (f) {
+  case lay::WedgeField::h:
+    return "土圧作用高 Ｈ";
+  case lay::WedgeField::b:
+    return "壁体底面幅 Ｂ";
+  case lay::WedgeField::alpha:
+    return "壁面傾斜角 α";
+  case lay::WedgeField::delta:
+    return "壁面摩擦角 δ";
+  case lay::WedgeField::delta_mode:
+    return "δ値";
+  case lay::WedgeField::phi:
+    return "内部摩擦角 φ";
+  case lay::WedgeField::gamma:
+    return "空中重量 γ";
+  case lay::WedgeField::gamma2:
+    return "水中重量 γ’";
+  case lay::WedgeField::hw:
+    return "水位WL Ｈｗ";
+  case lay::WedgeField::kh:
+    return "水平震度 Ｋh";
+  case lay::WedgeField::header:
+  case lay::WedgeField::point_x:
+  case lay::WedgeField::point_y:
+  case lay::WedgeField::point_q:
+  case lay::WedgeField::row_dx:
+  case lay::WedgeField::row_dy:
+  case lay::WedgeField::row_q:
+    break;
+  }
+  return "";
+}
+constexpr size_t kScalarCount = lay::kWedgeValueCount;
 
 // The values as the calculation will read them from the file.
 std::vector<double> FileValues(const WedgeInputs& in, const GroundProfile& p) {
   std::vector<double> v;
-  for (const ScalarBox& s : kScalars)
-    v.push_back(s.box < 0 ? (in.delta_mode == 0 ? 0.0 : 1.0) : BoxValue(in.jk[s.box]));
+  for (lay::WedgeField f : lay::kWedgeValues)
+    v.push_back(f == lay::WedgeField::delta_mode ? (in.delta_mode == 0 ? 0.0 : 1.0)
+                                                 : BoxValue(in.jk[JkBoxOf(f)]));
   for (size_t k = 0; k < static_cast<size_t>(wedge::kTkPoints); ++k) {
     v.push_back(p.TkX[k]);
     v.push_back(p.TkY[k]);
@@ -69,9 +87,10 @@ std::vector<WedgeFormFinding> CheckWedgeForm(const WedgeInputs& in, const Ground
   // The size bound stays the calculation's: a value that large is no typing slip of a box.
   if (const auto f = wedge::wedge_value_fault(v, false)) {
     if (f->item < kScalarCount) {
-      const ScalarBox& s = kScalars[f->item];
-      out.push_back({true, std::string(s.name) + f->tail,
-                     s.box < 0 ? WedgeBox{} : WedgeBox{WedgeColumn::value, s.box}});
+      const lay::WedgeField field = lay::kWedgeValues[f->item];
+      const int box = JkBoxOf(field);
+      out.push_back({true, std::string(ValueName(field)) + f->tail,
+                     box < 0 ? WedgeBox{} : WedgeBox{WedgeColumn::value, box}});
     } else {
       // A break point's values come from its row: x and y sum the steps, q is the row's.
       const size_t point = (f->item - kScalarCount) / 3, part = (f->item - kScalarCount) % 3;
@@ -87,7 +106,7 @@ std::vector<WedgeFormFinding> CheckWedgeForm(const WedgeInputs& in, const Ground
     }
   } else if (const std::string tail = wedge::wedge_gamma_fault(v); !tail.empty()) {
     out.push_back({true,
-                   std::string(kScalars[wedge::kWedgeGamma2Item].name) + tail,
+                   std::string(ValueName(lay::WedgeField::gamma2)) + tail,
                    {WedgeColumn::value, kJkGamma2}});
   }
 
@@ -121,8 +140,8 @@ std::vector<WedgeFormFinding> CheckWedgeForm(const WedgeInputs& in, const Ground
   const double hw = BoxValue(in.jk[kJkHw]);
   if (const std::optional<double> water = wedge::water_above_ground(hw, top, heel, surface))
     questions.push_back({false,
-                         std::string(kScalars[kHwScalar].name) + " " + Num(hw) + " の水面の高さ " +
-                             Num(*water) + " が地表面の最も低い点の高さ " +
+                         std::string(ValueName(lay::WedgeField::hw)) + " " + Num(hw) +
+                             " の水面の高さ " + Num(*water) + " が地表面の最も低い点の高さ " +
                              Num(wedge::lowest_ground(top, surface)) + " より上にあります。" +
                              wedge::kWaterAboveGroundBecause,
                          {WedgeColumn::value, kJkHw}});

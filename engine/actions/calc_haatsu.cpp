@@ -4,8 +4,6 @@
 #include <cmath>
 #include <cstddef>
 #include <cstring>
-#include <numbers>
-#include <optional>
 
 #include "engine/core/engine_run.h"
 #include "engine/core/field_text.h"
@@ -39,21 +37,23 @@ void clear_haatsu_tbl() {
   }
 }
 
+// The row's depths, wave length and δ0 as the checks before a run judged them (wave_values).
 void calc_wave_data(haatsu_rec& r, int row) {
-  const double tide = g.case_tide[row];
-  r.d = tide - g.wave_zb[row];
-  r.h = tide - g.wave_za[row];
+  const WaveValues v = wave_values({g.case_tide[row], g.wave_hd[row], g.wave_t[row], g.wave_l[row],
+                                    g.wave_za[row], g.wave_zb[row], g.wave_len_sw[row],
+                                    g.wave_formula, g.marume_rule_sw, g.marume_sw});
+  if (!v.l_settled)
+    fatal("波長の計算が収束しません。");
+  r.d = v.d;
+  r.h = v.h;
   r.t = g.wave_t[row];
-  r.hd = g.wave_hd[row];
-  if (g.wave_len_sw[row] == 0) {
-    r.l = wave_length(r.t, r.h);
-    r.l_given = 0;
-  } else {
-    r.l = g.wave_l[row];
-    r.l_given = 1;
-  }
-  r.l = round_force_value(r.l, "波長L");
-  r.wave_type = standing_wave_formula(g.wave_formula, r.d, r.hd) ? kWaveStanding : kWaveHalf;
+  r.hd = v.hd;
+  require_finite(v.l_unrounded, "波長L");
+  r.l = v.l;
+  r.l_given = v.l_given ? 1 : 0;
+  r.wave_type = v.standing ? kWaveStanding : kWaveHalf;
+  require_finite(v.delta0_unrounded, "δ0");
+  r.delta0 = v.delta0;
 }
 
 void add_piece(haatsu_rec& r, int shape, double lv_top, double p_top, double lv_bot, double p_bot) {
@@ -80,7 +80,6 @@ void standing_wave_pieces(haatsu_rec& r, int row, double t, double base, double 
           plat::fmt("時の波長 L = %.3f m、水深 h = %.3f m のため重複波圧を計算できません。", r.l,
                     r.h));
   const double k = 2.0 * plat::kPiExact * r.h / r.l;
-  r.delta0 = round_force_value(wave_delta0(H, r.l, r.h), "δ0");
   r.p2 = round_force_value(w0 * H / std::cosh(k), "波圧p2");
   r.p1 = round_force_value((H - r.delta0) * w0, "波圧p1");
   // A trough pressure of 0 or below would turn the receding wave's force round.
@@ -251,13 +250,6 @@ void calc_uplift(haatsu_rec& r) {
 }
 
 } // namespace
-
-double wave_length(double t, double h) {
-  const std::optional<double> l = dispersion_wave_length(t, h);
-  if (!l)
-    fatal("波長の計算が収束しません。");
-  return *l;
-}
 
 int calc_haatsu() {
   clear_haatsu_tbl();

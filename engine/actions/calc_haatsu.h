@@ -48,10 +48,6 @@ struct haatsu_rec {
 
 extern haatsu_rec haatsu_tbl[kHaatsuRecMax];
 
-// The wave length of period T at depth h by Newton's method (g = 9.8); 0.0 when T or h is below
-// 0.0001. Not rounded.
-double wave_length(double t, double h);
-
 // Computes the receding-wave force and uplift of every tide row whose receding-wave case is on.
 // Returns 0.
 int calc_haatsu();

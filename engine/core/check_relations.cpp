@@ -239,8 +239,8 @@ std::string tide_row_label(int t) {
   return std::nullopt;
 }
 
-// The fill of the passive resistance where it is computed; its line in the study-point file is
-// fixed: 409 + k, the crown the second item, γ' the sixth.
+// The fill of the passive resistance where it is computed, on its line of the study-point file:
+// the crown the second item, γ' the sixth.
 [[nodiscard]] Finding check_passive_fill_gammas() {
   const std::vector<double> tides =
       passive_tides(g.case_tide, g.case_sw, g.tide_trial_sw, g.tide_trial_pitch);
@@ -248,12 +248,12 @@ std::string tide_row_label(int t) {
     const knt_rec& p = g.knt_tbl[k];
     // The weight in air against the submerged one where a tide weighs the fill with it.
     if (passive_gamma_read(tides, p.y_in, p.pp_val[0], g.uragome_sub_sw))
-      if (Finding f = check_unit_weight(rel::passive_fill_gamma, kKntLabel, 409 + k, 6,
-                                        "検討点" + knt_name_utf8(k) + "の受働抵抗の埋土",
+      if (Finding f = check_unit_weight(rel::passive_fill_gamma, kKntLabel, notes.pp_fill_line[k],
+                                        6, "検討点" + knt_name_utf8(k) + "の受働抵抗の埋土",
                                         p.pp_val[4], "水上", p.pp_val[3]))
         return f;
     if (!passive_fill_has_height(p.pp_val[0], p.y_in))
-      return stop(rel::passive_fill_crown, kKntLabel, 409 + k, 2,
+      return stop(rel::passive_fill_crown, kKntLabel, notes.pp_fill_line[k], 2,
                   "検討点" + knt_name_utf8(k) + "の受働抵抗の埋土の天端標高", p.pp_val[0],
                   "検討点の高さ", p.y_in, "以下です");
   }
@@ -268,8 +268,8 @@ std::string tide_row_label(int t) {
             plat::fmt("%s の %d 行目 6 番目の検討点%sの受働抵抗の埋土の水中の単位体積重量 %.6g "
                       "では、潮位 %.6g（検討面 %.6g と埋土の天端 %.6g の間）の水上部分の高さを "
                       "γ/γ' で換算できません。\n%s",
-                      kKntLabel, 409 + k, knt_name_utf8(k).c_str(), p.pp_val[4], tide, p.y_in,
-                      p.pp_val[0], rel::passive_fill_sub_zero.because));
+                      kKntLabel, notes.pp_fill_line[k], knt_name_utf8(k).c_str(), p.pp_val[4], tide,
+                      p.y_in, p.pp_val[0], rel::passive_fill_sub_zero.because));
   }
   return std::nullopt;
 }
@@ -892,7 +892,7 @@ ItemPlace ksn_place(int slot, const KsnFault::Ref& r) {
     const WaveRow w{g.case_tide[r],   g.wave_hd[r], g.wave_t[r],      g.wave_l[r],
                     g.wave_za[r],     g.wave_zb[r], g.wave_len_sw[r], g.wave_formula,
                     g.marume_rule_sw, g.marume_sw};
-    const StandingWave s = standing_wave(w);
+    const WaveValues s = wave_values(w);
     const std::string tide = given_table_caption(3 * r + 2) + "の";
     const int line = notes.wave_hd_line;
     if (s.standing && s.h < kRelationTol)
@@ -900,7 +900,7 @@ ItemPlace ksn_place(int slot, const KsnFault::Ref& r) {
           rel::wave_depth,
           plat::fmt("%s の %d 行目 %d 番目の%sA位置の標高 %.6g が潮位 %.6g 以上です（水深 h = "
                     "%.3f m）。\n%s",
-                    kJknLabel, line + 3, r + 1, tide.c_str(), w.za, w.tide, s.h,
+                    kJknLabel, notes.wave_za_line, r + 1, tide.c_str(), w.za, w.tide, s.h,
                     rel::wave_depth.because));
     if (!wave_depth_sound(s)) {
       const bool given = w.len_sw != 0;
@@ -912,7 +912,7 @@ ItemPlace ksn_place(int slot, const KsnFault::Ref& r) {
       return found(
           rel::wave_depth,
           plat::fmt("%s の %d 行目 %d 番目の%s%s %s %s（波長SW %d 行目 %d 番目：%s）。\n%s",
-                    kJknLabel, line + (given ? 2 : 1), r + 1, tide.c_str(),
+                    kJknLabel, given ? notes.wave_l_line : notes.wave_t_line, r + 1, tide.c_str(),
                     given ? "波長L" : "周期T", plat::plain_number(v).c_str(), what,
                     notes.wave_len_sw_line, r + 1, given ? "L直接入力" : "Tより計算",
                     rel::wave_depth.because));
@@ -940,7 +940,7 @@ ItemPlace ksn_place(int slot, const KsnFault::Ref& r) {
     const std::string fill = "検討点" + knt_name_utf8(k) + "の受働抵抗の埋土の";
     for (int i : {1, 2})
       if (typed_negative(p.pp_val[i]))
-        return stop(rel::passive_fill_width, kKntLabel, 409 + k, i + 2,
+        return stop(rel::passive_fill_width, kKntLabel, notes.pp_fill_line[k], i + 2,
                     fill + (i == 1 ? "底面幅" : "天端幅"), p.pp_val[i], "", 0.0,
                     "より小さくなっています");
   }
@@ -954,7 +954,7 @@ ItemPlace ksn_place(int slot, const KsnFault::Ref& r) {
     for (const PassiveFormulaMisfit& m :
          passive_formula_misfits(p.pp_val[5], p.pp_val[6], p.pp_v3, g.case_sw, g.tide_trial_sw))
       return found(rel::passive_formula,
-                   plat::fmt("%s の %d 行目 7〜9 番目：%s\n%s", kKntLabel, 409 + k,
+                   plat::fmt("%s の %d 行目 7〜9 番目：%s\n%s", kKntLabel, notes.pp_fill_line[k],
                              passive_formula_text(knt_name_utf8(k), m.seismic, p.pp_val[5],
                                                   p.pp_val[6], p.pp_v3, m.f)
                                  .c_str(),

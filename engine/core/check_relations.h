@@ -19,10 +19,13 @@ struct relation_notes {
   int case_tide_line = 0; // VNQJKN.CAL: the tide levels of the three rows
   int case_sw_line = 0;   // VNQJKN.CAL: the load cases of tide row 0 (rows 1 and 2 follow)
   int snaka_row_line = 0; // VNQJKN.CAL: pull-out load row 0 (the rows follow it)
-  // VNQJKN.CAL: the wave-length switches of the tide rows, and their wave heights (the periods,
-  // the given lengths and the sea-bed levels at A and B on the four lines after it).
+  // VNQJKN.CAL: the wave-length switches of the tide rows, their wave heights, periods, given
+  // lengths and sea-bed levels at A.
   int wave_len_sw_line = 0;
   int wave_hd_line = 0;
+  int wave_t_line = 0;
+  int wave_l_line = 0;
+  int wave_za_line = 0;
   // VNQJKN.CAL: the backfill's wet, submerged and saturated unit weights (layers 0 to 7), the
   // ground sections' γa, γb and γc pairs, embankment layer 0 (the layers follow it).
   int haimen_gamma_line[3] = {};
@@ -61,6 +64,9 @@ struct relation_notes {
   int knt_y_line[kKntMax] = {};
   int knt_rel_line[kKntMax] = {};
   int knt_ap_line[kKntMax] = {};
+  // VNQKNT.CAL per study point: the line of its passive resistance's fill (switch, crown, widths,
+  // unit weights, φ, δ, k').
+  int pp_fill_line[kKntMax] = {};
   int surcharge_line[kSurRangeMax] = {};
   // VNQJKN.CAL per ground section: the line of DS1 and DS2, and that of DN1 and DN2. The line of
   // the five sections' cohesion reference levels of the clay, and that of the clay between the

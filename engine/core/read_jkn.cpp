@@ -524,12 +524,15 @@ void JknBinding::bind(JknField id, const lay::Ix& ix, CalSlot& s) {
     s.keep(g.wave_hd[i], dom::wave_size, i < kTideUsed);
     return;
   case F::WaveT:
+    notes.wave_t_line = s.line();
     s.keep(g.wave_t[i], dom::wave_size, i < kTideUsed);
     return;
   case F::WaveL:
+    notes.wave_l_line = s.line();
     s.keep(g.wave_l[i], dom::wave_size, i < kTideUsed);
     return;
   case F::WaveZa:
+    notes.wave_za_line = s.line();
     s.keep(g.wave_za[i], dom::wave_level, false);
     return;
   case F::WaveZb:
@@ -1027,6 +1030,7 @@ int read_jkn() {
   notes.top_lv_line = notes.case_tide_line = notes.snaka_row_line = notes.tide_pitch_line = 0;
   notes.case_sw_line = 0;
   notes.wave_len_sw_line = notes.wave_hd_line = 0;
+  notes.wave_t_line = notes.wave_l_line = notes.wave_za_line = 0;
   notes.moritsuchi_lay_line = 0;
   notes.blk_div_dir_at = notes.kl2_sur_sw_at = notes.doatsu_kei_sw_at = {};
   for (int& l : notes.haimen_gamma_line)

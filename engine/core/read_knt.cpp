@@ -117,6 +117,7 @@ public:
       s.keep(g.uragome_val2[x[1]][i], dom::pp_value);
       return;
     case KntField::pp_sw:
+      notes.pp_fill_line[i] = s.line();
       // 1 not computed, 2 computed: any other value would leave the passive resistance out
       // without a word.
       s.keep(k.pp_sw);

@@ -50,7 +50,7 @@ std::vector<LoadFinders::ComputedWave> LoadFinders::ComputedWaveRows() const {
 template <class Judge> Lines LoadFinders::EachWaveRow(Judge judge) const {
   Lines lines;
   for (const ComputedWave& c : ComputedWaveRows()) {
-    const eng::StandingWave s = eng::standing_wave(c.w);
+    const eng::WaveValues s = eng::wave_values(c.w);
     std::vector<std::string> found;
     if (s.standing)
       judge(c.w, s, c.row, found);
@@ -61,7 +61,7 @@ template <class Judge> Lines LoadFinders::EachWaveRow(Judge judge) const {
 }
 
 Lines LoadFinders::WaveDepths() const {
-  return EachWaveRow([](const eng::WaveRow& w, const eng::StandingWave& s, const std::string& row,
+  return EachWaveRow([](const eng::WaveRow& w, const eng::WaveValues& s, const std::string& row,
                         std::vector<std::string>& lines) {
     if (s.h < eng::kRelationTol)
       lines.push_back(row + "A位置 標高 = " + F3(w.za) + " ,   潮位 = " + F3(w.tide) +
@@ -78,7 +78,7 @@ Lines LoadFinders::WaveDepths() const {
 }
 
 Lines LoadFinders::WaveTroughs() const {
-  return EachWaveRow([](const eng::WaveRow& w, const eng::StandingWave& s, const std::string& row,
+  return EachWaveRow([](const eng::WaveRow& w, const eng::WaveValues& s, const std::string& row,
                         std::vector<std::string>& lines) {
     // δ0 as the wave stage rounds it, with the value it rounds where the rounding alone closes
     // the trough.
@@ -94,7 +94,7 @@ Lines LoadFinders::WaveTroughs() const {
 }
 
 Lines LoadFinders::WaveSteepness() const {
-  return EachWaveRow([](const eng::WaveRow& w, const eng::StandingWave& s, const std::string& row,
+  return EachWaveRow([](const eng::WaveRow& w, const eng::WaveValues& s, const std::string& row,
                         std::vector<std::string>& lines) {
     if (!eng::wave_below_breaking(w.hd, s))
       lines.push_back(row + "H/L = " + F3(w.hd / s.l) + " ,   砕波限界 = " +
@@ -108,7 +108,7 @@ Lines LoadFinders::WaveSteepness() const {
 Lines LoadFinders::WaveHeightsZero() const {
   Lines lines;
   for (const auto& [w, row, on] : ComputedWaveRows()) {
-    const eng::StandingWave s = eng::standing_wave(w);
+    const eng::WaveValues s = eng::wave_values(w);
     if (eng::wave_height_none(w.hd) && eng::wave_depth_sound(s) && eng::wave_trough_sound(w.hd, s))
       lines.push_back({row + "設計波高 HD = " + F3(w.hd), on});
   }
@@ -119,7 +119,7 @@ Lines LoadFinders::WaveHeightsZero() const {
 Lines LoadFinders::WaveHeightsOverDepth() const {
   Lines lines;
   for (const auto& [w, row, on] : ComputedWaveRows()) {
-    const eng::StandingWave s = eng::standing_wave(w);
+    const eng::WaveValues s = eng::wave_values(w);
     if (eng::sea_bed_at_a_given(w) && eng::wave_higher_than_depth(w.hd, s) &&
         eng::wave_depth_sound(s) && eng::wave_trough_sound(w.hd, s)) {
       const auto [hd, h] = Apart(w.hd, s.h);

@@ -59,8 +59,9 @@ std::string conditions_differences(const std::string& made, const std::string& s
   return out;
 }
 
-// A failed comparison names the command that brings examples/ up to date, and in the conditions
-// file the first lines that differ with their fields.
+// A failed comparison names, in the conditions file, the first lines that differ with their fields.
+// A sample whose code did not change differs because a reader, a writer or a layout statement
+// did: regenerating the samples would ship that fault, so the message says so first.
 TEST(SampleFiles, AreTheFilesTheGeneratorWrites) {
   for (const Sample& s : AllSamples()) {
     qlv_test::TempDir out;
@@ -77,7 +78,10 @@ TEST(SampleFiles, AreTheFilesTheGeneratorWrites) {
       EXPECT_EQ(qlv_test::read_text(made), qlv_test::read_text(shipped))
           << shipped << " differs from what the generator writes"
           << (std::string(ext) == ".TJ2" ? conditions_differences(made, shipped) : "")
-          << "; run build/tools/make_examples write";
+          << ". Where tools/samples did not change, a reader, a writer or a layout statement is at "
+             "fault: find it (SavedVersions and the readers' literal lines name the field) rather "
+             "than regenerate. Only for an intended change of the samples: run "
+             "build/tools/make_examples write";
     }
   }
 }

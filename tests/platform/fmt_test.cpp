@@ -1,11 +1,13 @@
 // plat::fmt writes what snprintf writes in the "C" locale, byte for byte: the report and exchange
 // files depend on every digit, sign and blank of it.
 #include <gtest/gtest.h>
+
 #include <locale.h>
 
 #include <cfloat>
 #include <climits>
 #include <cmath>
+#include <cstdarg>
 #include <cstdint>
 #include <cstdio>
 #include <cstring>
@@ -29,12 +31,18 @@ protected:
   void SetUp() override {
     c_ = newlocale(LC_ALL_MASK, "C", static_cast<locale_t>(nullptr));
     old_ = uselocale(c_);
-    plat::set_long_fixed_as_exponent(false);
   }
   void TearDown() override {
-    plat::set_long_fixed_as_exponent(true);
     uselocale(old_);
     freelocale(c_);
+  }
+  // fmt with its long fixed texts left as printf writes them.
+  static std::string as_printf(const char* f, ...) {
+    va_list ap;
+    va_start(ap, f);
+    std::string s = plat::vfmt(f, ap, plat::FixedForm::as_printf);
+    va_end(ap);
+    return s;
   }
   template <class... A> static std::string printf_text(const char* f, A... a) {
     const int n = std::snprintf(nullptr, 0, f, a...);
@@ -46,7 +54,7 @@ protected:
     return s;
   }
   template <class... A> static void expect_same(const char* f, A... a) {
-    EXPECT_EQ(plat::fmt(f, a...), printf_text(f, a...)) << "format \"" << f << "\"";
+    EXPECT_EQ(as_printf(f, a...), printf_text(f, a...)) << "format \"" << f << "\"";
   }
   locale_t c_ = nullptr;
   locale_t old_ = nullptr;

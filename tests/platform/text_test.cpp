@@ -154,13 +154,6 @@ TEST(Cp932, SjisCutNeverSplitsACharacter) {
   }
 }
 
-TEST(Cp932, ChopLine) {
-  char buf[8] = {'a', 'b', '\n', 'c', 'd', 'e', 'f', 'g'};
-  plat::chop_line(buf, 8);
-  EXPECT_STREQ(buf, "ab");
-  EXPECT_EQ(buf[7], '\0');
-}
-
 TEST(TextFile, LongLineIsOneLineAndEndsAreHandled) {
   std::string long_line(300, 'x');
   auto lines = plat::split_lines(long_line + "\r\nsecond\r\n\r\nlast");
@@ -181,7 +174,7 @@ TEST(TextFile, WriterWritesCp932WithCrLf) {
   EXPECT_FALSE(w.utf8_checked("\xF0\x9F\x98\x80"));
   ASSERT_TRUE(w.close(dir.path() / "out.txt"));
   EXPECT_EQ(qlv_test::read_text(dir.path() / "out.txt"), plat::sj("処理") + "\r\nabc\r\n");
-  auto back = plat::read_lines_utf8(dir.path() / "out.txt");
+  auto back = qlv_test::read_lines_utf8(dir.path() / "out.txt");
   ASSERT_TRUE(back);
   EXPECT_EQ((*back)[0], "処理");
 }
@@ -244,9 +237,6 @@ TEST_P(NumText, FormatAndParseIgnoreTheLocale) {
   ASSERT_TRUE(plat::scan_int(" -12ab", i, &used));
   EXPECT_EQ(i, -12);
   EXPECT_EQ(plat::to_int("abc"), 0);
-  double v[4] = {};
-  EXPECT_EQ(plat::scan_doubles_csv("1.5,2,-3e2,x", v, 4), 3);
-  EXPECT_EQ(v[2], -300.0);
   EXPECT_EQ(plat::shortest_double(0.1), "0.1");
   EXPECT_EQ(plat::shortest_double(-0.0), "0");
   EXPECT_EQ(plat::to_double(plat::shortest_double(1.0 / 3)), 1.0 / 3);
@@ -286,16 +276,11 @@ TEST(NumTextFloat, ParsesStraightIntoSinglePrecision) {
   const char* text = "1.000000059604644775390625001";
   float f = 0;
   size_t used = 0;
-  ASSERT_TRUE(plat::scan_float(text, f, &used));
+  ASSERT_EQ(plat::scan_float_checked(text, f, &used), plat::RealScan::number);
   EXPECT_EQ(f, std::nextafter(1.0f, 2.0f));
   EXPECT_EQ(used, std::strlen(text));
   EXPECT_EQ(static_cast<float>(plat::to_double(text)), 1.0f);
-  float v[3] = {9, 9, 9};
-  EXPECT_EQ(plat::scan_floats_csv("+2.5,-1e-3,x", v, 3), 2);
-  EXPECT_EQ(v[0], 2.5f);
-  EXPECT_EQ(v[1], -1e-3f);
-  EXPECT_EQ(v[2], 9.0f);
-  EXPECT_FALSE(plat::scan_float("+-1", f));
+  EXPECT_EQ(plat::scan_float_checked("+-1", f), plat::RealScan::none);
 }
 
 // Texts a C scanner takes as numbers although no file means them as values. Each row gives the
@@ -359,8 +344,6 @@ TEST(NumTextRefused, NonFiniteAndHexadecimalAreRefusedUnderflowIsZero) {
     else
       EXPECT_EQ(f, 7.0f) << c.name;
   }
-  double v[3] = {};
-  EXPECT_EQ(plat::scan_doubles_csv("1,nan,3", v, 3), 1);
   EXPECT_EQ(plat::to_double("inf"), 0.0);
   EXPECT_TRUE(std::signbit(plat::to_double("-1e-400")));
 }

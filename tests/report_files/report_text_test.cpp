@@ -23,9 +23,6 @@ TEST(ReportText, RecordFormsByteForByte) {
   eng::pdt_field(w, 0, plat::sj("γ") + eng::pdt_sub("RWL"));
   eng::pdt_field(w, 93, "kN/m$U2$Z");
   eng::pdt_template(w, 0, "VXT_BK00.PFM");
-  eng::pdt_table_head(w, "VXT_BK01.PFM");
-  eng::pdt_template_close(w, 0, "VXT_BK02.PFM");
-  eng::pdt_table_head_end(w);
   eng::pdt_figure(w, 1, "BDV00.PZK");
   eng::pdt_end(w);
   EXPECT_TRUE(qlv_test::all_lines_crlf(w.bytes()));
@@ -38,9 +35,6 @@ TEST(ReportText, RecordFormsByteForByte) {
       "00  γ$SRWL$Z",
       "93  kN/m$U2$Z",
       "$0  VXT_BK00.PFM",
-      "$H  VXT_BK01.PFM",
-      "$0  VXT_BK02.PFM /F",
-      "$H  ",
       "$1                  BDV00.PZK",
       "$E",
   };
@@ -92,7 +86,7 @@ TEST(ReportReader, ReadsBackWhatTheWritersWrite) {
   eng::pdt_field(w, 1, "x");
   eng::pdt_template(w, 0, "VXT_BK00.PFM");
   eng::pdt_field(w, 0, "other");
-  eng::pdt_template_close(w, 0, "VXT_BK02.PFM");
+  w.raw("$0  VXT_BK02.PFM /F"); // a row closing its table
   eng::pdt_figure(w, 2, "BDV00.PZK");
   eng::pdt_reserve(w, 7);
   w.raw("## HSK END    3 1");

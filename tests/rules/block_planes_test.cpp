@@ -317,12 +317,6 @@ TEST(OutlineCounterClockwise, BySignedAreaWhateverTheStartingVertex) {
   }
 }
 
-TEST(SharedEdgeLength, CountsOnlyCollinearOverlap) {
-  EXPECT_NEAR(eng::shared_edge_length(kA, kB), 3.2, 1e-12);
-  EXPECT_NEAR(eng::shared_edge_length(kA, Box(4, -4, 5, -3)), 1.0, 1e-12);
-  EXPECT_NEAR(eng::shared_edge_length(kA, Box(4, -2.5, 5, 0)), 0.0, 1e-12);
-}
-
 TEST(OutlineCrossesItself, BowTiesAndFoldsButNotOrderOrRepeats) {
   struct Case {
     const char* what;

@@ -76,14 +76,8 @@ TEST(Geometry, DistToLineIsPositiveOnTheLeft) {
   EXPECT_DOUBLE_EQ(eng::dist_to_line(1, 1, 1, 1, 4, 5), 5.0);  // point line: plain distance
 }
 
-TEST(Geometry, ExtendAndOffset) {
+TEST(Geometry, OffsetAtTheEnd) {
   double x = kUntouched, y = kUntouched;
-  EXPECT_EQ(eng::extend_segment(0, 0, 3, 4, 5, x, y), 0);
-  EXPECT_DOUBLE_EQ(x, 6.0);
-  EXPECT_DOUBLE_EQ(y, 8.0);
-  EXPECT_EQ(eng::extend_segment(0, 0, 3, 4, -5, x, y), 0); // back to P1
-  EXPECT_NEAR(x, 0.0, 1e-15);
-  EXPECT_NEAR(y, 0.0, 1e-15);
   EXPECT_EQ(eng::offset_at_end(0, 0, 2, 0, 1.5, x, y), 0); // left of east is north
   EXPECT_DOUBLE_EQ(x, 2.0);
   EXPECT_DOUBLE_EQ(y, 1.5);
@@ -92,7 +86,6 @@ TEST(Geometry, ExtendAndOffset) {
   EXPECT_DOUBLE_EQ(y, 2.0);
 
   x = y = kUntouched;
-  EXPECT_EQ(eng::extend_segment(1, 1, 1, 1, 2, x, y), -1);
   EXPECT_EQ(eng::offset_at_end(1, 1, 1, 1, 2, x, y), -1);
   EXPECT_EQ(x, kUntouched);
   EXPECT_EQ(y, kUntouched);

@@ -23,14 +23,9 @@ TEST(OptionText, LeadingIntegerOfTheCutText) {
   };
   for (const auto& c : cases)
     EXPECT_EQ(eng::option_int(c.text, c.width), c.expect) << c.name;
-  EXPECT_DOUBLE_EQ(eng::option_double(" 0.15"), 0.15);
-  EXPECT_DOUBLE_EQ(eng::option_double("-1.5e-1x"), -0.15);
-  EXPECT_DOUBLE_EQ(eng::option_double("abc"), 0.0);
-  EXPECT_DOUBLE_EQ(eng::option_double("nan"), 0.0);
   std::vector<std::string> one_line = {"7"};
   EXPECT_EQ(eng::option_line_int(one_line, 0, 8), 7);
   EXPECT_EQ(eng::option_line_int(one_line, 1, 8), 0); // a line the file lacks
-  EXPECT_DOUBLE_EQ(eng::option_line_double(one_line, 3), 0.0);
 }
 
 TEST(OptionText, ReportNumberTable) {

@@ -10,6 +10,8 @@
 #include <string>
 #include <vector>
 
+#include "platform/numtext.h"
+
 namespace {
 
 using eng::GroundView;
@@ -164,62 +166,149 @@ TEST(GivenTablesAtEachLevel, MoreIntervalsThanLayersAndLevelsOffTheirLayers) {
   expect({{0, false, 0.0, 0}, {1, false, 0.0, 0}});
 }
 
+// The lows found, one a line, as a failure names them.
+std::string LowsText(const std::vector<eng::RwlDesignLow>& lows) {
+  std::string s;
+  for (const eng::RwlDesignLow& l : lows) {
+    s += "row " + std::to_string(l.row) + " column " + std::to_string(l.column) + ": tide " +
+         plat::shortest_double(l.tide) + ", R.W.L. " + plat::shortest_double(l.rwl) + " x " +
+         plat::shortest_double(l.gamma) + " -> " + plat::fmt("%.3f", l.design);
+    if (l.trial)
+      s += ", trial " + std::to_string(l.misfit) + " of " + std::to_string(l.steps) + " steps";
+    s += "\n";
+  }
+  return s;
+}
+
 // The design residual water level of each factor case of the computed cases against the
-// characteristic one. L.W.L. -2.0 with its R.W.L. -1.0, the normal state on, the overturning
-// factor (case 2) 1.05 and the others 1.0.
+// characteristic one, by hand: L.W.L. -2.0 with its R.W.L. -1.0 (1.0 where said); one factor case
+// given a factor, the others 1.0. Rule 0 R.W.L. x γ, 1 (γ − 1)·|R.W.L.| + R.W.L., 2
+// (R.W.L. − tide)·γ + tide.
 TEST(RwlDesignLows, TheFactorCasesWhoseDesignLevelFallsBelowTheCharacteristic) {
-  int case_sw[16] = {};
-  case_sw[0] = 1;
-  const double tide[3] = {-2.0, 1.0, 0.0};
-  double rwl[3] = {-1.0, 1.0, 0.0};
-  double gamma[13];
-  for (double& f : gamma)
-    f = 1.0;
-  gamma[2] = 1.05;
-  const auto lows = [&](int method, int rule, std::optional<double> base,
-                        eng::TideTrialView trial = {}) {
+  struct Case {
+    const char* what;
+    std::vector<int> cases_on; // load cases 3 × row + state
+    int method, rule;
+    double rwl;
+    int column;
+    double gamma;
+    std::optional<double> base;
+    eng::TideTrialView trial;
+    std::string lows;
+  } cases[] = {
+      {"R.W.L. x γ lowers",
+       {0},
+       1,
+       0,
+       -1.0,
+       2,
+       1.05,
+       -10.0,
+       {},
+       "row 0 column 2: tide -2, R.W.L. -1 x 1.05 -> -1.050\n"},
+      {"(γ − 1)·|R.W.L.| + R.W.L. lifts", {0}, 1, 1, -1.0, 2, 1.05, -10.0, {}, ""},
+      {"(R.W.L. − tide)·γ + tide lifts", {0}, 1, 2, -1.0, 2, 1.05, -10.0, {}, ""},
+      {"the safety-factor method takes no factor", {0}, 0, 0, -1.0, 2, 1.05, -10.0, {}, ""},
+      {"a level at the wall base is not read", {0}, 1, 0, -1.0, 2, 1.05, -1.0, {}, ""},
+      {"0.95 lowers a level above the datum, rule 0",
+       {0},
+       1,
+       0,
+       1.0,
+       2,
+       0.95,
+       -10.0,
+       {},
+       "row 0 column 2: tide -2, R.W.L. 1 x 0.95 -> 0.950\n"},
+      {"0.95 lowers a level above the datum, rule 1",
+       {0},
+       1,
+       1,
+       1.0,
+       2,
+       0.95,
+       -10.0,
+       {},
+       "row 0 column 2: tide -2, R.W.L. 1 x 0.95 -> 0.950\n"},
+      {"1.05 lifts a level above the datum", {0}, 1, 0, 1.0, 2, 1.05, -10.0, {}, ""},
+      // The receding-wave state's columns 9 to 12 where that state is computed.
+      {"receding wave, column 9",
+       {2},
+       1,
+       0,
+       -1.0,
+       9,
+       1.05,
+       -10.0,
+       {},
+       "row 0 column 9: tide -2, R.W.L. -1 x 1.05 -> -1.050\n"},
+      {"receding wave, column 12",
+       {2},
+       1,
+       0,
+       -1.0,
+       12,
+       1.05,
+       -10.0,
+       {},
+       "row 0 column 12: tide -2, R.W.L. -1 x 1.05 -> -1.050\n"},
+      {"column 12 of a state not computed", {0, 1}, 1, 0, -1.0, 12, 1.05, -10.0, {}, ""},
+      {"seismic column 8 where only the receding wave is computed",
+       {2},
+       1,
+       0,
+       -1.0,
+       8,
+       1.05,
+       -10.0,
+       {},
+       ""},
+      // The trial from -4 by 3 to 2 (tide row 0 at -4, -1, 2): residual water levels -2.0, 0.0,
+      // 2.0; it computes the normal and seismic columns 1 to 8 of row 0.
+      {"trial, column 2",
+       {0},
+       1,
+       0,
+       -1.0,
+       2,
+       1.05,
+       -10.0,
+       {true, -4.0, 2.0, 3.0},
+       "row 0 column 2: tide -2, R.W.L. -1 x 1.05 -> -1.050\n"
+       "row 0 column 2: tide -4, R.W.L. -2 x 1.05 -> -2.100, trial 1 of 3 steps\n"},
+      {"trial, column 8",
+       {},
+       1,
+       0,
+       -1.0,
+       8,
+       1.05,
+       -10.0,
+       {true, -4.0, 2.0, 3.0},
+       "row 0 column 8: tide -4, R.W.L. -2 x 1.05 -> -2.100, trial 1 of 3 steps\n"},
+      {"trial, receding-wave column 9", {}, 1, 0, -1.0, 9, 1.05, -10.0, {true, -4.0, 2.0, 3.0}, ""},
+  };
+  for (const Case& c : cases) {
+    int case_sw[16] = {};
+    for (int k : c.cases_on)
+      case_sw[k] = 1;
+    const double tide[3] = {-2.0, 1.0, 0.0};
+    const double rwl[3] = {c.rwl, 1.0, 0.0};
+    double gamma[13];
+    for (double& f : gamma)
+      f = 1.0;
+    gamma[c.column] = c.gamma;
     eng::RwlDesignView v;
-    v.psf_method = method;
-    v.rule = rule;
+    v.psf_method = c.method;
+    v.rule = c.rule;
     v.case_sw = case_sw;
     v.tide = tide;
     v.rwl = rwl;
     v.gamma[0] = v.gamma[1] = v.gamma[2] = gamma;
-    v.base = base;
-    v.trial = trial;
-    return eng::rwl_design_lows(v);
-  };
-  // R.W.L. x γ: -1.050.
-  std::vector<eng::RwlDesignLow> got = lows(1, 0, -10.0);
-  ASSERT_EQ(got.size(), 1u);
-  EXPECT_EQ(got[0].row, 0);
-  EXPECT_EQ(got[0].column, 2);
-  EXPECT_DOUBLE_EQ(got[0].gamma, 1.05);
-  EXPECT_DOUBLE_EQ(got[0].design, -1.05);
-  EXPECT_FALSE(got[0].trial);
-  // (γ - 1)·|R.W.L.| + R.W.L. = -0.95 and (R.W.L. - tide)·γ + tide = -0.95 lie above.
-  EXPECT_TRUE(lows(1, 1, -10.0).empty());
-  EXPECT_TRUE(lows(1, 2, -10.0).empty());
-  // The safety-factor method takes no factor; at or below the wall base nothing reads the level.
-  EXPECT_TRUE(lows(0, 0, -10.0).empty());
-  EXPECT_TRUE(lows(1, 0, -1.0).empty());
-  // A factor of 0.95 lowers a level above the datum under every rule but none at the tide.
-  rwl[0] = 1.0;
-  gamma[2] = 0.95;
-  EXPECT_EQ(lows(1, 0, -10.0).size(), 1u);
-  EXPECT_EQ(lows(1, 1, -10.0).size(), 1u);
-  gamma[2] = 1.05;
-  EXPECT_TRUE(lows(1, 0, -10.0).empty());
-  // The trial from -4 by 3 to 2 (tide row 0 at -4, -1, 2): residual water levels -2.0, 0.0, 2.0.
-  got = lows(1, 0, -10.0, {true, -4.0, 2.0, 3.0});
-  ASSERT_EQ(got.size(), 1u);
-  EXPECT_EQ(got[0].column, 2);
-  EXPECT_TRUE(got[0].trial);
-  EXPECT_DOUBLE_EQ(got[0].tide, -4.0);
-  EXPECT_DOUBLE_EQ(got[0].rwl, -2.0);
-  EXPECT_DOUBLE_EQ(got[0].design, -2.1);
-  EXPECT_EQ(got[0].steps, 3);
-  EXPECT_EQ(got[0].misfit, 1);
+    v.base = c.base;
+    v.trial = c.trial;
+    EXPECT_EQ(LowsText(eng::rwl_design_lows(v)), c.lows) << c.what;
+  }
 }
 
 } // namespace

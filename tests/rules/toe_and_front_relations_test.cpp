@@ -3,6 +3,8 @@
 // by hand.
 #include <gtest/gtest.h>
 
+#include <cmath>
+#include <numbers>
 #include <vector>
 
 #include "rules/block_planes.h"
@@ -42,10 +44,55 @@ TEST(WaveFormulaChoice, ABreakingWaveWithoutAPeriodIsSound) {
   eng::WaveRow w;
   w.tide = 0.0, w.hd = 1.2, w.t = 0.0, w.za = -3.0, w.zb = -2.0; // d = 2.0 < 2H = 2.4
   w.formula = 1;
-  const eng::StandingWave s = eng::standing_wave(w);
+  const eng::WaveValues s = eng::wave_values(w);
   EXPECT_FALSE(s.standing);
   EXPECT_TRUE(eng::wave_depth_sound(s));
   EXPECT_TRUE(eng::wave_trough_sound(w.hd, s));
+}
+
+// L0 = 9.8·10² / (2π) = 155.972; L solves L = L0·tanh(2πh / L): 92.320 at h = 10.
+TEST(WaveValues, TheWaveLengthByNewtonOnTheDispersionRelation) {
+  const double l = eng::dispersion_wave_length(10.0, 10.0).value();
+  EXPECT_NEAR(l, 92.320, 0.0005);
+  const double l0 = 9.8 * 100.0 / (2.0 * std::numbers::pi);
+  EXPECT_NEAR(l, l0 * std::tanh(2.0 * std::numbers::pi * 10.0 / l), 1e-3);
+  EXPECT_EQ(eng::dispersion_wave_length(0.00005, 10.0), 0.0);
+  EXPECT_EQ(eng::dispersion_wave_length(10.0, 0.00005), 0.0);
+}
+
+// One row as the wave stage and both checks take it: tide 0, A at -10, B at -8, H 2.0, T 10.
+// h 10, d 8 > 2H: standing; L 92.320 (above); δ0 = π·2² / 92.32 · coth(2π·10 / 92.32) = 0.2300.
+// A given L of 50 gives δ0 = π·4 / 50 · coth(2π·10 / 50) = 0.2956; the p' formula no δ0.
+TEST(WaveValues, DepthsLengthAndDelta0OfARowByHand) {
+  eng::WaveRow w;
+  w.tide = 0.0, w.hd = 2.0, w.t = 10.0, w.l = 50.0, w.za = -10.0, w.zb = -8.0;
+  w.formula = 1, w.rule_sw = 1;
+  const struct {
+    const char* what;
+    int len_sw, formula;
+    bool standing;
+    double l, delta0;
+  } rows[] = {
+      {"L from T", 0, 1, true, 92.320, 0.230},
+      {"L given", 1, 1, true, 50.0, 0.296},
+      {"the p' formula: L, no δ0", 0, 0, false, 92.320, 0.0},
+  };
+  for (const auto& r : rows) {
+    w.len_sw = r.len_sw, w.formula = r.formula;
+    const eng::WaveValues v = eng::wave_values(w);
+    EXPECT_EQ(v.hd, 2.0) << r.what;
+    EXPECT_EQ(v.h, 10.0) << r.what;
+    EXPECT_EQ(v.d, 8.0) << r.what;
+    EXPECT_EQ(v.standing, r.standing) << r.what;
+    EXPECT_EQ(v.l_given, r.len_sw == 1) << r.what;
+    EXPECT_TRUE(v.l_settled) << r.what;
+    EXPECT_NEAR(v.l, r.l, 1e-12) << r.what;
+    EXPECT_NEAR(v.delta0, r.delta0, 1e-12) << r.what;
+  }
+  // Under the unit switch L and δ0 round to 0.01: 92.32 and 0.23.
+  w.len_sw = 0, w.formula = 1, w.unit_sw = 1;
+  EXPECT_NEAR(eng::wave_values(w).l, 92.32, 1e-12);
+  EXPECT_NEAR(eng::wave_values(w).delta0, 0.23, 1e-12);
 }
 
 TEST(WaveDryFront, TheSeaBedAtBAgainstTheTide) {

@@ -28,8 +28,8 @@ LAYERS = [
 ]
 # The trial-wedge programs stand apart from the main program and the engine.
 ALLOWED = {
-    "wedge_front": {"wedge_front", "wedge_calc", "rules", "report_files", "platform"},
-    "wedge_calc": {"wedge_calc", "rules", "report_files", "platform"},
+    "wedge_front": {"wedge_front", "wedge_calc", "rules", "report_files", "layouts", "platform"},
+    "wedge_calc": {"wedge_calc", "rules", "report_files", "layouts", "platform"},
 }
 # The main program stands above the engine's layers yet uses none of them: the two meet in the
 # rules, the layouts and the files below both.

@@ -3,11 +3,16 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
 #include <sstream>
 #include <string>
+#include <vector>
+
+#include "platform/cp932.h"
+#include "platform/text_file.h"
 
 namespace qlv_test {
 
@@ -26,7 +31,23 @@ inline void expect_golden_copy(const std::string& folder, const std::string& nam
   ASSERT_TRUE(in) << "no golden copy " << path;
   std::stringstream golden;
   golden << in.rdbuf();
-  EXPECT_EQ(bytes, golden.str()) << name;
+  const std::string want = golden.str();
+  if (bytes == want)
+    return;
+  // The first line that differs, as text (a CP932 line decoded, a UTF-8 one as it is): whole
+  // files of escaped bytes would hide it.
+  const auto text = [](const std::string& l) {
+    return "[" + (plat::utf8_to_cp932(l) ? l : plat::sj_to_utf8_lossy(l)) + "]";
+  };
+  const std::vector<std::string> w = plat::split_lines(want), g = plat::split_lines(bytes);
+  for (std::size_t n = 0; n < std::max(w.size(), g.size()); ++n)
+    if (n >= w.size() || n >= g.size() || w[n] != g[n]) {
+      ADD_FAILURE() << name << " differs from its golden copy " << path << " at line " << n + 1
+                    << "\n    golden:  " << (n < w.size() ? text(w[n]) : "(no line)")
+                    << "\n    written: " << (n < g.size() ? text(g[n]) : "(no line)");
+      return;
+    }
+  ADD_FAILURE() << name << " differs from its golden copy " << path << " in its line ends";
 }
 
 } // namespace qlv_test

@@ -7,6 +7,7 @@
 #include <sstream>
 #include <stdexcept>
 
+#include "platform/cp932.h"
 #include "platform/text_file.h"
 #include "tests/support/program_end.h"
 
@@ -63,6 +64,19 @@ RunResult run_program(const std::filesystem::path& folder, const std::string& pr
   res.exit_code = end.exit_code;
   res.err = end.err;
   return res;
+}
+
+std::optional<std::vector<std::string>> read_lines_utf8(const std::filesystem::path& p) {
+  auto lines = plat::read_lines(p);
+  if (!lines)
+    return std::nullopt;
+  for (auto& l : *lines) {
+    auto u = plat::cp932_to_utf8(l);
+    if (!u)
+      return std::nullopt;
+    l = std::move(*u);
+  }
+  return lines;
 }
 
 std::string read_text(const std::filesystem::path& p) {

@@ -2,6 +2,7 @@
 #pragma once
 
 #include <filesystem>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -48,6 +49,8 @@ RunResult run_program(const std::filesystem::path& folder, const std::string& pr
 
 std::string read_text(const std::filesystem::path& p);
 void write_text(const std::filesystem::path& p, const std::string& bytes);
+// The lines of a CP932 file in UTF-8; nullopt when unreadable or not valid CP932.
+std::optional<std::vector<std::string>> read_lines_utf8(const std::filesystem::path& p);
 
 // Makes every later write of target through the atomic writers fail, for root as well: a
 // directory holds the place of the temporary file they write beside it.

@@ -1,4 +1,4 @@
-// The receding-wave force: the wave length, the pressure diagram of both formulas, its cut at
+// The receding-wave force: the pressure diagram of both formulas, its cut at
 // the study planes with the per-plane items and sums, and the negative uplift, against hand
 // calculations.
 #include <gtest/gtest.h>
@@ -36,17 +36,6 @@ protected:
   }
   static const eng::haatsu_rec& row0() { return haatsu_tbl[1]; }
 };
-
-TEST(WaveLength, NewtonOnTheDispersionRelation) {
-  // L0 = 9.8 x 10^2 / (2 pi) = 155.972; L solves L = L0 tanh(2 pi h / L).
-  const double l = eng::wave_length(10.0, 10.0);
-  EXPECT_NEAR(l, 92.320, 0.0005);
-  const double l0 = 9.8 * 100.0 / (2.0 * std::numbers::pi);
-  EXPECT_NEAR(l0, 155.972, 0.0005);
-  EXPECT_NEAR(l, l0 * std::tanh(2.0 * std::numbers::pi * 10.0 / l), 1e-3);
-  EXPECT_EQ(eng::wave_length(0.00005, 10.0), 0.0);
-  EXPECT_EQ(eng::wave_length(10.0, 0.00005), 0.0);
-}
 
 TEST_F(CalcHaatsu, WaveType) {
   struct Row {

@@ -4,7 +4,6 @@
 #include <gtest/gtest.h>
 
 #include "engine/actions/calc_zansui.h"
-#include "rules/design_rwl.h"
 #include "tests/engine/actions/actions_fixture.h"
 
 namespace {
@@ -25,24 +24,6 @@ protected:
     g.wall_base_lv = -5.0;
   }
 };
-
-TEST(DesignRwl, TheThreeRules) {
-  struct Row {
-    int method;
-    double rwl, tide, gamma, expected;
-  };
-  const Row rows[] = {
-      {0, 2.0, 0.0, 1.1, 2.2},      // 2.000 x 1.1
-      {1, -1.0, 0.0, 1.1, -0.9},    // 1.000 x 0.1 + (-1.000): |R.W.L.| moves it up
-      {2, 2.0, 1.0, 1.1, 2.1},      // (2.000 - 1.000) x 1.1 + 1.000
-      {5, 2.0, 1.0, 1.1, 2.1},      // any other rule acts as 2
-      {0, 1.2344, 0.0, 1.0, 1.234}, // rounded to the millimetre
-      {0, 1.2346, 0.0, 1.0, 1.235},
-  };
-  for (const Row& r : rows)
-    EXPECT_NEAR(eng::design_rwl(r.rwl, r.tide, r.gamma, r.method, 1, 0), r.expected, kEps)
-        << r.method;
-}
 
 TEST_F(CalcZansui, DiagramItemsAndSums) {
   section(1.0);

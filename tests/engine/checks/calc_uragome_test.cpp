@@ -10,6 +10,7 @@
 #include "platform/file_lookup.h"
 #include "platform/text_file.h"
 #include "tests/engine/checks/checks_fixture.h"
+#include "tests/support/program_folder.h"
 
 namespace {
 
@@ -167,7 +168,7 @@ TEST_F(CalcUragome, UndefinedWedgeStopsNamingThePointAndTheValues) {
 }
 
 TEST_F(CalcUragome, CsvFile) {
-  const auto csv = [] { return plat::read_lines_utf8(plat::here("受働土圧抵抗.CSV")); };
+  const auto csv = [] { return qlv_test::read_lines_utf8(plat::here("受働土圧抵抗.CSV")); };
   // No method: no records and an empty file, also over an earlier one.
   ASSERT_TRUE(plat::write_file_bytes(plat::here("受働土圧抵抗.CSV"), "old\r\n"));
   fill(0, -5.0, 0.0, 2.0, 2.0, 0.0);

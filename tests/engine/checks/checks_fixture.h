@@ -10,6 +10,7 @@
 #include "platform/file_lookup.h"
 #include "platform/text_file.h"
 #include "tests/engine/actions/actions_fixture.h"
+#include "tests/support/program_folder.h"
 
 namespace qlv_test {
 
@@ -30,7 +31,7 @@ protected:
   // is left out.
   static std::vector<std::string> file_lines(const char* name, bool report) {
     std::vector<std::string> v =
-        plat::read_lines_utf8(plat::here(name)).value_or(std::vector<std::string>{"(missing)"});
+        qlv_test::read_lines_utf8(plat::here(name)).value_or(std::vector<std::string>{"(missing)"});
     if (report && v.size() > 1)
       v.erase(v.begin() + 1);
     return v;

@@ -16,6 +16,7 @@
 #include "platform/file_lookup.h"
 #include "platform/text_file.h"
 #include "tests/engine/checks/checks_fixture.h"
+#include "tests/support/program_folder.h"
 
 namespace {
 
@@ -55,7 +56,7 @@ protected:
   std::vector<std::string> run() {
     eng::calc_shiji();
     eng::write_shiji_csv();
-    auto l = plat::read_lines_utf8(plat::here(kCsv));
+    auto l = qlv_test::read_lines_utf8(plat::here(kCsv));
     EXPECT_TRUE(l);
     return l ? *l : std::vector<std::string>{};
   }
@@ -183,7 +184,7 @@ TEST_F(ShijiCsv, DistributionFormsOfTheReaction) {
     h.p1 = r.ecc == 0.0 ? 100.0 : 333.333;
     h.load_b = 6.0;
     eng::write_shiji_csv();
-    const auto lines = *plat::read_lines_utf8(plat::here(kCsv));
+    const auto lines = *qlv_test::read_lines_utf8(plat::here(kCsv));
     ASSERT_GE(lines.size(), 4 + r.lines.size());
     EXPECT_EQ(std::vector<std::string>(lines.begin() + 4, lines.begin() + 4 + r.lines.size()),
               r.lines)
@@ -274,12 +275,12 @@ protected:
   std::vector<std::string> report() {
     eng::calc_shiji();
     eng::write_shiji_pdt();
-    auto l = plat::read_lines_utf8(plat::here("18SHIJI.PDT"));
+    auto l = qlv_test::read_lines_utf8(plat::here("18SHIJI.PDT"));
     EXPECT_TRUE(l);
     return l ? *l : std::vector<std::string>{};
   }
   static std::vector<std::string> pza() {
-    auto l = plat::read_lines_utf8(plat::here("18SHIJI.PZA"));
+    auto l = qlv_test::read_lines_utf8(plat::here("18SHIJI.PZA"));
     EXPECT_TRUE(l);
     return l ? *l : std::vector<std::string>{};
   }
@@ -343,7 +344,7 @@ TEST_F(ShijiPdt, LaterVariantsTogglePlacementAndToePressureIsJudged) {
   eng::calc_shiji();
   shiji_tbl[0].row_cnt = 2;
   eng::write_shiji_pdt();
-  const auto l = *plat::read_lines_utf8(plat::here("18SHIJI.PDT"));
+  const auto l = *qlv_test::read_lines_utf8(plat::here("18SHIJI.PDT"));
   EXPECT_EQ(
       after(l, "$M1 常  時 L.W.L.時 +0.000m  壁体上の上載荷重を鉛直力として考慮しない場合", 1),
       (std::vector<std::string>{"$0  1行.PFM"}));
@@ -368,7 +369,7 @@ TEST_F(ShijiPdt, NegativeReactionKeepsOnlyItsReactionSection) {
   shiji_tbl[0].hanryoku[0].neg = 1;
   shiji_tbl[0].row_cnt = 1;
   eng::write_shiji_pdt();
-  const auto l = *plat::read_lines_utf8(plat::here("18SHIJI.PDT"));
+  const auto l = *qlv_test::read_lines_utf8(plat::here("18SHIJI.PDT"));
   EXPECT_EQ(count(l, "$0  VXT_SJ00.PFM"), 1);
   EXPECT_EQ(count(l, "$M2 支持地盤の検討"), 0);
   EXPECT_TRUE(starting_with(l, "$0                  JIB").empty());

@@ -238,6 +238,47 @@ TEST_F(ShousaReportTest, AnchorSelectsItsForms) {
   }
 }
 
+// Where the anchor takes the whole action away the check is left out and a note says so: the
+// sliding note always, the overturning one where a safety factor judges overturning, and under
+// the road and river standard, whose eccentricity or resultant form judges it otherwise, only
+// where the block leaves out both checks.
+TEST_F(ShousaReportTest, AnchorNotesNameTheChecksTheAnchorLeavesOut) {
+  fill_case(0, 0);
+  shousa_row_rec& row = shousa_tbl[0].row[0];
+  shousa_chk_rec& chk = shousa_tbl[0].chk[0];
+  row.anc_on[0] = 1;
+  g.ankth_sw = 0;
+  row.sums[sum::s][0][0] = 0.0;  // no sliding action left
+  row.sums[sum::ms][0][0] = 0.0; // no overturning moment left
+  row.items[item::th][0] = 12.5;
+  row.sums[sum::h][0][0] = 10.0;
+  row.items[item::th_m][0] = 40.25;
+  row.sums[sum::mh][0][0] = 30.5;
+  const std::string slide = "01     ※ アンカー力の水平分力 T$SH$Z = 12.500 (kN/m) が水平力 H = "
+                            "10.000 (kN/m) 以上のため、滑動の検討を省略する";
+  const std::string over = "02     ※ アンカー力のモーメント T$SH$Z・y = 40.250 (kN・m/m) が転倒"
+                           "モーメント M$SH$Z = 30.500 (kN・m/m) 以上のため、転倒の検討を省略する";
+  const struct {
+    const char* what;
+    int kijun, judge; // judge 2: the check left out
+    bool over_note;
+  } cases[] = {
+      {"ports, checks judged", 1, 0, true},
+      {"roads and rivers, checks judged", 3, 0, false},
+      {"roads and rivers, both checks left out", 3, 2, true},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.what);
+    g.kijun = c.kijun;
+    chk.fs_judge[0][0] = chk.fo_judge[0][0] = c.judge;
+    plat::LineWriter w;
+    write_shousa_sf_block(w, 0, 0, 0, 1, 0, 1, row, chk, 1);
+    const std::vector<std::string> lines = lines_of(w);
+    EXPECT_TRUE(has_line(lines, slide));
+    EXPECT_EQ(has_line(lines, over), c.over_note);
+  }
+}
+
 TEST_F(ShousaReportTest, UnwritableFileEndsTheRunNamingIt) {
   g.psf_method = 1;
   fill_case(0, 0);

@@ -95,11 +95,11 @@ TEST_F(WallComposition, BlocksInLabelOrderWithTheHeadingOnce) {
     if (s.rfind("$R", 0) == 0)
       reserves.push_back(s);
   }
-  EXPECT_EQ(titles, (Lines{u("01     %cブロック 《%s》", 'A', "R1"),
-                           u("01     %cブロック 《%s》", 'B', "P"),
-                           u("01     %cブロック 《%s》", 'C', "R3")}));
-  EXPECT_EQ(reserves, (Lines{reserve(9), reserve(8), reserve(8)}));
-  EXPECT_EQ(Lines(l.begin(), l.begin() + 5), opening(9, "R1"));
+  EXPECT_TRUE(chk_test::same_lines(titles, (Lines{u("01     %cブロック 《%s》", 'A', "R1"),
+                                                  u("01     %cブロック 《%s》", 'B', "P"),
+                                                  u("01     %cブロック 《%s》", 'C', "R3")})));
+  EXPECT_TRUE(chk_test::same_lines(reserves, (Lines{reserve(9), reserve(8), reserve(8)})));
+  EXPECT_TRUE(chk_test::same_lines(Lines(l.begin(), l.begin() + 5), opening(9, "R1")));
   EXPECT_EQ(std::count(l.begin(), l.end(), "00  【壁体構成】"), 1);
   // The rectangle keeps its size in vertex 0.
   EXPECT_TRUE(chk_test::has_run(l, {"$0  VNQ_IB02.PFM", u("01  %8.3f", 4.0), u("02  %8.3f", 2.5),
@@ -248,7 +248,8 @@ TEST_F(WallComposition, FillThicknessPerChamberTemplatesByChambersAcross) {
                            "2:控除する、載荷重とする"})
         want.push_back(s);
     ASSERT_GE(l.size(), want.size());
-    EXPECT_EQ(Lines(l.end() - want.size(), l.end()), want) << chk_test::joined(l);
+    EXPECT_TRUE(chk_test::same_lines(Lines(l.end() - want.size(), l.end()), want))
+        << chk_test::joined(l);
     const int cells = c.across, f = 1;
     const int n = c.across < 5 ? cells + 13 + f : cells + 14 + 2 * f;
     EXPECT_EQ(l.front(), reserve(n + (c.kind == 3 ? 1 : 0) + 1));
@@ -316,7 +317,8 @@ TEST_F(WallComposition, LShapedBlockByShape) {
             u("09  %6.3f", 5.0), u("10  %6.3f", 0.5), u("11  %6.3f", 0.6), u("12  %6.3f", 0.4)}))
         << chk_test::joined(l);
     ASSERT_GE(l.size(), c.want.size());
-    EXPECT_EQ(Lines(l.end() - c.want.size(), l.end()), c.want) << chk_test::joined(l);
+    EXPECT_TRUE(chk_test::same_lines(Lines(l.end() - c.want.size(), l.end()), c.want))
+        << chk_test::joined(l);
   }
 }
 

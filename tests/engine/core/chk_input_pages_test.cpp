@@ -55,12 +55,12 @@ TEST_F(InputPages, EachGroundSectionOnAPageOfItsOwn) {
   ASSERT_EQ(p.size(), 2u);
   // A further section's page has its mark alone, without the two empty lines.
   EXPECT_EQ(std::count(all.begin(), all.end(), "@-1"), 2);
-  EXPECT_EQ(
+  EXPECT_TRUE(chk_test::same_lines(
       p[0],
       (Lines{"", "", "【地盤条件】", "", u(" ◎ 検討断面数                                  %d", 2),
              "", " ◎ 岩盤", u("  ◇ 基礎の根入れ深さ                           DS1  %6.3f", 1.5),
              u("  ◇ 基礎の単位体積重量                         γa  %6.3f    γa' %6.3f", 0.0, 0.0),
-             u("  ◇ 岩盤の許容支持力 (kN/m$U2$Z)                   qa   %8.3f", 1200.0)}))
+             u("  ◇ 岩盤の許容支持力 (kN/m$U2$Z)                   qa   %8.3f", 1200.0)})))
       << chk_test::joined(p[0]);
   ASSERT_GE(p[1].size(), 3u);
   EXPECT_EQ(p[1][0], "");
@@ -285,14 +285,15 @@ TEST_F(InputPages, DimensionPointsInPairedColumns) {
   Lines p = page(eng::chk_sunpo_page);
   const char* left = "       %7.3f  %7.3f";
   const char* right = "                %7.3f  %7.3f";
-  EXPECT_EQ(p, (Lines{"", "", "【寸法線用構成点】", "",
-                      u("       ◎ 上部用構成点                 ◎ 下部用構成点"),
-                      u("           Ｘ       Ｙ") + u("                     Ｘ       Ｙ"),
-                      u(left, 1.0, 2.0) + u(right, -5.0, -6.0), u(left, 3.0, 4.0), "",
-                      u("       ◎ 右側用(内側)構成点           ◎ 右側用(外側)構成点"),
-                      u("           未登録     ") + u("                     Ｘ       Ｙ"),
-                      std::string(23, ' ') + u(right, 7.0, 8.0), "", u("       ◎ 標高用構成点"),
-                      u("           未登録     "), ""}))
+  EXPECT_TRUE(chk_test::same_lines(
+      p, (Lines{"", "", "【寸法線用構成点】", "",
+                u("       ◎ 上部用構成点                 ◎ 下部用構成点"),
+                u("           Ｘ       Ｙ") + u("                     Ｘ       Ｙ"),
+                u(left, 1.0, 2.0) + u(right, -5.0, -6.0), u(left, 3.0, 4.0), "",
+                u("       ◎ 右側用(内側)構成点           ◎ 右側用(外側)構成点"),
+                u("           未登録     ") + u("                     Ｘ       Ｙ"),
+                std::string(23, ' ') + u(right, 7.0, 8.0), "", u("       ◎ 標高用構成点"),
+                u("           未登録     "), ""})))
       << chk_test::joined(p);
 }
 
@@ -351,12 +352,13 @@ TEST_F(InputPages, EmbankmentPointsAndLayers) {
   plat::LineWriter w;
   eng::chk_moritsuchi_page(w);
   Lines all = chk_test::lines_of(w);
-  EXPECT_EQ(all, (Lines{"@-2", "", "", "【盛土形状】", "",
-                        u(" ◎ 盛土形状構成点       No       Ｘ         Ｙ"),
-                        u("                         %2d    %7.3f    %7.3f", 1, 0.0, 0.0),
-                        u("                         %2d    %7.3f    %7.3f", 2, 12.5, 4.0), "", "",
-                        u(" ◎ 盛土土層         層上限       γ         γ' "),
-                        u("                    %7.3f     %6.3f     %6.3f", 4.0, 18.0, 10.0), ""}))
+  EXPECT_TRUE(chk_test::same_lines(
+      all,
+      (Lines{"@-2", "", "", "【盛土形状】", "", u(" ◎ 盛土形状構成点       No       Ｘ         Ｙ"),
+             u("                         %2d    %7.3f    %7.3f", 1, 0.0, 0.0),
+             u("                         %2d    %7.3f    %7.3f", 2, 12.5, 4.0), "", "",
+             u(" ◎ 盛土土層         層上限       γ         γ' "),
+             u("                    %7.3f     %6.3f     %6.3f", 4.0, 18.0, 10.0), ""})))
       << chk_test::joined(all);
 }
 
@@ -399,10 +401,11 @@ TEST_F(InputPages, GivenResultantsOnePerStudyPoint) {
   g.dap_in_tbl[1][1].res[0] = 50, g.dap_in_tbl[1][1].res[3] = -12.5;
   Lines p = page(eng::chk_dap_page);
   const char* row = "           %c      %9.3f   %9.3f    %9.3f   %9.3f   ";
-  EXPECT_EQ(p, (Lines{"", "", "【土圧】", "", u("   ◎ 地震時 L.W.L."),
-                      u("                                           土圧水平力  土圧鉛直力  "),
-                      u("        検討点    土圧水平力  土圧鉛直力   モーメント  モーメント  "),
-                      u(row, 'a', 0.0, 0.0, 0.0, 0.0), u(row, 'b', 50.0, 0.0, 0.0, -12.5), ""}))
+  EXPECT_TRUE(chk_test::same_lines(
+      p, (Lines{"", "", "【土圧】", "", u("   ◎ 地震時 L.W.L."),
+                u("                                           土圧水平力  土圧鉛直力  "),
+                u("        検討点    土圧水平力  土圧鉛直力   モーメント  モーメント  "),
+                u(row, 'a', 0.0, 0.0, 0.0, 0.0), u(row, 'b', 50.0, 0.0, 0.0, -12.5), ""})))
       << chk_test::joined(p);
 }
 

@@ -34,7 +34,9 @@ TEST_F(DesignPages, FivePagesEachOpenedByTwoEmptyLinesAndHeading) {
                             "【設計条件-5】"};
   for (int i = 0; i < 5; ++i) {
     ASSERT_GE(p[i].size(), 4u);
-    EXPECT_EQ(Lines(p[i].begin(), p[i].begin() + 4), (Lines{"", "", headings[i], ""})) << i;
+    EXPECT_TRUE(chk_test::same_lines(Lines(p[i].begin(), p[i].begin() + 4),
+                                     (Lines{"", "", headings[i], ""})))
+        << i;
   }
   EXPECT_EQ(all.front(), "@-1");
   EXPECT_TRUE(qlv_test::all_lines_crlf(w.bytes()));
@@ -50,7 +52,7 @@ TEST_F(DesignPages, PagesThreeAndFourWhole) {
   g.doatsu_kei_sw = g.e_neg_angle_sw = g.jib2_reaction_sw = 0;
   auto p = pages();
   ASSERT_EQ(p.size(), 5u);
-  EXPECT_EQ(
+  EXPECT_TRUE(chk_test::same_lines(
       p[2],
       (Lines{"", "", "【設計条件-3】", "",
              u(" ◎ 土圧係数                           ") + "土圧合力より水平(cos)／鉛直(sin)を計算",
@@ -58,14 +60,15 @@ TEST_F(DesignPages, PagesThreeAndFourWhole) {
              u(" ◎ 土圧鉛直力 sin(ψ+δ)<0 の場合     ") + "－値で計算",
              u(" ◎ 上載荷重複数作用時                 ") + "最下検討面の最下土圧作用点で求めたＷを",
              u("                                       全ての土層で使用"),
-             u(" ◎ 残留水圧下端                       ") + "検討面まで作用"}))
+             u(" ◎ 残留水圧下端                       ") + "検討面まで作用"})))
       << chk_test::joined(p[2]);
-  EXPECT_EQ(p[3], (Lines{"", "", "【設計条件-4】", "",
-                         u(" ◎ 偏心量 e<0 の場合の反力         ") + "偏心の方向を逆にする",
-                         u(" ◎ 偏心量 e<0 の場合の分散角       ") + "30ﾟ+θ,30ﾟ-θ (θ=tan-1(H/V) )",
-                         u(" ◎ 背面側分散角                    ") + "30ﾟ    (θ=0 )",
-                         u(" ◎ ２層目の地盤反力計算方法        ") + "１層目の地盤反力より求める",
-                         u(" ◎ 引き波時揚圧力                  ") + "全ての検討面でpuの値を使用"}))
+  EXPECT_TRUE(chk_test::same_lines(
+      p[3], (Lines{"", "", "【設計条件-4】", "",
+                   u(" ◎ 偏心量 e<0 の場合の反力         ") + "偏心の方向を逆にする",
+                   u(" ◎ 偏心量 e<0 の場合の分散角       ") + "30ﾟ+θ,30ﾟ-θ (θ=tan-1(H/V) )",
+                   u(" ◎ 背面側分散角                    ") + "30ﾟ    (θ=0 )",
+                   u(" ◎ ２層目の地盤反力計算方法        ") + "１層目の地盤反力より求める",
+                   u(" ◎ 引き波時揚圧力                  ") + "全ての検討面でpuの値を使用"})))
       << chk_test::joined(p[3]);
 }
 

@@ -108,6 +108,23 @@ inline std::string joined(const std::vector<std::string>& lines) {
   return s;
 }
 
+// The lines of a page or a run against the ones expected, line by line: a failure names the first
+// line that differs and shows both as text (and how many lines each has), where a comparison of
+// the vectors would print them whole as escaped bytes.
+inline ::testing::AssertionResult same_lines(const std::vector<std::string>& got,
+                                             const std::vector<std::string>& want) {
+  for (std::size_t n = 0; n < std::max(got.size(), want.size()); ++n) {
+    const bool g = n < got.size(), w = n < want.size();
+    if (g && w && got[n] == want[n])
+      continue;
+    return ::testing::AssertionFailure()
+           << "line " << n + 1 << " of " << got.size() << " (" << want.size()
+           << " expected) differs\n    expected: " << (w ? "[" + want[n] + "]" : "(no line)")
+           << "\n    written:  " << (g ? "[" + got[n] + "]" : "(no line)");
+  }
+  return ::testing::AssertionSuccess();
+}
+
 // True when want appears in lines as one unbroken run.
 inline bool has_run(const std::vector<std::string>& lines, const std::vector<std::string>& want) {
   return std::search(lines.begin(), lines.end(), want.begin(), want.end()) != lines.end();

@@ -52,7 +52,7 @@ protected:
       ASSERT_EQ(t.size(), p[n].size() + 2);
       EXPECT_EQ(t[0], name);
       EXPECT_EQ(t[1], counts[n]);
-      EXPECT_EQ(Lines(t.begin() + 2, t.end()), p[n]);
+      EXPECT_TRUE(chk_test::same_lines(Lines(t.begin() + 2, t.end()), p[n]));
     }
   }
 
@@ -140,8 +140,9 @@ TEST_F(CheckList, EmptyLinesAfterThePageMarkBelongToThePage) {
   eng::write_chklst();
   EXPECT_EQ(read("CHKCNT.TMP").at(5), "6");
   Lines t = read("CHKLST5.PFM");
-  EXPECT_EQ(t, (Lines{"CHKLST5.PFM", "6", "", "", "【地盤条件】", "",
-                      chk_test::u(" ◎ 検討断面数                                  %d", 0), ""}));
+  EXPECT_TRUE(chk_test::same_lines(
+      t, (Lines{"CHKLST5.PFM", "6", "", "", "【地盤条件】", "",
+                chk_test::u(" ◎ 検討断面数                                  %d", 0), ""})));
 }
 
 TEST_F(CheckList, FactorAndAnchorListsAfterTheWallComposition) {

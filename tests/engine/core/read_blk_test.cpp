@@ -10,6 +10,7 @@
 #include "engine/core/blk_vertex.h"
 #include "engine/core/read_blk.h"
 #include "layouts/blk_layout.h"
+#include "layouts/jkn_layout.h"
 #include "platform/cp932.h"
 #include "rules/footing_type.h"
 #include "tests/engine/core/reader_fixture.h"
@@ -579,6 +580,30 @@ TEST_F(ReadBlk, EveryItemReachesItsField) {
     EXPECT_EQ(g.shb_tbl[p].sh_seg_a[0], 0);
     EXPECT_EQ(g.shb_tbl[p].sh_seg_c[0], 0);
   }
+}
+
+// The block file this release saves reaches the engine's fields where the statement puts each
+// item.
+TEST_F(ReadBlk, TheSavedFileOfThisReleaseReachesEveryField) {
+  const qlv_test::SavedFileOfThisRelease saved("P.TB2", dir.path(), "VNQBLK.CAL", lay::kJknVersion);
+  ASSERT_TRUE(run(eng::read_blk)) << only_message();
+  qlv_test::expect_saved_file_reaches_its_fields(blk_rows(), saved.lines(),
+                                                 [](auto& v) { lay::walk_blk(v); });
+}
+
+// Lines of the saved file written out here with the fields they reach: the wet and the
+// submerged unit weights of the eight fill layers of the L-shaped block in slot 5.
+TEST_F(ReadBlk, LiteralLinesOfTheSavedFileReachTheirFields) {
+  const qlv_test::SavedFileOfThisRelease saved("P.TB2", dir.path(), "VNQBLK.CAL", lay::kJknVersion);
+  ASSERT_TRUE(run(eng::read_blk)) << only_message();
+  const blk_rec& l = g.blk_tbl[5];
+  qlv_test::expect_literal_lines(
+      saved.lines(), {{273,
+                       "290,388.666666667,293,392.666666667,296,396.666666667,299,400.666666667",
+                       {l.lbk_lyr_gamma_wet, l.lbk_lyr_gamma_wet + 8}},
+                      {274,
+                       "-1741.5,1167.001,-1759.5,1179.001,-1777.5,1191.001,-1795.5,1203.001",
+                       {l.lbk_lyr_gamma_sub, l.lbk_lyr_gamma_sub + 8}}});
 }
 
 TEST_F(ReadBlk, FixtureRecordsHaveTheirLayoutLengths) {

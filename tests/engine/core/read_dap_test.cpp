@@ -9,6 +9,7 @@
 #include "engine/core/check_relations.h"
 #include "engine/core/read_dap.h"
 #include "layouts/dap_layout.h"
+#include "layouts/jkn_layout.h"
 #include "tests/engine/core/reader_fixture.h"
 #include "tests/engine/core/statement_rows.h"
 #include "tests/engine/support/cal_fixtures.h"
@@ -228,6 +229,30 @@ TEST_F(ReadDap, EveryItemReachesItsField) {
     EXPECT_TRUE(seams.ui.messages.empty());
     qlv_test::expect_every_item_reaches_its_field(file);
   }
+}
+
+// The earth-pressure file this release saves (strengths entered) reaches the engine's fields
+// where the statement puts each item.
+TEST_F(ReadDap, TheSavedFileOfThisReleaseReachesEveryField) {
+  const qlv_test::SavedFileOfThisRelease saved("P.TD2", dir.path(), "VNQDAP.CAL", lay::kJknVersion);
+  g.doatsu_input = 1;
+  ASSERT_TRUE(run(eng::read_dap));
+  EXPECT_TRUE(seams.ui.messages.empty());
+  qlv_test::expect_saved_file_reaches_its_fields(dap_rows(), saved.lines(),
+                                                 [](auto& v) { lay::walk_dap(v, 1); });
+}
+
+// Lines of the saved file written out here with the fields they reach: the upper and lower
+// levels and strengths of the first two intervals of the first study point of the first table.
+TEST_F(ReadDap, LiteralLinesOfTheSavedFileReachTheirFields) {
+  const qlv_test::SavedFileOfThisRelease saved("P.TD2", dir.path(), "VNQDAP.CAL", lay::kJknVersion);
+  g.doatsu_input = 1;
+  ASSERT_TRUE(run(eng::read_dap));
+  const eng::dap_in_rec& t = g.dap_in_tbl[0][0];
+  qlv_test::expect_literal_lines(
+      saved.lines(),
+      {{5, "-1.5,3.001,0.666666667,1", {t.lv[0][0], t.lv[0][1], t.p[0][0], t.p[0][1]}},
+       {6, "-7.5,7.001,2,2", {t.lv[1][0], t.lv[1][1], t.p[1][0], t.p[1][1]}}});
 }
 
 TEST_F(ReadDap, AMissingFileEndsTheRun) {

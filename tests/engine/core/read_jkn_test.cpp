@@ -1132,4 +1132,29 @@ TEST_F(ReadJkn, EveryItemReachesItsField) {
   EXPECT_EQ(g.psf_mu[0][2], 0.0);
 }
 
+// The conditions file this release saves reaches the engine's fields where the statement puts
+// each item: a layout's lines swapped against the files saved fail here, where the files the
+// tests write by walking the statement follow the swap.
+TEST_F(ReadJkn, TheSavedFileOfThisReleaseReachesEveryField) {
+  const qlv_test::SavedFileOfThisRelease saved("P.TJ2", dir.path(), "VNQJKN.CAL", lay::kJknVersion);
+  ASSERT_EQ(exit_code_of(eng::read_jkn), -1) << only_message();
+  qlv_test::expect_saved_file_reaches_its_fields(jkn_rows(), saved.lines(),
+                                                 [](auto& v) { lay::walk_jkn(v); });
+}
+
+// Lines of the saved file written out here with the fields they reach: the unit weight of
+// water; β, Nγ, Nq, φ, N and the φ formula of ground section A; the liquefiable layers.
+TEST_F(ReadJkn, LiteralLinesOfTheSavedFileReachTheirFields) {
+  const qlv_test::SavedFileOfThisRelease saved("P.TJ2", dir.path(), "VNQJKN.CAL", lay::kJknVersion);
+  ASSERT_EQ(exit_code_of(eng::read_jkn), -1) << only_message();
+  const eng::jib_rec& a = g.jib_tbl[0];
+  const int* liq = g.haimen_dat.lay_sw;
+  qlv_test::expect_literal_lines(
+      saved.lines(), {{15, "10.3", {g.gamma_w}},
+                      {47,
+                       "53,-319.5,71.333333333,215.001,54,3",
+                       {a.beta, a.nr, a.nq, a.phi, a.n_avg, static_cast<double>(a.phi_formula)}},
+                      {548, "4,5,6,7,8,2,3,4,5,6,7,8,2,3,4,5", {liq, liq + 16}}});
+}
+
 } // namespace

@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "engine/core/read_knt.h"
+#include "layouts/jkn_layout.h"
 #include "layouts/knt_layout.h"
 #include "tests/engine/core/reader_fixture.h"
 #include "tests/engine/core/statement_rows.h"
@@ -126,6 +127,29 @@ TEST_F(ReadKnt, EveryItemReachesItsField) {
   qlv_test::expect_every_item_reaches_its_field(file);
   for (const eng::knt_rec& r : g.knt_tbl)
     EXPECT_EQ(r.x, 0.0); // the driver copies the working coordinates
+}
+
+// The study-point file this release saves reaches the engine's fields where the statement puts
+// each item.
+TEST_F(ReadKnt, TheSavedFileOfThisReleaseReachesEveryField) {
+  const qlv_test::SavedFileOfThisRelease saved("P.TK2", dir.path(), "VNQKNT.CAL", lay::kJknVersion);
+  ASSERT_TRUE(run(eng::read_knt));
+  EXPECT_TRUE(seams.ui.messages.empty());
+  qlv_test::expect_saved_file_reaches_its_fields(knt_rows(), saved.lines(),
+                                                 [](auto& v) { lay::walk_knt(v); });
+}
+
+// Lines of the saved file written out here with the fields they reach: x, y and μ of the first
+// study point and the x of its first eight action points.
+TEST_F(ReadKnt, LiteralLinesOfTheSavedFileReachTheirFields) {
+  const qlv_test::SavedFileOfThisRelease saved("P.TK2", dir.path(), "VNQKNT.CAL", lay::kJknVersion);
+  ASSERT_TRUE(run(eng::read_knt));
+  const eng::knt_rec& k = g.knt_tbl[0];
+  qlv_test::expect_literal_lines(
+      saved.lines(), {{2, "-1.5", {k.x_in}},
+                      {3, "0.666666667", {k.y_in}},
+                      {4, "3.001", {k.mu}},
+                      {9, "1,-7.5,2,7.001,2,-13.5,3.333333333,11.001", {k.dap_x, k.dap_x + 8}}});
 }
 
 TEST_F(ReadKnt, PointsNotInUseKeepTheirDefaults) {

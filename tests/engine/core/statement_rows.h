@@ -18,10 +18,14 @@
 #include <utility>
 #include <vector>
 
+#include "engine/core/cal_lines.h"
 #include "layouts/layout.h"
 #include "platform/cp932.h"
 #include "platform/numtext.h"
+#include "platform/text_file.h"
 #include "tests/support/layout_places.h"
+#include "tests/support/program_folder.h"
+#include "tests/support/saved_versions.h"
 
 namespace qlv_test {
 
@@ -259,6 +263,79 @@ template <class F, class G> void expect_every_item_reaches_its_field(const RowFi
     if (!std::isnan(got)) {
       EXPECT_EQ(plat::shortest_double(got), plat::shortest_double(plat::to_double(p.text))) << what;
     }
+  }
+}
+
+// The file of the frozen set this release saves ("P.TJ2", ...), placed in the engine's folder under
+// the name the engine reads; its lines. The set holds values no wall has, so the reader that
+// takes it judges no domain while the object lives.
+class SavedFileOfThisRelease {
+public:
+  SavedFileOfThisRelease(const char* name, const std::filesystem::path& folder,
+                         const char* cal_name, int version) {
+    const std::filesystem::path file = SavedVersionDir(version) / name;
+    lines_ = plat::read_lines(file).value_or(std::vector<std::string>{});
+    EXPECT_FALSE(lines_.empty()) << file;
+    write_text(folder / cal_name, read_text(file));
+    eng::set_domain_judging(false);
+  }
+  ~SavedFileOfThisRelease() { eng::set_domain_judging(true); }
+  SavedFileOfThisRelease(const SavedFileOfThisRelease&) = delete;
+  SavedFileOfThisRelease& operator=(const SavedFileOfThisRelease&) = delete;
+  const std::vector<std::string>& lines() const { return lines_; }
+
+private:
+  std::vector<std::string> lines_;
+};
+
+// After the engine read a file it did not write itself (a frozen saved file): every element of
+// the file, walked over the file's own lines, holds in the engine field of its row the value the
+// file holds there; where a quantity is written more than once, the last copy.
+template <class F, class G, class Walk>
+void expect_saved_file_reaches_its_fields(const std::vector<FieldRow<F, G>>& rows,
+                                          const std::vector<std::string>& lines, Walk walk) {
+  LayoutPlaces<F> places(lines);
+  walk(places);
+  std::map<std::pair<F, lay::Ix>, const LayoutPlace<F>*> last;
+  for (const LayoutPlace<F>& p : places.places())
+    last[{p.id, p.ix}] = &p;
+  for (const auto& [key, p] : last) {
+    const FieldRow<F, G>* row = nullptr;
+    for (const FieldRow<F, G>& r : rows)
+      if (r.id == p->id && (!r.copy || static_cast<int>(*r.copy) == p->group) && (!row || r.copy))
+        row = &r;
+    if (!row)
+      continue;
+    const std::string& line = lines.at(static_cast<std::size_t>(p->line - 1));
+    const lay::Field f = lay::field(p->id);
+    const std::string what =
+        (f.dims > 0 || p->ix == lay::Ix{}
+             ? element_name(f, p->ix)
+             : plat::fmt("%s[%d,%d,%d]", f.name, p->ix[0], p->ix[1], p->ix[2])) +
+        " (line " + std::to_string(p->line) + ")";
+    if (p->position == 0 || row->txt) {
+      const std::string text =
+          p->position == 0
+              ? line
+              : std::string(
+                    plat::line_fields(line).at(static_cast<std::size_t>(p->position - 1)).text);
+      // The engine keeps a name in a field of its own width; the blanks that fill it differ.
+      const auto unpadded = [](std::string t) { return t.erase(t.find_last_not_of(' ') + 1); };
+      if (row->txt) {
+        EXPECT_EQ(unpadded(row->txt(p->ix)), unpadded(text)) << what;
+      }
+      continue;
+    }
+    const double got = row->num(p->ix);
+    if (std::isnan(got))
+      continue;
+    const std::string text(
+        plat::line_fields(line).at(static_cast<std::size_t>(p->position - 1)).text);
+    // A field the engine keeps in single precision (the caisson's outline) holds the value so.
+    const double v = plat::to_double(text);
+    EXPECT_EQ(plat::shortest_double(got),
+              plat::shortest_double(got == static_cast<float>(v) ? got : v))
+        << what;
   }
 }
 

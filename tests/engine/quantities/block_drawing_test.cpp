@@ -18,6 +18,7 @@
 #include "platform/text_file.h"
 #include "tests/engine/weight/ksn_fixture.h"
 #include "tests/engine/weight/weight_fixture.h"
+#include "tests/support/program_folder.h"
 
 namespace {
 
@@ -105,7 +106,7 @@ protected:
     return s;
   }
   Lines lines(const char* name) {
-    auto l = plat::read_lines_utf8(folder() / name);
+    auto l = qlv_test::read_lines_utf8(folder() / name);
     return l ? *l : Lines{};
   }
   void data_path(const std::string& base) {

@@ -16,6 +16,7 @@
 #include "platform/text_file.h"
 #include "tests/engine/weight/ksn_fixture.h"
 #include "tests/engine/weight/weight_fixture.h"
+#include "tests/support/program_folder.h"
 
 namespace {
 
@@ -31,7 +32,7 @@ protected:
     g.pdt_no[eng::kPdtKtwaku] = 23;
   }
   Lines file(const char* name) {
-    auto l = plat::read_lines_utf8(folder() / name);
+    auto l = qlv_test::read_lines_utf8(folder() / name);
     EXPECT_TRUE(l) << name;
     return l ? *l : Lines{};
   }

@@ -11,6 +11,7 @@
 #include "engine/weight/write_jijyu_csv.h"
 #include "platform/text_file.h"
 #include "tests/engine/weight/weight_fixture.h"
+#include "tests/support/program_folder.h"
 
 namespace {
 
@@ -26,7 +27,7 @@ protected:
         EXPECT_TRUE(i > 0 && bytes[i - 1] == '\r') << name << " at byte " << i;
       }
     }
-    auto l = plat::read_lines_utf8(folder() / name);
+    auto l = qlv_test::read_lines_utf8(folder() / name);
     EXPECT_TRUE(l) << name;
     return l ? *l : std::vector<std::string>{};
   }

@@ -6,6 +6,7 @@
 #include "main/eccload/hensin_report.h"
 #include "platform/cp932.h"
 #include "platform/numtext.h"
+#include "tests/support/csv_numbers.h"
 #include "tests/support/program_folder.h"
 
 namespace {
@@ -223,8 +224,8 @@ TEST(HarbourCheck, EngineRunsWrittenBackUnchanged) {
     EXPECT_EQ(now[1], was[1]);
     for (size_t i = 2; i < was.size(); ++i) {
       std::vector<double> a(23), b(23);
-      ASSERT_EQ(plat::scan_doubles_csv(was[i], a.data(), 23), 23) << was[i];
-      ASSERT_EQ(plat::scan_doubles_csv(now[i], b.data(), 23), 23) << now[i];
+      ASSERT_EQ(qlv_test::scan_doubles_csv(was[i], a.data(), 23), 23) << was[i];
+      ASSERT_EQ(qlv_test::scan_doubles_csv(now[i], b.data(), 23), 23) << now[i];
       EXPECT_EQ(a, b) << "record " << i - 1;
     }
     std::vector<std::string> part;

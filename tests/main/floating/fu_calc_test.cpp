@@ -35,7 +35,7 @@ struct FuCalcTest : ::testing::Test {
   std::multiset<std::string> FigureTexts(const char* name) {
     std::multiset<std::string> t;
     const auto lines =
-        plat::read_lines_utf8(dir.path() / name).value_or(std::vector<std::string>{});
+        qlv_test::read_lines_utf8(dir.path() / name).value_or(std::vector<std::string>{});
     for (size_t i = 2; i + 1 < lines.size(); ++i)
       if (lines[i].rfind("K", 0) == 0)
         t.insert(lines[++i]);
@@ -409,6 +409,28 @@ TEST_F(FuCalcTest, AsymmetricPassesOfTheSample) {
     EXPECT_GT(r[qlv::kFuResD], 12.5 - 1.0);
     EXPECT_DOUBLE_EQ(r[qlv::kFuResStab1T], 5.0);
     EXPECT_DOUBLE_EQ(mod.FuFill.Stab1T, 5.0);
+    // The draft passes the height of 12.5: the caisson sinks, which is said rather than a miss.
+    EXPECT_GT(r[qlv::kFuResD], 12.5);
+    ASSERT_EQ(msg.entries.size(), 1u);
+    EXPECT_EQ(msg.entries[0].text,
+              "ブロックAのケーソンは、この荷重と投入材では沈みます。\r\n喫水 d " +
+                  plat::format_number(r[qlv::kFuResD], "0.000") +
+                  " m がケーソン高さ 12.500 m に達します。\r\nGM は判定しません。");
+  }
+  {
+    SCOPED_TRACE("a search whose load sinks the caisson stops and says so");
+    msg.entries.clear();
+    in = qlv::FuDefaultInputs();
+    // 30 000 kN more: d > (13341.228 + 30000) / 1818 = 23.8, far above the height.
+    in.FuInput[qlv::kFuInLoadW] = 30000;
+    in.FuInput[qlv::kFuInLoadX] = 7;
+    in.FuInput[qlv::kFuInLoadY] = 1;
+    ASSERT_EQ(qlv::CalcFloatingAsym(Ctx(), in, r), qlv::kFuAsymmetric);
+    EXPECT_GT(r[qlv::kFuResD], 12.5);
+    ASSERT_EQ(msg.entries.size(), 1u);
+    EXPECT_NE(msg.entries[0].text.find("のケーソンは、この荷重と投入材では沈みます。"),
+              std::string::npos)
+        << msg.entries[0].text;
   }
   {
     SCOPED_TRACE("no ballast chamber: the ballast never grows");

@@ -57,7 +57,7 @@ struct FuDialogTest : ::testing::Test {
     prj.BlkDat[0] = qlv_test::SampleCaisson();
   }
   std::vector<std::string> Lines(const fs::path& p) {
-    return plat::read_lines_utf8(p).value_or(std::vector<std::string>{});
+    return qlv_test::read_lines_utf8(p).value_or(std::vector<std::string>{});
   }
   std::unique_ptr<qlv::Project> owner = std::make_unique<qlv::Project>();
   qlv::Project& prj = *owner;

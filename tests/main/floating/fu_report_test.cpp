@@ -238,7 +238,7 @@ struct Records {
 };
 Records ReadFigure(const std::filesystem::path& p) {
   Records r;
-  const auto lines = plat::read_lines_utf8(p).value_or(Lines{});
+  const auto lines = qlv_test::read_lines_utf8(p).value_or(Lines{});
   for (size_t i = 0; i < lines.size(); ++i) {
     r.all.push_back(lines[i]);
     if (i >= 2 && lines[i].rfind("K", 0) == 0 && i + 1 < lines.size())

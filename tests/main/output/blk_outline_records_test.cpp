@@ -7,6 +7,7 @@
 #include <memory>
 
 #include "platform/numtext.h"
+#include "tests/support/csv_numbers.h"
 
 namespace {
 
@@ -24,7 +25,7 @@ std::vector<Dl> DlOf(const Lines& lines) {
   for (const auto& l : lines)
     if (l.rfind("DL", 0) == 0) {
       double v[9] = {};
-      EXPECT_EQ(plat::scan_doubles_csv(l.substr(2), v, 9), 9) << l;
+      EXPECT_EQ(qlv_test::scan_doubles_csv(l.substr(2), v, 9), 9) << l;
       out.push_back({static_cast<int>(v[1]), v[5], v[6], v[7], v[8]});
     }
   return out;

@@ -20,7 +20,7 @@ namespace fs = std::filesystem;
 using Lines = std::vector<std::string>;
 
 Lines Utf8Lines(const fs::path& p) {
-  auto l = plat::read_lines_utf8(p);
+  auto l = qlv_test::read_lines_utf8(p);
   return l ? *l : Lines{};
 }
 

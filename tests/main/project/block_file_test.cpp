@@ -9,6 +9,7 @@
 #include "platform/cp932.h"
 #include "tests/main/project/legacy_writer.h"
 #include "tests/main/project/project_files_fixture.h"
+#include "tests/support/saved_versions.h"
 
 namespace {
 
@@ -388,6 +389,23 @@ TEST(BlockFile, WriterRefusesWhatWouldNotReadBack) {
     EXPECT_TRUE(out.bytes().empty());
     EXPECT_FALSE(issue.reason.empty());
   }
+}
+
+// Lines of the file this release saves written out here with the members they reach: the wet and
+// the submerged unit weights of the eight fill layers of the L-shaped block in slot 5.
+TEST(BlockFile, LiteralLinesOfTheSavedFileReachTheirMembers) {
+  const auto lines = qlv_test::SavedVersionLines(qlv::kDatVersion, "P.TB2");
+  auto p = NewProject();
+  MessageRecorder msg;
+  ASSERT_TRUE(qlv::ReadBlkFile(*p, lines, qlv::kDatVersion, "P.TB2", msg));
+  const BlkRec& l = p->BlkDat[5];
+  qlv_test::expect_literal_lines(
+      lines, {{273,
+               "290,388.666666667,293,392.666666667,296,396.666666667,299,400.666666667",
+               {l.LbkLyrGammaWet.begin(), l.LbkLyrGammaWet.begin() + 8}},
+              {274,
+               "-1741.5,1167.001,-1759.5,1179.001,-1777.5,1191.001,-1795.5,1203.001",
+               {l.LbkLyrGammaSub.begin(), l.LbkLyrGammaSub.begin() + 8}}});
 }
 
 } // namespace

@@ -14,6 +14,7 @@
 #include "tests/main/project/legacy_writer.h"
 #include "tests/main/project/project_files_fixture.h"
 #include "tests/support/jkn_fixture.h"
+#include "tests/support/saved_versions.h"
 
 namespace {
 
@@ -482,6 +483,24 @@ TEST(ConditionsFile, LegacyLayoutHasNoVersionLineAndIsToldApartByItsLength) {
     EXPECT_EQ(q->JknFileTitle, "旧");
     EXPECT_EQ(q->LoadedPre2200, 1);
   }
+}
+
+// Lines of the file this release saves written out here with the members they reach: the unit
+// weight of water; β, Nγ, Nq, φ, N and the φ formula of ground section A; the liquefiable layers.
+TEST(ConditionsFile, LiteralLinesOfTheSavedFileReachTheirMembers) {
+  const auto lines = qlv_test::SavedVersionLines(qlv::kDatVersion, "P.TJ2");
+  auto p = NewProject();
+  MessageRecorder msg;
+  int version = 2000;
+  ASSERT_TRUE(qlv::ReadJknFile(*p, lines, version, "P.TJ2", msg));
+  const qlv::JbRec& a = p->JbDat[0];
+  const auto& liq = p->HaimenLaySw;
+  qlv_test::expect_literal_lines(
+      lines, {{15, "10.3", {p->GammaW}},
+              {47,
+               "53,-319.5,71.333333333,215.001,54,3",
+               {a.Beta, a.Nr, a.Nq, a.Phi, a.NAvg, static_cast<double>(a.PhiFormula)}},
+              {548, "4,5,6,7,8,2,3,4,5,6,7,8,2,3,4,5", {liq.begin(), liq.end()}}});
 }
 
 } // namespace

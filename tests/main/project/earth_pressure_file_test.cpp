@@ -5,7 +5,9 @@
 #include <string>
 #include <vector>
 
+#include "main/project/record_io.h"
 #include "tests/main/project/project_files_fixture.h"
+#include "tests/support/saved_versions.h"
 
 namespace {
 
@@ -263,6 +265,23 @@ TEST(EarthPressureFile, WriterRefusesTablesBeyondTheEngineTable) {
     EXPECT_FALSE(qlv::WriteDapFile(*p, out));
     EXPECT_TRUE(out.bytes().empty());
   }
+}
+
+// Lines of the file this release saves (strengths entered) written out here with the members
+// they reach: the upper and lower levels and strengths of the first two intervals of the first
+// study point of the first table.
+TEST(EarthPressureFile, LiteralLinesOfTheSavedFileReachTheirMembers) {
+  const auto lines = qlv_test::SavedVersionLines(qlv::kDatVersion, "P.TD2");
+  auto p = NewProject();
+  p->DoatsuInput = 1;
+  MessageRecorder msg;
+  ASSERT_TRUE(qlv::ReadDapFile(*p, lines, qlv::kDatVersion, "P.TD2", msg));
+  const qlv::DapRec& t = p->DapDat[0];
+  qlv_test::expect_literal_lines(
+      lines, {{5,
+               "-1.5,3.001,0.666666667,1",
+               {t.Lv[0][0][0], t.Lv[0][0][1], t.Pa[0][0][0], t.Pa[0][0][1]}},
+              {6, "-7.5,7.001,2,2", {t.Lv[0][1][0], t.Lv[0][1][1], t.Pa[0][1][0], t.Pa[0][1][1]}}});
 }
 
 } // namespace

@@ -4,10 +4,12 @@
 
 #include <functional>
 #include <memory>
+#include <set>
 #include <string>
 #include <vector>
 
 #include "tests/main/project/project_files_fixture.h"
+#include "tests/main/project/project_members.h"
 
 namespace {
 
@@ -84,6 +86,39 @@ const std::vector<DoubleRow> kDoubles = {
     ROW(KhTrialFrom, 0.01),
     ROW(KhTrialTo, 0.25),
     ROW(KhTrialStep, 0.01),
+    // the values a new project leaves at 0
+    ROW(CaseRwl[1], 0.0),
+    ROW(JknTideOld[7], 0.0),
+    ROW(DosuiGroundLv, 0.0),
+    ROW(HaimenBeta, 0.0),
+    ROW(JskajyuX1[0], 0.0),
+    ROW(JskajyuX2[4], 0.0),
+    ROW(MoritsuchiX[0], 0.0),
+    ROW(MoritsuchiY[15], 0.0),
+    ROW(MoritsuchiSpare[0][1], 0.0),
+    ROW(MoritsuchiLayTop[0], 0.0),
+    ROW(MoritsuchiLayGamma[3], 0.0),
+    ROW(MoritsuchiLayGammaW[0], 0.0),
+    ROW(JknTopLv, 0.0),
+    ROW(BaseWidth, 0.0),
+    ROW(SpX[0][0], 0.0),
+    ROW(SpY[49][4], 0.0),
+    ROW(WaveHd[0], 0.0),
+    ROW(WaveT[2], 0.0),
+    ROW(WaveL[1], 0.0),
+    ROW(WaveZa[0], 0.0),
+    ROW(WaveZb[3], 0.0),
+    ROW(HaatsuLowLv, 0.0),
+    ROW(HikiOldTideLv[0], 0.0),
+    ROW(SnakaTop[0], 0.0),
+    ROW(SnakaBot[3], 0.0),
+    ROW(SnakaGamma[0], 0.0),
+    ROW(SnakaGammaW[1], 0.0),
+    ROW(SnakaQ, 0.0),
+    ROW(AnkaX, 0.0),
+    ROW(AnkaY, 0.0),
+    ROW(AnkaPitch, 0.0),
+    ROW(AnkaT[0], 0.0),
     // partial factors: 1.0 unless the table says otherwise
     ROW(PsfMu[0], 1.0),
     ROW(PsfMu[1], 0.6),
@@ -155,6 +190,46 @@ const std::vector<DoubleRow> kDoubles = {
 };
 
 const std::vector<IntRow> kInts = {
+    // the switches and counts a new project leaves at 0
+    ROW(JknDate[0], 0),
+    ROW(JknTime[2], 0),
+    ROW(TideTrialSw, 0),
+    ROW(HikiRwlRule, 0),
+    ROW(DosuiGroundSw, 0),
+    ROW(DosuiRwlSw, 0),
+    ROW(HaimenLaySw[15], 0),
+    ROW(DoatsuInput, 0),
+    ROW(RwlSeisCont, 0),
+    ROW(DoatsuNegZero, 0),
+    ROW(ZansuiLowSw, 0),
+    ROW(JskajyuCaseSw, 0),
+    ROW(JskajyuBearingSw, 0),
+    ROW(JskajyuStabSw, 0),
+    ROW(MoritsuchiSw, 0),
+    ROW(MoritsuchiCnt, 0),
+    ROW(MoritsuchiAngleSw, 0),
+    ROW(MoritsuchiLayCnt, 0),
+    ROW(JknTopSw, 0),
+    ROW(BaseWidthSw, 0),
+    ROW(BlkDivDir, 0),
+    ROW(SpCnt[4], 0),
+    ROW(KntNameSw, 0),
+    ROW(WaveFormula, 0),
+    ROW(WaveLenSw[0], 0),
+    ROW(UpliftOff[3], 0),
+    ROW(ZansuiOff[0], 0),
+    ROW(HaatsuLowSw, 0),
+    ROW(PuRule, 0),
+    ROW(HikiOldSw, 0),
+    ROW(ENegRev, 0),
+    ROW(BackAngleSw, 0),
+    ROW(TentoDSw, 0),
+    ROW(SnakaSw, 0),
+    ROW(SnakaLayCnt, 0),
+    ROW(AnkaOn, 0),
+    ROW(AnkaSpare, 0),
+    ROW(PpMode, 0),
+    ROW(PpShijiSw, 0),
     ROW(CaseSw[0], 1),
     ROW(CaseSw[1], 1),
     ROW(CaseSw[2], 0),
@@ -240,6 +315,28 @@ TEST(ResetProjectData, EveryDefaultOfANewProject) {
     EXPECT_EQ(r.at(*prj), r.expect) << r.name;
   for (const auto& r : kTexts)
     EXPECT_EQ(r.at(*prj), r.expect) << r.name;
+}
+
+// Every member of the design conditions and of the partial factors has a row above: a field added
+// to the project without its default's row fails here by its name.
+TEST(ResetProjectData, EveryMemberOfTheConditionsHasItsRow) {
+  std::set<std::string> rowed;
+  const auto member = [](const char* row) {
+    const std::string s = row;
+    return s.substr(0, s.find_first_of("[."));
+  };
+  for (const auto& r : kDoubles)
+    rowed.insert(member(r.name));
+  for (const auto& r : kInts)
+    rowed.insert(member(r.name));
+  for (const auto& r : kTexts)
+    rowed.insert(member(r.name));
+#define QLV_MEMBER_NAME(m) #m,
+  const char* const members[] = {QLV_DESIGN_CONDITIONS_MEMBERS(QLV_MEMBER_NAME)
+                                     QLV_PSF_GROUP_MEMBERS(QLV_MEMBER_NAME)};
+#undef QLV_MEMBER_NAME
+  for (const char* m : members)
+    EXPECT_TRUE(rowed.count(m)) << m << " has no row in the tables of ResetProjectData";
 }
 
 TEST(ResetProjectData, AFreshProjectAlreadyHoldsTheDefaults) {

@@ -1,6 +1,8 @@
 #include "tests/main/project/project_files_fixture.h"
 
+#include <algorithm>
 #include <cmath>
+#include <utility>
 
 #include <gtest/gtest.h>
 
@@ -555,6 +557,80 @@ std::unique_ptr<Project> FilledProject(int DoatsuInput) {
   p->BlkCnt = 7;
   p->DoatsuInput = DoatsuInput;
   return p;
+}
+
+void AsTheFilesKeepIt(Project& p) {
+  const auto fresh = NewProject();
+  // Names are written without the blanks at either end.
+  auto trim = [](std::string& s) {
+    s.erase(0, s.find_first_not_of(' '));
+    s.erase(s.find_last_not_of(' ') + 1);
+  };
+  for (BlkRec& b : p.BlkDat) {
+    for (std::string* s : {&b.NinName, &b.KsnName, &b.ShoName, &b.LbkName, &b.ShbName})
+      trim(*s);
+    for (std::string& s : b.KsnLyrName)
+      trim(s);
+    for (std::string& s : b.LbkLyrName)
+      trim(s);
+    // The unit weights are written up to element 5, the polygon's vertices up to 117.
+    b.NinGamma[6] = b.KsnGamma[6] = b.ShoGamma[6] = b.LbkGamma[6] = b.ShbGamma[6] = 0;
+    b.NinVtxX[118] = b.NinVtxY[118] = 0;
+  }
+  // The embankment layers and the ground sections' φ tables as far as they are counted; the
+  // summary of a φ table only for a section in use.
+  for (int k = p.MoritsuchiLayCnt; k < 4; ++k)
+    p.MoritsuchiLayTop[k] = p.MoritsuchiLayGamma[k] = p.MoritsuchiLayGammaW[k] = 0;
+  for (int s = 0; s < kJbMax; ++s) {
+    JbRec& jb = p.JbDat[s];
+    const JbRec& none = fresh->JbDat[s];
+    const int rows = s < p.JbCnt ? jb.FaiCnt : 0;
+    for (auto [a, d] : {std::pair{&jb.FaiLv, &none.FaiLv},
+                        {&jb.FaiN, &none.FaiN},
+                        {&jb.FaiThk, &none.FaiThk},
+                        {&jb.FaiGamma, &none.FaiGamma},
+                        {&jb.FaiPvo, &none.FaiPvo},
+                        {&jb.FaiPhi, &none.FaiPhi}})
+      std::copy(d->begin() + rows, d->end(), a->begin() + rows);
+    if (s >= p.JbCnt) {
+      jb.FaiGammaAll = none.FaiGammaAll;
+      jb.FaiGammaSw = none.FaiGammaSw;
+      jb.FaiNSum = none.FaiNSum;
+      jb.FaiNAvg = none.FaiNAvg;
+      jb.FaiPhiSum = none.FaiPhiSum;
+      jb.FaiPhiAvg = none.FaiPhiAvg;
+      jb.FaiPhiUse = none.FaiPhiUse;
+    }
+  }
+  // Other forces: names trimmed; the rows in use of the nine cases whole, and of cases 0 to 4
+  // the name, V, H, X and Y of rows 0 to 9 (the older fixed table the file still holds).
+  for (int r = 0; r < 11; ++r)
+    for (int c = 0; c < 10; ++c) {
+      GaiRec& f = p.GaiDat[r][c];
+      trim(f.Name);
+      if (c < kCaseCnt && r < p.GaiCnt[c])
+        continue;
+      GaiRec kept = fresh->GaiDat[r][c];
+      if (r < kGaiMax && c < 5) {
+        kept.Name = f.Name;
+        kept.V = f.V;
+        kept.H = f.H;
+        kept.X = f.X;
+        kept.Y = f.Y;
+      }
+      f = kept;
+    }
+  // The given earth pressures in the form of the conditions file: strengths or forces, which the
+  // read of the tables sets.
+  p.DapForm = p.DoatsuInput == 1 ? 0 : 1;
+  for (DapRec& d : p.DapDat) {
+    const DapRec none;
+    if (p.DoatsuInput == 1) {
+      d.V = none.V, d.H = none.H, d.MV = none.MV, d.MH = none.MH;
+    } else {
+      d.LevelCnt = none.LevelCnt, d.Pa = none.Pa, d.Lv = none.Lv;
+    }
+  }
 }
 
 } // namespace qlv_test

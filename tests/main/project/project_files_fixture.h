@@ -62,6 +62,12 @@ void FillStudyPoints(Project& p);
 void FillEarthPressure(Project& p);
 
 // A new project with all four fills and the counts they use, in the given earth-pressure form.
+// The frozen files of every data version (tests/support/saved_versions.h) hold these values:
+// change none of them; a new field takes its value with the data version that adds it.
 std::unique_ptr<Project> FilledProject(int DoatsuInput);
+
+// The filled project as its four files keep it, which a read gives back member by member: what
+// the fills put where no line of the files goes takes a new project's value there.
+void AsTheFilesKeepIt(Project& p);
 
 } // namespace qlv_test

@@ -12,6 +12,7 @@
 #include "main/project/study_point_file.h"
 #include "tests/engine/support/cal_fixtures.h"
 #include "tests/main/project/project_files_fixture.h"
+#include "tests/main/project/project_members.h"
 
 namespace {
 
@@ -19,7 +20,9 @@ using qlv::Project;
 
 using qlv_test::WriteAll;
 
-TEST(ProjectFiles, EveryGroupAndEveryBlockKindRoundTripsByteForByte) {
+// The project read back is the one filled, member by member: a field bound to another member
+// writes and reads the same bytes, and fails here by the member it leaves out.
+TEST(ProjectFiles, EveryGroupAndEveryBlockKindReadsBackTheFilledMembers) {
   for (int input : {1, 2}) {
     SCOPED_TRACE(input);
     auto p = qlv_test::FilledProject(input);
@@ -34,6 +37,10 @@ TEST(ProjectFiles, EveryGroupAndEveryBlockKindRoundTripsByteForByte) {
     ASSERT_TRUE(qlv::ReadBlkFile(*q, plat::split_lines(first[1]), version, "P.TB2", msg));
     ASSERT_TRUE(qlv::ReadKntFile(*q, plat::split_lines(first[2]), version, "P.TK2", msg));
     EXPECT_TRUE(msg.entries.empty());
+    qlv_test::AsTheFilesKeepIt(*p);
+    const auto diffs = qlv_test::ProjectDifferences(*q, *p);
+    EXPECT_TRUE(diffs.empty()) << "read back otherwise than filled:"
+                               << qlv_test::DifferencesText(diffs);
     EXPECT_EQ(WriteAll(*q), first);
     EXPECT_EQ(q->DapForm, input == 1 ? 0 : 1);
   }

@@ -5,7 +5,9 @@
 #include <string>
 #include <vector>
 
+#include "main/project/record_io.h"
 #include "tests/main/project/project_files_fixture.h"
+#include "tests/support/saved_versions.h"
 
 namespace {
 
@@ -171,6 +173,22 @@ TEST(StudyPointFile, WriterRefusesCountsBeyondTheTables) {
     EXPECT_FALSE(qlv::WriteKntFile(*p, out, &issue));
     EXPECT_EQ(issue.line, 23 * 3 + 8);
   }
+}
+
+// Lines of the file this release saves written out here with the members they reach: x, y and μ
+// of the first study point and the x of its first eight action points.
+TEST(StudyPointFile, LiteralLinesOfTheSavedFileReachTheirMembers) {
+  const auto lines = qlv_test::SavedVersionLines(qlv::kDatVersion, "P.TK2");
+  auto p = NewProject();
+  MessageRecorder msg;
+  ASSERT_TRUE(qlv::ReadKntFile(*p, lines, qlv::kDatVersion, "P.TK2", msg));
+  const qlv::KntRec& k = p->KntDat[0];
+  qlv_test::expect_literal_lines(
+      lines,
+      {{2, "-1.5", {k.X}},
+       {3, "0.666666667", {k.Y}},
+       {4, "3.001", {k.Mu}},
+       {9, "1,-7.5,2,7.001,2,-13.5,3.333333333,11.001", {k.ApX.begin(), k.ApX.begin() + 8}}});
 }
 
 } // namespace

@@ -371,6 +371,15 @@ void click_row(QListWidget* list, int row) {
                     list->visualItemRect(list->item(row)).center());
 }
 
+// Waits while the events run until done() holds, at most ten seconds: a
+// window that never gets there fails the test in that time (Qt's own waiting macros would end
+// the test early as a pass).
+bool wait_until(const std::function<bool()>& done) {
+  for (int k = 0; k < 500 && !done(); ++k)
+    QTest::qWait(20);
+  return done();
+}
+
 // The viewer stays open while a run replaces the reports of its folder (the engine empties the
 // folder, then writes its own): a report picked from the older list is not shown under its old
 // label, nor one that is gone as an empty page; the list is read again and the window says so. A
@@ -453,10 +462,10 @@ TEST(ViewerWindow, ReportsReplacedByARunAreListedAgainWithANotice) {
 
   // Left alone: a run that adds a report, then one that leaves none.
   qlv_test::write_text(dir.path() / "02DOATSU.PDT", project_report("L型ブロック岸壁", 16, 5, 0));
-  QTRY_COMPARE_WITH_TIMEOUT(list->count(), 2, 10000);
+  EXPECT_TRUE(wait_until([&] { return list->count() == 2; })) << list->count();
   fs::remove(dir.path() / "01SKJKN.PDT");
   fs::remove(dir.path() / "02DOATSU.PDT");
-  QTRY_COMPARE_WITH_TIMEOUT(list->count(), 0, 10000);
+  EXPECT_TRUE(wait_until([&] { return list->count() == 0; })) << list->count();
   notice = notice_of(w).toStdString();
   EXPECT_NE(notice.find("印刷する帳票がありません。"), std::string::npos) << notice;
   EXPECT_EQ(w.layout().title, "");
@@ -477,13 +486,6 @@ void when_dialog_up(std::function<void(QDialog&)> act) {
     act(*d);
   });
   poll->start();
-}
-
-// Waits while the events run until done() holds, at most ten seconds.
-bool wait_until(const std::function<bool()>& done) {
-  for (int k = 0; k < 500 && !done(); ++k)
-    QTest::qWait(20);
-  return done();
 }
 
 // The file the real dialog is given: the PDF dialog's name box, or the print dialog's output

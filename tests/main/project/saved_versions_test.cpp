@@ -1,0 +1,211 @@
+// The project files of every data version the readers accept, frozen as they were saved
+// (tests/support/saved_versions.h): this release writes its own version's set byte for byte, and
+// every set reads into the project filled in code, member by member, except what its version did
+// not keep; that part is listed beside the set (differences.txt) and compared like a golden copy.
+#include <gtest/gtest.h>
+
+#include <array>
+#include <cstdlib>
+#include <filesystem>
+#include <map>
+#include <memory>
+#include <regex>
+#include <set>
+#include <string>
+#include <vector>
+
+#include "layouts/blk_layout.h"
+#include "layouts/dap_layout.h"
+#include "layouts/jkn_layout.h"
+#include "layouts/knt_layout.h"
+#include "main/project/blk_import.h"
+#include "main/project/load_project.h"
+#include "platform/text_file.h"
+#include "tests/main/project/legacy_writer.h"
+#include "tests/main/project/project_files_fixture.h"
+#include "tests/main/project/project_members.h"
+#include "tests/support/golden_copy.h"
+#include "tests/support/layout_places.h"
+#include "tests/support/program_folder.h"
+#include "tests/support/saved_versions.h"
+
+namespace {
+
+namespace fs = std::filesystem;
+using qlv::Project;
+
+// The project every frozen set holds, as this release fills it.
+std::unique_ptr<Project> Filled() {
+  return qlv_test::FilledProject(1);
+}
+// The same, as its files keep it: the project a read must give.
+std::unique_ptr<Project> Kept() {
+  auto p = Filled();
+  qlv_test::AsTheFilesKeepIt(*p);
+  return p;
+}
+
+constexpr std::array<const char*, 4> kExts = {".TJ2", ".TB2", ".TK2", ".TD2"};
+
+bool Freezing() {
+  const char* v = std::getenv("QLV_FREEZE_SAVED_VERSION");
+  return v != nullptr && std::string(v) == "1";
+}
+
+// The first line where got differs from the frozen file, with the conditions file's field there.
+std::string FirstDifference(const char* ext, const std::string& got, const std::string& frozen,
+                            const Project& p) {
+  const auto g = plat::split_lines(got), f = plat::split_lines(frozen);
+  if (std::string(ext) == ".TJ2")
+    return qlv_test::JknFirstDifference(g, f, qlv_test::JknFixtureOf(p));
+  for (size_t n = 0; n < std::max(g.size(), f.size()); ++n)
+    if (n >= g.size() || n >= f.size() || g[n] != f[n])
+      return "line " + std::to_string(n + 1) + ": frozen " +
+             (n < f.size() ? "\"" + f[n] + "\"" : "no line") + ", written " +
+             (n < g.size() ? "\"" + g[n] + "\"" : "no line");
+  return "";
+}
+
+// What this release saves is the frozen set of its own data version. A layout changed without a
+// new data version fails here; so does a new data version whose set is not frozen yet
+// (QLV_FREEZE_SAVED_VERSION=1 writes it once; an existing set is never rewritten).
+TEST(SavedVersions, ThisReleaseSavesTheFrozenFilesOfItsDataVersion) {
+  auto p = Filled();
+  const auto written = qlv_test::WriteAll(*p);
+  const fs::path dir = qlv_test::SavedVersionDir(qlv::kDatVersion);
+  if (!fs::exists(dir) && Freezing()) {
+    fs::create_directories(dir);
+    for (size_t k = 0; k < kExts.size(); ++k)
+      qlv_test::write_text(dir / (std::string("P") + kExts[k]), written[k]);
+  }
+  ASSERT_TRUE(fs::exists(dir))
+      << "data version " << qlv::kDatVersion
+      << " has no frozen set: a release that saves a new data version freezes its files with "
+         "QLV_FREEZE_SAVED_VERSION=1 build-test/test_bin/test_main_project "
+         "--gtest_filter=SavedVersions.*";
+  for (size_t k = 0; k < kExts.size(); ++k) {
+    const std::string frozen = qlv_test::read_text(dir / (std::string("P") + kExts[k]));
+    EXPECT_TRUE(written[k] == frozen)
+        << "P" << kExts[k] << " of this release differs from the frozen file of its data version "
+        << qlv::kDatVersion << " at " << FirstDifference(kExts[k], written[k], frozen, *p)
+        << ". A new or changed line of a layout needs a new data version (kDatVersion and the "
+           "layout's version gate) with its own frozen set; the frozen files of a version never "
+           "change.";
+  }
+}
+
+// The version gates of a statement walked over a file of the current data version.
+template <class F, class Walk>
+void AddGates(std::set<int>& gates, const fs::path& file, Walk walk) {
+  qlv_test::LayoutPlaces<F> places(*plat::read_lines(file));
+  walk(places);
+  for (const auto& place : places.places())
+    if (place.since > 0)
+      gates.insert(place.since);
+}
+
+// Every data version that a layout's gate names, and the current one, has its frozen set: a group
+// gated on a version that no release saved would read no file anyone has.
+TEST(SavedVersions, EveryVersionALayoutGatesHasItsFrozenSet) {
+  const fs::path dir = qlv_test::SavedVersionDir(qlv::kDatVersion);
+  ASSERT_TRUE(fs::exists(dir / "P.TJ2"));
+  std::set<int> gates = {qlv::kDatVersion};
+  AddGates<lay::JknField>(gates, dir / "P.TJ2", [](auto& v) { lay::walk_jkn(v); });
+  AddGates<lay::BlkField>(gates, dir / "P.TB2", [](auto& v) { lay::walk_blk(v); });
+  AddGates<lay::KntField>(gates, dir / "P.TK2", [](auto& v) { lay::walk_knt(v); });
+  AddGates<lay::DapField>(gates, dir / "P.TD2", [](auto& v) { lay::walk_dap(v, 1); });
+  const std::vector<int> frozen = qlv_test::SavedVersions();
+  for (int v : gates)
+    EXPECT_TRUE(std::find(frozen.begin(), frozen.end(), v) != frozen.end())
+        << "a layout gates a group of lines on data version " << v
+        << ", which has no frozen set under " << qlv_test::SavedVersionsRoot();
+}
+
+// The differences of a read project from the one filled, as the list beside a set keeps them:
+// the messages of the read, then each member that differs, its elements counted under one name
+// ("GaiDat[*][*].V: 88 differ, first GaiDat[0][3].V: 0, expected -13.5").
+std::string DifferencesList(const qlv::MessageRecorder& msg,
+                            const std::vector<std::string>& diffs) {
+  std::string out;
+  for (const auto& e : msg.entries)
+    out += "message <" + e.caption + "> " + e.text + "\n";
+  static const std::regex kIndex(R"(\[\d+\])");
+  std::vector<std::string> order;
+  std::map<std::string, std::pair<int, std::string>> by_member;
+  for (const std::string& d : diffs) {
+    const std::string name = d.substr(0, d.find(':'));
+    const std::string member = std::regex_replace(name, kIndex, "[*]");
+    auto [it, added] = by_member.try_emplace(member, 0, d);
+    if (added)
+      order.push_back(member);
+    ++it->second.first;
+  }
+  for (const std::string& m : order) {
+    const auto& [n, first] = by_member.at(m);
+    out += n == 1 ? first + "\n" : m + ": " + std::to_string(n) + " differ, first " + first + "\n";
+  }
+  return out;
+}
+
+std::string Relative(const fs::path& dir) {
+  return fs::relative(dir, QLV_SOURCE_DIR).generic_string();
+}
+
+// Every frozen set reads in the main program into the filled project, member by member: the
+// current one wholly, an older one but for what its version did not keep, listed beside it.
+TEST(SavedVersions, EveryFrozenSetReadsIntoTheFilledProjectButWhatItsVersionLacks) {
+  auto want = Kept();
+  const std::vector<int> versions = qlv_test::SavedVersions();
+  ASSERT_FALSE(versions.empty());
+  for (int v : versions) {
+    SCOPED_TRACE(v);
+    auto got = qlv_test::NewProject();
+    qlv::MessageRecorder msg;
+    const bool read = qlv::LoadProjectFiles(*got, qlv_test::SavedVersionFile(v).string(), msg);
+    EXPECT_TRUE(read) << "the frozen files of data version " << v << " are refused:\n"
+                      << DifferencesList(msg, {});
+    if (!read)
+      continue;
+    const std::string list = DifferencesList(msg, qlv_test::ProjectDifferences(*got, *want));
+    EXPECT_EQ(got->DatVersion, v);
+    if (v == qlv::kDatVersion) {
+      EXPECT_EQ(list, "") << "the files of this release read into another project:\n" << list;
+      continue;
+    }
+    qlv_test::expect_golden_copy(Relative(qlv_test::SavedVersionDir(v)), "differences.txt", list);
+  }
+}
+
+// The blocks of the filled project in a new one, as the block import gives them.
+std::unique_ptr<Project> FilledBlocks() {
+  auto filled = Kept();
+  auto p = qlv_test::NewProject();
+  p->BlkDat = filled->BlkDat;
+  p->BlkNo = filled->BlkNo;
+  p->BlkCnt = filled->BlkCnt;
+  p->ShbDat = filled->ShbDat;
+  p->ShbCnt = filled->ShbCnt;
+  return p;
+}
+
+// Every frozen block file of the breakwater product imports into the filled project's blocks, but
+// for what its version did not keep, listed beside it.
+TEST(SavedVersions, EveryFrozenBreakwaterBlockFileImportsIntoTheFilledBlocks) {
+  auto want = FilledBlocks();
+  const std::vector<int> versions = qlv_test::SavedVersions(true);
+  ASSERT_FALSE(versions.empty());
+  for (int v : versions) {
+    SCOPED_TRACE(v);
+    auto got = qlv_test::NewProject();
+    qlv::MessageRecorder msg;
+    const bool read =
+        qlv::ImportBreakwaterBlocks(*got, qlv_test::SavedVersionFile(v, true).string(), msg);
+    EXPECT_TRUE(read) << "the frozen block file of version " << v << " is refused:\n"
+                      << DifferencesList(msg, {});
+    if (read)
+      qlv_test::expect_golden_copy(Relative(qlv_test::SavedVersionDir(v, true)), "differences.txt",
+                                   DifferencesList(msg, qlv_test::ProjectDifferences(*got, *want)));
+  }
+}
+
+} // namespace
