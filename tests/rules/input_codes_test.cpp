@@ -32,8 +32,9 @@ TEST(InputCodes, SlitGroupsReadWhereTheirWallStands) {
   EXPECT_FALSE(eng::slit_group_read(0, -1));
 }
 
-// Every row has a name to stop by, a range of at least one value, and a page and a box together
-// or neither; no two rows share a name, which the readers' stops would confuse.
+// Every row has a name to stop by, a range of at least one value, and the page a refusal names (a
+// box only where one shows the code); no two rows share a name, which the readers' stops would
+// confuse.
 TEST(InputCodes, EveryRowIsNamedAndHoldsARange) {
   std::set<std::string> names;
   for (const eng::ItemCode* c : eng::all_item_codes()) {
@@ -43,7 +44,7 @@ TEST(InputCodes, EveryRowIsNamedAndHoldsARange) {
     EXPECT_LE(c->lo, c->hi) << name;
     EXPECT_TRUE(c->holds(c->lo) && c->holds(c->hi) && !c->holds(c->lo - 1) && !c->holds(c->hi + 1))
         << name << " [" << c->lo << ", " << c->hi << "]";
-    EXPECT_EQ(c->page == nullptr, c->box == nullptr) << name;
+    EXPECT_NE(c->page, nullptr) << name;
     EXPECT_TRUE(names.insert(name).second) << name << " names two rows";
   }
 }

@@ -46,7 +46,11 @@ TEST(TideTrialLevels, FromLowToHighWaterByThePitch) {
 
 // The settings that make no trial say why; a pitch just above the tolerance runs.
 TEST(TideTrialLevels, SettingsThatMakeNoTrialAreRefusedWithTheirReason) {
-  const std::string pitch_zero = "ピッチが0.0に設定されています";
+  // The pitch as typed: 0 reads "0.0".
+  const auto pitch_set = [](const char* typed) {
+    return std::string("ピッチが") + typed + "に設定されています";
+  };
+  const std::string pitch_zero = pitch_set("0.0");
   const std::string no_level = "L.W.L.またはH.W.L.の値が正しくありません";
   const std::string too_many = "上限(10000回)を超えます";
   struct Case {
@@ -55,8 +59,8 @@ TEST(TideTrialLevels, SettingsThatMakeNoTrialAreRefusedWithTheirReason) {
     std::string problem; // a part of the message; empty: the trial runs
   } cases[] = {
       {"pitch 0", 0.0, 1.0, 0.0, pitch_zero},
-      {"pitch at the tolerance", 0.0, 0.0002, 0.0001, pitch_zero},
-      {"pitch negative", 0.0, 1.0, -0.25, pitch_zero},
+      {"pitch at the tolerance", 0.0, 0.0002, 0.0001, pitch_set("0.0001")},
+      {"pitch negative", 0.0, 1.0, -0.25, pitch_set("-0.250")},
       {"pitch just above the tolerance", 0.0, 0.0002, 0.00011, ""},
       {"L.W.L. not a number", NAN, 1.0, kP, no_level},
       {"H.W.L. infinite", 0.0, INFINITY, kP, no_level},

@@ -254,28 +254,36 @@ TEST_F(ShousaReportTest, AnchorNotesNameTheChecksTheAnchorLeavesOut) {
   row.sums[sum::h][0][0] = 10.0;
   row.items[item::th_m][0] = 40.25;
   row.sums[sum::mh][0][0] = 30.5;
-  const std::string slide = "01     ※ アンカー力の水平分力 T$SH$Z = 12.500 (kN/m) が水平力 H = "
+  // A note line is its number, then the text: the first note is 01, the next 02.
+  const std::string slide = "※ アンカー力の水平分力 T$SH$Z = 12.500 (kN/m) が水平力 H = "
                             "10.000 (kN/m) 以上のため、滑動の検討を省略する";
-  const std::string over = "02     ※ アンカー力のモーメント T$SH$Z・y = 40.250 (kN・m/m) が転倒"
+  const std::string over = "※ アンカー力のモーメント T$SH$Z・y = 40.250 (kN・m/m) が転倒"
                            "モーメント M$SH$Z = 30.500 (kN・m/m) 以上のため、転倒の検討を省略する";
   const struct {
     const char* what;
-    int kijun, judge; // judge 2: the check left out
-    bool over_note;
+    int kijun, fs_judge, fo_judge; // judge 2: the check left out
+    bool slide_note, over_note;
   } cases[] = {
-      {"ports, checks judged", 1, 0, true},
-      {"roads and rivers, checks judged", 3, 0, false},
-      {"roads and rivers, both checks left out", 3, 2, true},
+      {"ports, both left out", 1, 2, 2, true, true},
+      {"ports, overturning alone left out", 1, 0, 2, false, true},
+      {"roads and rivers, both left out", 3, 2, 2, true, true},
+      {"roads and rivers, sliding alone left out", 3, 2, 0, true, false},
+      {"roads and rivers, overturning alone left out", 3, 0, 2, false, false},
+      {"ports, both judged", 1, 0, 0, false, false},
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.what);
     g.kijun = c.kijun;
-    chk.fs_judge[0][0] = chk.fo_judge[0][0] = c.judge;
+    chk.fs_judge[0][0] = c.fs_judge;
+    chk.fo_judge[0][0] = c.fo_judge;
     plat::LineWriter w;
     write_shousa_sf_block(w, 0, 0, 0, 1, 0, 1, row, chk, 1);
     const std::vector<std::string> lines = lines_of(w);
-    EXPECT_TRUE(has_line(lines, slide));
-    EXPECT_EQ(has_line(lines, over), c.over_note);
+    const auto numbered = [&](int n, const std::string& text) {
+      return has_line(lines, plat::fmt("%02d     ", n) + text);
+    };
+    EXPECT_EQ(numbered(1, slide), c.slide_note);
+    EXPECT_EQ(numbered(c.slide_note ? 2 : 1, over), c.over_note);
   }
 }
 

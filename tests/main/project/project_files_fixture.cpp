@@ -10,7 +10,9 @@
 #include "main/project/block_outline.h"
 #include "main/project/conditions_file.h"
 #include "main/project/earth_pressure_file.h"
+#include "main/project/record_io.h"
 #include "main/project/study_point_file.h"
+#include "platform/numtext.h"
 
 namespace qlv_test {
 
@@ -559,6 +561,17 @@ std::unique_ptr<Project> FilledProject(int DoatsuInput) {
   return p;
 }
 
+namespace {
+
+// A value as a project file holds it: its text read back.
+double AsWritten(double v) {
+  double back = v;
+  plat::scan_double(qlv::NumberText(v), back);
+  return back;
+}
+
+} // namespace
+
 void AsTheFilesKeepIt(Project& p) {
   const auto fresh = NewProject();
   // Names are written without the blanks at either end.
@@ -576,6 +589,16 @@ void AsTheFilesKeepIt(Project& p) {
     // The unit weights are written up to element 5, the polygon's vertices up to 117.
     b.NinGamma[6] = b.KsnGamma[6] = b.ShoGamma[6] = b.LbkGamma[6] = b.ShbGamma[6] = 0;
     b.NinVtxX[118] = b.NinVtxY[118] = 0;
+    // The outlines their sizes give are computed, and written to the 15 digits a value keeps.
+    for (auto* a : {&b.KsnVtxX, &b.KsnVtxY})
+      for (double& v : *a)
+        v = AsWritten(v);
+    for (auto* a : {&b.LbkVtxX, &b.LbkVtxY})
+      for (double& v : *a)
+        v = AsWritten(v);
+    for (auto* a : {&b.ShoVtxX, &b.ShoVtxY, &b.ShbVtxX, &b.ShbVtxY})
+      for (double& v : *a)
+        v = AsWritten(v);
   }
   // The embankment layers and the ground sections' φ tables as far as they are counted; the
   // summary of a φ table only for a section in use.
