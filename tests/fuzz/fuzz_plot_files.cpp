@@ -8,8 +8,8 @@
 #include <filesystem>
 #include <string>
 
-#include "platform/pltdxf/plt_to_dxf.h"
 #include "platform/text_file.h"
+#include "pltdxf/plt_to_dxf.h"
 #include "tests/fuzz/fuzz_support.h"
 
 namespace {

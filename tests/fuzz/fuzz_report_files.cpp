@@ -6,10 +6,10 @@
 #include <cstdint>
 
 #include "platform/canvas.h"
-#include "platform/viewdyl2/page_layout.h"
-#include "platform/viewdyl2/page_paint.h"
-#include "platform/viewdyl2/report_reader.h"
 #include "tests/fuzz/fuzz_support.h"
+#include "viewdyl2/page_layout.h"
+#include "viewdyl2/page_paint.h"
+#include "viewdyl2/report_reader.h"
 
 namespace {
 

@@ -12,7 +12,7 @@
 #include <string>
 
 #include "main/blocks/ui/shb_dialogs.h"
-#include "main/shell/input_check.h"
+#include "main/check/input_check.h"
 #include "main/shell/page_switch.h"
 #include "platform/qt/qt_ports.h"
 #include "tests/e2e/support/changed_sample.h"

@@ -62,8 +62,6 @@
 #include "platform/qt/qt_file_dialogs.h"
 #include "platform/qt/qt_ports.h"
 #include "platform/settings_store.h"
-#include "platform/viewdyl2/report_list.h"
-#include "platform/viewdyl2/ui/viewer_window.h"
 #include "tests/e2e/support/sample_run.h"
 #include "tests/main/results/ui/trial_fixture.h"
 #include "tests/main/shell/qt_app.h"
@@ -74,6 +72,8 @@
 #include "tests/support/screen_child.h"
 #include "tests/support/window_sources.h"
 #include "tools/samples/sample_projects.h"
+#include "viewdyl2/report_list.h"
+#include "viewdyl2/ui/viewer_window.h"
 #include "wedge_front/ui/form1.h"
 #include "wedge_front/ui/wedge_children.h"
 
@@ -395,14 +395,14 @@ const std::vector<WindowEntry>& Windows() {
          box.exec();
        }},
       // VIEWDYL2 on the sample's reports, and its print dialog.
-      {"platform/viewdyl2/ui/viewer_window.h:ViewerWindow", "viewdyl2::ViewerWindow",
+      {"viewdyl2/ui/viewer_window.h:ViewerWindow", "viewdyl2::ViewerWindow",
        [] {
          plat::FakeFileDialogs dialogs;
          viewdyl2::ViewerWindow w(env().dir.path(), viewdyl2::list_reports(env().dir.path()),
                                   env().msg, dialogs);
          ShowAndClose(w);
        }},
-      {"platform/viewdyl2/ui/viewer_window.cpp:QPrintDialog", "QPrintDialog",
+      {"viewdyl2/ui/viewer_window.cpp:QPrintDialog", "QPrintDialog",
        [] {
          plat::FakeFileDialogs dialogs;
          viewdyl2::ViewerWindow w(env().dir.path(), viewdyl2::list_reports(env().dir.path()),
@@ -477,7 +477,7 @@ const std::vector<std::pair<const char*, const char*>> kControls = {
     {"platform/qt/picture_box.h:PictureBox", "a picture box"},
     {"platform/qt/row_tabs.h:RowTabs", "tabs in rows"},
     {"platform/qt/row_tabs.h:RowTab", "a tab of the tabs in rows"},
-    {"platform/viewdyl2/ui/viewer_window.h:PageView", "the page view of the report viewer"},
+    {"viewdyl2/ui/viewer_window.h:PageView", "the page view of the report viewer"},
     {"wedge_front/ui/form1.h:WedgePicture", "the sketch of the trial-wedge form"},
 };
 

@@ -26,15 +26,20 @@ LAYERS = [
     ["rules", "report_files", "layouts"],
     ["platform"],
 ]
-# The trial-wedge programs stand apart from the main program and the engine.
+# The trial-wedge programs and the small programs stand apart from the main program and the
+# engine, which start them and use none of their code.
 ALLOWED = {
     "wedge_front": {"wedge_front", "wedge_calc", "rules", "report_files", "layouts", "platform"},
     "wedge_calc": {"wedge_calc", "rules", "report_files", "layouts", "platform"},
+    "viewdyl2": {"viewdyl2", "platform"},
+    "pltdxf": {"pltdxf", "platform"},
+    "x11_check": {"x11_check"},
 }
 # The main program stands above the engine's layers yet uses none of them: the two meet in the
 # rules, the layouts and the files below both.
 APART = [("main/", "engine/")]
-ROOTS = ["engine", "layouts", "main", "platform", "report_files", "rules", "wedge_calc", "wedge_front"]
+ROOTS = ["engine", "layouts", "main", "platform", "pltdxf", "report_files", "rules", "viewdyl2",
+         "wedge_calc", "wedge_front", "x11_check"]
 SOURCE_EXT = (".h", ".hpp", ".cpp", ".cc")
 # Both spellings: a project header in angle brackets resolves through the same include path.
 INCLUDE = re.compile(r'^\s*#\s*include\s*[<"]([^">]+)[">]')

@@ -1,7 +1,7 @@
 // The tests read reports with the viewer's own reader.
 #pragma once
 
-#include "platform/viewdyl2/report_reader.h"
+#include "viewdyl2/report_reader.h"
 
 namespace qlv_test {
 using namespace viewdyl2;

@@ -124,7 +124,7 @@ viewer_line=$(sed -n '/^## Reading and printing the reports/,/^## /p' "$readme" 
 for word in 印刷 PDF出力 次頁 前頁; do
   grep -q "$word" <<<"$(sed -n '/^## Reading and printing the reports/,/^## /p' "$readme")" ||
     fail "README: the viewer's $word not named"
-  grep -q "\"$word\"" "$source_dir/platform/viewdyl2/ui/viewer_window.cpp" ||
+  grep -q "\"$word\"" "$source_dir/viewdyl2/ui/viewer_window.cpp" ||
     fail "README names $word, which the viewer does not show"
 done
 

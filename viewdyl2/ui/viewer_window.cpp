@@ -1,4 +1,4 @@
-#include "platform/viewdyl2/ui/viewer_window.h"
+#include "viewdyl2/ui/viewer_window.h"
 
 #include <QDateTime>
 #include <QFileSystemWatcher>
@@ -21,8 +21,8 @@
 #include "platform/numtext.h"
 #include "platform/qt/qt_ports.h"
 #include "platform/qt/return_key.h"
-#include "platform/viewdyl2/ui/page_output.h"
-#include "platform/viewdyl2/viewer_start.h"
+#include "viewdyl2/ui/page_output.h"
+#include "viewdyl2/viewer_start.h"
 
 namespace viewdyl2 {
 

@@ -1,4 +1,4 @@
-#include "platform/viewdyl2/ui/page_output.h"
+#include "viewdyl2/ui/page_output.h"
 
 #include <QBuffer>
 #include <QPageLayout>
@@ -10,7 +10,7 @@
 #include "platform/qt/qt_canvas.h"
 #include "platform/qt/qt_ports.h"
 #include "platform/text_file.h"
-#include "platform/viewdyl2/page_paint.h"
+#include "viewdyl2/page_paint.h"
 
 namespace viewdyl2 {
 

@@ -20,11 +20,11 @@
 #include <sstream>
 
 #include "platform/qt/qt_canvas.h"
-#include "platform/viewdyl2/page_layout.h"
-#include "platform/viewdyl2/page_paint.h"
-#include "platform/viewdyl2/report_list.h"
-#include "platform/viewdyl2/ui/page_output.h"
-#include "tests/platform/viewdyl2/ui/caisson_folder.h"
+#include "tests/viewdyl2/ui/caisson_folder.h"
+#include "viewdyl2/page_layout.h"
+#include "viewdyl2/page_paint.h"
+#include "viewdyl2/report_list.h"
+#include "viewdyl2/ui/page_output.h"
 
 namespace {
 

@@ -16,14 +16,14 @@
 #include "platform/canvas.h"
 #include "platform/file_dialogs.h"
 #include "platform/messages.h"
-#include "platform/viewdyl2/page_layout.h"
-#include "platform/viewdyl2/page_paint.h"
-#include "platform/viewdyl2/report_list.h"
-#include "platform/viewdyl2/ui/page_output.h"
-#include "platform/viewdyl2/ui/viewer_window.h"
 #include "tests/main/shell/qt_app.h"
-#include "tests/platform/viewdyl2/ui/caisson_folder.h"
 #include "tests/support/program_folder.h"
+#include "tests/viewdyl2/ui/caisson_folder.h"
+#include "viewdyl2/page_layout.h"
+#include "viewdyl2/page_paint.h"
+#include "viewdyl2/report_list.h"
+#include "viewdyl2/ui/page_output.h"
+#include "viewdyl2/ui/viewer_window.h"
 
 namespace {
 

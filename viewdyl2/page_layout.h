@@ -8,7 +8,7 @@
 #include <string>
 #include <vector>
 
-#include "platform/viewdyl2/report_reader.h"
+#include "viewdyl2/report_reader.h"
 
 namespace viewdyl2 {
 

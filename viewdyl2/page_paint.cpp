@@ -1,4 +1,4 @@
-#include "platform/viewdyl2/page_paint.h"
+#include "viewdyl2/page_paint.h"
 
 #include <algorithm>
 #include <cmath>

@@ -11,8 +11,8 @@
 #include "platform/messages.h"
 #include "platform/qt/qt_file_dialogs.h"
 #include "platform/qt/qt_ports.h"
-#include "platform/viewdyl2/page_layout.h"
-#include "platform/viewdyl2/report_list.h"
+#include "viewdyl2/page_layout.h"
+#include "viewdyl2/report_list.h"
 
 class QFileSystemWatcher;
 class QLabel;

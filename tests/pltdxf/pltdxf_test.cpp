@@ -8,9 +8,9 @@
 #include <vector>
 
 #include "platform/cp932.h"
-#include "platform/pltdxf/plt_to_dxf.h"
 #include "platform/run_child.h"
 #include "platform/text_file.h"
+#include "pltdxf/plt_to_dxf.h"
 #include "tests/support/file_size_sweep.h"
 #include "tests/support/program_end.h"
 #include "tests/support/program_folder.h"

@@ -1,4 +1,4 @@
-#include "platform/viewdyl2/report_reader.h"
+#include "viewdyl2/report_reader.h"
 
 #include <cctype>
 

@@ -10,9 +10,9 @@
 
 #include "platform/canvas.h"
 #include "platform/cp932.h"
-#include "platform/viewdyl2/page_layout.h"
-#include "platform/viewdyl2/page_paint.h"
 #include "tests/support/program_folder.h"
+#include "viewdyl2/page_layout.h"
+#include "viewdyl2/page_paint.h"
 
 namespace {
 

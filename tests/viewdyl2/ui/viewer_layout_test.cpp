@@ -5,12 +5,12 @@
 #include <QApplication>
 #include <QListWidget>
 
-#include "platform/viewdyl2/report_list.h"
-#include "platform/viewdyl2/ui/viewer_window.h"
 #include "tests/e2e/support/sample_run.h"
 #include "tests/main/shell/qt_app.h"
 #include "tests/support/layout_check.h"
 #include "tests/support/program_folder.h"
+#include "viewdyl2/report_list.h"
+#include "viewdyl2/ui/viewer_window.h"
 
 namespace {
 

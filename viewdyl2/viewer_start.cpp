@@ -1,4 +1,4 @@
-#include "platform/viewdyl2/viewer_start.h"
+#include "viewdyl2/viewer_start.h"
 
 #include <algorithm>
 #include <cerrno>
@@ -6,7 +6,7 @@
 #include <cstdlib>
 
 #include "platform/file_dialogs.h"
-#include "platform/viewdyl2/report_reader.h"
+#include "viewdyl2/report_reader.h"
 
 namespace viewdyl2 {
 

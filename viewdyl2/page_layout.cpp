@@ -1,4 +1,4 @@
-#include "platform/viewdyl2/page_layout.h"
+#include "viewdyl2/page_layout.h"
 
 #include <algorithm>
 #include <cctype>
@@ -9,7 +9,7 @@
 #include "platform/file_lookup.h"
 #include "platform/numtext.h"
 #include "platform/text_file.h"
-#include "platform/viewdyl2/report_list.h"
+#include "viewdyl2/report_list.h"
 
 namespace viewdyl2 {
 namespace {

@@ -5,7 +5,7 @@
 #include <filesystem>
 #include <system_error>
 
-#include "platform/viewdyl2/page_layout.h"
+#include "viewdyl2/page_layout.h"
 
 class QPagedPaintDevice;
 class QPainter;

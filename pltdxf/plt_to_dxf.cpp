@@ -1,4 +1,4 @@
-#include "platform/pltdxf/plt_to_dxf.h"
+#include "pltdxf/plt_to_dxf.h"
 
 #include <algorithm>
 #include <charconv>

@@ -8,8 +8,8 @@
 #include "platform/file_size_limit.h"
 #include "platform/qt/app_setup.h"
 #include "platform/qt/qt_ports.h"
-#include "platform/viewdyl2/ui/viewer_window.h"
-#include "platform/viewdyl2/viewer_start.h"
+#include "viewdyl2/ui/viewer_window.h"
+#include "viewdyl2/viewer_start.h"
 
 int main(int argc, char** argv) {
   plat::ignore_file_size_signal();

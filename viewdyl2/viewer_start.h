@@ -8,7 +8,7 @@
 #include <vector>
 
 #include "platform/messages.h"
-#include "platform/viewdyl2/report_list.h"
+#include "viewdyl2/report_list.h"
 
 namespace viewdyl2 {
 

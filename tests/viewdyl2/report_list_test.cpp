@@ -2,8 +2,8 @@
 #include <gtest/gtest.h>
 
 #include "platform/cp932.h"
-#include "platform/viewdyl2/viewer_start.h"
 #include "tests/support/program_folder.h"
+#include "viewdyl2/viewer_start.h"
 
 namespace {
 

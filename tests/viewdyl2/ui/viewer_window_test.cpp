@@ -28,13 +28,13 @@
 #include "platform/messages.h"
 #include "platform/numtext.h"
 #include "platform/text_file.h"
-#include "platform/viewdyl2/report_list.h"
-#include "platform/viewdyl2/ui/viewer_window.h"
-#include "platform/viewdyl2/viewer_start.h"
 #include "tests/main/shell/qt_app.h"
 #include "tests/support/program_folder.h"
 #include "tests/support/scoped_env_var.h"
 #include "tests/support/scoped_file_size_limit.h"
+#include "viewdyl2/report_list.h"
+#include "viewdyl2/ui/viewer_window.h"
+#include "viewdyl2/viewer_start.h"
 
 namespace {
 

@@ -4,7 +4,7 @@
 
 #include "platform/canvas.h"
 #include "platform/segment_clip.h"
-#include "platform/viewdyl2/page_layout.h"
+#include "viewdyl2/page_layout.h"
 
 namespace viewdyl2 {
 

@@ -1,4 +1,4 @@
-#include "platform/viewdyl2/report_list.h"
+#include "viewdyl2/report_list.h"
 
 #include <algorithm>
 #include <cctype>
@@ -6,7 +6,7 @@
 #include <optional>
 #include <tuple>
 
-#include "platform/viewdyl2/report_reader.h"
+#include "viewdyl2/report_reader.h"
 
 namespace viewdyl2 {
 namespace {

@@ -6,7 +6,7 @@
 #include <string>
 
 #include "platform/file_size_limit.h"
-#include "platform/pltdxf/plt_to_dxf.h"
+#include "pltdxf/plt_to_dxf.h"
 
 int main() {
   plat::ignore_file_size_signal();
