@@ -4,15 +4,15 @@
 #include <cmath>
 #include <system_error>
 
+#include "main/check/input_check.h"
+#include "main/check/relation_check.h"
 #include "main/project/record_io.h"
 #include "main/project/save_project.h"
 #include "main/section/section_data.h"
 #include "main/shell/commands.h"
-#include "main/shell/input_check.h"
 #include "main/shell/main_shell.h"
 #include "main/shell/page_switch.h"
 #include "main/shell/project_commands.h"
-#include "main/shell/relation_check.h"
 #include "main/shell/shell_texts.h"
 #include "platform/file_lookup.h"
 #include "platform/input_numbers.h"

@@ -12,9 +12,9 @@
 #include <string>
 #include <vector>
 
+#include "main/check/input_check.h"
 #include "main/project/project.h"
 #include "main/shell/calc_run.h"
-#include "main/shell/input_check.h"
 #include "platform/messages.h"
 #include "rules/input_relations.h"
 #include "tests/e2e/relation_breaches.h"

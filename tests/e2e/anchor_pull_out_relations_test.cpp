@@ -10,8 +10,8 @@
 #include <string>
 #include <vector>
 
+#include "main/check/relation_check.h"
 #include "main/project/project.h"
-#include "main/shell/relation_check.h"
 #include "platform/messages.h"
 #include "rules/input_relations.h"
 #include "tests/e2e/support/changed_sample.h"

@@ -15,8 +15,8 @@
 #include <utility>
 #include <vector>
 
+#include "main/check/input_check.h"
 #include "main/project/project.h"
-#include "main/shell/input_check.h"
 #include "platform/messages.h"
 #include "rules/capacities.h"
 #include "rules/input_relations.h"

@@ -16,8 +16,8 @@
 #include <string>
 #include <vector>
 
+#include "main/check/input_check.h"
 #include "main/project/block_outline.h"
-#include "main/shell/input_check.h"
 #include "platform/input_numbers.h"
 #include "platform/messages.h"
 #include "rules/input_relations.h"

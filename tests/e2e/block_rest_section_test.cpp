@@ -17,11 +17,11 @@
 #include <string>
 #include <vector>
 
+#include "main/check/check_common.h"
+#include "main/check/input_check.h"
 #include "main/project/block_outline.h"
 #include "main/project/project.h"
 #include "main/section/block_label.h"
-#include "main/shell/check_common.h"
-#include "main/shell/input_check.h"
 #include "platform/messages.h"
 #include "rules/input_relations.h"
 #include "tests/e2e/relation_breaches.h"

@@ -22,8 +22,8 @@
 #include <utility>
 #include <vector>
 
+#include "main/check/input_check.h"
 #include "main/project/project.h"
-#include "main/shell/input_check.h"
 #include "platform/messages.h"
 #include "platform/numtext.h"
 #include "platform/text_file.h"

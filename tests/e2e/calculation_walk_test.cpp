@@ -18,8 +18,8 @@
 #include <string>
 #include <vector>
 
+#include "main/check/input_check.h"
 #include "main/project/block_outline.h"
-#include "main/shell/input_check.h"
 #include "platform/text_file.h"
 #include "tests/e2e/field_moves.h"
 #include "tests/e2e/input_domain_layout.h"

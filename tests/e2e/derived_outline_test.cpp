@@ -11,11 +11,11 @@
 #include <string>
 #include <vector>
 
+#include "main/check/input_check.h"
 #include "main/project/block_outline.h"
 #include "main/project/load_project.h"
 #include "main/project/project.h"
 #include "main/project/save_project.h"
-#include "main/shell/input_check.h"
 #include "platform/messages.h"
 #include "tests/e2e/support/changed_sample.h"
 #include "tests/e2e/support/walk_projects.h"

@@ -16,9 +16,9 @@
 #include <string_view>
 #include <vector>
 
+#include "main/check/input_check.h"
 #include "main/project/block_outline.h"
 #include "main/project/project.h"
-#include "main/shell/input_check.h"
 #include "platform/messages.h"
 #include "rules/input_relations.h"
 #include "tests/e2e/relation_breaches.h"

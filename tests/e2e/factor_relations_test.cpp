@@ -13,11 +13,11 @@
 #include <string>
 #include <vector>
 
+#include "main/check/check_common.h"
+#include "main/check/input_domains.h"
+#include "main/check/relation_check.h"
 #include "main/project/block_outline.h"
 #include "main/project/project.h"
-#include "main/shell/check_common.h"
-#include "main/shell/input_domains.h"
-#include "main/shell/relation_check.h"
 #include "platform/messages.h"
 #include "rules/input_domains.h"
 #include "rules/input_relations.h"

@@ -17,11 +17,11 @@
 #include <string>
 #include <vector>
 
+#include "main/check/check_common.h"
+#include "main/check/relation_check.h"
 #include "main/project/conditions_file.h"
 #include "main/project/load_project.h"
 #include "main/project/project.h"
-#include "main/shell/check_common.h"
-#include "main/shell/relation_check.h"
 #include "platform/messages.h"
 #include "platform/numtext.h"
 #include "platform/text_file.h"

@@ -11,8 +11,8 @@
 #include <string>
 #include <vector>
 
+#include "main/check/input_check.h"
 #include "main/project/project.h"
-#include "main/shell/input_check.h"
 #include "platform/messages.h"
 #include "platform/numtext.h"
 #include "tests/e2e/input_domain_layout.h"

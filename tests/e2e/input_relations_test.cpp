@@ -18,10 +18,10 @@
 #include <utility>
 #include <vector>
 
+#include "main/check/input_check.h"
 #include "main/project/block_outline.h"
 #include "main/project/project.h"
 #include "main/section/block_label.h"
-#include "main/shell/input_check.h"
 #include "platform/messages.h"
 #include "rules/input_relations.h"
 #include "tests/e2e/relation_breaches.h"

@@ -14,9 +14,9 @@
 
 #include "engine/core/cal_lines.h"
 #include "layouts/knt_layout.h"
+#include "main/check/input_check.h"
+#include "main/check/input_domains.h"
 #include "main/project/project.h"
-#include "main/shell/input_check.h"
-#include "main/shell/input_domains.h"
 #include "platform/messages.h"
 #include "platform/text_file.h"
 #include "rules/input_domains.h"

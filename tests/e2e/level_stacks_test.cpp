@@ -23,9 +23,9 @@
 #include <string>
 #include <vector>
 
+#include "main/check/check_common.h"
+#include "main/check/input_check.h"
 #include "main/project/project.h"
-#include "main/shell/check_common.h"
-#include "main/shell/input_check.h"
 #include "platform/messages.h"
 #include "rules/input_domains.h"
 #include "tests/e2e/input_domain_layout.h"

@@ -7,8 +7,8 @@
 #include <functional>
 #include <string>
 
+#include "main/check/input_check.h"
 #include "main/project/project.h"
-#include "main/shell/input_check.h"
 #include "platform/messages.h"
 #include "tests/e2e/support/walk_projects.h"
 

@@ -13,7 +13,7 @@
 #include "engine/core/tables.h"
 #include "engine/core/write_chklst.h"
 #include "engine/run/run_calc.h"
-#include "main/shell/input_check.h"
+#include "main/check/input_check.h"
 #include "platform/numtext.h"
 #include "rules/option_text.h"
 #include "tests/e2e/support/walk_projects.h"

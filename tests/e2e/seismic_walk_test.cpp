@@ -16,9 +16,9 @@
 #include <utility>
 #include <vector>
 
+#include "main/check/check_common.h"
+#include "main/check/input_check.h"
 #include "main/project/project.h"
-#include "main/shell/check_common.h"
-#include "main/shell/input_check.h"
 #include "platform/messages.h"
 #include "platform/numtext.h"
 #include "platform/text_file.h"

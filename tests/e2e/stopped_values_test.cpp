@@ -11,9 +11,9 @@
 #include <string>
 #include <vector>
 
+#include "main/check/input_check.h"
+#include "main/check/input_domains.h"
 #include "main/project/project.h"
-#include "main/shell/input_check.h"
-#include "main/shell/input_domains.h"
 #include "platform/messages.h"
 #include "rules/input_domains.h"
 #include "tests/e2e/support/walk_projects.h"

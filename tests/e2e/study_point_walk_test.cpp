@@ -18,9 +18,9 @@
 #include <vector>
 
 #include "layouts/knt_layout.h"
+#include "main/check/check_common.h"
+#include "main/check/input_check.h"
 #include "main/project/project.h"
-#include "main/shell/check_common.h"
-#include "main/shell/input_check.h"
 #include "platform/input_numbers.h"
 #include "platform/messages.h"
 #include "rules/input_relations.h"

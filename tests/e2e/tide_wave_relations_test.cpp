@@ -9,8 +9,8 @@
 #include <functional>
 #include <string>
 
+#include "main/check/input_check.h"
 #include "main/project/project.h"
-#include "main/shell/input_check.h"
 #include "platform/input_numbers.h"
 #include "platform/messages.h"
 #include "platform/numtext.h"

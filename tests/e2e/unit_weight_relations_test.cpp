@@ -19,7 +19,7 @@
 #include <string>
 #include <vector>
 
-#include "main/shell/input_check.h"
+#include "main/check/input_check.h"
 #include "platform/messages.h"
 #include "platform/text_file.h"
 #include "tests/e2e/input_domain_layout.h"

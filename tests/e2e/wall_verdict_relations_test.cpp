@@ -17,8 +17,8 @@
 #include <string>
 #include <vector>
 
+#include "main/check/input_check.h"
 #include "main/project/project.h"
-#include "main/shell/input_check.h"
 #include "platform/cp932.h"
 #include "platform/messages.h"
 #include "rules/input_relations.h"

@@ -21,9 +21,9 @@
 #include <tuple>
 #include <vector>
 
+#include "main/check/check_common.h"
+#include "main/check/input_check.h"
 #include "main/project/project.h"
-#include "main/shell/check_common.h"
-#include "main/shell/input_check.h"
 #include "platform/input_numbers.h"
 #include "platform/messages.h"
 #include "platform/numtext.h"

@@ -13,6 +13,7 @@ import sys
 LAYERS = [
     ["main/app"],
     ["main/shell"],
+    ["main/check"],
     ["main/section", "main/blocks", "main/caisson", "main/conditions", "main/ground",
      "main/eccload", "main/floating", "main/output", "main/results", "main/slip",
      "main/slope_export", "main/summary"],

@@ -21,9 +21,9 @@
 
 #include "main/blocks/lbk_form.h"
 #include "main/caisson/ksn_form.h"
+#include "main/check/check_common.h"
+#include "main/check/input_domains.h"
 #include "main/section/block_editor.h"
-#include "main/shell/check_common.h"
-#include "main/shell/input_domains.h"
 #include "platform/qt/qt_ports.h"
 #include "rules/input_domains.h"
 #include "tests/main/conditions/ui/sample_window.h"

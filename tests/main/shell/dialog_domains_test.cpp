@@ -24,9 +24,9 @@
 #include <tuple>
 #include <vector>
 
+#include "main/check/input_domains.h"
+#include "main/check/relation_check.h"
 #include "main/conditions/ui/conditions_dialogs.h"
-#include "main/shell/input_domains.h"
-#include "main/shell/relation_check.h"
 #include "platform/input_numbers.h"
 #include "platform/qt/qt_ports.h"
 #include "rules/input_domains.h"

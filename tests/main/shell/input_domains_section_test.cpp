@@ -16,7 +16,7 @@
 #include <string>
 #include <vector>
 
-#include "main/shell/input_domains.h"
+#include "main/check/input_domains.h"
 #include "rules/input_domains.h"
 #include "tests/main/conditions/ui/sample_window.h"
 #include "tests/main/shell/grid_typing.h"

@@ -19,10 +19,10 @@
 #include <string>
 #include <vector>
 
+#include "main/check/input_domains.h"
 #include "main/ground/fai_dialog.h"
 #include "main/ground/ground_page.h"
 #include "main/shell/calc_run.h"
-#include "main/shell/input_domains.h"
 #include "main/shell/project_commands.h"
 #include "rules/input_domains.h"
 #include "rules/input_relations.h"

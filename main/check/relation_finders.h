@@ -9,8 +9,8 @@
 #include <utility>
 #include <vector>
 
+#include "main/check/check_common.h"
 #include "main/project/project.h"
-#include "main/shell/check_common.h"
 #include "rules/block_planes.h"
 #include "rules/input_relations.h"
 #include "rules/relation_points.h"

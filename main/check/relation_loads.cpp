@@ -1,6 +1,6 @@
 // The relation rows on the loads and waves: the receding wave, the hydrodynamic pressure, the
 // surcharges, the given forces, the anchor head and the seismic coefficients.
-#include "main/shell/relation_finders.h"
+#include "main/check/relation_finders.h"
 
 #include <algorithm>
 #include <cmath>
@@ -11,15 +11,15 @@
 #include <utility>
 #include <vector>
 
+#include "main/check/check_common.h"
+#include "main/check/input_check.h"
+#include "main/check/input_domains.h"
 #include "main/conditions/psf_dialog.h"
 #include "main/project/block_outline.h"
 #include "main/project/marume.h"
 #include "main/project/record_io.h"
 #include "main/project/shape_table.h"
 #include "main/section/section_data.h"
-#include "main/shell/check_common.h"
-#include "main/shell/input_check.h"
-#include "main/shell/input_domains.h"
 #include "platform/input_numbers.h"
 #include "platform/pi.h"
 #include "rules/active_range.h"

@@ -1,4 +1,4 @@
-#include "main/shell/input_check.h"
+#include "main/check/input_check.h"
 
 #include <algorithm>
 #include <cmath>
@@ -6,6 +6,9 @@
 #include <string>
 #include <vector>
 
+#include "main/check/check_common.h"
+#include "main/check/input_domains.h"
+#include "main/check/relation_check.h"
 #include "main/project/block_outline.h"
 #include "main/project/marume.h"
 #include "main/project/plane_geometry.h"
@@ -13,9 +16,6 @@
 #include "main/project/strtool.h"
 #include "main/section/hit_test.h"
 #include "main/section/view_state.h"
-#include "main/shell/check_common.h"
-#include "main/shell/input_domains.h"
-#include "main/shell/relation_check.h"
 #include "platform/input_numbers.h"
 #include "platform/pi.h"
 #include "rules/input_relations.h"

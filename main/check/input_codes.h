@@ -8,8 +8,8 @@
 #include <string>
 #include <vector>
 
+#include "main/check/check_common.h"
 #include "main/project/project.h"
-#include "main/shell/check_common.h"
 #include "rules/input_codes.h"
 
 namespace qlv {

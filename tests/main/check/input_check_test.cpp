@@ -9,9 +9,9 @@
 #include <string>
 #include <vector>
 
+#include "main/check/check_common.h"
+#include "main/check/input_check.h"
 #include "main/project/load_project.h"
-#include "main/shell/check_common.h"
-#include "main/shell/input_check.h"
 #include "platform/console_answers.h"
 #include "rules/input_relations.h"
 #include "tests/support/fake_terminal.h"

@@ -1,4 +1,4 @@
-#include "main/shell/input_domains.h"
+#include "main/check/input_domains.h"
 
 #include <algorithm>
 #include <cmath>
@@ -8,13 +8,13 @@
 
 #include "main/blocks/lbk_form.h"
 #include "main/caisson/ksn_form.h"
+#include "main/check/check_common.h"
+#include "main/check/input_codes.h"
 #include "main/conditions/psf_dialog.h"
 #include "main/project/box_domains.h"
 #include "main/project/record_io.h"
 #include "main/section/block_editor.h"
 #include "main/section/view_state.h"
-#include "main/shell/check_common.h"
-#include "main/shell/input_codes.h"
 #include "platform/numtext.h"
 #include "rules/input_relations.h"
 #include "rules/load_cases.h"

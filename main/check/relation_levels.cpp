@@ -1,7 +1,7 @@
 // The relation rows on levels and tides: the crown, the tide rows and their trial, the given
 // earth-pressure tables, the pull-out load rows, the action points and the embankment's layers
 // and points.
-#include "main/shell/relation_finders.h"
+#include "main/check/relation_finders.h"
 
 #include <algorithm>
 #include <cmath>
@@ -12,15 +12,15 @@
 #include <utility>
 #include <vector>
 
+#include "main/check/check_common.h"
+#include "main/check/input_check.h"
+#include "main/check/input_domains.h"
 #include "main/conditions/psf_dialog.h"
 #include "main/project/block_outline.h"
 #include "main/project/marume.h"
 #include "main/project/record_io.h"
 #include "main/project/shape_table.h"
 #include "main/section/section_data.h"
-#include "main/shell/check_common.h"
-#include "main/shell/input_check.h"
-#include "main/shell/input_domains.h"
 #include "platform/file_lookup.h"
 #include "platform/text_file.h"
 #include "rules/block_planes.h"

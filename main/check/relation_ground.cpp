@@ -1,6 +1,6 @@
 // The relation rows on the ground: the passive fill, the bearing sections' levels, cohesion
 // and φ table, and the forced overburden.
-#include "main/shell/relation_finders.h"
+#include "main/check/relation_finders.h"
 
 #include <algorithm>
 #include <cmath>
@@ -11,14 +11,14 @@
 #include <utility>
 #include <vector>
 
+#include "main/check/check_common.h"
+#include "main/check/input_check.h"
+#include "main/check/input_domains.h"
 #include "main/conditions/psf_dialog.h"
 #include "main/project/block_outline.h"
 #include "main/project/record_io.h"
 #include "main/project/shape_table.h"
 #include "main/section/section_data.h"
-#include "main/shell/check_common.h"
-#include "main/shell/input_check.h"
-#include "main/shell/input_domains.h"
 #include "platform/numtext.h"
 #include "platform/pi.h"
 #include "rules/block_planes.h"

@@ -4,8 +4,8 @@
 // a Yes/No question (No first) for the others.
 #pragma once
 
+#include "main/check/check_common.h"
 #include "main/project/project.h"
-#include "main/shell/check_common.h"
 #include "platform/messages.h"
 
 namespace qlv {

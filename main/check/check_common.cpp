@@ -1,4 +1,4 @@
-#include "main/shell/check_common.h"
+#include "main/check/check_common.h"
 
 #include <algorithm>
 #include <cmath>

@@ -1,4 +1,4 @@
-#include "main/shell/relation_check.h"
+#include "main/check/relation_check.h"
 
 #include <algorithm>
 #include <cstddef>
@@ -8,11 +8,11 @@
 #include <utility>
 #include <vector>
 
+#include "main/check/check_common.h"
+#include "main/check/input_check.h"
+#include "main/check/input_domains.h"
+#include "main/check/relation_finders.h"
 #include "main/project/block_outline.h"
-#include "main/shell/check_common.h"
-#include "main/shell/input_check.h"
-#include "main/shell/input_domains.h"
-#include "main/shell/relation_finders.h"
 #include "rules/block_planes.h"
 #include "rules/input_relations.h"
 #include "rules/load_cases.h"

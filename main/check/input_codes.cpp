@@ -1,4 +1,4 @@
-#include "main/shell/input_codes.h"
+#include "main/check/input_codes.h"
 
 #include <algorithm>
 
