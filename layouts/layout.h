@@ -25,7 +25,7 @@
 // unbound. It tells the slot where the value goes and how that program judges it:
 //   - the main program (main/project/statement_io.h, ProjectWalk): `s.Put(D(p.X))`,
 //     `s.Put(Named(n, "表の数"))` for a count, `s.Put(Range(...))`, `s.Text(str, form)`;
-//   - the engine (engine/core/cal_layout.h, CalWalk): `s.keep(g.x, dom::row, judged)`,
+//   - the engine (engine/input/cal_layout.h, CalWalk): `s.keep(g.x, dom::row, judged)`,
 //     `s.keep(n).named("検討点数")` for a count, `.code(code::row)`, `s.pass_real()` for a value
 //     it does not keep, `s.text(field, size, width)`; `s.line()`/`s.position()` give the place
 //     of the item for a note or a judgement made after later lines.

@@ -441,9 +441,6 @@ inline bool state_on(int state) {
   return state_on(g.case_sw, state);
 }
 
-// Back to the state at process start (every table and count zero, texts empty), in place.
-void reset_engine_data();
-
 // The block-shape table starts each run with empty names and zero values.
 void clear_shb_tables();
 

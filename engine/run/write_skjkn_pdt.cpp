@@ -8,7 +8,7 @@
 #include "engine/core/engine_run.h"
 #include "engine/core/report_file.h"
 #include "engine/core/tables.h"
-#include "engine/core/write_psf_list.h"
+#include "engine/echo/write_psf_list.h"
 #include "engine/quantities/write_sunpozu_dxf.h"
 #include "engine/run/write_skjkn_pza.h"
 #include "platform/cp932.h"

@@ -5,10 +5,10 @@
 #include <optional>
 
 #include "engine/core/blk_vertex.h"
-#include "engine/core/cal_labels.h"
-#include "engine/core/check_relations.h"
 #include "engine/core/engine_run.h"
 #include "engine/core/marume.h"
+#include "engine/input/cal_labels.h"
+#include "engine/input/check_relations.h"
 #include "engine/weight/blk_fields.h"
 #include "engine/weight/div_blk.h"
 #include "platform/numtext.h"

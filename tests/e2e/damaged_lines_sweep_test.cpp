@@ -16,13 +16,14 @@
 #include <string>
 #include <vector>
 
-#include "engine/core/check_relations.h"
 #include "engine/core/engine_run.h"
-#include "engine/core/read_blk.h"
-#include "engine/core/read_dap.h"
-#include "engine/core/read_jkn.h"
-#include "engine/core/read_knt.h"
 #include "engine/core/tables.h"
+#include "engine/input/check_relations.h"
+#include "engine/input/engine_reset.h"
+#include "engine/input/read_blk.h"
+#include "engine/input/read_dap.h"
+#include "engine/input/read_jkn.h"
+#include "engine/input/read_knt.h"
 #include "main/project/block_file.h"
 #include "main/project/conditions_file.h"
 #include "main/project/earth_pressure_file.h"

@@ -14,6 +14,7 @@
 #include "engine/actions/calc_jskajyu.h"
 #include "engine/core/engine_run.h"
 #include "engine/core/tables.h"
+#include "engine/input/engine_reset.h"
 #include "engine/run/run_calc.h"
 #include "platform/messages.h"
 #include "tests/e2e/support/sample_run.h"

@@ -18,7 +18,7 @@
 #include <utility>
 #include <vector>
 
-#include "engine/core/cal_lines.h"
+#include "engine/input/cal_lines.h"
 #include "layouts/blk_layout.h"
 #include "layouts/knt_layout.h"
 #include "main/check/input_check.h"

@@ -19,10 +19,11 @@
 #include <string>
 #include <vector>
 
-#include "engine/core/cal_lines.h"
 #include "engine/core/engine_run.h"
 #include "engine/core/result_tables.h"
 #include "engine/core/tables.h"
+#include "engine/input/cal_lines.h"
+#include "engine/input/engine_reset.h"
 #include "engine/run/run_calc.h"
 #include "main/project/earth_pressure_file.h"
 #include "main/project/load_project.h"

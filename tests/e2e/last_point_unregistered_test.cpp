@@ -12,7 +12,7 @@
 #include <tuple>
 #include <vector>
 
-#include "engine/core/cal_lines.h"
+#include "engine/input/cal_lines.h"
 #include "layouts/knt_layout.h"
 #include "main/check/input_check.h"
 #include "main/check/input_domains.h"

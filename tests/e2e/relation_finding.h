@@ -11,7 +11,7 @@
 #include <set>
 #include <string>
 
-#include "engine/core/check_relations.h"
+#include "engine/input/check_relations.h"
 #include "platform/messages.h"
 #include "rules/input_relations.h"
 #include "tests/e2e/support/changed_sample.h"

@@ -11,6 +11,7 @@
 #include "engine/actions/calc_haatsu.h"
 #include "engine/actions/calc_zansui.h"
 #include "engine/core/tables.h"
+#include "engine/input/engine_reset.h"
 #include "engine/run/run_calc.h"
 #include "platform/messages.h"
 #include "tests/e2e/support/sample_run.h"

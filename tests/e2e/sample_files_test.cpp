@@ -8,11 +8,12 @@
 #include <string>
 
 #include "engine/core/engine_run.h"
-#include "engine/core/read_blk.h"
-#include "engine/core/read_dap.h"
-#include "engine/core/read_jkn.h"
-#include "engine/core/read_knt.h"
 #include "engine/core/tables.h"
+#include "engine/input/engine_reset.h"
+#include "engine/input/read_blk.h"
+#include "engine/input/read_dap.h"
+#include "engine/input/read_jkn.h"
+#include "engine/input/read_knt.h"
 #include "main/project/load_project.h"
 #include "main/project/save_project.h"
 #include "platform/cp932.h"

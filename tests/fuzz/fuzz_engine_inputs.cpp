@@ -5,13 +5,14 @@
 #include <cstddef>
 #include <cstdint>
 
-#include "engine/core/read_blk.h"
-#include "engine/core/read_dap.h"
-#include "engine/core/read_jkn.h"
-#include "engine/core/read_knt.h"
 #include "engine/core/tables.h"
-#include "engine/core/write_chklst.h"
-#include "engine/core/write_psf_csv.h"
+#include "engine/echo/write_chklst.h"
+#include "engine/echo/write_psf_csv.h"
+#include "engine/input/engine_reset.h"
+#include "engine/input/read_blk.h"
+#include "engine/input/read_dap.h"
+#include "engine/input/read_jkn.h"
+#include "engine/input/read_knt.h"
 #include "tests/fuzz/fuzz_support.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {

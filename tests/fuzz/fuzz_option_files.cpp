@@ -4,9 +4,10 @@
 #include <cstddef>
 #include <cstdint>
 
-#include "engine/core/read_options.h"
-#include "engine/core/read_tibulank.h"
 #include "engine/core/tables.h"
+#include "engine/input/engine_reset.h"
+#include "engine/input/read_options.h"
+#include "engine/input/read_tibulank.h"
 #include "tests/fuzz/fuzz_support.h"
 
 namespace {

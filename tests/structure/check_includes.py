@@ -23,6 +23,7 @@ LAYERS = [
     ["engine/run"],
     ["engine/checks", "engine/quantities"],
     ["engine/actions", "engine/weight"],
+    ["engine/input", "engine/echo"],
     ["engine/core"],
     ["rules", "report_files", "layouts"],
     ["platform"],

@@ -9,6 +9,7 @@
 
 #include "engine/core/engine_run.h"
 #include "engine/core/tables.h"
+#include "engine/input/engine_reset.h"
 #include "tests/engine/support/new_project.h"
 #include "tests/engine/support/recording_ui.h"
 #include "tests/support/program_folder.h"

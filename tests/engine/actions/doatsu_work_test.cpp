@@ -2,6 +2,7 @@
 
 #include "engine/actions/doatsu_work.h"
 #include "engine/core/tables.h"
+#include "engine/input/engine_reset.h"
 
 namespace {
 

@@ -6,7 +6,7 @@
 #include <string>
 
 #include "engine/checks/calc_shousa.h"
-#include "engine/core/read_options.h"
+#include "engine/input/read_options.h"
 #include "tests/engine/checks/checks_fixture.h"
 #include "tests/support/program_folder.h"
 

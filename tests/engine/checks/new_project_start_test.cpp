@@ -5,7 +5,7 @@
 
 #include "engine/core/tables.h"
 #include "tests/engine/checks/checks_fixture.h"
-#include "tests/engine/core/chklst_support.h"
+#include "tests/engine/echo/chklst_support.h"
 #include "tests/engine/weight/weight_fixture.h"
 
 namespace {

@@ -6,6 +6,7 @@
 
 #include "engine/core/blk_vertex.h"
 #include "engine/core/tables.h"
+#include "engine/input/engine_reset.h"
 #include "tests/engine/support/new_project.h"
 
 namespace {

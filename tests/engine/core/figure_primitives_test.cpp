@@ -6,6 +6,7 @@
 
 #include "engine/core/figure_primitives.h"
 #include "engine/core/tables.h"
+#include "engine/input/engine_reset.h"
 #include "platform/cp932.h"
 #include "tests/engine/support/new_project.h"
 #include "tests/support/report_reader.h"

@@ -5,6 +5,7 @@
 #include <cmath>
 
 #include "engine/core/tables.h"
+#include "engine/input/engine_reset.h"
 #include "tests/support/rounding_cases.h"
 
 namespace {

@@ -5,6 +5,7 @@
 
 #include "engine/core/progress.h"
 #include "engine/core/tables.h"
+#include "engine/input/engine_reset.h"
 #include "platform/cp932.h"
 #include "tests/engine/support/recording_ui.h"
 

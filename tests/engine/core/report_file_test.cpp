@@ -4,6 +4,7 @@
 
 #include "engine/core/report_file.h"
 #include "engine/core/tables.h"
+#include "engine/input/engine_reset.h"
 #include "platform/cp932.h"
 #include "platform/numtext.h"
 #include "report_files/figure_file.h"

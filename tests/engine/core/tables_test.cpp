@@ -3,6 +3,7 @@
 #include <cstring>
 
 #include "engine/core/tables.h"
+#include "engine/input/engine_reset.h"
 
 namespace {
 

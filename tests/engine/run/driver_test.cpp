@@ -12,6 +12,7 @@
 #include <vector>
 
 #include "engine/core/tables.h"
+#include "engine/input/engine_reset.h"
 #include "engine/run/run_calc.h"
 #include "platform/text_file.h"
 #include "tests/engine/support/recording_ui.h"

@@ -9,6 +9,7 @@
 
 #include "engine/core/result_tables.h"
 #include "engine/core/tables.h"
+#include "engine/input/engine_reset.h"
 #include "engine/run/write_keka_pdt.h"
 #include "engine/run/write_keka_table_pdt.h"
 #include "platform/numtext.h"

@@ -8,6 +8,7 @@
 #include <utility>
 
 #include "engine/core/tables.h"
+#include "engine/input/engine_reset.h"
 #include "tests/engine/support/recording_ui.h"
 #include "tests/support/program_folder.h"
 

@@ -2,11 +2,12 @@
 
 #include <memory>
 
-#include "engine/core/read_blk.h"
-#include "engine/core/read_dap.h"
-#include "engine/core/read_jkn.h"
-#include "engine/core/read_knt.h"
 #include "engine/core/tables.h"
+#include "engine/input/engine_reset.h"
+#include "engine/input/read_blk.h"
+#include "engine/input/read_dap.h"
+#include "engine/input/read_jkn.h"
+#include "engine/input/read_knt.h"
 #include "tests/engine/support/cal_fixtures.h"
 #include "tests/support/jkn_fixture.h"
 #include "tests/support/program_folder.h"

@@ -9,9 +9,9 @@
 #include <string>
 #include <vector>
 
-#include "engine/core/cal_labels.h"
 #include "engine/core/pass_files.h"
 #include "engine/core/tables.h"
+#include "engine/input/cal_labels.h"
 #include "engine/weight/calc_jijyu.h"
 #include "engine/weight/div_blk.h"
 #include "engine/weight/jijyu_tables.h"

@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "engine/core/tables.h"
+#include "engine/input/engine_reset.h"
 #include "engine/weight/calc_furyoku.h"
 #include "engine/weight/calc_jijyu.h"
 #include "engine/weight/jijyu_tables.h"

@@ -7,6 +7,7 @@
 
 #include "engine/core/result_tables.h"
 #include "engine/core/tables.h"
+#include "engine/input/engine_reset.h"
 #include "engine/run/write_hsk_dat.h"
 #include "main/results/hsk_dat.h"
 #include "platform/cp932.h"

@@ -10,6 +10,7 @@
 
 #include "engine/core/result_tables.h"
 #include "engine/core/tables.h"
+#include "engine/input/engine_reset.h"
 #include "engine/run/write_res_dat.h"
 #include "main/results/res_dat.h"
 #include "platform/cp932.h"

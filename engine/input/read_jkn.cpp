@@ -1,0 +1,1053 @@
+#include "engine/input/read_jkn.h"
+
+#include <algorithm>
+
+#include "engine/core/engine_run.h"
+#include "engine/core/tables.h"
+#include "engine/input/cal_labels.h"
+#include "engine/input/cal_layout.h"
+#include "engine/input/cal_lines.h"
+#include "engine/input/check_relations.h"
+#include "layouts/jkn_layout.h"
+#include "rules/input_codes.h"
+#include "rules/input_domains.h"
+#include "rules/input_relations.h"
+#include "rules/relation_points.h"
+
+namespace eng {
+namespace {
+
+constexpr int kGyomuNmWidth = 60;
+constexpr int kTideNmWidth = 15;
+constexpr int kGaiNameWidth = 20;
+
+// The rows of psf_mu that the circular-slip factors fill, in file order.
+constexpr int kSlipRows[] = {1, 5, 6, 7, 8};
+
+// The safety factors by sf_tbl row (5 is the SCP clay factor of a later line; row 6, the
+// allowable toe pressure, is no factor).
+constexpr const ItemDomain* kSfRows[kSfRowMax] = {
+    &dom::sf_slide,    &dom::sf_turn,     &dom::sf_sand, &dom::sf_clay,
+    &dom::sf_scp_sand, &dom::sf_scp_clay, nullptr};
+
+// Lines of the safety factors, judged once the file has told where they are used.
+// 0: not in the file (an older file ends before it).
+struct factor_lines {
+  int sf[kSfRowMax] = {}; // by sf_tbl row
+  int hensin = 0;         // the eccentric-load factor
+};
+
+// Where the conditions read so far use the factors: the states that a tide row switches on, the
+// ground types of the sections in use.
+FactorUse factor_use() {
+  FactorUse u{.kijun = g.kijun, .psf_method = g.psf_method};
+  for (int c = 0; c < kCaseMax; ++c)
+    u.add_case(c, case_on(c));
+  for (int s = 0; s < std::clamp(g.jib_cnt, 0, kJibMax); ++s)
+    u.add_ground(g.jib_tbl[s].type);
+  return u;
+}
+
+static_assert(lay::kJknSections == kJibMax && lay::kJknCases == kCaseMax &&
+              lay::kJknGaiRows == kGaiMax && lay::kJknPoints == kKntMax &&
+              lay::kJknLayers == kLayMax && lay::kJknSpKinds == kSunpoKindMax &&
+              lay::kJknSpPoints == kSunpoPtMax && lay::kJknMoriPoints == kMoriPtMax &&
+              lay::kJknMoriLayers == kMoriLayUsed && lay::kJknSnakaRows == kSnakaLayMax &&
+              lay::kJknFaiRows == kFaiMax && lay::kJknPsfCases == kPsfCaseMax &&
+              lay::kJknSurcharge == kSurRangeMax && lay::kJknTideRows == kTideUsed);
+
+using lay::JknField;
+using lay::JknGroup;
+
+// The engine's side of the conditions file: every field into its table, with its domain or
+// code. A file may end right before the receding-wave lines, the overburden weights or line 180
+// (an older main program wrote it): what follows keeps its defaults. A file that ends anywhere
+// else stops the run in CalLines.
+class JknBinding {
+public:
+  explicit JknBinding(CalLines& in) : in_(&in) {}
+
+  const factor_lines& lines() const { return lines_; }
+
+  void bind(JknField id, const lay::Ix& ix, CalSlot& s);
+
+  bool group(int since, JknGroup grp) {
+    (void)since; // the engine reads the current version
+    group_ = grp;
+    switch (grp) {
+    case JknGroup::HikiOld:
+      if (!in_->ended())
+        return true;
+      no_wave_data();
+      return false;
+    case JknGroup::GammaC:
+      if (!in_->ended())
+        return true;
+      // Without them the overburden weights are those below the mound, and the middle finds
+      // no input either.
+      for (jib_rec& s : g.jib_tbl) {
+        s.gamma_c[0] = s.gamma_b[0];
+        s.gamma_c[1] = s.gamma_b[1];
+      }
+      rest_missing_ = true;
+      return false;
+    case JknGroup::Surcharge2200:
+      rest_missing_ = rest_missing_ || in_->ended();
+      return !rest_missing_;
+    case JknGroup::BaseWidth:
+      // The older six-column partial factors are read: their characteristic column is 1.0.
+      if (!rest_missing_)
+        for (auto& row : g.psf_tbl)
+          row[0] = 1.0;
+      return !rest_missing_;
+    default:
+      return !rest_missing_;
+    }
+  }
+
+  // Once an element's line is read: the factors of an other force, read with its full record,
+  // are judged where a check reads them, which the moments of the line just read tell.
+  void after(JknField id, const lay::Ix& ix) {
+    // An older file's 2 is the shoulder-width method, as the main program reads it.
+    if (id == JknField::JbFpBearingSw && g.jib_tbl[ix[0]].fp_bearing_sw == 2)
+      g.jib_tbl[ix[0]].fp_bearing_sw = 1;
+    if (id != JknField::GaiMSw)
+      return;
+    const int r = ix[0], c = ix[1];
+    const gai_rec& f = g.gai_tbl[r][c];
+    if (psf_line_[r][c] == 0)
+      return;
+    bool considered = false;
+    for (int k = 0; k < g.knt_cnt && k < kKntMax; ++k)
+      considered = considered || f.use[k] == 1;
+    for (int v = 0; v < kPsfVarMax; ++v)
+      if (gai_factor_used(c, v, g.case_sw, use(), f.v, f.h, f.msw, f.mv, f.mh, considered))
+        in_->judge_at(psf_line_[r][c], 5 + v, f.psf[v], dom::gai_factor);
+  }
+
+  // After the walk: whether the earth-pressure reduction factor differs from 1, and the codes
+  // whose use the load cases read later tell: the wave length's switch of each tide row whose
+  // receding wave is computed, the hydrodynamic pressure's switches where a seismic state is
+  // computed, the rule of the uplift's intensity where a receding-wave case computes its uplift.
+  void finish() {
+    if (reduction_line_ > 0)
+      g.doatsu_red_sw = earth_pressure_reduced(g.doatsu_red) ? 1 : 0;
+    judge_earth_pressure_rules();
+    // The vertical component where it is computed; with given resultants the export alone reads it.
+    if (g.doatsu_input != 2)
+      code_at(kei_at_, g.doatsu_kei_sw, code::doatsu_kei_sw);
+    for (int r = 0; r < kTideUsed; ++r)
+      if (case_on(g.case_sw, r, 2))
+        code_at(wave_len_sw_at_[r], g.wave_len_sw[r], code::wave_len_sw);
+    const bool seismic = seismic_state_computed(g.case_sw, g.tide_trial_sw);
+    if (seismic)
+      code_at(dosui_sw_at_, g.dosui_sw, code::dosui_sw);
+    if (seismic && g.dosui_sw == 1)
+      code_at(dosui_ground_sw_at_, g.dosui_ground_sw, code::dosui_ground_sw);
+    if (uplift_computed(g.case_sw, g.uplift_off))
+      code_at(pu_rule_at_, g.pu_rule, code::pu_rule);
+  }
+
+private:
+  void code_at(const ItemPlace& a, int v, const ItemCode& c) const { in_->check_code_at(a, v, c); }
+
+  // The rules of the computed earth pressure, judged once the load cases and the input form are
+  // read: the vertical component's where it is computed (not given as resultants), the
+  // surcharges' ω where the strengths are computed, k' and the strength at the residual water
+  // level where the seismic state computes them.
+  void judge_earth_pressure_rules() const {
+    if (g.doatsu_input != 2)
+      code_at(neg_zero_at_, g.doatsu_neg_zero, code::doatsu_neg_zero);
+    if (g.doatsu_input != 0)
+      return;
+    code_at(sur_w_at_, g.sur_w_rule, code::sur_w_rule);
+    if (!seismic_state_computed(g.case_sw, g.tide_trial_sw))
+      return;
+    code_at(mikake_at_, g.mikake_kh_sw, code::mikake_kh_sw);
+    if (g.mikake_kh_sw == 1 || g.mikake_kh_sw == 3)
+      code_at(rwl_cont_at_, g.rwl_seis_cont, code::rwl_seis_cont);
+  }
+
+  // The file ends before line 124: no receding-wave data.
+  static void no_wave_data() {
+    g.wave_sw = 2;
+    g.wave_formula = 0;
+    for (int r = 0; r < kTideMax; ++r) {
+      g.hiki_old_tide_sw[r] = 2;
+      g.wave_len_sw[r] = g.uplift_off[r] = g.zansui_off[r] = 0;
+      g.wave_hd[r] = g.wave_t[r] = g.wave_l[r] = g.wave_za[r] = g.wave_zb[r] = 0.0;
+    }
+    for (neg_uplift_rec& p : g.neg_uplift_pt)
+      p = neg_uplift_rec{};
+  }
+
+  // Where the factors are used: the method and the states computed are read before the full
+  // partial-factor table.
+  static FactorUse use() { return factor_use(); }
+
+  // Partial-factor row `row` (of psf_tbl), column i of the line: the older six-column table
+  // fills columns 1 to 6, and is replaced by the full table read after it.
+  void partial_factor(CalSlot& s, int row, int i) {
+    if (group_ == JknGroup::PsfShort || group_ == JknGroup::PsfHikiShort)
+      s.keep(g.psf_tbl[row][1 + i], dom::psf_old, false);
+    else
+      s.keep(g.psf_tbl[row][i], dom::psf_rows[row], partial_factor_used(i, use()));
+  }
+
+  // A safety factor's pair (normal, seismic), judged at the end of the file.
+  void safety_factor(CalSlot& s, int row, int i) {
+    lines_.sf[row] = s.line();
+    s.keep(g.sf_tbl[row][i], *kSfRows[row], false);
+  }
+
+  CalLines* in_;
+  JknGroup group_ = JknGroup::VersionLine;
+  bool rest_missing_ = false;
+  factor_lines lines_;
+  int reduction_line_ = 0;
+  ItemPlace pu_rule_at_, dosui_sw_at_, dosui_ground_sw_at_, wave_len_sw_at_[kTideUsed];
+  ItemPlace neg_zero_at_, sur_w_at_, mikake_at_, rwl_cont_at_, kei_at_;
+  // The line of each other force's factors (0: no such force).
+  int psf_line_[kGaiMax][kCaseMax] = {};
+};
+
+void JknBinding::bind(JknField id, const lay::Ix& ix, CalSlot& s) {
+  using F = JknField;
+  const int i = ix[0], j = ix[1], k = ix[2];
+  relation_notes& notes = noted_relations();
+  haimen_rec& h = g.haimen_dat;
+  // The single-layer backfill keeps its values in layer 0; the other layers are carried.
+  const bool single = g.haimen_sw == 1 && i == 0;
+  jib_rec& sec = g.jib_tbl[std::clamp(i, 0, kJibMax - 1)];
+  const bool in_use = i < g.jib_cnt;
+  gai_rec& f = g.gai_tbl[std::clamp(i, 0, kGaiMax - 1)][std::clamp(j, 0, kCaseMax - 1)];
+  const bool anchored = g.ankar_sw == 1;
+  const bool on = g.moritsuchi_sw == 1;
+  switch (id) {
+  case F::DatVersion:
+    s.pass_real();
+    return;
+  case F::JknFileTitle:
+    s.text(g.shori_file, kShoriFileLen, kShoriFileLen - 1);
+    return;
+  case F::JknDate:
+    s.keep(g.run_ymd[i]);
+    return;
+  case F::JknTime:
+    s.keep(g.run_hms[i]);
+    return;
+  case F::GyomuNm:
+    s.text(g.gyomu_nm, kGyomuNmLen, kGyomuNmWidth);
+    return;
+  case F::Kijun:
+    s.keep(g.kijun).code(code::kijun);
+    return;
+  case F::JknSeismicOn:
+    s.keep(g.jkn_seismic_on);
+    return;
+  case F::JknTideOld: // older tide levels
+  case F::JknSpare1:
+  case F::Constant:
+  case F::BlkCnt: // the block file holds every slot
+    s.pass_real();
+    return;
+  // Judged once the load cases tell whether the seismic state is computed.
+  case F::MikakeKhSw:
+    mikake_at_ = s.place();
+    s.keep(g.mikake_kh_sw);
+    return;
+  case F::JknKh:
+    // An entered k' of 0 is stopped before the run by the main program; here it is a
+    // coefficient, read only when it is entered and the seismic state is computed. The other
+    // coefficients of the line are passed over.
+    switch (i) {
+    case 0:
+      s.keep(g.kh_doatsu, dom::kh);
+      return;
+    case 1:
+      s.keep(g.kh_mikake, dom::kh_apparent, g.mikake_kh_sw == 1 && g.jkn_seismic_on == 1);
+      return;
+    case 2:
+      s.keep(g.kh_kansei, dom::kh);
+      return;
+    default:
+      s.pass_real();
+      return;
+    }
+  case F::HaimenSw:
+    s.keep(g.haimen_sw).code(code::haimen_sw);
+    return;
+  // Judged once the study points tell whether an L-shaped block is exported.
+  case F::Kl2SurSw:
+    notes.kl2_sur_sw_at = s.place();
+    s.keep(g.kl2_sur_sw);
+    return;
+  case F::GammaW:
+    s.keep(g.gamma_w, dom::gamma_w);
+    return;
+  case F::JbCnt:
+    s.keep(g.jib_cnt);
+    return;
+  case F::KntCnt:
+    s.keep(g.knt_cnt);
+    return;
+  case F::GaiCnt:
+    s.keep(g.gai_cnt[i]);
+    return;
+  case F::SfSlide:
+    safety_factor(s, 0, i);
+    return;
+  case F::SfTurn:
+    safety_factor(s, 1, i);
+    return;
+  case F::SfSand:
+    safety_factor(s, 2, i);
+    return;
+  case F::SfToeQa:
+    s.keep(g.sf_tbl[6][i], dom::toe_qa);
+    return;
+  case F::SfHensin:
+    lines_.hensin = s.line();
+    s.keep(g.sf_hensin[i], dom::sf_hensin, false);
+    return;
+  // The short forms of the surcharge table; the full form below writes it again.
+  case F::JskajyuX1Short:
+    s.keep(g.jskajyu_x1[i], dom::surcharge_x, false);
+    return;
+  case F::JskajyuX2Short:
+    s.keep(g.jskajyu_x2[i], dom::surcharge_x, false);
+    return;
+  case F::JskajyuQShort:
+    s.keep(g.jskajyu_q[i][j], dom::surcharge, false);
+    return;
+  case F::JskajyuQ2200:
+    s.keep(g.jskajyu_q[i][2 + j], dom::surcharge, false);
+    return;
+  case F::HaimenBeta:
+    s.keep(h.beta, dom::haimen_beta);
+    return;
+  case F::HaimenPhi:
+    s.keep(h.phi[i], dom::soil_phi, single);
+    return;
+  case F::HaimenDelta:
+    s.keep(h.delta[i][j], dom::wall_delta, single);
+    return;
+  case F::HaimenGamma: {
+    if (i == 0)
+      notes.haimen_gamma_line[j] = s.line();
+    s.keep(h.gamma[i][j], dom::soil_gamma, single);
+    return;
+  }
+  // A section in use has one of the six ground types; the others may still be unset (0).
+  case F::JbType:
+    s.keep(sec.type).code(in_use ? code::ground_type.lo : 0, code::ground_type.hi,
+                          code::ground_type.name);
+    return;
+  // Unit weights are judged once the type and D3 tell which pairs the bearing check reads.
+  case F::JbGammaA:
+    notes.jib_gamma_line[i][0] = s.line();
+    s.keep(sec.gamma_a[j], dom::ground_gamma, false);
+    return;
+  case F::JbGammaB:
+    notes.jib_gamma_line[i][1] = s.line();
+    s.keep(sec.gamma_b[j], dom::ground_gamma, false);
+    return;
+  case F::JbGammaC:
+    notes.jib_gamma_line[i][2] = s.line();
+    s.keep(sec.gamma_c[j], dom::ground_gamma, false);
+    return;
+  case F::JbDs:
+    notes.jib_depth_line[i][0] = s.line();
+    s.keep(sec.ds[j], dom::ground_depth, in_use);
+    return;
+  case F::JbDn:
+    notes.jib_depth_line[i][1] = s.line();
+    s.keep(sec.dn[j], dom::ground_depth, in_use);
+    return;
+  // β is read by the sandy formula alone.
+  case F::JbBeta:
+    notes.jib_phi_line[i] = s.line();
+    s.keep(sec.beta, dom::ground_shape, in_use && ground_uses_beta(sec.type));
+    return;
+  case F::JbNr:
+    s.keep(sec.nr, dom::ground_value, in_use);
+    return;
+  case F::JbNq:
+    s.keep(sec.nq, dom::ground_value, in_use);
+    return;
+  case F::JbPhi:
+    s.keep(sec.phi, dom::ground_phi, in_use);
+    return;
+  case F::JbNAvg:
+    s.keep(sec.n_avg, dom::n_value, in_use);
+    return;
+  case F::JbPhiFormula:
+    s.keep(sec.phi_formula);
+    if (in_use && sandy_phi_used(sec.type))
+      s.code(code::phi_formula);
+    return;
+  case F::JbClayK:
+    s.keep(sec.clay_k, dom::ground_value, in_use);
+    return;
+  case F::JbClayC:
+    s.keep(sec.clay_c, dom::ground_value, in_use);
+    return;
+  case F::JbScpAlpha:
+    s.keep(sec.scp_alpha, dom::ground_value, in_use);
+    return;
+  case F::JbScpPhi:
+    s.keep(sec.scp_phi, dom::ground_phi, in_use);
+    return;
+  case F::JbScpGamma:
+    s.keep(sec.scp_gamma, dom::ground_value, in_use);
+    return;
+  case F::JbScpNr:
+    s.keep(sec.scp_nr, dom::ground_value, in_use);
+    return;
+  case F::JbScpNq:
+    s.keep(sec.scp_nq, dom::ground_value, in_use);
+    return;
+  case F::JbScpK:
+    s.keep(sec.scp_k, dom::ground_value, in_use);
+    return;
+  case F::JbScpC:
+    s.keep(sec.scp_c, dom::ground_value, in_use);
+    return;
+  case F::GaiName:
+    // the names of case 2's first rows were never cut to the 20 bytes of the others; the field
+    // still holds 23
+    s.text(f.name, kGaiNameLen, group_ == JknGroup::DosuiSw ? kGaiNameLen - 1 : kGaiNameWidth);
+    return;
+  case F::GaiV:
+    s.keep(f.v, dom::gai_force, false);
+    return;
+  case F::GaiH:
+    s.keep(f.h, dom::gai_force, false);
+    return;
+  case F::GaiX:
+    s.keep(f.x, dom::gai_force, false);
+    return;
+  case F::GaiY:
+    s.keep(f.y, dom::gai_force, false);
+    return;
+  case F::GaiPsf:
+    psf_line_[i][j] = s.line();
+    s.keep(f.psf[k], dom::gai_factor, false);
+    return;
+  case F::GaiUse:
+    // 1 considers the force at the study point, 0 not: no other value means either. Judged in
+    // the full record, the last copy, at the counted points of a computed case.
+    if (group_ == JknGroup::Gai3035 && k < g.knt_cnt &&
+        gai_case_computed(j, g.case_sw, g.tide_trial_sw))
+      s.keep(f.use[k]).code(code::gai_use);
+    else
+      s.keep(f.use[k]);
+    return;
+  // Read where the force counts at a counted point of a computed case.
+  case F::GaiMSw: {
+    s.keep(f.msw);
+    bool considered = false;
+    for (int p = 0; p < std::clamp(g.knt_cnt, 0, kKntMax); ++p)
+      considered = considered || f.use[p] != 0;
+    if (considered && gai_case_computed(j, g.case_sw, g.tide_trial_sw))
+      s.code(code::gai_msw);
+    return;
+  }
+  case F::GaiMV:
+    s.keep(f.mv, dom::gai_force, false);
+    return;
+  case F::GaiMH:
+    s.keep(f.mh, dom::gai_force, false);
+    return;
+  case F::MoritsuchiCnt:
+    s.keep(g.moritsuchi_cnt);
+    return;
+  case F::MoritsuchiX: {
+    if (i == 0)
+      notes.moritsuchi_x_line = s.line();
+    s.keep(g.moritsuchi_x[i], dom::embankment_point);
+    return;
+  }
+  case F::MoritsuchiY:
+    s.keep(g.moritsuchi_y[i], dom::embankment_point);
+    return;
+  case F::MoritsuchiSpare:
+    s.pass_real();
+    return;
+  case F::SpCnt:
+    s.keep(g.sunpo_cnt[i]);
+    return;
+  case F::SpX:
+    s.keep(g.sunpo_x[j][i], dom::dim_point);
+    return;
+  case F::SpY:
+    s.keep(g.sunpo_y[j][i], dom::dim_point);
+    return;
+  // Derived from the load cases, which say whether the receding wave is computed: the check list
+  // alone reads it, printing the wave page for 1 and leaving it out for any other value.
+  case F::JknHikiOn:
+    s.keep(g.wave_sw);
+    return;
+  case F::WaveFormula:
+    s.keep(g.wave_formula).code(code::wave_formula);
+    return;
+  case F::HikiOldTideSw:
+    s.keep(g.hiki_old_tide_sw[i]);
+    return;
+  // Receding-wave items of the older tide scheme: levels, names, values, coefficient, switch,
+  // names.
+  case F::HikiOldTideLv:
+  case F::HikiOldVal:
+  case F::HikiOldCoef:
+  case F::HikiOldSw:
+    s.pass_real();
+    return;
+  case F::HikiOldTideNm:
+  case F::HikiOldName:
+    return;
+  // Judged once the load cases tell whose receding wave is computed; row 3 is carried.
+  case F::WaveLenSw:
+    notes.wave_len_sw_line = s.line();
+    if (i < kTideUsed)
+      wave_len_sw_at_[i] = s.place();
+    s.keep(g.wave_len_sw[i]);
+    return;
+  case F::UpliftOff:
+    s.keep(g.uplift_off[i]).code(code::uplift_off);
+    return;
+  case F::ZansuiOff:
+    s.keep(g.zansui_off[i]).code(code::zansui_off);
+    return;
+  // Row 3 of the tide rows is a spare, carried and never computed.
+  case F::WaveHd:
+    notes.wave_hd_line = s.line();
+    s.keep(g.wave_hd[i], dom::wave_size, i < kTideUsed);
+    return;
+  case F::WaveT:
+    notes.wave_t_line = s.line();
+    s.keep(g.wave_t[i], dom::wave_size, i < kTideUsed);
+    return;
+  case F::WaveL:
+    notes.wave_l_line = s.line();
+    s.keep(g.wave_l[i], dom::wave_size, i < kTideUsed);
+    return;
+  case F::WaveZa:
+    notes.wave_za_line = s.line();
+    s.keep(g.wave_za[i], dom::wave_level, false);
+    return;
+  case F::WaveZb:
+    s.keep(g.wave_zb[i], dom::wave_level, false);
+    return;
+  case F::KntToeX: {
+    neg_uplift_rec& p = g.neg_uplift_pt[i];
+    notes.toe_line[i] = s.line();
+    s.keep(j == 0 ? p.x_front : p.x_rear, dom::toe_point, false);
+    return;
+  }
+  case F::KntToeY: {
+    neg_uplift_rec& p = g.neg_uplift_pt[i];
+    s.keep(j == 0 ? p.y_front : p.y_rear, dom::toe_point, false);
+    return;
+  }
+  // Judged once the load cases tell whether a seismic state is computed.
+  case F::DosuiSw:
+    dosui_sw_at_ = s.place();
+    s.keep(g.dosui_sw);
+    return;
+  case F::SfClay:
+    safety_factor(s, 3, i);
+    return;
+  case F::SfScpSand:
+    safety_factor(s, 4, i);
+    return;
+  case F::SfScpClay:
+    safety_factor(s, 5, i);
+    return;
+  case F::DosuiGroundSw:
+    dosui_ground_sw_at_ = s.place();
+    s.keep(g.dosui_ground_sw);
+    return;
+  case F::DosuiGroundLv:
+    s.keep(g.dosui_ground_lv, dom::dosui_ground_lv, false);
+    return;
+  case F::JknSpare2:
+    s.pass_real();
+    return;
+  case F::JknTopLv:
+    notes.top_lv_line = s.line();
+    s.keep(g.jkn_top_lv, dom::crest_level);
+    return;
+  case F::JbClayCLv:
+    notes.cohesion_lv_line[0] = s.line();
+    s.keep(sec.clay_c_lv, dom::ground_level, in_use);
+    return;
+  case F::JbScpCLv:
+    notes.cohesion_lv_line[1] = s.line();
+    s.keep(sec.scp_c_lv, dom::ground_level, in_use);
+    return;
+  case F::MoritsuchiSw:
+    s.keep(g.moritsuchi_sw).code(code::moritsuchi_sw);
+    return;
+  case F::MoritsuchiLayCnt:
+    s.keep(g.moritsuchi_lay_cnt).named("盛土の土層数");
+    return;
+  case F::MoritsuchiLayTop: {
+    if (i == 0)
+      notes.moritsuchi_lay_line = s.line();
+    s.keep(g.moritsuchi_lay[i].top, dom::embankment_top);
+    return;
+  }
+  case F::MoritsuchiLayGamma:
+    s.keep(g.moritsuchi_lay[i].gamma, dom::embankment_gamma, on);
+    return;
+  case F::MoritsuchiLayGammaW:
+    s.keep(g.moritsuchi_lay[i].gamma_w, dom::embankment_gamma, on);
+    return;
+  case F::DoatsuKeiSw:
+    kei_at_ = notes.doatsu_kei_sw_at = s.place();
+    s.keep(g.doatsu_kei_sw);
+    return;
+  // Judged once the input form and the load cases are read.
+  case F::RwlSeisCont:
+    rwl_cont_at_ = s.place();
+    s.keep(g.rwl_seis_cont);
+    return;
+  case F::DoatsuNegZero:
+    neg_zero_at_ = s.place();
+    s.keep(g.doatsu_neg_zero);
+    return;
+  case F::SurWRule:
+    sur_w_at_ = s.place();
+    s.keep(g.sur_w_rule);
+    return;
+  case F::ZansuiLowSw:
+    s.keep(g.zansui_low_sw).code(code::zansui_low_sw);
+    return;
+  // The base reaction of every computed case reads them.
+  case F::ENegRev:
+    s.keep(g.e_neg_rev).code(code::e_neg_rev);
+    return;
+  case F::ENegAngleSw:
+    s.keep(g.e_neg_angle_sw).code(code::e_neg_angle_sw);
+    return;
+  case F::BackAngleSw:
+    s.keep(g.back_angle_sw).code(code::back_angle_sw);
+    return;
+  case F::Jb2ReactionSw:
+    s.keep(g.jib2_reaction_sw);
+    for (int n = 0; n < std::clamp(g.jib_cnt, 0, kJibMax); ++n)
+      if (second_layer_reaction_read(g.jib_tbl[n].type)) {
+        s.code(code::jib2_reaction);
+        break;
+      }
+    return;
+  case F::HikiRwlRule:
+  case F::HikiRwlDigits:
+  case F::AnkaSpare:
+    s.pass_int();
+    return;
+  // Judged once the load cases tell whether an uplift is computed.
+  case F::PuRule:
+    pu_rule_at_ = s.place();
+    s.keep(g.pu_rule);
+    return;
+  case F::JknPtnOld:
+    s.keep(g.jkn_ptn_old[i]);
+    return;
+  case F::JskajyuBearingSw:
+    s.keep(g.jskajyu_bearing_sw).code(code::jskajyu_bearing_sw);
+    return;
+  case F::JskajyuStabSw:
+    s.keep(g.jskajyu_stab_sw).code(code::jskajyu_stab_sw);
+    return;
+  case F::DoatsuInput:
+    s.keep(g.doatsu_input).code(code::doatsu_input);
+    return;
+  case F::JknTopSw:
+    s.keep(g.jkn_top_sw);
+    return;
+  case F::TideTrialSw:
+    s.keep(g.tide_trial_sw).code(code::tide_trial_sw);
+    return;
+  case F::TideTrialPitch:
+    notes.tide_pitch_line = s.line();
+    s.keep(g.tide_trial_pitch, dom::tide_pitch, g.tide_trial_sw == 1);
+    return;
+  case F::KntNameSw:
+    s.keep(g.knt_name_sw).code(code::knt_name_sw);
+    return;
+  // The embankment's wedges of the computed earth pressure read it.
+  case F::MoritsuchiAngleSw:
+    s.keep(g.moritsuchi_angle_sw);
+    if (g.moritsuchi_sw == 1 && g.doatsu_input == 0)
+      s.code(code::moritsuchi_angle_sw);
+    return;
+  case F::JbFpBearingSw:
+    s.keep(sec.fp_bearing_sw);
+    if (in_use && fp_bearing_read(g.kijun, sec.type))
+      s.code(code::fp_bearing);
+    return;
+  case F::JbMoundL1:
+    s.keep(sec.mound_l1, dom::mound_width, in_use);
+    return;
+  case F::JbMoundS1:
+    s.keep(sec.mound_s1, dom::mound_width, in_use);
+    return;
+  case F::JbMoundL2:
+    s.keep(sec.mound_l2, dom::mound_width, in_use);
+    return;
+  case F::JbMoundS2:
+    s.keep(sec.mound_s2, dom::mound_width, in_use);
+    return;
+  case F::JbExcTl1:
+    s.keep(sec.exc_tl1, dom::mound_width, in_use);
+    return;
+  case F::JbExcTs1:
+    s.keep(sec.exc_ts1, dom::mound_width, in_use);
+    return;
+  case F::JbExcTl2:
+    s.keep(sec.exc_tl2, dom::mound_width, in_use);
+    return;
+  case F::JbExcTs2:
+    s.keep(sec.exc_ts2, dom::mound_width, in_use);
+    return;
+  case F::JbNqGammaSw:
+    s.keep(sec.nq_gamma_sw);
+    if (in_use && nq_gamma_read(g.kijun, sec.type, sec.fp_bearing_sw))
+      s.code(code::nq_gamma);
+    return;
+  case F::MarumeRuleSw:
+    s.keep(g.marume_rule_sw).code(code::marume_rule);
+    return;
+  case F::PsfMethod: {
+    s.keep(g.psf_method).code(code::psf_method);
+    return;
+  }
+  // Column 0 holds the characteristic value's factor, state s the columns 4·s + 1 to 4·s + 4.
+  case F::PsfMu:
+    partial_factor(s, 0, i);
+    return;
+  case F::PsfPh:
+    partial_factor(s, 1, i);
+    return;
+  case F::PsfPv:
+    partial_factor(s, 2, i);
+    return;
+  case F::PsfRwl:
+    partial_factor(s, 3 + j, i);
+    return;
+  case F::PsfGamma:
+    partial_factor(s, 7 + j, i);
+    return;
+  case F::PsfStruct:
+    partial_factor(s, 11, i);
+    return;
+  case F::PsfKh:
+    partial_factor(s, 12, i);
+    return;
+  case F::PsfKhB:
+    partial_factor(s, 13, i);
+    return;
+  case F::PsfKhC:
+    partial_factor(s, 14, i);
+    return;
+  case F::PsfUnity:
+    partial_factor(s, 15, i);
+    return;
+  case F::PsfHikiWave:
+    partial_factor(s, 16, i);
+    return;
+  case F::PsfNegUplift: {
+    // The older table ends here; its characteristic column is 1.0.
+    partial_factor(s, 17, i);
+    return;
+  }
+  // The circular-slip factors fill rows of psf_mu, the older form after a written pair of zeros.
+  case F::PsfSlipZero:
+    s.keep(g.psf_mu[0][i], dom::psf_old, false);
+    return;
+  case F::PsfSlip:
+    if (group_ == JknGroup::PsfSlipShort)
+      s.keep(g.psf_mu[kSlipRows[j]][i], dom::psf_old, false);
+    else
+      s.keep(g.psf_mu[kSlipRows[j]][i], dom::psf_slip_rows[j], partial_factor_used(-1 - i, use()));
+    return;
+  case F::PsfShallowSand:
+    s.keep(g.psf_mu[9][i], dom::psf_shallow_rows[0], partial_factor_used(-1 - i, use()));
+    return;
+  case F::PsfShallowClay:
+    s.keep(g.psf_mu[10][i], dom::psf_shallow_rows[1], partial_factor_used(-1 - i, use()));
+    return;
+  case F::BaseWidthSw:
+    s.keep(g.base_width_sw).code(code::base_width_sw);
+    return;
+  case F::BaseWidth:
+    s.keep(g.base_width, dom::base_width, g.base_width_sw == 1);
+    return;
+  case F::JbNrNqSw:
+    s.keep(sec.nr_nq_sw);
+    if (in_use && sandy_phi_used(sec.type))
+      s.code(code::nr_nq);
+    return;
+  case F::CaseSw:
+    if (i == 0)
+      notes.case_sw_line = s.line();
+    s.keep(g.case_sw[i]).code(code::case_sw);
+    return;
+  case F::CaseTide:
+    notes.case_tide_line = s.line();
+    s.keep(g.case_tide[i], dom::tide_level);
+    return;
+  case F::CaseRwl:
+    s.keep(g.case_rwl[i], dom::tide_rwl);
+    return;
+  case F::CaseTideNm:
+    s.text(g.case_tide_nm[i], kTideNmLen, kTideNmWidth);
+    return;
+  case F::JskajyuX1:
+    notes.surcharge_line[i] = s.line();
+    s.keep(g.jskajyu_x1[i], dom::surcharge_x);
+    return;
+  case F::JskajyuX2:
+    s.keep(g.jskajyu_x2[i], dom::surcharge_x);
+    return;
+  case F::JskajyuQ:
+    s.keep(g.jskajyu_q[i][j], dom::surcharge);
+    return;
+  case F::SnakaK:
+    s.keep(g.snaka_k, dom::snaka_value);
+    return;
+  case F::SnakaF:
+    s.keep(g.snaka_f, dom::snaka_value);
+    return;
+  case F::SnakaLayCnt:
+    notes.snaka_row_line = s.line() + 1;
+    s.keep(g.snaka_lay_cnt);
+    return;
+  case F::SnakaTop:
+    s.keep(g.snaka_top[i], dom::snaka_value);
+    return;
+  case F::SnakaBot:
+    s.keep(g.snaka_bot[i], dom::snaka_value);
+    return;
+  case F::SnakaGamma:
+    s.keep(g.snaka_gamma[i], dom::snaka_gamma);
+    return;
+  case F::SnakaGammaW:
+    s.keep(g.snaka_gamma_w[i], dom::snaka_gamma);
+    return;
+  case F::SnakaQ:
+    s.keep(g.snaka_q, dom::snaka_q);
+    return;
+  case F::JskajyuCaseSw:
+    s.keep(g.jskajyu_case_sw).code(code::jskajyu_case_sw);
+    return;
+  // The table of φ from N values of each ground section in use: (section, row).
+  case F::JbFaiCnt:
+    notes.fai_row_line[i] = s.line() + 1;
+    s.keep(sec.fai_cnt);
+    return;
+  case F::JbFaiLv:
+    s.keep(sec.fai_lv[j], dom::fai_value);
+    return;
+  case F::JbFaiN:
+    s.keep(sec.fai_n[j], dom::n_value);
+    return;
+  case F::JbFaiThk:
+    s.keep(sec.fai_thk[j], dom::thickness);
+    return;
+  case F::JbFaiGamma:
+    s.keep(sec.fai_gamma[j], dom::fai_gamma);
+    return;
+  case F::JbFaiPvo:
+    s.keep(sec.fai_pvo[j], dom::ground_value);
+    return;
+  case F::JbFaiPhi:
+    s.keep(sec.fai_phi[j], dom::ground_phi);
+    return;
+  case F::JbFaiGammaSw:
+    s.keep(sec.fai_gamma_sw);
+    if (in_use && fai_table_read(sec.type, sec.phi_formula))
+      s.code(code::fai_gamma_sw);
+    return;
+  // The main program's dialog copies the one weight into the rows and sums the columns: no
+  // calculation reads these three.
+  case F::JbFaiGammaAll:
+    s.keep(sec.fai_gamma_all, dom::fai_gamma, false);
+    return;
+  case F::JbFaiNSum:
+    s.keep(sec.fai_n_sum, dom::fai_value, false);
+    return;
+  case F::JbFaiNAvg:
+    s.keep(sec.fai_n_avg, dom::fai_value);
+    return;
+  case F::JbFaiPhiSum:
+    s.keep(sec.fai_phi_sum, dom::fai_value, false);
+    return;
+  case F::JbFaiPhiAvg:
+    s.keep(sec.fai_phi_avg, dom::fai_value);
+    return;
+  case F::JbFaiPhiUse:
+    s.keep(sec.fai_phi_use, dom::fai_value);
+    return;
+  // Read by the wave pressure of a receding-wave case.
+  case F::HaatsuLowSw:
+    s.keep(g.hatsu_low_sw);
+    if (state_on(g.case_sw, 2))
+      s.code(code::haatsu_low_sw);
+    return;
+  case F::HaatsuLowLv:
+    s.keep(g.hatsu_low_lv, dom::haatsu_low_lv);
+    return;
+  // Read by the run's writers with the partial-factor method alone, which is read before it.
+  case F::SfAlso:
+    s.keep(g.sf_also);
+    if (g.psf_method == 1)
+      s.code(code::sf_also);
+    return;
+  case F::SnakaSw:
+    s.keep(g.snaka_sw).code(code::snaka_sw);
+    return;
+  case F::AnkaOn:
+    s.keep(g.ankar_sw).code(code::anka_on);
+    return;
+  case F::AnkaAlpha:
+    s.keep(g.ankar_alpha, dom::ankar_angle, anchored);
+    return;
+  case F::AnkaX:
+    s.keep(g.ankar_x, dom::ankar_point, anchored);
+    return;
+  case F::AnkaY:
+    s.keep(g.ankar_y, dom::ankar_point, anchored);
+    return;
+  case F::AnkaPitch:
+    s.keep(g.ankar_pitch, dom::ankar_pitch, anchored);
+    return;
+  // Judged once the blocks and the study points tell whether the weight divides a polygon.
+  case F::BlkDivDir:
+    notes.blk_div_dir_at = s.place();
+    s.keep(g.blk_div_dir);
+    return;
+  case F::AnkaTauA:
+    s.keep(g.ankar_tau_a, dom::ankar_tau_a, anchored);
+    return;
+  case F::AnkaTau:
+    s.keep(g.ankar_tau, dom::ankar_tau, anchored);
+    return;
+  case F::AnkaFs:
+    s.keep(g.ankar_sf[i], dom::ankar_sf, anchored);
+    return;
+  case F::AnkaRound:
+    s.keep(g.ankar_len_unit, dom::ankar_round, anchored);
+    return;
+  case F::AnkaLmin:
+    s.keep(g.ankar_len_min, dom::ankar_len_min, anchored);
+    return;
+  case F::AnkaT:
+    s.keep(g.ankar_t[i], dom::ankar_t, anchored);
+    return;
+  case F::JbD3:
+    s.keep(sec.d3, dom::ground_depth, in_use);
+    return;
+  case F::DoatsuRed:
+    reduction_line_ = s.line();
+    s.keep(g.doatsu_red, dom::doatsu_red);
+    return;
+  // Read at the counted points with the anchor method on.
+  case F::KntAnkaSw:
+    s.keep(g.ankar_knt_sw[i]);
+    if (anchored && i < g.knt_cnt)
+      s.code(code::knt_anka_sw);
+    return;
+  case F::AnkaTasFs:
+    s.keep(g.ankar_tas_div[i], dom::ankar_tas, anchored);
+    return;
+  case F::JknKhDigits:
+    s.keep(g.kh_digits).code(code::kh_digits);
+    return;
+  case F::TentoDSw:
+    s.keep(g.tento_d_sw).code(code::tento_d_sw);
+    return;
+  case F::JbRockQa:
+    s.keep(sec.rock_qa, dom::rock_qa, in_use);
+    return;
+  // Read by the seismic earth and hydrodynamic pressures.
+  case F::DosuiRwlSw:
+    s.keep(g.dosui_rwl_sw);
+    if (seismic_state_computed(g.case_sw, g.tide_trial_sw))
+      s.code(code::dosui_rwl_sw);
+    return;
+  case F::DosuiRwlGamma:
+    s.keep(g.dosui_rwl_gamma, dom::dosui_rwl_gamma, g.dosui_rwl_sw == 1);
+    return;
+  // The single layer's flag, read by the seismic earth pressure with the liquefaction's on.
+  case F::HaimenLaySw:
+    s.keep(h.lay_sw[i]);
+    if (single && g.dosui_rwl_sw == 1 && seismic_state_computed(g.case_sw, g.tide_trial_sw))
+      s.code(code::lyr_liq);
+    return;
+  }
+}
+
+// The safety factors where the checks divide by them: one of 0 or less (also one that did not
+// convert, which stays 0) would pass every check, so the run stops naming it.
+void check_required_factors(const CalLines& in, const factor_lines& lines) {
+  const FactorUse use = factor_use();
+  static constexpr const char* kColumn[2] = {"（常時）", "（地震時）"};
+  auto require = [&](const double(&v)[2], int line, const ItemDomain& d) {
+    // A value the file does not hold (line 0) keeps its default and is not judged here.
+    for (int col = 0; col < 2; ++col)
+      if (line > 0 && safety_factor_used(d, col, use))
+        in.judge_at(line, col + 1, v[col], d, kColumn[col]);
+  };
+  for (int row = 0; row < kSfRowMax; ++row)
+    if (kSfRows[row])
+      require(g.sf_tbl[row], lines.sf[row], *kSfRows[row]);
+  require(g.sf_hensin, lines.hensin, dom::sf_hensin);
+}
+
+// The unit weights of the sections in use that their type's bearing check reads; a file
+// without the overburden's lines gives γc the values of γb, judged on γb's line.
+void check_ground_gammas(const CalLines& in) {
+  const relation_notes& notes = noted_relations();
+  for (int s = 0; s < std::clamp(g.jib_cnt, 0, kJibMax); ++s) {
+    const jib_rec& j = g.jib_tbl[s];
+    const double* pairs[] = {j.gamma_a, j.gamma_b, j.gamma_c};
+    const GroundGammaValuesRead read = ground_gamma_values_read(j.type, j.d3);
+    for (int i = 0; i < 3; ++i) {
+      const int line = notes.jib_gamma_line[s][notes.jib_gamma_line[s][i] > 0 ? i : 1];
+      for (int col = 0; col < 2; ++col)
+        if (read.value[i][col] && line > 0)
+          in.judge_at(line, col + 1, pairs[i][col], dom::ground_gamma);
+    }
+  }
+}
+
+} // namespace
+
+int read_jkn() {
+  relation_notes& notes = noted_relations();
+  notes.top_lv_line = notes.case_tide_line = notes.snaka_row_line = notes.tide_pitch_line = 0;
+  notes.case_sw_line = 0;
+  notes.wave_len_sw_line = notes.wave_hd_line = 0;
+  notes.wave_t_line = notes.wave_l_line = notes.wave_za_line = 0;
+  notes.moritsuchi_lay_line = 0;
+  notes.blk_div_dir_at = notes.kl2_sur_sw_at = notes.doatsu_kei_sw_at = {};
+  for (int& l : notes.haimen_gamma_line)
+    l = 0;
+  for (auto& s : notes.jib_gamma_line)
+    for (int& l : s)
+      l = 0;
+  CalLines in("VNQJKN.CAL", kJknLabel);
+  in.hold_sizes();
+  JknBinding b(in);
+  CalWalk<JknField, JknBinding> walk(in, b);
+  lay::walk_jkn(walk);
+  b.finish();
+  in.end_of_file();
+  check_ground_gammas(in);
+  check_required_factors(in, b.lines());
+  return 0;
+}
+
+} // namespace eng
