@@ -9,7 +9,7 @@
 
 #include "platform/pi.h"
 #include "rules/geometry.h"
-#include "rules/input_relations.h"
+#include "rules/relations/blocks.h"
 
 namespace eng {
 namespace {

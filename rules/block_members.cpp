@@ -10,7 +10,8 @@
 #include "rules/blk_dv.h"
 #include "rules/block_planes.h"
 #include "rules/input_codes.h"
-#include "rules/input_relations.h"
+#include "rules/relations/blocks.h"
+#include "rules/relations/relation.h"
 
 namespace eng {
 namespace {

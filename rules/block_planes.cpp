@@ -5,6 +5,8 @@
 #include <cstddef>
 #include <numbers>
 
+#include "rules/relations/points.h"
+
 namespace eng {
 namespace {
 

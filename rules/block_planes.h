@@ -5,7 +5,7 @@
 #include <optional>
 #include <vector>
 
-#include "rules/input_relations.h"
+#include "rules/relations/blocks.h"
 
 namespace eng {
 

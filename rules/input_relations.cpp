@@ -1,4 +1,14 @@
-#include "rules/input_relations.h"
+#include "rules/kh_trial_steps.h"
+#include "rules/relations/blocks.h"
+#include "rules/relations/factors.h"
+#include "rules/relations/fixed_rules.h"
+#include "rules/relations/ground.h"
+#include "rules/relations/levels.h"
+#include "rules/relations/loads.h"
+#include "rules/relations/passive.h"
+#include "rules/relations/points.h"
+#include "rules/relations/relation.h"
+#include "rules/relations/waves.h"
 
 #include <algorithm>
 #include <array>

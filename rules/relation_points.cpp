@@ -7,8 +7,13 @@
 #include "platform/rounding_rule.h"
 #include "rules/capacities.h"
 #include "rules/design_rwl.h"
-#include "rules/input_relations.h"
 #include "rules/load_cases.h"
+#include "rules/relations/blocks.h"
+#include "rules/relations/fixed_rules.h"
+#include "rules/relations/ground.h"
+#include "rules/relations/levels.h"
+#include "rules/relations/points.h"
+#include "rules/relations/relation.h"
 #include "rules/tide_trial_steps.h"
 
 namespace eng {

@@ -5,7 +5,8 @@
 #include "platform/numtext.h"
 #include "rules/design_rwl.h"
 #include "rules/geometry.h"
-#include "rules/input_relations.h"
+#include "rules/relations/blocks.h"
+#include "rules/relations/levels.h"
 #include "rules/tide_trial_steps.h"
 
 namespace eng {

@@ -11,7 +11,8 @@
 #include "platform/numtext.h"
 #include "platform/record_lines.h"
 #include "platform/text_file.h"
-#include "rules/input_relations.h"
+#include "rules/relations/ground.h"
+#include "rules/relations/relation.h"
 #include "wedge_calc/wedge_ground.h"
 
 namespace wedge {

@@ -6,7 +6,7 @@
 
 #include "engine/actions/knt_force.h"
 #include "platform/cp932.h"
-#include "rules/input_relations.h"
+#include "rules/relations/loads.h"
 
 namespace eng {
 

@@ -11,7 +11,7 @@
 #include "platform/cp932.h"
 #include "platform/numtext.h"
 #include "platform/pi.h"
-#include "rules/input_relations.h"
+#include "rules/relations/waves.h"
 
 namespace eng {
 

@@ -12,7 +12,7 @@
 #include "platform/cp932.h"
 #include "platform/numtext.h"
 #include "rules/active_range.h"
-#include "rules/input_relations.h"
+#include "rules/input_domains.h"
 
 namespace eng {
 

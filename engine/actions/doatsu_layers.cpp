@@ -10,7 +10,7 @@
 #include "engine/core/marume.h"
 #include "platform/numtext.h"
 #include "rules/active_range.h"
-#include "rules/input_relations.h"
+#include "rules/relations/levels.h"
 
 namespace eng {
 

@@ -15,7 +15,7 @@
 #include "platform/cp932.h"
 #include "platform/numtext.h"
 #include "platform/pi.h"
-#include "rules/input_relations.h"
+#include "rules/relations/loads.h"
 
 namespace eng {
 namespace {

@@ -6,7 +6,7 @@
 #include "engine/core/marume.h"
 #include "platform/numtext.h"
 #include "platform/pi.h"
-#include "rules/input_relations.h"
+#include "rules/relations/ground.h"
 
 namespace eng {
 

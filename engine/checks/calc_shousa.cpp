@@ -15,7 +15,8 @@
 #include "engine/core/result_tables.h"
 #include "platform/cp932.h"
 #include "platform/numtext.h"
-#include "rules/input_relations.h"
+#include "rules/relations/blocks.h"
+#include "rules/relations/points.h"
 
 namespace eng {
 

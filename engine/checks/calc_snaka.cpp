@@ -12,7 +12,7 @@
 #include "engine/core/tables.h"
 #include "engine/weight/blk_fields.h"
 #include "engine/weight/jijyu_tables.h"
-#include "rules/input_relations.h"
+#include "rules/relations/loads.h"
 
 namespace eng {
 

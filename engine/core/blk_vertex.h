@@ -7,7 +7,7 @@
 #include <vector>
 
 #include "rules/block_outline.h"
-#include "rules/input_relations.h"
+#include "rules/relations/blocks.h"
 
 namespace eng {
 

@@ -4,7 +4,8 @@
 #include <iterator>
 
 #include "platform/numtext.h"
-#include "rules/input_relations.h"
+#include "rules/block_members.h"
+#include "rules/relations/blocks.h"
 
 namespace eng {
 

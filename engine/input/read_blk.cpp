@@ -10,7 +10,7 @@
 #include "layouts/blk_layout.h"
 #include "rules/input_codes.h"
 #include "rules/input_domains.h"
-#include "rules/input_relations.h"
+#include "rules/relations/blocks.h"
 
 namespace eng {
 namespace {

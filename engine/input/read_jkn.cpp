@@ -11,8 +11,9 @@
 #include "layouts/jkn_layout.h"
 #include "rules/input_codes.h"
 #include "rules/input_domains.h"
-#include "rules/input_relations.h"
 #include "rules/relation_points.h"
+#include "rules/relations/ground.h"
+#include "rules/relations/loads.h"
 
 namespace eng {
 namespace {

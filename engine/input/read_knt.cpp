@@ -12,8 +12,10 @@
 #include "layouts/knt_layout.h"
 #include "rules/input_codes.h"
 #include "rules/input_domains.h"
-#include "rules/input_relations.h"
 #include "rules/relation_points.h"
+#include "rules/relations/blocks.h"
+#include "rules/relations/loads.h"
+#include "rules/relations/passive.h"
 
 namespace eng {
 namespace {

@@ -24,7 +24,7 @@
 #include "platform/file_lookup.h"
 #include "platform/numtext.h"
 #include "platform/text_file.h"
-#include "rules/input_relations.h"
+#include "rules/block_members.h"
 
 namespace eng {
 namespace {

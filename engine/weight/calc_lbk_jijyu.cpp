@@ -15,7 +15,6 @@
 #include "engine/weight/list_ksn_members.h"
 #include "platform/cp932.h"
 #include "platform/numtext.h"
-#include "rules/input_relations.h"
 
 namespace eng {
 namespace {

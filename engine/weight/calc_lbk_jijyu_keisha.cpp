@@ -14,7 +14,7 @@
 #include "engine/weight/list_ksn_members.h"
 #include "platform/numtext.h"
 #include "rules/geometry.h"
-#include "rules/input_relations.h"
+#include "rules/relations/blocks.h"
 
 namespace eng {
 namespace {

@@ -10,7 +10,8 @@
 #include "engine/weight/div_blk.h"
 #include "engine/weight/list_ksn_members.h"
 #include "platform/numtext.h"
-#include "rules/input_relations.h"
+#include "rules/block_members.h"
+#include "rules/relations/blocks.h"
 
 namespace eng {
 namespace {

@@ -8,7 +8,8 @@
 #include "main/project/block_outline.h"
 #include "main/section/block_label.h"
 #include "platform/input_numbers.h"
-#include "rules/input_relations.h"
+#include "rules/relations/blocks.h"
+#include "rules/relations/relation.h"
 
 namespace qlv {
 

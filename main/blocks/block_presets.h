@@ -7,7 +7,8 @@
 #include "main/project/box_domains.h"
 #include "platform/input_numbers.h"
 #include "platform/numtext.h"
-#include "rules/input_relations.h"
+#include "rules/relations/blocks.h"
+#include "rules/relations/factors.h"
 
 namespace qlv {
 

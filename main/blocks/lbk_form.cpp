@@ -11,7 +11,8 @@
 #include "platform/input_numbers.h"
 #include "platform/numtext.h"
 #include "rules/block_members.h"
-#include "rules/input_relations.h"
+#include "rules/relations/blocks.h"
+#include "rules/relations/relation.h"
 
 namespace qlv {
 

@@ -9,7 +9,7 @@
 #include "platform/input_numbers.h"
 #include "platform/numtext.h"
 #include "rules/block_members.h"
-#include "rules/input_relations.h"
+#include "rules/relations/blocks.h"
 
 namespace qlv {
 

@@ -5,8 +5,10 @@
 
 #include "main/project/study_point_file.h"
 #include "platform/input_numbers.h"
-#include "rules/input_relations.h"
 #include "rules/load_cases.h"
+#include "rules/relations/blocks.h"
+#include "rules/relations/factors.h"
+#include "rules/relations/fixed_rules.h"
 
 namespace qlv::check {
 

@@ -12,8 +12,8 @@
 #include "platform/box_findings.h"
 #include "platform/messages.h"
 #include "rules/input_domains.h"
-#include "rules/input_relations.h"
 #include "rules/relation_points.h"
+#include "rules/relations/factors.h"
 
 namespace qlv::check {
 

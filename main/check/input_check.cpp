@@ -18,8 +18,11 @@
 #include "main/section/view_state.h"
 #include "platform/input_numbers.h"
 #include "platform/pi.h"
-#include "rules/input_relations.h"
 #include "rules/load_cases.h"
+#include "rules/relations/fixed_rules.h"
+#include "rules/relations/levels.h"
+#include "rules/relations/loads.h"
+#include "rules/relations/relation.h"
 #include "rules/surcharge_rows.h"
 #include "rules/tide_trial_steps.h"
 

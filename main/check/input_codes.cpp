@@ -2,7 +2,8 @@
 
 #include <algorithm>
 
-#include "rules/input_relations.h"
+#include "rules/relations/levels.h"
+#include "rules/relations/loads.h"
 
 namespace qlv {
 namespace {

@@ -16,9 +16,14 @@
 #include "main/section/block_editor.h"
 #include "main/section/view_state.h"
 #include "platform/numtext.h"
-#include "rules/input_relations.h"
+#include "rules/block_members.h"
 #include "rules/load_cases.h"
 #include "rules/relation_points.h"
+#include "rules/relations/blocks.h"
+#include "rules/relations/fixed_rules.h"
+#include "rules/relations/ground.h"
+#include "rules/relations/levels.h"
+#include "rules/relations/passive.h"
 
 namespace qlv {
 namespace {

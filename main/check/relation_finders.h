@@ -12,8 +12,11 @@
 #include "main/check/check_common.h"
 #include "main/project/project.h"
 #include "rules/block_planes.h"
-#include "rules/input_relations.h"
 #include "rules/relation_points.h"
+#include "rules/relations/blocks.h"
+#include "rules/relations/factors.h"
+#include "rules/relations/loads.h"
+#include "rules/relations/waves.h"
 #include "rules/water_cut.h"
 
 namespace qlv::relation {

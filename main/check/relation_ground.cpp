@@ -22,8 +22,11 @@
 #include "platform/numtext.h"
 #include "platform/pi.h"
 #include "rules/block_planes.h"
-#include "rules/input_relations.h"
 #include "rules/load_cases.h"
+#include "rules/relations/fixed_rules.h"
+#include "rules/relations/ground.h"
+#include "rules/relations/passive.h"
+#include "rules/relations/relation.h"
 #include "rules/surcharge_rows.h"
 
 namespace qlv::relation {

@@ -24,9 +24,14 @@
 #include "platform/file_lookup.h"
 #include "platform/text_file.h"
 #include "rules/block_planes.h"
-#include "rules/input_relations.h"
 #include "rules/load_cases.h"
 #include "rules/option_text.h"
+#include "rules/relations/blocks.h"
+#include "rules/relations/fixed_rules.h"
+#include "rules/relations/ground.h"
+#include "rules/relations/levels.h"
+#include "rules/relations/loads.h"
+#include "rules/relations/relation.h"
 #include "rules/surcharge_rows.h"
 
 namespace qlv::relation {

@@ -23,8 +23,15 @@
 #include "main/section/section_data.h"
 #include "platform/numtext.h"
 #include "rules/block_planes.h"
-#include "rules/input_relations.h"
 #include "rules/load_cases.h"
+#include "rules/relations/blocks.h"
+#include "rules/relations/factors.h"
+#include "rules/relations/fixed_rules.h"
+#include "rules/relations/ground.h"
+#include "rules/relations/loads.h"
+#include "rules/relations/passive.h"
+#include "rules/relations/points.h"
+#include "rules/relations/relation.h"
 #include "rules/surcharge_rows.h"
 
 namespace qlv::relation {

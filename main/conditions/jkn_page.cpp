@@ -5,8 +5,9 @@
 #include "main/conditions/jskajyu_grid.h"
 #include "main/project/text_fields.h"
 #include "platform/input_numbers.h"
-#include "rules/input_relations.h"
 #include "rules/load_cases.h"
+#include "rules/relations/fixed_rules.h"
+#include "rules/relations/loads.h"
 
 namespace qlv {
 namespace {

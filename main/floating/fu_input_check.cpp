@@ -6,7 +6,8 @@
 #include "main/floating/fu_settings.h"
 #include "platform/input_numbers.h"
 #include "rules/footing_type.h"
-#include "rules/input_relations.h"
+#include "rules/relations/blocks.h"
+#include "rules/relations/relation.h"
 
 namespace qlv {
 

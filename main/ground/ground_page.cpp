@@ -5,7 +5,7 @@
 #include "main/project/bearing_factors.h"
 #include "main/section/view_state.h"
 #include "platform/input_numbers.h"
-#include "rules/input_relations.h"
+#include "rules/relations/ground.h"
 
 namespace qlv {
 

@@ -11,7 +11,7 @@
 #include "platform/numtext.h"
 #include "platform/pi.h"
 #include "platform/text_file.h"
-#include "rules/input_relations.h"
+#include "rules/relations/ground.h"
 
 namespace qlv {
 namespace {

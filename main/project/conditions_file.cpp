@@ -11,8 +11,11 @@
 #include "platform/numtext.h"
 #include "rules/input_codes.h"
 #include "rules/input_domains.h"
-#include "rules/input_relations.h"
 #include "rules/load_cases.h"
+#include "rules/relations/blocks.h"
+#include "rules/relations/fixed_rules.h"
+#include "rules/relations/ground.h"
+#include "rules/relations/loads.h"
 
 namespace qlv {
 namespace {

@@ -8,7 +8,7 @@
 
 #include "main/project/project.h"
 #include "platform/messages.h"
-#include "rules/input_relations.h"
+#include "rules/relations/blocks.h"
 
 namespace qlv {
 

@@ -8,8 +8,9 @@
 #include "main/project/layout_io.h"
 #include "main/project/statement_io.h"
 #include "rules/input_codes.h"
-#include "rules/input_relations.h"
 #include "rules/relation_points.h"
+#include "rules/relations/loads.h"
+#include "rules/relations/passive.h"
 
 namespace qlv {
 namespace {

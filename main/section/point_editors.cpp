@@ -4,7 +4,6 @@
 #include <string>
 
 #include "platform/input_numbers.h"
-#include "rules/input_relations.h"
 
 #include "main/section/hit_test.h"
 #include "main/section/section_texts.h"

@@ -8,7 +8,8 @@
 
 #include "main/section/section_texts.h"
 #include "platform/input_numbers.h"
-#include "rules/input_relations.h"
+#include "rules/relations/levels.h"
+#include "rules/relations/relation.h"
 
 namespace qlv {
 namespace {

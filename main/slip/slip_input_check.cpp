@@ -5,7 +5,10 @@
 #include "main/section/section_data.h"
 #include "platform/input_numbers.h"
 #include "rules/input_domains.h"
-#include "rules/input_relations.h"
+#include "rules/relations/blocks.h"
+#include "rules/relations/factors.h"
+#include "rules/relations/levels.h"
+#include "rules/relations/relation.h"
 
 namespace qlv {
 

@@ -5,7 +5,9 @@
 #include <string>
 
 #include "platform/input_numbers.h"
-#include "rules/input_relations.h"
+#include "rules/relations/blocks.h"
+#include "rules/relations/ground.h"
+#include "rules/relations/relation.h"
 
 namespace qlv {
 

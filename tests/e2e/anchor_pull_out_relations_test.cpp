@@ -13,7 +13,8 @@
 #include "main/check/relation_check.h"
 #include "main/project/project.h"
 #include "platform/messages.h"
-#include "rules/input_relations.h"
+#include "rules/relations/loads.h"
+#include "rules/relations/relation.h"
 #include "tests/e2e/support/changed_sample.h"
 
 namespace {

@@ -20,7 +20,10 @@
 #include "main/project/project.h"
 #include "platform/messages.h"
 #include "rules/input_domains.h"
-#include "rules/input_relations.h"
+#include "rules/relations/factors.h"
+#include "rules/relations/ground.h"
+#include "rules/relations/loads.h"
+#include "rules/relations/relation.h"
 #include "tests/e2e/support/changed_sample.h"
 
 namespace {

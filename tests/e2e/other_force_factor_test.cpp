@@ -17,7 +17,7 @@
 #include "main/project/project.h"
 #include "platform/messages.h"
 #include "rules/input_domains.h"
-#include "rules/input_relations.h"
+#include "rules/relations/loads.h"
 #include "tests/e2e/relation_finding.h"
 #include "tests/e2e/support/changed_sample.h"
 

@@ -13,7 +13,7 @@
 
 #include "engine/input/check_relations.h"
 #include "platform/messages.h"
-#include "rules/input_relations.h"
+#include "rules/relations/relation.h"
 #include "tests/e2e/support/changed_sample.h"
 #include "tests/e2e/support/sample_run.h"
 #include "tests/support/program_folder.h"

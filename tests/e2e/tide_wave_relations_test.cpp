@@ -14,7 +14,9 @@
 #include "platform/input_numbers.h"
 #include "platform/messages.h"
 #include "platform/numtext.h"
-#include "rules/input_relations.h"
+#include "rules/relations/levels.h"
+#include "rules/relations/relation.h"
+#include "rules/relations/waves.h"
 #include "tests/e2e/relation_finding.h"
 #include "tests/e2e/support/changed_sample.h"
 

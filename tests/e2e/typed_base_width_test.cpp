@@ -14,7 +14,7 @@
 #include "main/project/block_outline.h"
 #include "main/project/project.h"
 #include "platform/messages.h"
-#include "rules/input_relations.h"
+#include "rules/relations/points.h"
 #include "tests/e2e/relation_finding.h"
 #include "tests/e2e/support/changed_sample.h"
 #include "tests/support/program_folder.h"

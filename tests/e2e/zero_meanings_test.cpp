@@ -20,7 +20,9 @@
 #include "main/project/project.h"
 #include "platform/cp932.h"
 #include "platform/messages.h"
-#include "rules/input_relations.h"
+#include "rules/relations/blocks.h"
+#include "rules/relations/loads.h"
+#include "rules/relations/relation.h"
 #include "tests/e2e/support/changed_sample.h"
 #include "tests/support/program_folder.h"
 

@@ -12,7 +12,7 @@
 #include <vector>
 
 #include "rules/geometry.h"
-#include "rules/input_relations.h"
+#include "rules/relations/blocks.h"
 
 namespace {
 

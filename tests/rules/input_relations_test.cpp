@@ -11,9 +11,15 @@
 #include <utility>
 #include <vector>
 
-#include "rules/input_relations.h"
 #include "rules/load_cases.h"
 #include "rules/relation_points.h"
+#include "rules/relations/blocks.h"
+#include "rules/relations/fixed_rules.h"
+#include "rules/relations/ground.h"
+#include "rules/relations/levels.h"
+#include "rules/relations/loads.h"
+#include "rules/relations/passive.h"
+#include "rules/relations/points.h"
 
 namespace {
 

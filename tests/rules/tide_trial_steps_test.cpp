@@ -10,7 +10,7 @@
 #include <vector>
 
 #include "platform/numtext.h"
-#include "rules/input_relations.h"
+#include "rules/relations/levels.h"
 #include "tests/rules/values_text.h"
 
 namespace {

@@ -8,7 +8,11 @@
 #include <vector>
 
 #include "rules/block_planes.h"
-#include "rules/input_relations.h"
+#include "rules/relations/blocks.h"
+#include "rules/relations/ground.h"
+#include "rules/relations/loads.h"
+#include "rules/relations/points.h"
+#include "rules/relations/waves.h"
 
 namespace {
 

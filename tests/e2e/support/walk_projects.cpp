@@ -7,7 +7,9 @@
 #include "main/section/block_label.h"
 #include "main/section/point_editors.h"
 #include "rules/block_planes.h"
-#include "rules/input_relations.h"
+#include "rules/relations/blocks.h"
+#include "rules/relations/ground.h"
+#include "rules/relations/relation.h"
 
 namespace qlv_test {
 

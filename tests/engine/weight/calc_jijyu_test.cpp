@@ -16,7 +16,7 @@
 #include "engine/weight/div_blk.h"
 #include "engine/weight/jijyu_tables.h"
 #include "platform/cp932.h"
-#include "rules/input_relations.h"
+#include "rules/relations/blocks.h"
 #include "tests/engine/weight/ksn_fixture.h"
 #include "tests/engine/weight/weight_fixture.h"
 

@@ -13,7 +13,9 @@
 #include "main/check/input_check.h"
 #include "main/project/load_project.h"
 #include "platform/console_answers.h"
-#include "rules/input_relations.h"
+#include "rules/relations/fixed_rules.h"
+#include "rules/relations/ground.h"
+#include "rules/relations/points.h"
 #include "tests/support/fake_terminal.h"
 #include "tests/support/scoped_env_var.h"
 

@@ -15,7 +15,8 @@
 #include <vector>
 
 #include "platform/input_numbers.h"
-#include "rules/input_relations.h"
+#include "rules/relations/levels.h"
+#include "rules/relations/relation.h"
 #include "tests/main/conditions/ui/sample_window.h"
 #include "tests/main/shell/grid_typing.h"
 #include "tests/main/shell/qt_app.h"
