@@ -194,7 +194,7 @@ const Stop kStops[] = {
     {"quantities/write_sunpozu_dxf.cpp", "fatal(\"データパスファイル[DT_PATH]", 1,
      Kind::unreachable, kDataPath},
     // The engine core: readers, relations, division, files.
-    {"core/check_relations.cpp", "fatal(f->message)", 1, Kind::foreseen,
+    {"input/check_relations.cpp", "fatal(f->message)", 1, Kind::foreseen,
      "every stop row of the relation table"},
     {"core/data_path.cpp", "fatal(\"データパスファイル (DT_PATH)", 1, Kind::unreachable, kDataPath},
     {"core/engine_file.cpp", "fatal(file_write_failure_text(failure, path, errno))", 1,
@@ -213,23 +213,23 @@ const Stop kStops[] = {
     // The parts above and below a level together, as one piece of the block.
     {"weight/div_nin_blk.cpp", "fatal(over->text, over->caption)", 1, Kind::foreseen,
      "block_division_count"},
-    {"core/read_tibulank.cpp", "fatal(\"アンカーの許容荷重 Tas の安全率に 0 以下の値", 1,
+    {"input/read_tibulank.cpp", "fatal(\"アンカーの許容荷重 Tas の安全率に 0 以下の値", 1,
      Kind::foreseen, "domain"},
-    {"core/read_tibulank.cpp", "fatal(plat::fmt(\"タイブルアンカーファイル (TIBULANK.DAT)", 1,
+    {"input/read_tibulank.cpp", "fatal(plat::fmt(\"タイブルアンカーファイル (TIBULANK.DAT)", 1,
      Kind::unreachable, "the anchor catalogue of the installation"},
-    {"core/write_chklst.cpp", "fatal(plat::fmt(T::kReportFailure", 1, Kind::unreachable,
+    {"echo/write_chklst.cpp", "fatal(plat::fmt(T::kReportFailure", 1, Kind::unreachable,
      "a report file that cannot be written"},
-    {"core/cal_lines.cpp", "fatal(label_ + \" が見つかりません。", 1, Kind::unreachable,
+    {"input/cal_lines.cpp", "fatal(label_ + \" が見つかりません。", 1, Kind::unreachable,
      "a calculation-input file missing from the program folder"},
-    {"core/cal_lines.cpp", "fatal(plat::fmt(\"%s の %d 行目 %d 番目の%s%.*s%s\"", 1, Kind::foreseen,
-     "domain"},
+    {"input/cal_lines.cpp", "fatal(plat::fmt(\"%s の %d 行目 %d 番目の%s%.*s%s\"", 1,
+     Kind::foreseen, "domain"},
     // Every code and count the readers hold to a range the main program judges too: where a box
     // shows it before a run, where none does as it reads the project file, and the counts of
     // lines as it reads them; it writes whole lines of numbers.
-    {"core/cal_lines.cpp", "fatal(label_ + \" の読み込みに失敗しました。", 1, Kind::foreseen,
+    {"input/cal_lines.cpp", "fatal(label_ + \" の読み込みに失敗しました。", 1, Kind::foreseen,
      "code"},
     // A code of an earlier file whose use a later one tells (the blocks' division).
-    {"core/cal_lines.cpp", "fatal(label + \" の読み込みに失敗しました。", 1, Kind::foreseen,
+    {"input/cal_lines.cpp", "fatal(label + \" の読み込みに失敗しました。", 1, Kind::foreseen,
      "code"},
     {"core/engine_run.cpp", "exit_with_mode_flg(-1)", 2, Kind::unreachable,
      "the end of every fatal stop, and a question whose asker has gone (a process)"},

@@ -81,8 +81,9 @@ namespace {
 
 namespace fs = std::filesystem;
 
-// The folders of the four window programs' sources.
-const std::vector<std::string> kProgramFolders = {"main", "engine", "wedge_front", "platform"};
+// The folders of the window programs' sources.
+const std::vector<std::string> kProgramFolders = {"main", "engine", "wedge_front", "viewdyl2",
+                                                  "platform"};
 
 // What the windows are opened with: a sample project and what the engine wrote for it.
 struct Env {

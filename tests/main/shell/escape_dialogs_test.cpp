@@ -701,7 +701,8 @@ TEST(EscapeDialogs, EscAsksBeforeThrowingTypedValuesAway) {
   int found = 0;
   std::set<std::string> keys;
   for (const qlv_test::SourceWidget& sw :
-       qlv_test::scan_widget_sources(kSource, {"main", "engine", "wedge_front", "platform"})
+       qlv_test::scan_widget_sources(kSource,
+                                     {"main", "engine", "wedge_front", "viewdyl2", "platform"})
            .widgets) {
     if (sw.qt_window || std::find(sw.bases.begin(), sw.bases.end(), "QDialog") == sw.bases.end())
       continue;
