@@ -4,6 +4,8 @@
 // its table, and the tests take its lines and fields from here.
 #pragma once
 
+#include <algorithm>
+#include <cstddef>
 #include <initializer_list>
 
 #include "layouts/layout.h"
@@ -77,10 +79,7 @@ enum class JknValue {
         (keep, h.phi[i], dom::soil_phi, single))                                                   \
   FIELD(HaimenDelta, real, angle, 15.0, (put, p.HaimenDelta.at(i).at(j)),                          \
         (keep, h.delta[i][j], dom::wall_delta, single))                                            \
-  FIELD(HaimenGamma, real, unit_weight,                                                            \
-        (j == 0   ? 18.0                                                                           \
-         : j == 1 ? 10.0                                                                           \
-                  : 20.0),                                                                         \
+  FIELD(HaimenGamma, real, unit_weight, lay::jkn_by_index(j, {18.0, 10.0, 20.0}),                  \
         (put, p.HaimenGamma.at(i).at(j)), (own))                                                   \
   FIELD(JbType, whole, code, 0, (own, jb.Type), (own))                                             \
   FIELD(JbGammaA, real, unit_weight, (j == 0 ? 18.0 : 10.0), (put, jb.GammaA[j]), (own))           \
@@ -131,18 +130,12 @@ enum class JknValue {
         (keep, g.hiki_old_tide_sw[i]))                                                             \
   /* the older receding-wave scheme, which the engine passes over */                               \
   FIELD(HikiOldTideLv, real, level, 0, (put, p.HikiOldTideLv.at(i)), (pass_real))                  \
-  FIELD(HikiOldTideNm, text, other,                                                                \
-        (i == 0   ? "H.W.L"                                                                        \
-         : i == 1 ? "L.W.L"                                                                        \
-                  : ""),                                                                           \
+  FIELD(HikiOldTideNm, text, other, lay::jkn_by_index(i, {"H.W.L", "L.W.L", ""}),                  \
         (own, p.HikiOldTideNm.at(i)), (own))                                                       \
   FIELD(HikiOldVal, real, other, 0, (put, p.HikiOldVal.at(i)), (pass_real))                        \
   FIELD(HikiOldCoef, real, other, 0.1, (put, p.HikiOldCoef), (pass_real))                          \
   FIELD(HikiOldSw, whole, other, 0, (put, p.HikiOldSw), (pass_real))                               \
-  FIELD(HikiOldName, text, other,                                                                  \
-        (i == 0   ? "H.W.L"                                                                        \
-         : i == 1 ? "L.W.L"                                                                        \
-                  : ""),                                                                           \
+  FIELD(HikiOldName, text, other, lay::jkn_by_index(i, {"H.W.L", "L.W.L", ""}),                    \
         (own, p.HikiOldName.at(i)), (own))                                                         \
   FIELD(WaveLenSw, whole, code, 0, (put, p.WaveLenSw.at(i)), (own))                                \
   FIELD(UpliftOff, whole, code, 0, (code, p.UpliftOff.at(i), uplift_off),                          \
@@ -226,21 +219,16 @@ enum class JknValue {
   FIELD(MarumeRuleSw, whole, code, 1, (code, p.MarumeRuleSw, marume_rule),                         \
         (code, g.marume_rule_sw, marume_rule))                                                     \
   FIELD(PsfMethod, whole, code, 0, (code, p.PsfMethod, psf_method), (own))                         \
-  FIELD(PsfMu, real, factor, (i == 1 ? 0.6 : 1.0), (put, p.PsfMu.at(i)), (own))                    \
-  FIELD(PsfPh, real, factor,                                                                       \
-        (i == 1 || i == 4 ? 1.15                                                                   \
-         : i == 2         ? 1.3                                                                    \
-                          : 1.0),                                                                          \
+  FIELD(PsfMu, real, factor, lay::jkn_factor(i, {{1, 0.6}}), (put, p.PsfMu.at(i)), (own))          \
+  FIELD(PsfPh, real, factor, lay::jkn_factor(i, {{1, 1.15}, {2, 1.3}, {4, 1.15}}),                 \
         (put, p.PsfPh.at(i)), (own))                                                               \
-  FIELD(PsfPv, real, factor, (i == 1 ? 1.15 : i == 2 ? 1.3 : 1.0), (put, p.PsfPv.at(i)), (own))    \
+  FIELD(PsfPv, real, factor, lay::jkn_factor(i, {{1, 1.15}, {2, 1.3}}), (put, p.PsfPv.at(i)),      \
+        (own))                                                                                     \
   FIELD(PsfUnity, real, factor, 1.0, (put, p.PsfUnity.at(i)), (own))                               \
-  FIELD(PsfRwl, real, factor, (i == 2 ? 1.05 : 1.0), (put, p.PsfRwl.at(j).at(i)), (own))           \
+  FIELD(PsfRwl, real, factor, lay::jkn_factor(i, {{2, 1.05}}), (put, p.PsfRwl.at(j).at(i)), (own)) \
   FIELD(PsfGamma, real, factor, lay::jkn_psf_gamma_reset(j, i), (put, p.PsfGamma.at(j).at(i)),     \
         (own))                                                                                     \
-  FIELD(PsfStruct, real, factor,                                                                   \
-        (i == 6              ? 1.1                                                                 \
-         : i == 9 || i == 10 ? 1.2                                                                 \
-                             : 1.0),                                                               \
+  FIELD(PsfStruct, real, factor, lay::jkn_factor(i, {{6, 1.1}, {9, 1.2}, {10, 1.2}}),              \
         (put, p.PsfStruct.at(i)), (own))                                                           \
   FIELD(PsfKh, real, factor, 1.0, (put, p.PsfKh.at(i)), (own))                                     \
   FIELD(PsfKhB, real, factor, 1.0, (put, p.PsfKhB.at(i)), (own))                                   \
@@ -254,10 +242,7 @@ enum class JknValue {
   FIELD(CaseSw, whole, code, (i < 2 ? 1 : 0), (code, p.CaseSw.at(i), case_sw), (own))              \
   FIELD(CaseTide, real, level, 0, (put, p.CaseTide.at(i)), (own))                                  \
   FIELD(CaseRwl, real, level, 0, (put, p.CaseRwl.at(i)), (keep, g.case_rwl[i], dom::tide_rwl))     \
-  FIELD(CaseTideNm, text, other,                                                                   \
-        (i == 0   ? "L.W.L."                                                                       \
-         : i == 1 ? "H.W.L."                                                                       \
-                  : ""),                                                                           \
+  FIELD(CaseTideNm, text, other, lay::jkn_by_index(i, {"L.W.L.", "H.W.L.", ""}),                   \
         (own, p.CaseTideNm.at(i)), (own))                                                          \
   FIELD(JskajyuX1, real, x_position, 0, (put, p.JskajyuX1.at(i)), (own))                           \
   FIELD(JskajyuX2, real, x_position, 0, (put, p.JskajyuX2.at(i)),                                  \
@@ -378,17 +363,46 @@ inline constexpr JknFieldOf kJknFields[] = {
   QLV_JKN_APPLY(QLV_JKN_CAT(prefix, QLV_JKN_HEAD column), QLV_JKN_UNPACK args,                     \
                 QLV_JKN_UNPACK column)
 
-// A new project's partial factors of the weights' rows (row, factor case p) and of the
-// circular-slip rows (row, state), which are 1 elsewhere.
+// A new project's element i of values that differ by element, the last one for those beyond.
+template <class T> constexpr T jkn_by_index(int i, std::initializer_list<T> values) {
+  return values.begin()[std::min(static_cast<std::size_t>(i), values.size() - 1)];
+}
+// A new project's partial factor of factor case p: 1 but where `set` gives another.
+struct JknFactorAt {
+  int p;
+  double v;
+};
+constexpr double jkn_factor(int p, std::initializer_list<JknFactorAt> set) {
+  for (const JknFactorAt& e : set)
+    if (e.p == p)
+      return e.v;
+  return 1.0;
+}
+// ... of the rows of the weights (reinforced and plain concrete, fill sand, other) and of the
+// circular slip's rows (q, w', tan phi', c', the structural analysis factor) by state.
 constexpr double jkn_psf_gamma_reset(int row, int p) {
-  if (p == 3 && row < 3)
-    return row == 0 ? 0.98 : 1.02;
-  return (p == 1 && row == 0) || (p == 2 && (row == 0 || row == 2)) ? 0.95 : 1.0;
+  switch (row) {
+  case 0:
+    return jkn_factor(p, {{1, 0.95}, {2, 0.95}, {3, 0.98}});
+  case 1:
+    return jkn_factor(p, {{3, 1.02}});
+  case 2:
+    return jkn_factor(p, {{2, 0.95}, {3, 1.02}});
+  default:
+    return 1.0;
+  }
 }
 constexpr double jkn_psf_slip_reset(int row, int state) {
-  if (state == 0 && (row == 2 || row == 3))
-    return row == 2 ? 0.7 : 0.9;
-  return row == 4 && state == 2 ? 1.2 : 1.0;
+  switch (row) {
+  case 2:
+    return jkn_factor(state, {{0, 0.7}});
+  case 3:
+    return jkn_factor(state, {{0, 0.9}});
+  case 4:
+    return jkn_factor(state, {{2, 1.2}});
+  default:
+    return 1.0;
+  }
 }
 
 constexpr Field field(JknField f) {
