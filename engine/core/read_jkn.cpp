@@ -369,6 +369,7 @@ void JknBinding::bind(JknField id, const lay::Ix& ix, CalSlot& s) {
     s.keep(g.moritsuchi_x[i], dom::embankment_point);
     return;
   }
+  // The names of the older receding-wave scheme, passed over.
   case F::HikiOldTideNm:
   case F::HikiOldName:
     return;
