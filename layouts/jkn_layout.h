@@ -4,6 +4,8 @@
 // its table, and the tests take its lines and fields from here.
 #pragma once
 
+#include <algorithm>
+#include <cstddef>
 #include <initializer_list>
 
 #include "layouts/layout.h"
@@ -18,226 +20,322 @@ enum class JknValue {
   zero,  // the constant 0, written as an integer; no program keeps it
 };
 
-// The fields of the conditions file: X(id, value, kind). The indices of an element, where the
-// walk gives them: [i] an element; [s] a ground section; [r, c] a row of a load case, [r, c, k]
-// its element k; [k, e] a backfill layer and its column; [s, u] row u of section s's table.
-#define QLV_JKN_FIELDS(X)                                                                          \
-  X(DatVersion, whole, code)                                                                       \
-  X(JknFileTitle, text, other)                                                                     \
-  X(JknDate, whole, other)                                                                         \
-  X(JknTime, whole, other)                                                                         \
-  X(GyomuNm, text, other)                                                                          \
-  X(Kijun, whole, code)                                                                            \
-  X(JknSeismicOn, whole, code)                                                                     \
-  X(JknTideOld, real, level)                                                                       \
-  X(JknSpare1, whole, other)                                                                       \
-  X(MikakeKhSw, whole, code)                                                                       \
-  X(JknKh, real, seismic)                                                                          \
-  X(HaimenSw, whole, code)                                                                         \
-  X(Constant, zero, other)                                                                         \
-  X(Kl2SurSw, whole, code)                                                                         \
-  X(GammaW, real, unit_weight)                                                                     \
-  X(JbCnt, whole, count)                                                                           \
-  X(BlkCnt, whole, count)                                                                          \
-  X(KntCnt, whole, count)                                                                          \
-  X(GaiCnt, whole, count)                                                                          \
-  X(SfSlide, real, factor)                                                                         \
-  X(SfTurn, real, factor)                                                                          \
-  X(SfSand, real, factor)                                                                          \
-  X(SfToeQa, real, pressure)                                                                       \
-  X(SfHensin, real, factor)                                                                        \
-  X(JskajyuX1Short, real, x_position)                                                              \
-  X(JskajyuX2Short, real, x_position)                                                              \
-  X(JskajyuQShort, real, pressure)                                                                 \
-  X(HaimenBeta, real, angle)                                                                       \
-  X(HaimenPhi, real, angle)                                                                        \
-  X(HaimenDelta, real, angle)                                                                      \
-  X(HaimenGamma, real, unit_weight)                                                                \
-  X(JbType, whole, code)                                                                           \
-  X(JbGammaA, real, unit_weight)                                                                   \
-  X(JbGammaB, real, unit_weight)                                                                   \
-  X(JbDs, real, thickness)                                                                         \
-  X(JbDn, real, depth)                                                                             \
-  X(JbBeta, real, factor)                                                                          \
-  X(JbNr, real, coefficient)                                                                       \
-  X(JbNq, real, coefficient)                                                                       \
-  X(JbPhi, real, angle)                                                                            \
-  X(JbNAvg, real, other)                                                                           \
-  X(JbPhiFormula, whole, code)                                                                     \
-  X(JbClayK, real, coefficient)                                                                    \
-  X(JbClayC, real, pressure)                                                                       \
-  X(JbScpAlpha, real, coefficient)                                                                 \
-  X(JbScpPhi, real, angle)                                                                         \
-  X(JbScpGamma, real, unit_weight)                                                                 \
-  X(JbScpNr, real, coefficient)                                                                    \
-  X(JbScpNq, real, coefficient)                                                                    \
-  X(JbScpK, real, coefficient)                                                                     \
-  X(JbScpC, real, pressure)                                                                        \
-  X(GaiName, text, other)                                                                          \
-  X(GaiV, real, force)                                                                             \
-  X(GaiH, real, force)                                                                             \
-  X(GaiX, real, x_position)                                                                        \
-  X(GaiY, real, level)                                                                             \
-  X(MoritsuchiCnt, whole, count)                                                                   \
-  X(MoritsuchiX, real, x_position)                                                                 \
-  X(MoritsuchiY, real, level)                                                                      \
-  X(MoritsuchiSpare, real, other)                                                                  \
-  X(SpCnt, whole, count)                                                                           \
-  X(SpX, real, length)                                                                             \
-  X(SpY, real, level)                                                                              \
-  X(JknHikiOn, whole, code)                                                                        \
-  X(WaveFormula, whole, code)                                                                      \
-  X(HikiOldTideSw, whole, code)                                                                    \
-  X(HikiOldTideLv, real, level)                                                                    \
-  X(HikiOldTideNm, text, other)                                                                    \
-  X(HikiOldVal, real, other)                                                                       \
-  X(HikiOldCoef, real, other)                                                                      \
-  X(HikiOldSw, whole, other)                                                                       \
-  X(HikiOldName, text, other)                                                                      \
-  X(WaveLenSw, whole, code)                                                                        \
-  X(UpliftOff, whole, code)                                                                        \
-  X(ZansuiOff, whole, code)                                                                        \
-  X(WaveHd, real, length)                                                                          \
-  X(WaveT, real, other)                                                                            \
-  X(WaveL, real, length)                                                                           \
-  X(WaveZa, real, level)                                                                           \
-  X(WaveZb, real, level)                                                                           \
-  X(KntToeX, real, x_position)                                                                     \
-  X(KntToeY, real, level)                                                                          \
-  X(JbGammaC, real, unit_weight)                                                                   \
-  X(DosuiSw, whole, code)                                                                          \
-  X(SfClay, real, factor)                                                                          \
-  X(SfScpSand, real, factor)                                                                       \
-  X(DosuiGroundSw, whole, code)                                                                    \
-  X(DosuiGroundLv, real, level)                                                                    \
-  X(JskajyuQ2200, real, pressure)                                                                  \
-  X(JknSpare2, whole, other)                                                                       \
-  X(JknTopLv, real, level)                                                                         \
-  X(JbClayCLv, real, level)                                                                        \
-  X(JbScpCLv, real, level)                                                                         \
-  X(MoritsuchiSw, whole, code)                                                                     \
-  X(MoritsuchiLayCnt, whole, count)                                                                \
-  X(MoritsuchiLayTop, real, level)                                                                 \
-  X(MoritsuchiLayGamma, real, unit_weight)                                                         \
-  X(MoritsuchiLayGammaW, real, unit_weight)                                                        \
-  X(DoatsuKeiSw, whole, code)                                                                      \
-  X(RwlSeisCont, whole, code)                                                                      \
-  X(DoatsuNegZero, whole, code)                                                                    \
-  X(SurWRule, whole, code)                                                                         \
-  X(ZansuiLowSw, whole, code)                                                                      \
-  X(ENegRev, whole, code)                                                                          \
-  X(ENegAngleSw, whole, code)                                                                      \
-  X(BackAngleSw, whole, code)                                                                      \
-  X(Jb2ReactionSw, whole, code)                                                                    \
-  X(HikiRwlRule, whole, code)                                                                      \
-  X(HikiRwlDigits, whole, count)                                                                   \
-  X(PuRule, whole, code)                                                                           \
-  X(JknPtnOld, whole, code)                                                                        \
-  X(JskajyuBearingSw, whole, code)                                                                 \
-  X(JskajyuStabSw, whole, code)                                                                    \
-  X(DoatsuInput, whole, code)                                                                      \
-  X(JknTopSw, whole, code)                                                                         \
-  X(TideTrialSw, whole, code)                                                                      \
-  X(TideTrialPitch, real, length)                                                                  \
-  X(KntNameSw, whole, code)                                                                        \
-  X(MoritsuchiAngleSw, whole, code)                                                                \
-  X(JbFpBearingSw, whole, code)                                                                    \
-  X(JbMoundL1, real, width)                                                                        \
-  X(JbMoundS1, real, width)                                                                        \
-  X(JbMoundL2, real, width)                                                                        \
-  X(JbMoundS2, real, width)                                                                        \
-  X(JbExcTl1, real, width)                                                                         \
-  X(JbExcTs1, real, width)                                                                         \
-  X(JbExcTl2, real, width)                                                                         \
-  X(JbExcTs2, real, width)                                                                         \
-  X(JbNqGammaSw, whole, code)                                                                      \
-  X(MarumeRuleSw, whole, code)                                                                     \
-  X(PsfMethod, whole, code)                                                                        \
-  X(PsfMu, real, factor)                                                                           \
-  X(PsfPh, real, factor)                                                                           \
-  X(PsfPv, real, factor)                                                                           \
-  X(PsfUnity, real, factor)                                                                        \
-  X(PsfRwl, real, factor)                                                                          \
-  X(PsfGamma, real, factor)                                                                        \
-  X(PsfStruct, real, factor)                                                                       \
-  X(PsfKh, real, factor)                                                                           \
-  X(PsfKhB, real, factor)                                                                          \
-  X(PsfKhC, real, factor)                                                                          \
-  X(PsfHikiWave, real, factor)                                                                     \
-  X(PsfNegUplift, real, factor)                                                                    \
-  X(BaseWidthSw, whole, code)                                                                      \
-  X(BaseWidth, real, length)                                                                       \
-  X(JbNrNqSw, whole, code)                                                                         \
-  X(CaseSw, whole, code)                                                                           \
-  X(CaseTide, real, level)                                                                         \
-  X(CaseRwl, real, level)                                                                          \
-  X(CaseTideNm, text, other)                                                                       \
-  X(JskajyuX1, real, x_position)                                                                   \
-  X(JskajyuX2, real, x_position)                                                                   \
-  X(JskajyuQ, real, pressure)                                                                      \
-  X(PsfSlipZero, zero, other)                                                                      \
-  X(PsfSlip, real, factor)                                                                         \
-  X(SnakaK, real, coefficient)                                                                     \
-  X(SnakaF, real, coefficient)                                                                     \
-  X(SnakaLayCnt, whole, count)                                                                     \
-  X(SnakaTop, real, level)                                                                         \
-  X(SnakaBot, real, level)                                                                         \
-  X(SnakaGamma, real, unit_weight)                                                                 \
-  X(SnakaGammaW, real, unit_weight)                                                                \
-  X(SnakaQ, real, pressure)                                                                        \
-  X(JskajyuCaseSw, whole, code)                                                                    \
-  X(JbFaiCnt, whole, count)                                                                        \
-  X(JbFaiLv, real, level)                                                                          \
-  X(JbFaiN, real, other)                                                                           \
-  X(JbFaiThk, real, thickness)                                                                     \
-  X(JbFaiGamma, real, unit_weight)                                                                 \
-  X(JbFaiPvo, real, pressure)                                                                      \
-  X(JbFaiPhi, real, angle)                                                                         \
-  X(JbFaiGammaSw, whole, code)                                                                     \
-  X(JbFaiGammaAll, real, unit_weight)                                                              \
-  X(JbFaiNSum, real, other)                                                                        \
-  X(JbFaiNAvg, real, other)                                                                        \
-  X(JbFaiPhiSum, real, angle)                                                                      \
-  X(JbFaiPhiAvg, real, angle)                                                                      \
-  X(JbFaiPhiUse, real, angle)                                                                      \
-  X(HaatsuLowSw, whole, code)                                                                      \
-  X(HaatsuLowLv, real, level)                                                                      \
-  X(SfScpClay, real, factor)                                                                       \
-  X(PsfShallowSand, real, factor)                                                                  \
-  X(PsfShallowClay, real, factor)                                                                  \
-  X(SfAlso, whole, code)                                                                           \
-  X(GaiUse, whole, code)                                                                           \
-  X(SnakaSw, whole, code)                                                                          \
-  X(AnkaOn, whole, code)                                                                           \
-  X(AnkaAlpha, real, angle)                                                                        \
-  X(AnkaX, real, x_position)                                                                       \
-  X(AnkaY, real, level)                                                                            \
-  X(AnkaPitch, real, length)                                                                       \
-  X(AnkaSpare, whole, other)                                                                       \
-  X(BlkDivDir, whole, code)                                                                        \
-  X(AnkaTauA, real, pressure)                                                                      \
-  X(AnkaTau, real, pressure)                                                                       \
-  X(AnkaFs, real, factor)                                                                          \
-  X(AnkaRound, real, length)                                                                       \
-  X(AnkaLmin, real, length)                                                                        \
-  X(AnkaT, real, force)                                                                            \
-  X(JbD3, real, thickness)                                                                         \
-  X(DoatsuRed, real, factor)                                                                       \
-  X(GaiPsf, real, factor)                                                                          \
-  X(KntAnkaSw, whole, code)                                                                        \
-  X(AnkaTasFs, real, factor)                                                                       \
-  X(GaiMSw, whole, code)                                                                           \
-  X(GaiMV, real, force)                                                                            \
-  X(GaiMH, real, force)                                                                            \
-  X(JknKhDigits, whole, code)                                                                      \
-  X(TentoDSw, whole, code)                                                                         \
-  X(JbRockQa, real, pressure)                                                                      \
-  X(DosuiRwlSw, whole, code)                                                                       \
-  X(DosuiRwlGamma, real, unit_weight)                                                              \
-  X(HaimenLaySw, whole, code)
+// The fields of the conditions file, FIELD(id, value, kind, reset, main, engine). The indices of
+// an element, where the walk gives them: [i] an element; [s] a ground section; [r, c] a row of a
+// load case, [r, c, k] its element k; [k, e] a backfill layer and its column; [s, u] row u of
+// section s's table.
+//   reset   each element's value in a new project, an expression of its indices i and j; the
+//           project's member initializers hold it
+//   main    where the main program keeps it, in its binding's names (p the project, jb the
+//           ground section, gai the other force):
+//             (put, member)                 as a whole number or a number, by the value
+//             (code, member, row)           held to the codes of its row of eng::code
+//             (own, member)                 bound by a case of its own
+//             (none)                        no member: bound by a case of its own
+//   engine  where the engine keeps it, in its binding's names (g its table, sec the section, f
+//           the other force, h the backfill; in_use, single, anchored, on: where it is judged):
+//             (keep, member[, domain[, judged]])   as CalSlot::keep
+//             (code, member, row)           kept and held to the codes of its row of eng::code
+//             (pass_real), (pass_int)       read and not kept
+//             (own)                         bound by a case of its own
+// Each binding generates the cases of the rows it can (QLV_JKN_COLUMN) and writes a case of its
+// own for the others: its switch has no `default:`, so a row with neither fails the build by name.
+#define QLV_JKN_FIELDS(FIELD)                                                                      \
+  FIELD(DatVersion, whole, code, lay::kJknVersion, (none), (pass_real))                            \
+  FIELD(JknFileTitle, text, other, "", (own, p.JknFileTitle), (own))                               \
+  FIELD(JknDate, whole, other, 0, (put, p.JknDate[i]), (keep, g.run_ymd[i]))                       \
+  FIELD(JknTime, whole, other, 0, (put, p.JknTime[i]), (keep, g.run_hms[i]))                       \
+  FIELD(GyomuNm, text, other, "", (own, p.GyomuNm), (own))                                         \
+  FIELD(Kijun, whole, code, 1, (code, p.Kijun, kijun), (code, g.kijun, kijun))                     \
+  FIELD(JknSeismicOn, whole, code, 1, (put, p.JknSeismicOn), (keep, g.jkn_seismic_on))             \
+  /* the older tide levels, which the engine passes over */                                        \
+  FIELD(JknTideOld, real, level, 0, (put, p.JknTideOld[i]), (pass_real))                           \
+  FIELD(JknSpare1, whole, other, 2, (put, p.JknSpare1), (pass_real))                               \
+  FIELD(MikakeKhSw, whole, code, 1, (put, p.MikakeKhSw), (own))                                    \
+  FIELD(JknKh, real, seismic, (i == 0 || i == 2 ? 0.1 : 0.0), (put, p.JknKh[i]), (own))            \
+  FIELD(HaimenSw, whole, code, 1, (code, p.HaimenSw, haimen_sw), (code, g.haimen_sw, haimen_sw))   \
+  FIELD(Constant, zero, other, 0, (none), (pass_real))                                             \
+  FIELD(Kl2SurSw, whole, code, 1, (put, p.Kl2SurSw), (own))                                        \
+  FIELD(GammaW, real, unit_weight, 10.1, (put, p.GammaW), (keep, g.gamma_w, dom::gamma_w))         \
+  FIELD(JbCnt, whole, count, 0, (own, p.JbCnt), (keep, g.jib_cnt))                                 \
+  /* the engine takes the blocks from the block file, which holds every slot */                    \
+  FIELD(BlkCnt, whole, count, 0, (own, p.BlkCnt), (pass_real))                                     \
+  FIELD(KntCnt, whole, count, 0, (own, p.KntCnt), (keep, g.knt_cnt))                               \
+  FIELD(GaiCnt, whole, count, 0, (own, p.GaiCnt.at(i)), (keep, g.gai_cnt[i]))                      \
+  FIELD(SfSlide, real, factor, (i == 0 ? 1.2 : 1.0), (put, p.SfSlide[i]), (own))                   \
+  FIELD(SfTurn, real, factor, (i == 0 ? 1.2 : 1.1), (put, p.SfTurn[i]), (own))                     \
+  FIELD(SfSand, real, factor, 2.5, (put, p.SfSand[i]), (own))                                      \
+  FIELD(SfToeQa, real, pressure, 400.0, (put, p.SfToeQa[i]), (keep, g.sf_tbl[6][i], dom::toe_qa))  \
+  FIELD(SfHensin, real, factor, 1.0, (put, p.SfHensin[i]), (own))                                  \
+  /* the short forms of the surcharge table; the full form below writes it again */                \
+  FIELD(JskajyuX1Short, real, x_position, 0, (put, p.JskajyuX1.at(i)),                             \
+        (keep, g.jskajyu_x1[i], dom::surcharge_x, false))                                          \
+  FIELD(JskajyuX2Short, real, x_position, 0, (put, p.JskajyuX2.at(i)),                             \
+        (keep, g.jskajyu_x2[i], dom::surcharge_x, false))                                          \
+  FIELD(JskajyuQShort, real, pressure, 0, (put, p.JskajyuQ.at(i).at(j)),                           \
+        (keep, g.jskajyu_q[i][j], dom::surcharge, false))                                          \
+  FIELD(HaimenBeta, real, angle, 0, (put, p.HaimenBeta), (keep, h.beta, dom::haimen_beta))         \
+  FIELD(HaimenPhi, real, angle, 40.0, (put, p.HaimenPhi.at(i)),                                    \
+        (keep, h.phi[i], dom::soil_phi, single))                                                   \
+  FIELD(HaimenDelta, real, angle, 15.0, (put, p.HaimenDelta.at(i).at(j)),                          \
+        (keep, h.delta[i][j], dom::wall_delta, single))                                            \
+  FIELD(HaimenGamma, real, unit_weight, lay::jkn_by_index(j, {18.0, 10.0, 20.0}),                  \
+        (put, p.HaimenGamma.at(i).at(j)), (own))                                                   \
+  FIELD(JbType, whole, code, 0, (own, jb.Type), (own))                                             \
+  FIELD(JbGammaA, real, unit_weight, (j == 0 ? 18.0 : 10.0), (put, jb.GammaA[j]), (own))           \
+  FIELD(JbGammaB, real, unit_weight, (j == 0 ? 18.0 : 10.0), (put, jb.GammaB[j]), (own))           \
+  FIELD(JbDs, real, thickness, 0, (put, jb.Ds[j]), (own))                                          \
+  FIELD(JbDn, real, depth, 0, (put, jb.Dn[j]), (own))                                              \
+  FIELD(JbBeta, real, factor, 0.5, (put, jb.Beta), (own))                                          \
+  FIELD(JbNr, real, coefficient, 0, (put, jb.Nr), (keep, sec.nr, dom::ground_value, in_use))       \
+  FIELD(JbNq, real, coefficient, 0, (put, jb.Nq), (keep, sec.nq, dom::ground_value, in_use))       \
+  FIELD(JbPhi, real, angle, 0, (put, jb.Phi), (keep, sec.phi, dom::ground_phi, in_use))            \
+  FIELD(JbNAvg, real, other, 0, (put, jb.NAvg), (keep, sec.n_avg, dom::n_value, in_use))           \
+  FIELD(JbPhiFormula, whole, code, 1, (own, jb.PhiFormula), (own))                                 \
+  FIELD(JbClayK, real, coefficient, 0, (put, jb.ClayK),                                            \
+        (keep, sec.clay_k, dom::ground_value, in_use))                                             \
+  FIELD(JbClayC, real, pressure, 0, (put, jb.ClayC),                                               \
+        (keep, sec.clay_c, dom::ground_value, in_use))                                             \
+  FIELD(JbScpAlpha, real, coefficient, 0, (put, jb.ScpAlpha),                                      \
+        (keep, sec.scp_alpha, dom::ground_value, in_use))                                          \
+  FIELD(JbScpPhi, real, angle, 0, (put, jb.ScpPhi), (keep, sec.scp_phi, dom::ground_phi, in_use))  \
+  FIELD(JbScpGamma, real, unit_weight, 10.0, (put, jb.ScpGamma),                                   \
+        (keep, sec.scp_gamma, dom::ground_value, in_use))                                          \
+  FIELD(JbScpNr, real, coefficient, 0, (put, jb.ScpNr),                                            \
+        (keep, sec.scp_nr, dom::ground_value, in_use))                                             \
+  FIELD(JbScpNq, real, coefficient, 0, (put, jb.ScpNq),                                            \
+        (keep, sec.scp_nq, dom::ground_value, in_use))                                             \
+  FIELD(JbScpK, real, coefficient, 0, (put, jb.ScpK),                                              \
+        (keep, sec.scp_k, dom::ground_value, in_use))                                              \
+  FIELD(JbScpC, real, pressure, 0, (put, jb.ScpC), (keep, sec.scp_c, dom::ground_value, in_use))   \
+  FIELD(GaiName, text, other, "", (own, gai.Name), (own))                                          \
+  FIELD(GaiV, real, force, 0, (put, gai.V), (keep, f.v, dom::gai_force, false))                    \
+  FIELD(GaiH, real, force, 0, (put, gai.H), (keep, f.h, dom::gai_force, false))                    \
+  FIELD(GaiX, real, x_position, 0, (put, gai.X), (keep, f.x, dom::gai_force, false))               \
+  FIELD(GaiY, real, level, 0, (put, gai.Y), (keep, f.y, dom::gai_force, false))                    \
+  FIELD(MoritsuchiCnt, whole, count, 0, (own, p.MoritsuchiCnt), (keep, g.moritsuchi_cnt))          \
+  FIELD(MoritsuchiX, real, x_position, 0, (put, p.MoritsuchiX.at(i)), (own))                       \
+  FIELD(MoritsuchiY, real, level, 0, (put, p.MoritsuchiY.at(i)),                                   \
+        (keep, g.moritsuchi_y[i], dom::embankment_point))                                          \
+  FIELD(MoritsuchiSpare, real, other, 0, (put, p.MoritsuchiSpare.at(i).at(j)), (pass_real))        \
+  FIELD(SpCnt, whole, count, 0, (own, p.SpCnt.at(i)), (keep, g.sunpo_cnt[i]))                      \
+  FIELD(SpX, real, length, 0, (put, p.SpX.at(i).at(j)), (keep, g.sunpo_x[j][i], dom::dim_point))   \
+  FIELD(SpY, real, level, 0, (put, p.SpY.at(i).at(j)), (keep, g.sunpo_y[j][i], dom::dim_point))    \
+  /* derived from the load cases, which say whether the receding wave is computed: the engine's */ \
+  /* check list alone reads it, printing the wave page for 1 and leaving it out for others */      \
+  FIELD(JknHikiOn, whole, code, 2, (own, p.JknHikiOn), (keep, g.wave_sw))                          \
+  FIELD(WaveFormula, whole, code, 0, (code, p.WaveFormula, wave_formula),                          \
+        (code, g.wave_formula, wave_formula))                                                      \
+  FIELD(HikiOldTideSw, whole, code, (i == 0 ? 1 : 0), (put, p.HikiOldTideSw.at(i)),                \
+        (keep, g.hiki_old_tide_sw[i]))                                                             \
+  /* the older receding-wave scheme, which the engine passes over */                               \
+  FIELD(HikiOldTideLv, real, level, 0, (put, p.HikiOldTideLv.at(i)), (pass_real))                  \
+  FIELD(HikiOldTideNm, text, other, lay::jkn_by_index(i, {"H.W.L", "L.W.L", ""}),                  \
+        (own, p.HikiOldTideNm.at(i)), (own))                                                       \
+  FIELD(HikiOldVal, real, other, 0, (put, p.HikiOldVal.at(i)), (pass_real))                        \
+  FIELD(HikiOldCoef, real, other, 0.1, (put, p.HikiOldCoef), (pass_real))                          \
+  FIELD(HikiOldSw, whole, other, 0, (put, p.HikiOldSw), (pass_real))                               \
+  FIELD(HikiOldName, text, other, lay::jkn_by_index(i, {"H.W.L", "L.W.L", ""}),                    \
+        (own, p.HikiOldName.at(i)), (own))                                                         \
+  FIELD(WaveLenSw, whole, code, 0, (put, p.WaveLenSw.at(i)), (own))                                \
+  FIELD(UpliftOff, whole, code, 0, (code, p.UpliftOff.at(i), uplift_off),                          \
+        (code, g.uplift_off[i], uplift_off))                                                       \
+  FIELD(ZansuiOff, whole, code, 0, (code, p.ZansuiOff.at(i), zansui_off),                          \
+        (code, g.zansui_off[i], zansui_off))                                                       \
+  FIELD(WaveHd, real, length, 0, (put, p.WaveHd.at(i)), (own))                                     \
+  FIELD(WaveT, real, other, 0, (put, p.WaveT.at(i)), (own))                                        \
+  FIELD(WaveL, real, length, 0, (put, p.WaveL.at(i)), (own))                                       \
+  FIELD(WaveZa, real, level, 0, (put, p.WaveZa.at(i)), (own))                                      \
+  FIELD(WaveZb, real, level, 0, (put, p.WaveZb.at(i)),                                             \
+        (keep, g.wave_zb[i], dom::wave_level, false))                                              \
+  FIELD(KntToeX, real, x_position, 9999.0, (put, p.KntToe.at(i).X.at(j)), (own))                   \
+  FIELD(KntToeY, real, level, 9999.0, (put, p.KntToe.at(i).Y.at(j)), (own))                        \
+  FIELD(JbGammaC, real, unit_weight, (j == 0 ? 18.0 : 10.0), (put, jb.GammaC[j]), (own))           \
+  FIELD(DosuiSw, whole, code, 2, (put, p.DosuiSw), (own))                                          \
+  FIELD(SfClay, real, factor, 1.5, (put, p.SfClay[i]), (own))                                      \
+  FIELD(SfScpSand, real, factor, 2.5, (put, p.SfScpSand[i]), (own))                                \
+  FIELD(DosuiGroundSw, whole, code, 0, (put, p.DosuiGroundSw), (own))                              \
+  FIELD(DosuiGroundLv, real, level, 0, (put, p.DosuiGroundLv),                                     \
+        (keep, g.dosui_ground_lv, dom::dosui_ground_lv, false))                                    \
+  FIELD(JskajyuQ2200, real, pressure, 0, (none),                                                   \
+        (keep, g.jskajyu_q[i][2 + j], dom::surcharge, false))                                      \
+  FIELD(JknSpare2, whole, other, 2, (put, p.JknSpare2), (pass_real))                               \
+  FIELD(JknTopLv, real, level, 0, (put, p.JknTopLv), (own))                                        \
+  FIELD(JbClayCLv, real, level, 0, (put, jb.ClayCLv), (own))                                       \
+  FIELD(JbScpCLv, real, level, 0, (put, jb.ScpCLv), (own))                                         \
+  FIELD(MoritsuchiSw, whole, code, 0, (code, p.MoritsuchiSw, moritsuchi_sw),                       \
+        (code, g.moritsuchi_sw, moritsuchi_sw))                                                    \
+  FIELD(MoritsuchiLayCnt, whole, count, 0, (own, p.MoritsuchiLayCnt), (own))                       \
+  FIELD(MoritsuchiLayTop, real, level, 0, (put, p.MoritsuchiLayTop.at(i)), (own))                  \
+  FIELD(MoritsuchiLayGamma, real, unit_weight, 0, (put, p.MoritsuchiLayGamma.at(i)),               \
+        (keep, g.moritsuchi_lay[i].gamma, dom::embankment_gamma, on))                              \
+  FIELD(MoritsuchiLayGammaW, real, unit_weight, 0, (put, p.MoritsuchiLayGammaW.at(i)),             \
+        (keep, g.moritsuchi_lay[i].gamma_w, dom::embankment_gamma, on))                            \
+  FIELD(DoatsuKeiSw, whole, code, 1, (put, p.DoatsuKeiSw), (own))                                  \
+  FIELD(RwlSeisCont, whole, code, 0, (put, p.RwlSeisCont), (own))                                  \
+  FIELD(DoatsuNegZero, whole, code, 0, (put, p.DoatsuNegZero), (own))                              \
+  FIELD(SurWRule, whole, code, 2, (put, p.SurWRule), (own))                                        \
+  FIELD(ZansuiLowSw, whole, code, 0, (code, p.ZansuiLowSw, zansui_low_sw),                         \
+        (code, g.zansui_low_sw, zansui_low_sw))                                                    \
+  /* the base reaction of every computed case reads these three */                                 \
+  FIELD(ENegRev, whole, code, 0, (code, p.ENegRev, e_neg_rev), (code, g.e_neg_rev, e_neg_rev))     \
+  FIELD(ENegAngleSw, whole, code, 1, (code, p.ENegAngleSw, e_neg_angle_sw),                        \
+        (code, g.e_neg_angle_sw, e_neg_angle_sw))                                                  \
+  FIELD(BackAngleSw, whole, code, 0, (code, p.BackAngleSw, back_angle_sw),                         \
+        (code, g.back_angle_sw, back_angle_sw))                                                    \
+  FIELD(Jb2ReactionSw, whole, code, 1, (own, p.Jb2ReactionSw), (own))                              \
+  FIELD(HikiRwlRule, whole, code, 0, (put, p.HikiRwlRule), (pass_int))                             \
+  FIELD(HikiRwlDigits, whole, count, 3, (put, p.HikiRwlDigits), (pass_int))                        \
+  FIELD(PuRule, whole, code, 0, (put, p.PuRule), (own))                                            \
+  FIELD(JknPtnOld, whole, code, (i < 2 ? 1 : 0), (put, p.JknPtnOld.at(i)),                         \
+        (keep, g.jkn_ptn_old[i]))                                                                  \
+  FIELD(JskajyuBearingSw, whole, code, 0, (code, p.JskajyuBearingSw, jskajyu_bearing_sw),          \
+        (code, g.jskajyu_bearing_sw, jskajyu_bearing_sw))                                          \
+  FIELD(JskajyuStabSw, whole, code, 0, (code, p.JskajyuStabSw, jskajyu_stab_sw),                   \
+        (code, g.jskajyu_stab_sw, jskajyu_stab_sw))                                                \
+  FIELD(DoatsuInput, whole, code, 0, (code, p.DoatsuInput, doatsu_input),                          \
+        (code, g.doatsu_input, doatsu_input))                                                      \
+  FIELD(JknTopSw, whole, code, 0, (put, p.JknTopSw), (keep, g.jkn_top_sw))                         \
+  FIELD(TideTrialSw, whole, code, 0, (code, p.TideTrialSw, tide_trial_sw),                         \
+        (code, g.tide_trial_sw, tide_trial_sw))                                                    \
+  FIELD(TideTrialPitch, real, length, 0.1, (put, p.TideTrialPitch), (own))                         \
+  FIELD(KntNameSw, whole, code, 0, (code, p.KntNameSw, knt_name_sw),                               \
+        (code, g.knt_name_sw, knt_name_sw))                                                        \
+  FIELD(MoritsuchiAngleSw, whole, code, 0, (own, p.MoritsuchiAngleSw), (own))                      \
+  FIELD(JbFpBearingSw, whole, code, 0, (own, jb.FpBearingSw), (own))                               \
+  FIELD(JbMoundL1, real, width, 0, (put, jb.MoundL1),                                              \
+        (keep, sec.mound_l1, dom::mound_width, in_use))                                            \
+  FIELD(JbMoundS1, real, width, 0, (put, jb.MoundS1),                                              \
+        (keep, sec.mound_s1, dom::mound_width, in_use))                                            \
+  FIELD(JbMoundL2, real, width, 0, (put, jb.MoundL2),                                              \
+        (keep, sec.mound_l2, dom::mound_width, in_use))                                            \
+  FIELD(JbMoundS2, real, width, 0, (put, jb.MoundS2),                                              \
+        (keep, sec.mound_s2, dom::mound_width, in_use))                                            \
+  FIELD(JbExcTl1, real, width, 0, (put, jb.ExcTl1), (keep, sec.exc_tl1, dom::mound_width, in_use)) \
+  FIELD(JbExcTs1, real, width, 0, (put, jb.ExcTs1), (keep, sec.exc_ts1, dom::mound_width, in_use)) \
+  FIELD(JbExcTl2, real, width, 0, (put, jb.ExcTl2), (keep, sec.exc_tl2, dom::mound_width, in_use)) \
+  FIELD(JbExcTs2, real, width, 0, (put, jb.ExcTs2), (keep, sec.exc_ts2, dom::mound_width, in_use)) \
+  FIELD(JbNqGammaSw, whole, code, 0, (own, jb.NqGammaSw), (own))                                   \
+  FIELD(MarumeRuleSw, whole, code, 1, (code, p.MarumeRuleSw, marume_rule),                         \
+        (code, g.marume_rule_sw, marume_rule))                                                     \
+  FIELD(PsfMethod, whole, code, 0, (code, p.PsfMethod, psf_method), (own))                         \
+  FIELD(PsfMu, real, factor, lay::jkn_factor(i, {{1, 0.6}}), (put, p.PsfMu.at(i)), (own))          \
+  FIELD(PsfPh, real, factor, lay::jkn_factor(i, {{1, 1.15}, {2, 1.3}, {4, 1.15}}),                 \
+        (put, p.PsfPh.at(i)), (own))                                                               \
+  FIELD(PsfPv, real, factor, lay::jkn_factor(i, {{1, 1.15}, {2, 1.3}}), (put, p.PsfPv.at(i)),      \
+        (own))                                                                                     \
+  FIELD(PsfUnity, real, factor, 1.0, (put, p.PsfUnity.at(i)), (own))                               \
+  FIELD(PsfRwl, real, factor, lay::jkn_factor(i, {{2, 1.05}}), (put, p.PsfRwl.at(j).at(i)), (own)) \
+  FIELD(PsfGamma, real, factor, lay::jkn_psf_gamma_reset(j, i), (put, p.PsfGamma.at(j).at(i)),     \
+        (own))                                                                                     \
+  FIELD(PsfStruct, real, factor, lay::jkn_factor(i, {{6, 1.1}, {9, 1.2}, {10, 1.2}}),              \
+        (put, p.PsfStruct.at(i)), (own))                                                           \
+  FIELD(PsfKh, real, factor, 1.0, (put, p.PsfKh.at(i)), (own))                                     \
+  FIELD(PsfKhB, real, factor, 1.0, (put, p.PsfKhB.at(i)), (own))                                   \
+  FIELD(PsfKhC, real, factor, 1.0, (put, p.PsfKhC.at(i)), (own))                                   \
+  FIELD(PsfHikiWave, real, factor, 1.0, (put, p.PsfHikiWave.at(i)), (own))                         \
+  FIELD(PsfNegUplift, real, factor, 1.0, (put, p.PsfNegUplift.at(i)), (own))                       \
+  FIELD(BaseWidthSw, whole, code, 0, (code, p.BaseWidthSw, base_width_sw),                         \
+        (code, g.base_width_sw, base_width_sw))                                                    \
+  FIELD(BaseWidth, real, length, 0, (put, p.BaseWidth), (own))                                     \
+  FIELD(JbNrNqSw, whole, code, 0, (own, jb.NrNqSw), (own))                                         \
+  FIELD(CaseSw, whole, code, (i < 2 ? 1 : 0), (code, p.CaseSw.at(i), case_sw), (own))              \
+  FIELD(CaseTide, real, level, 0, (put, p.CaseTide.at(i)), (own))                                  \
+  FIELD(CaseRwl, real, level, 0, (put, p.CaseRwl.at(i)), (keep, g.case_rwl[i], dom::tide_rwl))     \
+  FIELD(CaseTideNm, text, other, lay::jkn_by_index(i, {"L.W.L.", "H.W.L.", ""}),                   \
+        (own, p.CaseTideNm.at(i)), (own))                                                          \
+  FIELD(JskajyuX1, real, x_position, 0, (put, p.JskajyuX1.at(i)), (own))                           \
+  FIELD(JskajyuX2, real, x_position, 0, (put, p.JskajyuX2.at(i)),                                  \
+        (keep, g.jskajyu_x2[i], dom::surcharge_x))                                                 \
+  FIELD(JskajyuQ, real, pressure, 0, (put, p.JskajyuQ.at(i).at(j)),                                \
+        (keep, g.jskajyu_q[i][j], dom::surcharge))                                                 \
+  FIELD(PsfSlipZero, zero, other, 0, (none), (keep, g.psf_mu[0][i], dom::psf_old, false))          \
+  FIELD(PsfSlip, real, factor, lay::jkn_psf_slip_reset(j, i), (put, p.PsfSlip.at(j).at(i)), (own)) \
+  FIELD(SnakaK, real, coefficient, 0.6, (put, p.SnakaK), (keep, g.snaka_k, dom::snaka_value))      \
+  FIELD(SnakaF, real, coefficient, 0.7, (put, p.SnakaF), (keep, g.snaka_f, dom::snaka_value))      \
+  FIELD(SnakaLayCnt, whole, count, 0, (own, p.SnakaLayCnt), (own))                                 \
+  FIELD(SnakaTop, real, level, 0, (put, p.SnakaTop.at(i)),                                         \
+        (keep, g.snaka_top[i], dom::snaka_value))                                                  \
+  FIELD(SnakaBot, real, level, 0, (put, p.SnakaBot.at(i)),                                         \
+        (keep, g.snaka_bot[i], dom::snaka_value))                                                  \
+  FIELD(SnakaGamma, real, unit_weight, 0, (put, p.SnakaGamma.at(i)),                               \
+        (keep, g.snaka_gamma[i], dom::snaka_gamma))                                                \
+  FIELD(SnakaGammaW, real, unit_weight, 0, (put, p.SnakaGammaW.at(i)),                             \
+        (keep, g.snaka_gamma_w[i], dom::snaka_gamma))                                              \
+  FIELD(SnakaQ, real, pressure, 0, (own, p.SnakaQ), (keep, g.snaka_q, dom::snaka_q))               \
+  FIELD(JskajyuCaseSw, whole, code, 0, (code, p.JskajyuCaseSw, jskajyu_case_sw),                   \
+        (code, g.jskajyu_case_sw, jskajyu_case_sw))                                                \
+  FIELD(JbFaiCnt, whole, count, 0, (own, jb.FaiCnt), (own))                                        \
+  FIELD(JbFaiLv, real, level, 0, (put, jb.FaiLv.at(j)), (keep, sec.fai_lv[j], dom::fai_value))     \
+  FIELD(JbFaiN, real, other, 0, (put, jb.FaiN.at(j)), (keep, sec.fai_n[j], dom::n_value))          \
+  FIELD(JbFaiThk, real, thickness, 0, (put, jb.FaiThk.at(j)),                                      \
+        (keep, sec.fai_thk[j], dom::thickness))                                                    \
+  FIELD(JbFaiGamma, real, unit_weight, 10.0, (put, jb.FaiGamma.at(j)),                             \
+        (keep, sec.fai_gamma[j], dom::fai_gamma))                                                  \
+  FIELD(JbFaiPvo, real, pressure, 0, (put, jb.FaiPvo.at(j)),                                       \
+        (keep, sec.fai_pvo[j], dom::ground_value))                                                 \
+  FIELD(JbFaiPhi, real, angle, 0, (put, jb.FaiPhi.at(j)), (keep, sec.fai_phi[j], dom::ground_phi)) \
+  FIELD(JbFaiGammaSw, whole, code, 0, (own, jb.FaiGammaSw), (own))                                 \
+  /* the dialog copies the one weight into the rows and sums the columns: no calculation */        \
+  /* reads these three */                                                                          \
+  FIELD(JbFaiGammaAll, real, unit_weight, 10.0, (put, jb.FaiGammaAll),                             \
+        (keep, sec.fai_gamma_all, dom::fai_gamma, false))                                          \
+  FIELD(JbFaiNSum, real, other, 0, (put, jb.FaiNSum),                                              \
+        (keep, sec.fai_n_sum, dom::fai_value, false))                                              \
+  FIELD(JbFaiNAvg, real, other, 0, (put, jb.FaiNAvg), (keep, sec.fai_n_avg, dom::fai_value))       \
+  FIELD(JbFaiPhiSum, real, angle, 0, (put, jb.FaiPhiSum),                                          \
+        (keep, sec.fai_phi_sum, dom::fai_value, false))                                            \
+  FIELD(JbFaiPhiAvg, real, angle, 0, (put, jb.FaiPhiAvg), (keep, sec.fai_phi_avg, dom::fai_value)) \
+  FIELD(JbFaiPhiUse, real, angle, 0, (put, jb.FaiPhiUse), (keep, sec.fai_phi_use, dom::fai_value)) \
+  FIELD(HaatsuLowSw, whole, code, 0, (own, p.HaatsuLowSw), (own))                                  \
+  FIELD(HaatsuLowLv, real, level, 0, (put, p.HaatsuLowLv),                                         \
+        (keep, g.hatsu_low_lv, dom::haatsu_low_lv))                                                \
+  FIELD(SfScpClay, real, factor, 2.5, (put, p.SfScpClay[i]), (own))                                \
+  FIELD(PsfShallowSand, real, factor, 0.4, (put, p.PsfShallowSand.at(i)), (own))                   \
+  FIELD(PsfShallowClay, real, factor, 0.66, (put, p.PsfShallowClay.at(i)), (own))                  \
+  FIELD(SfAlso, whole, code, 0, (own, p.SfAlso), (own))                                            \
+  FIELD(GaiUse, whole, code, 0, (put, gai.Use.at(k)), (own))                                       \
+  FIELD(SnakaSw, whole, code, 0, (code, p.SnakaSw, snaka_sw), (code, g.snaka_sw, snaka_sw))        \
+  FIELD(AnkaOn, whole, code, 0, (code, p.AnkaOn, anka_on), (code, g.ankar_sw, anka_on))            \
+  FIELD(AnkaAlpha, real, angle, 45.0, (put, p.AnkaAlpha),                                          \
+        (keep, g.ankar_alpha, dom::ankar_angle, anchored))                                         \
+  FIELD(AnkaX, real, x_position, 0, (put, p.AnkaX), (keep, g.ankar_x, dom::ankar_point, anchored)) \
+  FIELD(AnkaY, real, level, 0, (put, p.AnkaY), (keep, g.ankar_y, dom::ankar_point, anchored))      \
+  FIELD(AnkaPitch, real, length, 0, (put, p.AnkaPitch),                                            \
+        (keep, g.ankar_pitch, dom::ankar_pitch, anchored))                                         \
+  FIELD(AnkaSpare, whole, other, 0, (put, p.AnkaSpare), (pass_int))                                \
+  FIELD(BlkDivDir, whole, code, 0, (put, p.BlkDivDir), (own))                                      \
+  FIELD(AnkaTauA, real, pressure, 1.6, (put, p.AnkaTauA),                                          \
+        (keep, g.ankar_tau_a, dom::ankar_tau_a, anchored))                                         \
+  FIELD(AnkaTau, real, pressure, 0.1, (put, p.AnkaTau),                                            \
+        (keep, g.ankar_tau, dom::ankar_tau, anchored))                                             \
+  FIELD(AnkaFs, real, factor, (i == 1 ? 2.0 : 2.5), (put, p.AnkaFs.at(i)),                         \
+        (keep, g.ankar_sf[i], dom::ankar_sf, anchored))                                            \
+  FIELD(AnkaRound, real, length, 0.5, (put, p.AnkaRound),                                          \
+        (keep, g.ankar_len_unit, dom::ankar_round, anchored))                                      \
+  FIELD(AnkaLmin, real, length, 3.0, (put, p.AnkaLmin),                                            \
+        (keep, g.ankar_len_min, dom::ankar_len_min, anchored))                                     \
+  FIELD(AnkaT, real, force, 0, (put, p.AnkaT.at(i)), (keep, g.ankar_t[i], dom::ankar_t, anchored)) \
+  FIELD(JbD3, real, thickness, 0, (put, jb.D3), (keep, sec.d3, dom::ground_depth, in_use))         \
+  FIELD(DoatsuRed, real, factor, 1.0, (put, p.DoatsuRed), (own))                                   \
+  FIELD(GaiPsf, real, factor, 1.0, (put, gai.Psf.at(k)), (own))                                    \
+  FIELD(KntAnkaSw, whole, code, 0, (own, p.KntAnkaSw.at(i)), (own))                                \
+  FIELD(AnkaTasFs, real, factor, (i == 1 ? 2.5 : 3.8), (put, p.AnkaTasFs.at(i)),                   \
+        (keep, g.ankar_tas_div[i], dom::ankar_tas, anchored))                                      \
+  FIELD(GaiMSw, whole, code, 0, (own, gai.MSw), (own))                                             \
+  FIELD(GaiMV, real, force, 0, (put, gai.MV), (keep, f.mv, dom::gai_force, false))                 \
+  FIELD(GaiMH, real, force, 0, (put, gai.MH), (keep, f.mh, dom::gai_force, false))                 \
+  FIELD(JknKhDigits, whole, code, 2, (code, p.JknKhDigits, kh_digits),                             \
+        (code, g.kh_digits, kh_digits))                                                            \
+  FIELD(TentoDSw, whole, code, 0, (code, p.TentoDSw, tento_d_sw),                                  \
+        (code, g.tento_d_sw, tento_d_sw))                                                          \
+  FIELD(JbRockQa, real, pressure, 0, (put, jb.RockQa), (keep, sec.rock_qa, dom::rock_qa, in_use))  \
+  FIELD(DosuiRwlSw, whole, code, 0, (own, p.DosuiRwlSw), (own))                                    \
+  FIELD(DosuiRwlGamma, real, unit_weight, 20.0, (put, p.DosuiRwlGamma), (own))                     \
+  FIELD(HaimenLaySw, whole, code, 0, (own, p.HaimenLaySw.at(i)), (own))
 
 enum class JknField {
-#define QLV_JKN_ID(id, value, kind) id,
+#define QLV_JKN_ID(id, ...) id,
   QLV_JKN_FIELDS(QLV_JKN_ID)
 #undef QLV_JKN_ID
 };
@@ -248,11 +346,64 @@ struct JknFieldOf {
   JknValue value;
 };
 inline constexpr JknFieldOf kJknFields[] = {
-#define QLV_JKN_INFO(id, value, kind) {{#id, Kind::kind}, JknValue::value},
+#define QLV_JKN_INFO(id, value, kind, ...) {{#id, Kind::kind}, JknValue::value},
     QLV_JKN_FIELDS(QLV_JKN_INFO)
 #undef QLV_JKN_INFO
 };
 } // namespace detail
+
+// A row's column (tag, ...) expanded by the macro of its tag: QLV_JKN_COLUMN(QLV_MAIN_, (id, v),
+// (put, p.GammaW)) is QLV_MAIN_put(id, v, put, p.GammaW). A binding defines one macro per tag.
+#define QLV_JKN_UNPACK(...) __VA_ARGS__
+#define QLV_JKN_HEAD(tag, ...) tag
+#define QLV_JKN_CAT(a, b) QLV_JKN_CAT_(a, b)
+#define QLV_JKN_CAT_(a, b) a##b
+#define QLV_JKN_APPLY(m, ...) m(__VA_ARGS__)
+#define QLV_JKN_COLUMN(prefix, args, column)                                                       \
+  QLV_JKN_APPLY(QLV_JKN_CAT(prefix, QLV_JKN_HEAD column), QLV_JKN_UNPACK args,                     \
+                QLV_JKN_UNPACK column)
+
+// A new project's element i of values that differ by element, the last one for those beyond.
+template <class T> constexpr T jkn_by_index(int i, std::initializer_list<T> values) {
+  return values.begin()[std::min(static_cast<std::size_t>(i), values.size() - 1)];
+}
+// A new project's partial factor of factor case p: 1 but where `set` gives another.
+struct JknFactorAt {
+  int p;
+  double v;
+};
+constexpr double jkn_factor(int p, std::initializer_list<JknFactorAt> set) {
+  for (const JknFactorAt& e : set)
+    if (e.p == p)
+      return e.v;
+  return 1.0;
+}
+// ... of the rows of the weights (reinforced and plain concrete, fill sand, other) and of the
+// circular slip's rows (q, w', tan phi', c', the structural analysis factor) by state.
+constexpr double jkn_psf_gamma_reset(int row, int p) {
+  switch (row) {
+  case 0:
+    return jkn_factor(p, {{1, 0.95}, {2, 0.95}, {3, 0.98}});
+  case 1:
+    return jkn_factor(p, {{3, 1.02}});
+  case 2:
+    return jkn_factor(p, {{2, 0.95}, {3, 1.02}});
+  default:
+    return 1.0;
+  }
+}
+constexpr double jkn_psf_slip_reset(int row, int state) {
+  switch (row) {
+  case 2:
+    return jkn_factor(state, {{0, 0.7}});
+  case 3:
+    return jkn_factor(state, {{0, 0.9}});
+  case 4:
+    return jkn_factor(state, {{2, 1.2}});
+  default:
+    return 1.0;
+  }
+}
 
 constexpr Field field(JknField f) {
   return detail::kJknFields[static_cast<int>(f)].field;

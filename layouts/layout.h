@@ -21,8 +21,10 @@
 //
 // How each program binds a field id: its visitor calls `bind(F id, const Ix& ix, Slot& s)` of
 // the program's binding for every element of every item and text line, in file order. The
-// binding is one `switch (id)` with no `default:`, so the build (-Werror) names an id left
-// unbound. It tells the slot where the value goes and how that program judges it:
+// binding is one `switch (id)` with no `default:`, so the build (-Werror=switch) names an id left
+// unbound; where a statement's field list names each program's member (jkn_layout.h), the cases
+// of its plain fields are generated from the list. It tells the slot where the value goes and how
+// that program judges it:
 //   - the main program (main/project/statement_io.h, ProjectWalk): `s.Put(D(p.X))`,
 //     `s.Put(Named(n, "表の数"))` for a count, `s.Put(Range(...))`, `s.Text(str, form)`;
 //   - the engine (engine/input/cal_layout.h, CalWalk): `s.keep(g.x, dom::row, judged)`,

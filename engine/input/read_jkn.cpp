@@ -212,6 +212,27 @@ private:
   int psf_line_[kGaiMax][kCaseMax] = {};
 };
 
+// The cases of the rows of the field list that name where the engine keeps the field.
+#define QLV_ENG_keep(id, value, tag, ...)                                                          \
+  case F::id:                                                                                      \
+    s.keep(__VA_ARGS__);                                                                           \
+    return;
+#define QLV_ENG_code(id, value, tag, member, row)                                                  \
+  case F::id:                                                                                      \
+    s.keep(member).code(code::row);                                                                \
+    return;
+#define QLV_ENG_pass_real(id, ...)                                                                 \
+  case F::id:                                                                                      \
+    s.pass_real();                                                                                 \
+    return;
+#define QLV_ENG_pass_int(id, ...)                                                                  \
+  case F::id:                                                                                      \
+    s.pass_int();                                                                                  \
+    return;
+#define QLV_ENG_own(...)
+#define QLV_ENG_CASE(id, value, kind, reset, main, engine)                                         \
+  QLV_JKN_COLUMN(QLV_ENG_, (id, value), engine)
+
 void JknBinding::bind(JknField id, const lay::Ix& ix, CalSlot& s) {
   using F = JknField;
   const int i = ix[0], j = ix[1], k = ix[2];
@@ -225,32 +246,12 @@ void JknBinding::bind(JknField id, const lay::Ix& ix, CalSlot& s) {
   const bool anchored = g.ankar_sw == 1;
   const bool on = g.moritsuchi_sw == 1;
   switch (id) {
-  case F::DatVersion:
-    s.pass_real();
-    return;
+    QLV_JKN_FIELDS(QLV_ENG_CASE)
   case F::JknFileTitle:
     s.text(g.shori_file, kShoriFileLen, kShoriFileLen - 1);
     return;
-  case F::JknDate:
-    s.keep(g.run_ymd[i]);
-    return;
-  case F::JknTime:
-    s.keep(g.run_hms[i]);
-    return;
   case F::GyomuNm:
     s.text(g.gyomu_nm, kGyomuNmLen, kGyomuNmWidth);
-    return;
-  case F::Kijun:
-    s.keep(g.kijun).code(code::kijun);
-    return;
-  case F::JknSeismicOn:
-    s.keep(g.jkn_seismic_on);
-    return;
-  case F::JknTideOld: // older tide levels
-  case F::JknSpare1:
-  case F::Constant:
-  case F::BlkCnt: // the block file holds every slot
-    s.pass_real();
     return;
   // Judged once the load cases tell whether the seismic state is computed.
   case F::MikakeKhSw:
@@ -275,25 +276,10 @@ void JknBinding::bind(JknField id, const lay::Ix& ix, CalSlot& s) {
       s.pass_real();
       return;
     }
-  case F::HaimenSw:
-    s.keep(g.haimen_sw).code(code::haimen_sw);
-    return;
   // Judged once the study points tell whether an L-shaped block is exported.
   case F::Kl2SurSw:
     notes.kl2_sur_sw_at = s.place();
     s.keep(g.kl2_sur_sw);
-    return;
-  case F::GammaW:
-    s.keep(g.gamma_w, dom::gamma_w);
-    return;
-  case F::JbCnt:
-    s.keep(g.jib_cnt);
-    return;
-  case F::KntCnt:
-    s.keep(g.knt_cnt);
-    return;
-  case F::GaiCnt:
-    s.keep(g.gai_cnt[i]);
     return;
   case F::SfSlide:
     safety_factor(s, 0, i);
@@ -304,34 +290,9 @@ void JknBinding::bind(JknField id, const lay::Ix& ix, CalSlot& s) {
   case F::SfSand:
     safety_factor(s, 2, i);
     return;
-  case F::SfToeQa:
-    s.keep(g.sf_tbl[6][i], dom::toe_qa);
-    return;
   case F::SfHensin:
     lines_.hensin = s.line();
     s.keep(g.sf_hensin[i], dom::sf_hensin, false);
-    return;
-  // The short forms of the surcharge table; the full form below writes it again.
-  case F::JskajyuX1Short:
-    s.keep(g.jskajyu_x1[i], dom::surcharge_x, false);
-    return;
-  case F::JskajyuX2Short:
-    s.keep(g.jskajyu_x2[i], dom::surcharge_x, false);
-    return;
-  case F::JskajyuQShort:
-    s.keep(g.jskajyu_q[i][j], dom::surcharge, false);
-    return;
-  case F::JskajyuQ2200:
-    s.keep(g.jskajyu_q[i][2 + j], dom::surcharge, false);
-    return;
-  case F::HaimenBeta:
-    s.keep(h.beta, dom::haimen_beta);
-    return;
-  case F::HaimenPhi:
-    s.keep(h.phi[i], dom::soil_phi, single);
-    return;
-  case F::HaimenDelta:
-    s.keep(h.delta[i][j], dom::wall_delta, single);
     return;
   case F::HaimenGamma: {
     if (i == 0)
@@ -370,66 +331,15 @@ void JknBinding::bind(JknField id, const lay::Ix& ix, CalSlot& s) {
     notes.jib_phi_line[i] = s.line();
     s.keep(sec.beta, dom::ground_shape, in_use && ground_uses_beta(sec.type));
     return;
-  case F::JbNr:
-    s.keep(sec.nr, dom::ground_value, in_use);
-    return;
-  case F::JbNq:
-    s.keep(sec.nq, dom::ground_value, in_use);
-    return;
-  case F::JbPhi:
-    s.keep(sec.phi, dom::ground_phi, in_use);
-    return;
-  case F::JbNAvg:
-    s.keep(sec.n_avg, dom::n_value, in_use);
-    return;
   case F::JbPhiFormula:
     s.keep(sec.phi_formula);
     if (in_use && sandy_phi_used(sec.type))
       s.code(code::phi_formula);
     return;
-  case F::JbClayK:
-    s.keep(sec.clay_k, dom::ground_value, in_use);
-    return;
-  case F::JbClayC:
-    s.keep(sec.clay_c, dom::ground_value, in_use);
-    return;
-  case F::JbScpAlpha:
-    s.keep(sec.scp_alpha, dom::ground_value, in_use);
-    return;
-  case F::JbScpPhi:
-    s.keep(sec.scp_phi, dom::ground_phi, in_use);
-    return;
-  case F::JbScpGamma:
-    s.keep(sec.scp_gamma, dom::ground_value, in_use);
-    return;
-  case F::JbScpNr:
-    s.keep(sec.scp_nr, dom::ground_value, in_use);
-    return;
-  case F::JbScpNq:
-    s.keep(sec.scp_nq, dom::ground_value, in_use);
-    return;
-  case F::JbScpK:
-    s.keep(sec.scp_k, dom::ground_value, in_use);
-    return;
-  case F::JbScpC:
-    s.keep(sec.scp_c, dom::ground_value, in_use);
-    return;
   case F::GaiName:
     // the names of case 2's first rows were never cut to the 20 bytes of the others; the field
     // still holds 23
     s.text(f.name, kGaiNameLen, group_ == JknGroup::DosuiSw ? kGaiNameLen - 1 : kGaiNameWidth);
-    return;
-  case F::GaiV:
-    s.keep(f.v, dom::gai_force, false);
-    return;
-  case F::GaiH:
-    s.keep(f.h, dom::gai_force, false);
-    return;
-  case F::GaiX:
-    s.keep(f.x, dom::gai_force, false);
-    return;
-  case F::GaiY:
-    s.keep(f.y, dom::gai_force, false);
     return;
   case F::GaiPsf:
     psf_line_[i][j] = s.line();
@@ -454,55 +364,13 @@ void JknBinding::bind(JknField id, const lay::Ix& ix, CalSlot& s) {
       s.code(code::gai_msw);
     return;
   }
-  case F::GaiMV:
-    s.keep(f.mv, dom::gai_force, false);
-    return;
-  case F::GaiMH:
-    s.keep(f.mh, dom::gai_force, false);
-    return;
-  case F::MoritsuchiCnt:
-    s.keep(g.moritsuchi_cnt);
-    return;
   case F::MoritsuchiX: {
     if (i == 0)
       notes.moritsuchi_x_line = s.line();
     s.keep(g.moritsuchi_x[i], dom::embankment_point);
     return;
   }
-  case F::MoritsuchiY:
-    s.keep(g.moritsuchi_y[i], dom::embankment_point);
-    return;
-  case F::MoritsuchiSpare:
-    s.pass_real();
-    return;
-  case F::SpCnt:
-    s.keep(g.sunpo_cnt[i]);
-    return;
-  case F::SpX:
-    s.keep(g.sunpo_x[j][i], dom::dim_point);
-    return;
-  case F::SpY:
-    s.keep(g.sunpo_y[j][i], dom::dim_point);
-    return;
-  // Derived from the load cases, which say whether the receding wave is computed: the check list
-  // alone reads it, printing the wave page for 1 and leaving it out for any other value.
-  case F::JknHikiOn:
-    s.keep(g.wave_sw);
-    return;
-  case F::WaveFormula:
-    s.keep(g.wave_formula).code(code::wave_formula);
-    return;
-  case F::HikiOldTideSw:
-    s.keep(g.hiki_old_tide_sw[i]);
-    return;
-  // Receding-wave items of the older tide scheme: levels, names, values, coefficient, switch,
-  // names.
-  case F::HikiOldTideLv:
-  case F::HikiOldVal:
-  case F::HikiOldCoef:
-  case F::HikiOldSw:
-    s.pass_real();
-    return;
+  // The names of the older receding-wave scheme, passed over.
   case F::HikiOldTideNm:
   case F::HikiOldName:
     return;
@@ -512,12 +380,6 @@ void JknBinding::bind(JknField id, const lay::Ix& ix, CalSlot& s) {
     if (i < kTideUsed)
       wave_len_sw_at_[i] = s.place();
     s.keep(g.wave_len_sw[i]);
-    return;
-  case F::UpliftOff:
-    s.keep(g.uplift_off[i]).code(code::uplift_off);
-    return;
-  case F::ZansuiOff:
-    s.keep(g.zansui_off[i]).code(code::zansui_off);
     return;
   // Row 3 of the tide rows is a spare, carried and never computed.
   case F::WaveHd:
@@ -535,9 +397,6 @@ void JknBinding::bind(JknField id, const lay::Ix& ix, CalSlot& s) {
   case F::WaveZa:
     notes.wave_za_line = s.line();
     s.keep(g.wave_za[i], dom::wave_level, false);
-    return;
-  case F::WaveZb:
-    s.keep(g.wave_zb[i], dom::wave_level, false);
     return;
   case F::KntToeX: {
     neg_uplift_rec& p = g.neg_uplift_pt[i];
@@ -568,12 +427,6 @@ void JknBinding::bind(JknField id, const lay::Ix& ix, CalSlot& s) {
     dosui_ground_sw_at_ = s.place();
     s.keep(g.dosui_ground_sw);
     return;
-  case F::DosuiGroundLv:
-    s.keep(g.dosui_ground_lv, dom::dosui_ground_lv, false);
-    return;
-  case F::JknSpare2:
-    s.pass_real();
-    return;
   case F::JknTopLv:
     notes.top_lv_line = s.line();
     s.keep(g.jkn_top_lv, dom::crest_level);
@@ -586,9 +439,6 @@ void JknBinding::bind(JknField id, const lay::Ix& ix, CalSlot& s) {
     notes.cohesion_lv_line[1] = s.line();
     s.keep(sec.scp_c_lv, dom::ground_level, in_use);
     return;
-  case F::MoritsuchiSw:
-    s.keep(g.moritsuchi_sw).code(code::moritsuchi_sw);
-    return;
   case F::MoritsuchiLayCnt:
     s.keep(g.moritsuchi_lay_cnt).named("盛土の土層数");
     return;
@@ -598,12 +448,6 @@ void JknBinding::bind(JknField id, const lay::Ix& ix, CalSlot& s) {
     s.keep(g.moritsuchi_lay[i].top, dom::embankment_top);
     return;
   }
-  case F::MoritsuchiLayGamma:
-    s.keep(g.moritsuchi_lay[i].gamma, dom::embankment_gamma, on);
-    return;
-  case F::MoritsuchiLayGammaW:
-    s.keep(g.moritsuchi_lay[i].gamma_w, dom::embankment_gamma, on);
-    return;
   case F::DoatsuKeiSw:
     kei_at_ = notes.doatsu_kei_sw_at = s.place();
     s.keep(g.doatsu_kei_sw);
@@ -621,19 +465,6 @@ void JknBinding::bind(JknField id, const lay::Ix& ix, CalSlot& s) {
     sur_w_at_ = s.place();
     s.keep(g.sur_w_rule);
     return;
-  case F::ZansuiLowSw:
-    s.keep(g.zansui_low_sw).code(code::zansui_low_sw);
-    return;
-  // The base reaction of every computed case reads them.
-  case F::ENegRev:
-    s.keep(g.e_neg_rev).code(code::e_neg_rev);
-    return;
-  case F::ENegAngleSw:
-    s.keep(g.e_neg_angle_sw).code(code::e_neg_angle_sw);
-    return;
-  case F::BackAngleSw:
-    s.keep(g.back_angle_sw).code(code::back_angle_sw);
-    return;
   case F::Jb2ReactionSw:
     s.keep(g.jib2_reaction_sw);
     for (int n = 0; n < std::clamp(g.jib_cnt, 0, kJibMax); ++n)
@@ -642,40 +473,14 @@ void JknBinding::bind(JknField id, const lay::Ix& ix, CalSlot& s) {
         break;
       }
     return;
-  case F::HikiRwlRule:
-  case F::HikiRwlDigits:
-  case F::AnkaSpare:
-    s.pass_int();
-    return;
   // Judged once the load cases tell whether an uplift is computed.
   case F::PuRule:
     pu_rule_at_ = s.place();
     s.keep(g.pu_rule);
     return;
-  case F::JknPtnOld:
-    s.keep(g.jkn_ptn_old[i]);
-    return;
-  case F::JskajyuBearingSw:
-    s.keep(g.jskajyu_bearing_sw).code(code::jskajyu_bearing_sw);
-    return;
-  case F::JskajyuStabSw:
-    s.keep(g.jskajyu_stab_sw).code(code::jskajyu_stab_sw);
-    return;
-  case F::DoatsuInput:
-    s.keep(g.doatsu_input).code(code::doatsu_input);
-    return;
-  case F::JknTopSw:
-    s.keep(g.jkn_top_sw);
-    return;
-  case F::TideTrialSw:
-    s.keep(g.tide_trial_sw).code(code::tide_trial_sw);
-    return;
   case F::TideTrialPitch:
     notes.tide_pitch_line = s.line();
     s.keep(g.tide_trial_pitch, dom::tide_pitch, g.tide_trial_sw == 1);
-    return;
-  case F::KntNameSw:
-    s.keep(g.knt_name_sw).code(code::knt_name_sw);
     return;
   // The embankment's wedges of the computed earth pressure read it.
   case F::MoritsuchiAngleSw:
@@ -688,37 +493,10 @@ void JknBinding::bind(JknField id, const lay::Ix& ix, CalSlot& s) {
     if (in_use && fp_bearing_read(g.kijun, sec.type))
       s.code(code::fp_bearing);
     return;
-  case F::JbMoundL1:
-    s.keep(sec.mound_l1, dom::mound_width, in_use);
-    return;
-  case F::JbMoundS1:
-    s.keep(sec.mound_s1, dom::mound_width, in_use);
-    return;
-  case F::JbMoundL2:
-    s.keep(sec.mound_l2, dom::mound_width, in_use);
-    return;
-  case F::JbMoundS2:
-    s.keep(sec.mound_s2, dom::mound_width, in_use);
-    return;
-  case F::JbExcTl1:
-    s.keep(sec.exc_tl1, dom::mound_width, in_use);
-    return;
-  case F::JbExcTs1:
-    s.keep(sec.exc_ts1, dom::mound_width, in_use);
-    return;
-  case F::JbExcTl2:
-    s.keep(sec.exc_tl2, dom::mound_width, in_use);
-    return;
-  case F::JbExcTs2:
-    s.keep(sec.exc_ts2, dom::mound_width, in_use);
-    return;
   case F::JbNqGammaSw:
     s.keep(sec.nq_gamma_sw);
     if (in_use && nq_gamma_read(g.kijun, sec.type, sec.fp_bearing_sw))
       s.code(code::nq_gamma);
-    return;
-  case F::MarumeRuleSw:
-    s.keep(g.marume_rule_sw).code(code::marume_rule);
     return;
   case F::PsfMethod: {
     s.keep(g.psf_method).code(code::psf_method);
@@ -764,9 +542,6 @@ void JknBinding::bind(JknField id, const lay::Ix& ix, CalSlot& s) {
     return;
   }
   // The circular-slip factors fill rows of psf_mu, the older form after a written pair of zeros.
-  case F::PsfSlipZero:
-    s.keep(g.psf_mu[0][i], dom::psf_old, false);
-    return;
   case F::PsfSlip:
     if (group_ == JknGroup::PsfSlipShort)
       s.keep(g.psf_mu[kSlipRows[j]][i], dom::psf_old, false);
@@ -778,9 +553,6 @@ void JknBinding::bind(JknField id, const lay::Ix& ix, CalSlot& s) {
     return;
   case F::PsfShallowClay:
     s.keep(g.psf_mu[10][i], dom::psf_shallow_rows[1], partial_factor_used(-1 - i, use()));
-    return;
-  case F::BaseWidthSw:
-    s.keep(g.base_width_sw).code(code::base_width_sw);
     return;
   case F::BaseWidth:
     s.keep(g.base_width, dom::base_width, g.base_width_sw == 1);
@@ -799,9 +571,6 @@ void JknBinding::bind(JknField id, const lay::Ix& ix, CalSlot& s) {
     notes.case_tide_line = s.line();
     s.keep(g.case_tide[i], dom::tide_level);
     return;
-  case F::CaseRwl:
-    s.keep(g.case_rwl[i], dom::tide_rwl);
-    return;
   case F::CaseTideNm:
     s.text(g.case_tide_nm[i], kTideNmLen, kTideNmWidth);
     return;
@@ -809,87 +578,19 @@ void JknBinding::bind(JknField id, const lay::Ix& ix, CalSlot& s) {
     notes.surcharge_line[i] = s.line();
     s.keep(g.jskajyu_x1[i], dom::surcharge_x);
     return;
-  case F::JskajyuX2:
-    s.keep(g.jskajyu_x2[i], dom::surcharge_x);
-    return;
-  case F::JskajyuQ:
-    s.keep(g.jskajyu_q[i][j], dom::surcharge);
-    return;
-  case F::SnakaK:
-    s.keep(g.snaka_k, dom::snaka_value);
-    return;
-  case F::SnakaF:
-    s.keep(g.snaka_f, dom::snaka_value);
-    return;
   case F::SnakaLayCnt:
     notes.snaka_row_line = s.line() + 1;
     s.keep(g.snaka_lay_cnt);
-    return;
-  case F::SnakaTop:
-    s.keep(g.snaka_top[i], dom::snaka_value);
-    return;
-  case F::SnakaBot:
-    s.keep(g.snaka_bot[i], dom::snaka_value);
-    return;
-  case F::SnakaGamma:
-    s.keep(g.snaka_gamma[i], dom::snaka_gamma);
-    return;
-  case F::SnakaGammaW:
-    s.keep(g.snaka_gamma_w[i], dom::snaka_gamma);
-    return;
-  case F::SnakaQ:
-    s.keep(g.snaka_q, dom::snaka_q);
-    return;
-  case F::JskajyuCaseSw:
-    s.keep(g.jskajyu_case_sw).code(code::jskajyu_case_sw);
     return;
   // The table of φ from N values of each ground section in use: (section, row).
   case F::JbFaiCnt:
     notes.fai_row_line[i] = s.line() + 1;
     s.keep(sec.fai_cnt);
     return;
-  case F::JbFaiLv:
-    s.keep(sec.fai_lv[j], dom::fai_value);
-    return;
-  case F::JbFaiN:
-    s.keep(sec.fai_n[j], dom::n_value);
-    return;
-  case F::JbFaiThk:
-    s.keep(sec.fai_thk[j], dom::thickness);
-    return;
-  case F::JbFaiGamma:
-    s.keep(sec.fai_gamma[j], dom::fai_gamma);
-    return;
-  case F::JbFaiPvo:
-    s.keep(sec.fai_pvo[j], dom::ground_value);
-    return;
-  case F::JbFaiPhi:
-    s.keep(sec.fai_phi[j], dom::ground_phi);
-    return;
   case F::JbFaiGammaSw:
     s.keep(sec.fai_gamma_sw);
     if (in_use && fai_table_read(sec.type, sec.phi_formula))
       s.code(code::fai_gamma_sw);
-    return;
-  // The main program's dialog copies the one weight into the rows and sums the columns: no
-  // calculation reads these three.
-  case F::JbFaiGammaAll:
-    s.keep(sec.fai_gamma_all, dom::fai_gamma, false);
-    return;
-  case F::JbFaiNSum:
-    s.keep(sec.fai_n_sum, dom::fai_value, false);
-    return;
-  case F::JbFaiNAvg:
-    s.keep(sec.fai_n_avg, dom::fai_value);
-    return;
-  case F::JbFaiPhiSum:
-    s.keep(sec.fai_phi_sum, dom::fai_value, false);
-    return;
-  case F::JbFaiPhiAvg:
-    s.keep(sec.fai_phi_avg, dom::fai_value);
-    return;
-  case F::JbFaiPhiUse:
-    s.keep(sec.fai_phi_use, dom::fai_value);
     return;
   // Read by the wave pressure of a receding-wave case.
   case F::HaatsuLowSw:
@@ -897,58 +598,16 @@ void JknBinding::bind(JknField id, const lay::Ix& ix, CalSlot& s) {
     if (state_on(g.case_sw, 2))
       s.code(code::haatsu_low_sw);
     return;
-  case F::HaatsuLowLv:
-    s.keep(g.hatsu_low_lv, dom::haatsu_low_lv);
-    return;
   // Read by the run's writers with the partial-factor method alone, which is read before it.
   case F::SfAlso:
     s.keep(g.sf_also);
     if (g.psf_method == 1)
       s.code(code::sf_also);
     return;
-  case F::SnakaSw:
-    s.keep(g.snaka_sw).code(code::snaka_sw);
-    return;
-  case F::AnkaOn:
-    s.keep(g.ankar_sw).code(code::anka_on);
-    return;
-  case F::AnkaAlpha:
-    s.keep(g.ankar_alpha, dom::ankar_angle, anchored);
-    return;
-  case F::AnkaX:
-    s.keep(g.ankar_x, dom::ankar_point, anchored);
-    return;
-  case F::AnkaY:
-    s.keep(g.ankar_y, dom::ankar_point, anchored);
-    return;
-  case F::AnkaPitch:
-    s.keep(g.ankar_pitch, dom::ankar_pitch, anchored);
-    return;
   // Judged once the blocks and the study points tell whether the weight divides a polygon.
   case F::BlkDivDir:
     notes.blk_div_dir_at = s.place();
     s.keep(g.blk_div_dir);
-    return;
-  case F::AnkaTauA:
-    s.keep(g.ankar_tau_a, dom::ankar_tau_a, anchored);
-    return;
-  case F::AnkaTau:
-    s.keep(g.ankar_tau, dom::ankar_tau, anchored);
-    return;
-  case F::AnkaFs:
-    s.keep(g.ankar_sf[i], dom::ankar_sf, anchored);
-    return;
-  case F::AnkaRound:
-    s.keep(g.ankar_len_unit, dom::ankar_round, anchored);
-    return;
-  case F::AnkaLmin:
-    s.keep(g.ankar_len_min, dom::ankar_len_min, anchored);
-    return;
-  case F::AnkaT:
-    s.keep(g.ankar_t[i], dom::ankar_t, anchored);
-    return;
-  case F::JbD3:
-    s.keep(sec.d3, dom::ground_depth, in_use);
     return;
   case F::DoatsuRed:
     reduction_line_ = s.line();
@@ -959,18 +618,6 @@ void JknBinding::bind(JknField id, const lay::Ix& ix, CalSlot& s) {
     s.keep(g.ankar_knt_sw[i]);
     if (anchored && i < g.knt_cnt)
       s.code(code::knt_anka_sw);
-    return;
-  case F::AnkaTasFs:
-    s.keep(g.ankar_tas_div[i], dom::ankar_tas, anchored);
-    return;
-  case F::JknKhDigits:
-    s.keep(g.kh_digits).code(code::kh_digits);
-    return;
-  case F::TentoDSw:
-    s.keep(g.tento_d_sw).code(code::tento_d_sw);
-    return;
-  case F::JbRockQa:
-    s.keep(sec.rock_qa, dom::rock_qa, in_use);
     return;
   // Read by the seismic earth and hydrodynamic pressures.
   case F::DosuiRwlSw:

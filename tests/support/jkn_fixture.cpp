@@ -3,6 +3,8 @@
 #include <algorithm>
 #include <span>
 #include <stdexcept>
+#include <string>
+#include <type_traits>
 #include <utility>
 
 #include "main/project/record_io.h"
@@ -34,56 +36,29 @@ std::string csv_n(double value, int n) {
 
 namespace {
 
-// The default of a new project of each item, as the file writes it.
+// A value of a row's reset column as the file writes it.
+template <class T> std::string reset_text(lay::JknValue value, const T& v) {
+  if constexpr (std::is_convertible_v<T, std::string>)
+    return v;
+  else if (value == lay::JknValue::real)
+    return plat::shortest_double(static_cast<double>(v));
+  else
+    return plat::fmt("%d", static_cast<int>(v));
+}
+
+// Each item as the fixture writes it: the counts and what they decide as the test gives them,
+// the rest at a new project's value (its row's reset column).
 std::string default_text(const lay::Item<lay::JknField>& x, const JknCounts& n) {
   using F = lay::JknField;
-  const int i = x.ix[0], j = x.ix[1];
-  // The partial factors, 1.0 where nothing else is given: (column, row of its kind).
-  auto psf = [&](std::initializer_list<std::pair<int, double>> set) {
-    for (auto [col, v] : set)
-      if (col == i)
-        return v;
-    return 1.0;
-  };
-  static const double kSlip[5][3] = {{1, 1, 1}, {1, 1, 1}, {0.7, 1, 1}, {0.9, 1, 1}, {1, 1, 1.2}};
-  static const char* const kTideNames[4] = {"H.W.L", "L.W.L", "", ""};
-  static const char* const kCaseTideNames[3] = {"L.W.L.", "H.W.L.", ""};
+  [[maybe_unused]] const int i = x.ix[0], j = x.ix[1]; // the reset column's indices
   const int sections = static_cast<int>(n.fai.size());
-  double v = 0;
   switch (x.id) {
-  case F::DatVersion:
-    return plat::fmt("%d", qlv::kDatVersion);
   case F::JknFileTitle:
     return "untitled";
   case F::GyomuNm:
     return std::string(64, ' '); // empty job name
   case F::GaiName:
     return kBlankGaiName;
-  case F::HikiOldTideNm:
-  case F::HikiOldName:
-    return kTideNames[i];
-  case F::CaseTideNm:
-    return kCaseTideNames[i];
-  case F::Kijun:
-  case F::JknSeismicOn:
-  case F::MikakeKhSw:
-  case F::HaimenSw:
-  case F::Kl2SurSw:
-  case F::JbPhiFormula:
-  case F::DoatsuKeiSw:
-  case F::ENegAngleSw:
-  case F::Jb2ReactionSw:
-  case F::MarumeRuleSw:
-    return "1";
-  case F::JknSpare1:
-  case F::JknHikiOn:
-  case F::DosuiSw:
-  case F::JknSpare2:
-  case F::SurWRule:
-  case F::JknKhDigits:
-    return "2";
-  case F::HikiRwlDigits:
-    return "3";
   // A section in use needs a ground type (sandy ground); the others stay unset.
   case F::JbType:
     return i < sections ? "1" : "0";
@@ -97,143 +72,17 @@ std::string default_text(const lay::Item<lay::JknField>& x, const JknCounts& n) 
     return plat::fmt("%d", n.snaka_lay);
   case F::JbFaiCnt:
     return plat::fmt("%d", i < sections ? n.fai.at(i) : 0);
-  case F::HikiOldTideSw:
-  case F::JknPtnOld:
-    return i < (x.id == F::JknPtnOld ? 2 : 1) ? "1" : "0";
-  case F::CaseSw:
-    return i < 2 ? "1" : "0";
-  case F::JknKh:
-    v = i == 0 || i == 2 ? 0.1 : 0;
-    break;
-  case F::GammaW:
-    v = 10.1;
-    break;
-  case F::SfSlide:
-    v = i == 0 ? 1.2 : 1.0;
-    break;
-  case F::SfTurn:
-    v = i == 0 ? 1.2 : 1.1;
-    break;
-  case F::SfSand:
-  case F::SfScpSand:
-  case F::SfScpClay:
-    v = 2.5;
-    break;
-  case F::SfToeQa:
-    v = 400;
-    break;
-  case F::SfHensin:
-  case F::DoatsuRed:
-  case F::GaiPsf:
-    v = 1;
-    break;
-  case F::SfClay:
-    v = 1.5;
-    break;
-  case F::HaimenPhi:
-    v = 40;
-    break;
-  case F::HaimenDelta:
-    v = 15;
-    break;
-  case F::HaimenGamma:
-    v = j == 0 ? 18 : j == 1 ? 10 : 20; // wet, submerged, saturated
-    break;
-  case F::JbGammaA:
-  case F::JbGammaB:
-  case F::JbGammaC:
-    v = j == 0 ? 18 : 10;
-    break;
-  case F::JbBeta:
-    v = 0.5;
-    break;
-  case F::JbScpGamma:
-  case F::JbFaiGamma:
-  case F::JbFaiGammaAll:
-    v = 10;
-    break;
-  case F::HikiOldCoef:
-  case F::TideTrialPitch:
-    v = 0.1;
-    break;
-  case F::KntToeX:
-  case F::KntToeY:
-    v = 9999; // unset toe points
-    break;
-  case F::PsfMu:
-    v = psf({{1, 0.6}});
-    break;
-  case F::PsfPh:
-    v = psf({{1, 1.15}, {2, 1.3}, {4, 1.15}});
-    break;
-  case F::PsfPv:
-    v = psf({{1, 1.15}, {2, 1.3}});
-    break;
-  case F::PsfRwl:
-    v = psf({{2, 1.05}});
-    break;
-  case F::PsfGamma:
-    v = j == 0   ? psf({{1, 0.95}, {2, 0.95}, {3, 0.98}})
-        : j == 1 ? psf({{3, 1.02}})
-        : j == 2 ? psf({{2, 0.95}, {3, 1.02}})
-                 : 1.0;
-    break;
-  case F::PsfStruct:
-    v = psf({{6, 1.1}, {9, 1.2}, {10, 1.2}});
-    break;
-  case F::PsfUnity:
-  case F::PsfKh:
-  case F::PsfKhB:
-  case F::PsfKhC:
-  case F::PsfHikiWave:
-  case F::PsfNegUplift:
-    v = 1;
-    break;
-  case F::PsfSlip:
-    v = kSlip[j][i];
-    break;
-  case F::SnakaK:
-    v = 0.6;
-    break;
-  case F::SnakaF:
-    v = 0.7;
-    break;
-  case F::PsfShallowSand:
-    v = 0.4;
-    break;
-  case F::PsfShallowClay:
-    v = 0.66;
-    break;
-  case F::AnkaAlpha:
-    v = 45;
-    break;
-  case F::AnkaTauA:
-    v = 1.6;
-    break;
-  case F::AnkaTau:
-    v = 0.1;
-    break;
-  case F::AnkaFs:
-    v = i == 1 ? 2 : 2.5;
-    break;
-  case F::AnkaRound:
-    v = 0.5;
-    break;
-  case F::AnkaLmin:
-    v = 3;
-    break;
-  case F::AnkaTasFs:
-    v = i == 1 ? 2.5 : 3.8;
-    break;
-  case F::DosuiRwlGamma:
-    v = 20;
-    break;
   default:
     break;
   }
-  if (lay::value_of(x.id) == lay::JknValue::real)
-    return plat::shortest_double(v);
-  return plat::fmt("%d", static_cast<int>(v));
+  switch (x.id) {
+#define QLV_FIXTURE_RESET(id, value, kind, reset, ...)                                             \
+  case F::id:                                                                                      \
+    return reset_text(lay::JknValue::value, reset);
+    QLV_JKN_FIELDS(QLV_FIXTURE_RESET)
+#undef QLV_FIXTURE_RESET
+  }
+  return {};
 }
 
 // The name of line n's fields: their names, the indices of the first and the group of lines.

@@ -1087,7 +1087,7 @@ const qlv_test::NotKept<F> kNotKept[] = {
 };
 
 constexpr F kJknFields[] = {
-#define QLV_JKN_ID(id, value, kind) F::id,
+#define QLV_JKN_ID(id, ...) F::id,
     QLV_JKN_FIELDS(QLV_JKN_ID)
 #undef QLV_JKN_ID
 };

@@ -2,12 +2,16 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <functional>
 #include <memory>
 #include <set>
+#include <span>
 #include <string>
+#include <type_traits>
 #include <vector>
 
+#include "layouts/jkn_layout.h"
 #include "tests/main/project/project_files_fixture.h"
 #include "tests/main/project/project_members.h"
 
@@ -317,10 +321,107 @@ TEST(ResetProjectData, EveryDefaultOfANewProject) {
     EXPECT_EQ(r.at(*prj), r.expect) << r.name;
 }
 
-// Every member of the design conditions and of the partial factors has a row above: a field added
-// to the project without its default's row fails here by its name.
+// The elements of the conditions file's fields that the walk of its statement reaches with every
+// count at its largest and every group of lines in the file.
+class EveryElement {
+public:
+  using It = lay::Item<lay::JknField>;
+  template <class G> bool since(int, G) { return true; }
+  void line(std::span<const It> runs) {
+    lay::each_element(runs, [this](const It& one) { items.push_back(one); });
+  }
+  void cut(std::span<const It> runs, int) { line(runs); }
+  void text(lay::JknField id, const lay::Ix& ix) { items.push_back({id, ix}); }
+  int value(lay::JknField, const lay::Ix&) { return 1 << 20; } // held to the count's bound
+  std::vector<It> items;
+};
+
+std::vector<EveryElement::It> ConditionsElements() {
+  EveryElement walk;
+  lay::walk_jkn(walk);
+  return walk.items;
+}
+
+// The member of the project that the main program writes for element ix of a field, as its row
+// in the field list names it, handed to `with` with the row's reset value there; none for a field
+// without a member of its own.
+template <class With>
+void WithMemberAndReset(Project& p, lay::JknField id, const lay::Ix& ix, With&& with) {
+  using F = lay::JknField;
+  [[maybe_unused]] const int i = ix[0], j = ix[1], k = ix[2];
+  [[maybe_unused]] qlv::JbRec& jb = p.JbDat[std::clamp(i, 0, qlv::kJbMax - 1)];
+  [[maybe_unused]] qlv::GaiRec& gai =
+      p.GaiDat[std::clamp(i, 0, qlv::kGaiMax - 1)][std::clamp(j, 0, qlv::kCaseCnt - 1)];
+  switch (id) {
+#define QLV_RESET_member(id, reset, tag, member, ...)                                              \
+  case F::id:                                                                                      \
+    with(member, reset);                                                                           \
+    return;
+#define QLV_RESET_put QLV_RESET_member
+#define QLV_RESET_code QLV_RESET_member
+#define QLV_RESET_own QLV_RESET_member
+#define QLV_RESET_none(id, ...)                                                                    \
+  case F::id:                                                                                      \
+    return;
+#define QLV_RESET_CASE(id, value, kind, reset, main, engine)                                       \
+  QLV_JKN_COLUMN(QLV_RESET_, (id, reset), main)
+    QLV_JKN_FIELDS(QLV_RESET_CASE)
+  }
+}
+
+// The members of the project that the field list names (p.JknKh[i]: JknKh).
+std::set<std::string> MembersOfTheFieldList() {
+  std::set<std::string> names;
+  auto add = [&](std::string path) {
+    if (path.starts_with("p."))
+      names.insert(path.substr(2, path.find_first_of("[.", 2) - 2));
+  };
+#define QLV_NAME_member(id, reset, tag, member, ...) add(#member);
+#define QLV_NAME_put QLV_NAME_member
+#define QLV_NAME_code QLV_NAME_member
+#define QLV_NAME_own QLV_NAME_member
+#define QLV_NAME_none(...)
+#define QLV_NAME_CASE(id, value, kind, reset, main, engine)                                        \
+  QLV_JKN_COLUMN(QLV_NAME_, (id, reset), main)
+  QLV_JKN_FIELDS(QLV_NAME_CASE)
+  return names;
+}
+
+std::string ElementName(const EveryElement::It& e) {
+  return std::string(lay::field(e.id).name) + "[" + std::to_string(e.ix[0]) + "," +
+         std::to_string(e.ix[1]) + "," + std::to_string(e.ix[2]) + "]";
+}
+
+// Every element of every field of the conditions file holds its row's reset value in a new project
+// and after a reset: a member initializer that disagrees with the field list, or a member the
+// reset leaves, fails naming the field and the element.
+TEST(ResetProjectData, EveryElementOfTheConditionsFileHoldsItsRowsResetValue) {
+  const auto elements = ConditionsElements();
+  auto fresh = std::make_unique<Project>();
+  auto reset = std::make_unique<Project>();
+  for (const auto& e : elements)
+    WithMemberAndReset(*reset, e.id, e.ix, [](auto& member, const auto&) {
+      using T = std::decay_t<decltype(member)>;
+      if constexpr (std::is_same_v<T, std::string>)
+        member = "spoilt";
+      else
+        member = static_cast<T>(-77);
+    });
+  qlv::ResetProjectData(*reset);
+  for (Project* p : {fresh.get(), reset.get()})
+    for (const auto& e : elements)
+      WithMemberAndReset(*p, e.id, e.ix, [&](const auto& member, const auto& value) {
+        EXPECT_EQ(member, value) << ElementName(e)
+                                 << (p == fresh.get() ? " in a new project" : " after a reset")
+                                 << " is not its row's reset value in QLV_JKN_FIELDS";
+      });
+}
+
+// Every member of the design conditions and of the partial factors has a row above or a reset
+// value in the field list (checked above): a field added to the project without either fails here
+// by its name.
 TEST(ResetProjectData, EveryMemberOfTheConditionsHasItsRow) {
-  std::set<std::string> rowed;
+  std::set<std::string> rowed = MembersOfTheFieldList();
   const auto member = [](const char* row) {
     const std::string s = row;
     return s.substr(0, s.find_first_of("[."));

@@ -121,6 +121,26 @@ TEST(SavedVersions, EveryVersionALayoutGatesHasItsFrozenSet) {
         << ", which has no frozen set under " << qlv_test::SavedVersionsRoot();
 }
 
+// Every gate of a layout names the data version that first wrote its group as a number: a gate on
+// the current version's constant moves with it when the next release raises it, and every file
+// this release saved would then be refused.
+TEST(SavedVersions, EveryGateOfALayoutNamesItsVersionAsANumber) {
+  static const std::regex kGate(R"(since\(\s*([^,()]+),\s*(?:\w+::)?(\w+)\))");
+  for (const char* name : {"jkn_layout.h", "blk_layout.h", "knt_layout.h", "dap_layout.h"}) {
+    const fs::path file = fs::path(QLV_SOURCE_DIR) / "layouts" / name;
+    const auto lines = plat::read_lines(file);
+    ASSERT_TRUE(lines) << file;
+    int gates = 0;
+    for (size_t n = 0; n < lines->size(); ++n)
+      for (std::sregex_iterator m((*lines)[n].begin(), (*lines)[n].end(), kGate), end; m != end;
+           ++m, ++gates)
+        EXPECT_TRUE(std::regex_match((*m)[1].str(), std::regex(R"(\d+)")))
+            << name << " line " << n + 1 << ": the group " << (*m)[2] << " is gated on " << (*m)[1]
+            << ", not on the number of the data version that first wrote it";
+    EXPECT_GT(gates, 0) << name;
+  }
+}
+
 // The differences of a read project from the one filled, as the list beside a set keeps them:
 // the messages of the read, then each member that differs, its elements counted under one name
 // ("GaiDat[*][*].V: 88 differ, first GaiDat[0][3].V: 0, expected -13.5").
