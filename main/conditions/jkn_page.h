@@ -23,7 +23,12 @@ inline constexpr int kTxtGm2Cnt = 16;  // safety factors
 inline constexpr int kTxtAnkaCnt = 16; // anchor data
 inline constexpr int kTxtSeruCnt = 15; // cellular pull-out
 
-// The state of every control the page's load and store touch.
+// A check box's state for a stored value that is neither 0 nor 1: shown half ticked, stored back
+// unchanged until the user ticks or clears it.
+inline constexpr int kCheckNeither = 2;
+
+// The state of every control the page's load and store touch. An option group loaded from a value
+// none of its buttons stands for shows none on and stores the value back unchanged.
 struct JknForm {
   std::array<std::string, kTxtGm1Cnt> txt_gm1;
   std::array<bool, kOptGm1Cnt> opt_gm1{};

@@ -19,6 +19,8 @@ namespace {
 
 // The data version whose files state the surcharge layout; older ones have it derived.
 constexpr int kJskajyuCaseSwSince = 3009;
+// The data version whose files hold the full partial-factor rows.
+constexpr int kPsfFullSince = 3013;
 
 using namespace layout;
 
@@ -77,6 +79,8 @@ public:
       return;
     if (int* line = NotedLine(id))
       *line = io_.line_no(); // the line just read
+    if (id == JknField::PsfMethod && psf_copy_line_ == 0)
+      psf_copy_line_ = io_.line_no();
     if (id == JknField::JbFpBearingSw)
       if (int& sw = p_.JbDat[ix[0]].FpBearingSw; sw == 2)
         sw = 1;
@@ -90,6 +94,11 @@ public:
       CheckLaterCodes();
     if (io_.reading() && io_.ok())
       CheckEarthPressureRules();
+    // The method's copy outside its codes, unlike the value the box shows: the engine refuses
+    // it, and a save would write the box's value over it.
+    if (io_.reading() && io_.ok() && psf_copy_line_ > 0 && psf_copy_ != p_.PsfMethod &&
+        !eng::code::psf_method.holds(psf_copy_))
+      io_.FailAt(psf_copy_line_, RangeText(eng::code::psf_method, psf_copy_));
   }
 
 private:
@@ -121,8 +130,6 @@ private:
     }
   }
 
-  // A switch no box shows, each value held to the range the engine's reader holds it to.
-  static Item Code(int& v, const eng::ItemCode& c) { return Range(v, c); }
   // A switch of ground section i held to its codes as it is read, where the section is in use
   // and the bearing check reads it.
   Item SectionCode(int& v, int i, bool read, const eng::ItemCode& c) const {
@@ -203,6 +210,8 @@ private:
   int version_ = kDatVersion;
   // Reading: the line the surcharge's partial factors were read from last.
   int unity_line_ = 0;
+  // Reading a file with two lines of the method: the first one's value and line (-1 before).
+  int psf_copy_ = 0, psf_copy_line_ = -1;
   int mikake_line_ = 0;
   int earth_rule_line_ = 0; // the line of the earth pressure's switches (SurWRule's)
   // Reading: the lines of the codes judged after the walk.
@@ -232,7 +241,7 @@ void JknBinding::bind(JknField id, const lay::Ix& ix, Slot& s) {
     s.Text(p.GyomuNm, kJobName);
     return;
   case F::Kijun:
-    s.Put(Range(p.Kijun, eng::code::kijun));
+    s.Put(Code(p.Kijun, eng::code::kijun));
     return;
   case F::JknSeismicOn:
     s.Put(I(p.JknSeismicOn));
@@ -649,7 +658,14 @@ void JknBinding::bind(JknField id, const lay::Ix& ix, Slot& s) {
     s.Put(Code(p.MarumeRuleSw, eng::code::marume_rule));
     return;
   case F::PsfMethod:
-    s.Put(Range(p.PsfMethod, eng::code::psf_method));
+    // A file with the full partial-factor rows holds the method again there, which the box
+    // shows: the first line is a copy, judged after the walk.
+    if (io_.reading() && psf_copy_line_ < 0 && io_.version() >= kPsfFullSince) {
+      s.Put(I(psf_copy_));
+      psf_copy_line_ = 0;
+    } else {
+      s.Put(Code(p.PsfMethod, eng::code::psf_method));
+    }
     return;
   case F::PsfMu:
     s.Put(D(p.PsfMu.at(i)));
@@ -861,7 +877,7 @@ void JknBinding::bind(JknField id, const lay::Ix& ix, Slot& s) {
     s.Put(Code(p.JknKhDigits, eng::code::kh_digits));
     return;
   case F::TentoDSw:
-    s.Put(Range(p.TentoDSw, eng::code::tento_d_sw));
+    s.Put(Code(p.TentoDSw, eng::code::tento_d_sw));
     return;
   case F::JbRockQa:
     s.Put(D(jb.RockQa));
@@ -946,21 +962,24 @@ bool ReadJknFile(Project& prj, const std::vector<std::string>& lines, int& DatVe
   return ok;
 }
 
-bool CheckJknAfterBlocks(const Project& prj, const JknLaterLines& later, std::string_view file_name,
-                         UserMessages& msg) {
-  // What the study points count: a polygon the weight divides, an L-shaped block the
-  // slope-stability export writes.
+BlockUse BlockUseOf(const Project& prj) {
   const int points = std::clamp(prj.KntCnt, 0, kKntMax);
-  bool divided = false, exported = false;
+  BlockUse u;
   for (int slot = 0; slot < kBlkMax; ++slot) {
     const int kind = prj.BlkDat[slot].Kind;
     const bool related = eng::related_to_a_point(
         slot, points, [&prj](int k) { return prj.KntDat[k].RelBlk.data(); });
-    divided = divided || eng::outline_division_judged(kind, related);
-    exported = exported || (kind == eng::blk_kind::l_shaped && related);
+    u.divided = u.divided || eng::outline_division_judged(kind, related);
+    u.exported = u.exported || (kind == eng::blk_kind::l_shaped && related);
   }
+  return u;
+}
+
+bool CheckJknAfterBlocks(const Project& prj, const JknLaterLines& later, std::string_view file_name,
+                         UserMessages& msg) {
+  const auto [divided, exported] = BlockUseOf(prj);
   auto fits = [&](bool read, int line, int v, const eng::ItemCode& c) {
-    if (!read || line == 0 || c.holds(v))
+    if (!read || line == 0 || c.box || c.holds(v))
       return true;
     layout::ShowReadError(FileIssue{line, layout::RangeText(c, v)}, "INF", file_name, msg);
     return false;

@@ -2,7 +2,9 @@
 
 #include <algorithm>
 
+#include "main/project/conditions_file.h"
 #include "rules/input_relations.h"
+#include "rules/load_cases.h"
 
 namespace qlv {
 namespace {
@@ -25,6 +27,27 @@ CodeValue Stored(std::string label, const int& v, const eng::ItemCode& row) {
 
 std::string Box(const eng::ItemCode& row) {
   return row.box;
+}
+
+// A code of an option group or of a check box, named by its frame or its caption.
+CodeValue Chosen(const int& v, const eng::ItemCode& row, CodeValue::Shown by,
+                 std::string label = {}) {
+  CodeValue c = Stored(label.empty() ? Box(row) : std::move(label), v, row);
+  c.by = by;
+  return c;
+}
+
+// An option group of the page "設計条件" whose code the calculation reads where `read` says.
+CodeBinding Options(const eng::ItemCode& row, int Project::*member,
+                    bool (*read)(const Project&) = nullptr) {
+  return {&row, [&row, member, read](const Project& p, Out& o) {
+            if (!read || read(p))
+              o.push_back(Chosen(p.*member, row, CodeValue::Shown::Option));
+          }};
+}
+
+bool Seismic(const Project& p) {
+  return eng::seismic_state_computed(p.CaseSw.data(), p.TideTrialSw);
 }
 
 bool IsKsn(const BlkRec& b) {
@@ -87,6 +110,65 @@ std::vector<CodeBinding> MakeBindings() {
                                         k.KsnLyrOut[l], code::fill_pull_out));
                  }
                }});
+  // 設計条件: its option groups and check boxes, each where the calculation reads it.
+  using S = CodeValue::Shown;
+  b.push_back(Options(code::kijun, &Project::Kijun));
+  b.push_back(Options(code::dosui_sw, &Project::DosuiSw, Seismic));
+  b.push_back(Options(code::dosui_ground_sw, &Project::DosuiGroundSw,
+                      [](const Project& p) { return Seismic(p) && p.DosuiSw == 1; }));
+  b.push_back(Options(code::mikake_kh_sw, &Project::MikakeKhSw,
+                      [](const Project& p) { return p.DoatsuInput == 0 && Seismic(p); }));
+  b.push_back(Options(code::tide_trial_sw, &Project::TideTrialSw));
+  b.push_back(Options(code::knt_name_sw, &Project::KntNameSw));
+  b.push_back({&code::case_sw, [](const Project& p, Out& o) {
+                 for (int c = 0; c < kCaseCnt; ++c)
+                   o.push_back(
+                       Chosen(p.CaseSw[c], code::case_sw, S::Check,
+                              Box(code::case_sw) + "（" + eng::given_table_caption(c) + "）"));
+               }});
+  b.push_back(Options(code::psf_method, &Project::PsfMethod));
+  b.push_back({&code::sf_also, [](const Project& p, Out& o) {
+                 if (p.PsfMethod == 1)
+                   o.push_back(Chosen(p.SfAlso, code::sf_also, S::Check));
+               }});
+  b.push_back(Options(code::marume_rule, &Project::MarumeRuleSw));
+  b.push_back(Options(code::base_width_sw, &Project::BaseWidthSw));
+  b.push_back(Options(code::haatsu_low_sw, &Project::HaatsuLowSw,
+                      [](const Project& p) { return eng::state_on(p.CaseSw.data(), 2); }));
+  b.push_back(Options(code::tento_d_sw, &Project::TentoDSw));
+  b.push_back(Options(code::moritsuchi_sw, &Project::MoritsuchiSw));
+  b.push_back(Options(code::moritsuchi_angle_sw, &Project::MoritsuchiAngleSw,
+                      [](const Project& p) { return p.MoritsuchiSw == 1 && p.DoatsuInput == 0; }));
+  b.push_back(Options(code::jskajyu_bearing_sw, &Project::JskajyuBearingSw));
+  b.push_back(Options(code::jskajyu_stab_sw, &Project::JskajyuStabSw));
+  // The earth pressure's components where it is computed, and in the slope-stability export.
+  b.push_back(Options(code::doatsu_kei_sw, &Project::DoatsuKeiSw, [](const Project& p) {
+    return p.DoatsuInput != 2 || BlockUseOf(p).exported;
+  }));
+  b.push_back(Options(code::rwl_seis_cont, &Project::RwlSeisCont, [](const Project& p) {
+    return p.DoatsuInput == 0 && Seismic(p) && (p.MikakeKhSw == 1 || p.MikakeKhSw == 3);
+  }));
+  b.push_back(Options(code::doatsu_neg_zero, &Project::DoatsuNegZero,
+                      [](const Project& p) { return p.DoatsuInput != 2; }));
+  b.push_back(Options(code::sur_w_rule, &Project::SurWRule,
+                      [](const Project& p) { return p.DoatsuInput == 0; }));
+  b.push_back(Options(code::zansui_low_sw, &Project::ZansuiLowSw));
+  b.push_back(Options(code::e_neg_rev, &Project::ENegRev));
+  b.push_back(Options(code::e_neg_angle_sw, &Project::ENegAngleSw));
+  b.push_back(Options(code::back_angle_sw, &Project::BackAngleSw));
+  b.push_back(Options(code::jib2_reaction, &Project::Jb2ReactionSw, [](const Project& p) {
+    for (int n = 0; n < std::clamp(p.JbCnt, 0, kJbMax); ++n)
+      if (eng::second_layer_reaction_read(p.JbDat[n].Type))
+        return true;
+    return false;
+  }));
+  b.push_back(Options(code::pu_rule, &Project::PuRule, [](const Project& p) {
+    return eng::uplift_computed(p.CaseSw.data(), p.UpliftOff.data());
+  }));
+  b.push_back(Options(code::snaka_sw, &Project::SnakaSw));
+  b.push_back(Options(code::anka_on, &Project::AnkaOn));
+  b.push_back(Options(code::blk_div_dir, &Project::BlkDivDir,
+                      [](const Project& p) { return BlockUseOf(p).divided; }));
   // The rows of the shape table the project holds.
   b.push_back({&code::shb_index, [](const Project& p, Out& o) {
                  for (int j = 0; j < kBlkMax; ++j)
@@ -96,6 +178,20 @@ std::vector<CodeBinding> MakeBindings() {
                                   On(p.BlkDat[j].ShbIdx)});
                }});
   return b;
+}
+
+// Why the value cannot be taken, as the box shows it.
+std::string Words(const CodeValue& v) {
+  switch (v.by) {
+  case CodeValue::Shown::Option:
+    return "どの選択肢にも当たりません。選び直して下さい";
+  case CodeValue::Shown::Check:
+    return "チェックの有無が決まりません。選び直して下さい";
+  case CodeValue::Shown::Value:
+    break;
+  }
+  return v.hi < v.lo ? "選択できる値がありません"
+                     : std::to_string(v.lo) + "～" + std::to_string(v.hi) + " の整数";
 }
 
 } // namespace
@@ -112,13 +208,8 @@ std::vector<CodeFinding> FindOutsideInputCodes(const Project& prj) {
     b.values(prj, values);
     for (const CodeValue& v : values)
       if (v.shown < v.lo || v.shown > v.hi)
-        out.push_back(
-            {b.row->page,
-             v.label + " = " + std::to_string(v.shown) + "  （" +
-                 (v.hi < v.lo ? std::string("選択できる値がありません")
-                              : std::to_string(v.lo) + "～" + std::to_string(v.hi) + " の整数") +
-                 "）",
-             v.on});
+        out.push_back({b.row->page,
+                       v.label + " = " + std::to_string(v.shown) + "  （" + Words(v) + "）", v.on});
   }
   return out;
 }

@@ -102,6 +102,25 @@ template <size_t N> void ReadGroup(const plat::OptionGroup& g, std::array<bool, 
     opts[i] = g.Checked() == static_cast<int>(i);
 }
 
+// A check box of the form's state: kCheckNeither half ticked, which a click leaves for good.
+void ShowCheck(QCheckBox* c, int state) {
+  c->setTristate(state == kCheckNeither);
+  c->setCheckState(state == kCheckNeither ? Qt::PartiallyChecked
+                   : state != 0           ? Qt::Checked
+                                          : Qt::Unchecked);
+}
+int ReadCheck(const QCheckBox* c) {
+  switch (c->checkState()) {
+  case Qt::PartiallyChecked:
+    return kCheckNeither;
+  case Qt::Checked:
+    return 1;
+  case Qt::Unchecked:
+    break;
+  }
+  return 0;
+}
+
 // Left of the frame "残留水圧下端" in twips: without and with the liquefaction frame beside it.
 constexpr int kFraE0Left[2] = {5760, 5100};
 
@@ -352,6 +371,7 @@ QWidget* JknPageWidget::BuildTab1(bool show_digits) {
       auto* chk = new QCheckBox;
       chk->setObjectName(plat::to_qstring(N("Chk_KntPtn", i)));
       Chk_KntPtn_[i] = chk;
+      connect(chk, &QCheckBox::clicked, chk, [chk] { chk->setTristate(false); });
       connect(chk, &QCheckBox::toggled, this, [this, i] {
         if (!showing_ && UserClicked)
           UserClicked("Chk_KntPtn", i);
@@ -369,6 +389,7 @@ QWidget* JknPageWidget::BuildTab1(bool show_digits) {
       column({Opt(Opt_AGm_, 0, "検討しない", "Opt_AGm"), Opt(Opt_AGm_, 1, "検討する", "Opt_AGm")});
   Chk_AGm_ = new QCheckBox(QString::fromUtf8("安全率法の帳票作成"));
   Chk_AGm_->setObjectName("Chk_AGm");
+  connect(Chk_AGm_, &QCheckBox::clicked, Chk_AGm_, [this] { Chk_AGm_->setTristate(false); });
   connect(Chk_AGm_, &QCheckBox::toggled, this, [this] {
     if (!showing_ && UserClicked)
       UserClicked("Chk_AGm", 0);
@@ -730,8 +751,8 @@ void JknPageWidget::ShowForm(const JknForm& f) {
   ShowGroup(Opt_Marume_, f.Opt_Marume);
   ShowGroups(opt_gm2_, f.opt_gm2);
   for (int i = 0; i < kCaseCnt; ++i)
-    Chk_KntPtn_[i]->setChecked(f.Chk_KntPtn[i] != 0);
-  Chk_AGm_->setChecked(f.Chk_AGm != 0);
+    ShowCheck(Chk_KntPtn_[i], f.Chk_KntPtn[i]);
+  ShowCheck(Chk_AGm_, f.Chk_AGm);
   Dflg_gm2_->SetCells(f.Dflg_gm2);
   // Every load cell holds a sign and five integer digits whole ("###0.000").
   for (int c = Dflg_gm2_->HeaderCols(); c < Dflg_gm2_->ColCount(); ++c)
@@ -767,8 +788,8 @@ void JknPageWidget::ReadForm(JknForm& f) {
   ReadGroup(Opt_Marume_, f.Opt_Marume);
   ReadGroups(opt_gm2_, f.opt_gm2);
   for (int i = 0; i < kCaseCnt; ++i)
-    f.Chk_KntPtn[i] = Chk_KntPtn_[i]->isChecked() ? 1 : 0;
-  f.Chk_AGm = Chk_AGm_->isChecked() ? 1 : 0;
+    f.Chk_KntPtn[i] = ReadCheck(Chk_KntPtn_[i]);
+  f.Chk_AGm = ReadCheck(Chk_AGm_);
   auto notice = std::move(f.Dflg_gm2.ContentChanged);
   f.Dflg_gm2 = Dflg_gm2_->Cells();
   f.Dflg_gm2.ContentChanged = std::move(notice);
