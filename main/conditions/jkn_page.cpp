@@ -290,9 +290,9 @@ void LoadJknPage(JknForm& f, const Project& prj) {
   SetPair(f, f.Opt_BlkDv, "Opt_BlkDv", prj.BlkDivDir);
   // 12. Reduction factor, digits of the seismic coefficient, overturning method, liquefaction.
   f.Txt_a = plat::format_number(prj.DoatsuRed, "0.0000");
-  SetOptGm1(f, prj.JknKhDigits == 2 ? 25 : 26);
+  LoadOffsetGroup(f, 25, 2, prj.JknKhDigits - 2);
   LoadOffsetGroup(f, 27, 2, prj.TentoDSw);
-  SetOptGm1(f, prj.DosuiRwlSw != 0 ? 30 : 29);
+  LoadOffsetGroup(f, 29, 2, prj.DosuiRwlSw);
   t[20] = Fix3(prj.DosuiRwlGamma);
 }
 
