@@ -49,8 +49,11 @@ inline constexpr ItemCode ksn_footing{"ケーソンのフーチング形状", 1,
 inline constexpr ItemCode shb_index{"ブロック形状番号", 0, kShbMax - 1, dom::kBlockPage,
                                     "形状選択"};
 
-inline constexpr ItemCode uplift_off{"揚圧力の考慮", 0, 1, dom::kWavePage};
-inline constexpr ItemCode zansui_off{"残留水圧の考慮", 0, 1, dom::kWavePage};
+// The uplift and the residual water pressure of each tide row: 0 considered, 1 not; read by
+// every run. The page's table shows the three rows a case can compute; the fourth is a spare no
+// box shows.
+inline constexpr ItemCode uplift_off{"揚圧力の考慮", 0, 1, dom::kWavePage, "揚圧力SW"};
+inline constexpr ItemCode zansui_off{"残留水圧の考慮", 0, 1, dom::kWavePage, "残留水圧SW"};
 // Its frame shows only with the seismic-trial marker.
 inline constexpr ItemCode kh_digits{"設計震度の桁数", 2, 3, dom::kJkn1};
 inline constexpr ItemCode marume_rule{"丸め方法", 0, 1, dom::kJkn1, "丸め方法"};
@@ -120,7 +123,7 @@ inline constexpr ItemCode haatsu_low_sw{"波圧作用下端高", 0, 1, dom::kJkn
 // action point; read by every run.
 inline constexpr ItemCode zansui_low_sw{"残留水圧下端", 0, 1, dom::kJkn3, "残留水圧下端"};
 // The wave length of a tide row whose receding wave is computed: 0 from the period, 1 given.
-inline constexpr ItemCode wave_len_sw{"波長SW", 0, 1, dom::kWavePage};
+inline constexpr ItemCode wave_len_sw{"波長SW", 0, 1, dom::kWavePage, "波長SW"};
 
 // The conditions file: the base, the bearing capacity and its sections.
 // Read by every run: the base width of the reaction (0 the wall's, 1 the given width), the
@@ -180,7 +183,8 @@ inline constexpr ItemCode doatsu_input{"土圧の入力方法", 0, 2, dom::kJkn1
 inline constexpr ItemCode psf_method{"検討方法", 0, 1, dom::kJkn1, "部分係数を考慮した検討"};
 inline constexpr ItemCode tento_d_sw{"転倒の照査方法", 0, 1, dom::kJkn1,
                                      "転倒照査方法(道路,河川基準)"};
-inline constexpr ItemCode wave_formula{"引き波の算定式", 0, 1, dom::kWavePage};
+// Read by every run.
+inline constexpr ItemCode wave_formula{"引き波の算定式", 0, 1, dom::kWavePage, "波圧式"};
 inline constexpr ItemCode pp_mode{"受働抵抗の扱い", 0, 2, dom::kPpPage};
 
 // The block and study-point files.

@@ -46,6 +46,18 @@ CodeBinding Options(const eng::ItemCode& row, int Project::*member,
           }};
 }
 
+// A list column of the wave table: the switch of each tide row whose value the calculation reads
+// where `read` says.
+CodeBinding TideRows(const eng::ItemCode& row, Arr<int, 4> Project::*member,
+                     bool (*read)(const Project&, int) = nullptr) {
+  return {&row, [&row, member, read](const Project& p, Out& o) {
+            for (int t = 0; t < eng::kTideUsed; ++t)
+              if (!read || read(p, t))
+                o.push_back(Chosen((p.*member)[t], row, CodeValue::Shown::Option,
+                                   Box(row) + "（" + eng::kTideNames[t] + "）"));
+          }};
+}
+
 bool Seismic(const Project& p) {
   return eng::seismic_state_computed(p.CaseSw.data(), p.TideTrialSw);
 }
@@ -169,6 +181,16 @@ std::vector<CodeBinding> MakeBindings() {
   b.push_back(Options(code::anka_on, &Project::AnkaOn));
   b.push_back(Options(code::blk_div_dir, &Project::BlkDivDir,
                       [](const Project& p) { return BlockUseOf(p).divided; }));
+  // 引波条件: the formula, and the switches of its table's tide rows (a list cell each, empty for a
+  // value outside), named by the row's tide.
+  b.push_back({&code::wave_formula, [](const Project& p, Out& o) {
+                 o.push_back(Chosen(p.WaveFormula, code::wave_formula, S::Option));
+               }});
+  b.push_back(TideRows(code::wave_len_sw, &Project::WaveLenSw, [](const Project& p, int t) {
+    return eng::case_on(p.CaseSw.data(), t, 2);
+  }));
+  b.push_back(TideRows(code::uplift_off, &Project::UpliftOff));
+  b.push_back(TideRows(code::zansui_off, &Project::ZansuiOff));
   // The rows of the shape table the project holds.
   b.push_back({&code::shb_index, [](const Project& p, Out& o) {
                  for (int j = 0; j < kBlkMax; ++j)

@@ -151,10 +151,11 @@ std::vector<eng::CodeCheck> Walked(const std::vector<eng::CodeCheck>& judged) {
 }
 
 // How the main program names a value outside its code: by the box that shows it, in the check
-// before a run; by the row's label and page where none does, as it refuses the file.
-std::string Named(const eng::ItemCode& c, int v) {
+// before a run, with what the value belongs to (`of`); by the row's label and page where none
+// does, as it refuses the file.
+std::string Named(const eng::ItemCode& c, int v, const std::string& of = {}) {
   if (c.box)
-    return std::string(c.box) + " = " + std::to_string(v) + "  （";
+    return std::string(c.box) + of + " = " + std::to_string(v) + "  （";
   return eng::code_label(c) + " の値 " + std::to_string(v);
 }
 
@@ -460,8 +461,8 @@ TEST(InputCodeWalkKinds, AValueIsJudgedWhereACalculationReadsItAndPassesElsewher
       {"MoritsuchiAngleSw -1", jkn(J::MoritsuchiAngleSw, {}), -1, "盛土形状内の崩壊角 -1 が範囲",
        Named(eng::code::moritsuchi_angle_sw, -1), "coverage", none, "block_wall", none},
       {"WaveLenSw 2 of the third tide row", jkn(J::WaveLenSw, {2}), 2, "波長SW 2 が範囲 (0～1)",
-       Named(eng::code::wave_len_sw, 2), "l_block_every_case", none, "l_block_every_case",
-       [](qlv::Project& p) { p.CaseSw[8] = 0; }},
+       Named(eng::code::wave_len_sw, 2, "（任意潮位）"), "l_block_every_case", none,
+       "l_block_every_case", [](qlv::Project& p) { p.CaseSw[8] = 0; }},
       {"HaatsuLowSw 2", jkn(J::HaatsuLowSw, {}), 2, "波圧作用下端高 2 が範囲 (0～1)",
        Named(eng::code::haatsu_low_sw, 2), "l_block", none, "l_block",
        [](qlv::Project& p) { p.CaseSw[2] = 0; }},

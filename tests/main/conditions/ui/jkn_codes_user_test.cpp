@@ -1,7 +1,8 @@
-// A code of an option group or a check box of page 0 "設計条件" outside its range, as a file may
-// hold it: the project opens, a save writes it back as it was, the check before a run stops
-// naming the page, the box and the value, and the page shows no choice until the user picks one,
-// which clears the stop. Codes no box shows are still refused as the file is read.
+// A code of an option group, a check box or a list cell of page 0 "設計条件" or page 3 "引波条件"
+// outside its range, as a file may hold it: the project opens, a save writes it back as it was,
+// the check before a run stops naming the page, the box and the value, and the page shows no
+// choice until the user picks one, which clears the stop. Codes no box shows are still refused as
+// the file is read.
 #include <gtest/gtest.h>
 
 #include <QAbstractButton>
@@ -17,21 +18,21 @@
 #include <vector>
 
 #include "main/conditions/ui/jkn_input_page.h"
+#include "main/conditions/ui/wave_page.h"
 #include "main/project/load_project.h"
-#include "main/project/save_project.h"
-#include "main/shell/input_check.h"
-#include "main/shell/input_codes.h"
 #include "main/shell/main_shell.h"
 #include "platform/qt/qt_ports.h"
 #include "rules/input_codes.h"
+#include "tests/main/shell/codes_user.h"
 #include "tests/main/shell/qt_app.h"
 #include "tests/support/program_folder.h"
 
 namespace {
 
 namespace code = eng::code;
-using Field = std::function<int&(qlv::Project&)>;
-using Change = std::function<void(qlv::Project&)>;
+using qlv_test::Member;
+using Field = qlv_test::CodeField;
+using Change = qlv_test::ProjectChange;
 
 struct NoOutside : qlv::JknOutside {
   void SetPageEnabled(int, bool) override {}
@@ -49,10 +50,6 @@ const Change kRecedingWave = [](qlv::Project& p) {
   p.UpliftOff[0] = 0;
 };
 
-template <auto M> Field Member() {
-  return [](qlv::Project& p) -> int& { return p.*M; };
-}
-
 struct Case {
   const eng::ItemCode* row;
   Field field;
@@ -61,41 +58,6 @@ struct Case {
   const char* control;
   int picked; // the value the control gives
 };
-
-// The sample every case starts from: its blocks divide, its ground has sand over clay.
-std::unique_ptr<qlv::Project> Sample() {
-  auto prj = std::make_unique<qlv::Project>();
-  qlv::MessageRecorder msg;
-  EXPECT_TRUE(
-      qlv::LoadProjectFiles(*prj, std::string(QLV_EXAMPLES_DIR) + "/coverage/総合確認.TJ2", msg));
-  return prj;
-}
-
-// Saved as the file holds it and opened again: what the user opens. `at` without extension.
-std::unique_ptr<qlv::Project> SavedAndOpened(qlv::Project& prj, const std::filesystem::path& at,
-                                             qlv::MessageRecorder& msg) {
-  EXPECT_TRUE(qlv::SaveProjectFiles(prj, at.string(), qlv::kSaveProject, msg));
-  auto opened = std::make_unique<qlv::Project>();
-  EXPECT_TRUE(qlv::LoadProjectFiles(*opened, at.string() + ".TJ2", msg));
-  return opened;
-}
-
-std::string Stops(qlv::Project& prj) {
-  qlv::MessageRecorder msg;
-  EXPECT_EQ(qlv::CheckInputData(prj, msg), 1);
-  std::string text;
-  for (const auto& e : msg.entries)
-    if (!e.question)
-      text += e.caption + ": " + e.text + "\n";
-  return text;
-}
-
-bool NamesBox(const qlv::Project& prj, const eng::ItemCode& row) {
-  for (const qlv::CodeFinding& f : qlv::FindOutsideInputCodes(prj))
-    if (f.line.find(row.box) != std::string::npos)
-      return true;
-  return false;
-}
 
 struct JknCodesUser : ::testing::Test {
   void SetUp() override {
@@ -182,23 +144,7 @@ TEST_F(JknCodesUser, AValueOutsideOpensStopsTheCheckNamingItsBoxAndAPickMendsIt)
 
   for (const Case& c : cases) {
     SCOPED_TRACE(std::string(c.row->name) + " " + std::to_string(c.outside));
-    auto prj = Sample();
-    c.read(*prj);
-    c.field(*prj) = c.outside;
-    msg.entries.clear();
-    auto opened = SavedAndOpened(*prj, dir.path() / "P", msg);
-    EXPECT_TRUE(msg.entries.empty()) << msg.entries.front().text;
-    EXPECT_EQ(c.field(*opened), c.outside);
-    // Saved untouched, the file keeps the value.
-    auto again = SavedAndOpened(*opened, dir.path() / "Q", msg);
-    EXPECT_EQ(c.field(*again), c.outside);
-
-    const std::string stops = Stops(*opened);
-    EXPECT_NE(stops.find(std::string(c.row->page) + ": 次の値は設定できません。"),
-              std::string::npos)
-        << stops;
-    EXPECT_NE(stops.find(std::string("\r\n  ") + c.row->box), std::string::npos) << stops;
-    EXPECT_NE(stops.find(" = " + std::to_string(c.outside) + "  （"), std::string::npos) << stops;
+    auto opened = qlv_test::OpenedWithACodeOutside(*c.row, c.field, c.outside, c.read, dir.path());
 
     sh.prj() = *opened;
     page.Load();
@@ -220,7 +166,69 @@ TEST_F(JknCodesUser, AValueOutsideOpensStopsTheCheckNamingItsBoxAndAPickMendsIt)
     QTest::mouseClick(control, Qt::LeftButton, {}, QPoint(6, control->height() / 2));
     page.Store();
     EXPECT_EQ(c.field(sh.prj()), c.picked);
-    EXPECT_FALSE(NamesBox(sh.prj(), *c.row));
+    EXPECT_FALSE(qlv_test::NamesBox(sh.prj(), *c.row));
+  }
+}
+
+// The wave page: its formula's buttons, and a list cell of each tide row's switches.
+TEST(WaveCodesUser, AValueOutsideOpensStopsTheCheckNamingItsBoxAndAPickMendsIt) {
+  qlv_test::qt_app();
+  qlv_test::TempDir dir;
+  const struct {
+    const eng::ItemCode* row;
+    Field field;
+    int outside;
+    Change read;
+    int cell_row, cell_col; // the list cell; row 0 the formula's buttons
+    int picked;             // the button or list entry the user picks, the value it gives
+  } cases[] = {
+      {&code::wave_formula, Member<&qlv::Project::WaveFormula>(), 2, kNone, 0, 0, 1},
+      // The wave length's switch is read where the row's receding wave is computed.
+      {&code::wave_len_sw, [](qlv::Project& p) -> int& { return p.WaveLenSw[0]; }, -1,
+       [](qlv::Project& p) { p.CaseSw[2] = 1; }, 1, 3, 1},
+      {&code::uplift_off, [](qlv::Project& p) -> int& { return p.UpliftOff[1]; }, 2, kNone, 2, 8,
+       0},
+      {&code::zansui_off, [](qlv::Project& p) -> int& { return p.ZansuiOff[2]; }, -1, kNone, 3, 9,
+       1},
+  };
+  std::set<const eng::ItemCode*> rows;
+  for (const auto& c : cases)
+    rows.insert(c.row);
+  for (const eng::ItemCode* row : eng::all_item_codes())
+    EXPECT_TRUE(!row->box || std::string(row->page) != "引波条件" || rows.count(row))
+        << row->name << ": no case";
+
+  for (const auto& c : cases) {
+    SCOPED_TRACE(std::string(c.row->name) + " " + std::to_string(c.outside));
+    auto prj = qlv_test::OpenedWithACodeOutside(*c.row, c.field, c.outside, c.read, dir.path());
+    qlv::WavePageWidget w;
+    w.resize(1100, 700);
+    w.show();
+    qlv::WaveInputPage page(*prj, w, [](const std::string&) {});
+    page.Load();
+    plat::EditGrid* g = w.Dflg_Fnami();
+    auto* formula = w.findChild<QAbstractButton*>(QString("opt_gm10(%1)").arg(c.picked));
+    ASSERT_NE(formula, nullptr);
+    if (c.cell_row == 0) {
+      EXPECT_FALSE(w.findChild<QAbstractButton*>("opt_gm10(0)")->isChecked());
+      EXPECT_FALSE(w.findChild<QAbstractButton*>("opt_gm10(1)")->isChecked());
+      EXPECT_EQ(w.Picture(), 0);
+    } else {
+      EXPECT_EQ(g->CellText(c.cell_row, c.cell_col), "");
+    }
+    page.Store();
+    EXPECT_EQ(c.field(*prj), c.outside);
+
+    page.Load();
+    if (c.cell_row == 0) {
+      QTest::mouseClick(formula, Qt::LeftButton, {}, QPoint(6, formula->height() / 2));
+      EXPECT_EQ(w.Picture(), 7);
+    } else {
+      qlv_test::PickInListCell(g, c.cell_row, c.cell_col, c.picked);
+    }
+    page.Store();
+    EXPECT_EQ(c.field(*prj), c.picked);
+    EXPECT_FALSE(qlv_test::NamesBox(*prj, *c.row));
   }
 }
 
@@ -243,7 +251,8 @@ std::vector<std::string> Items(const std::string& line) {
   return items;
 }
 
-// A code no box shows refuses the project, naming its label and its page: the conditions file
+// A code no box shows (nor a value of it: a spare row) refuses the project, naming its label and
+// its page: the conditions file
 // saved with the code at two values of its range, the item where they differ then edited.
 TEST_F(JknCodesUser, ACodeNoBoxShowsIsRefusedNamingItsLabel) {
   using P = qlv::Project;
@@ -254,12 +263,13 @@ TEST_F(JknCodesUser, ACodeNoBoxShowsIsRefusedNamingItsLabel) {
   } cases[] = {
       {&code::doatsu_input, Member<&P::DoatsuInput>(), 0, 1, 3},
       {&code::kh_digits, Member<&P::JknKhDigits>(), 2, 3, 4},
-      {&code::zansui_off, [](P& p) -> int& { return p.ZansuiOff[0]; }, 0, 1, 2},
+      // The spare fourth tide row, which the wave page does not show.
+      {&code::uplift_off, [](P& p) -> int& { return p.UpliftOff[3]; }, 0, 1, -1},
+      {&code::zansui_off, [](P& p) -> int& { return p.ZansuiOff[3]; }, 0, 1, 2},
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.row->name);
-    EXPECT_EQ(c.row->box, nullptr);
-    auto prj = Sample();
+    auto prj = qlv_test::CoverageSample();
     qlv::MessageRecorder quiet;
     c.field(*prj) = c.a;
     ASSERT_TRUE(qlv::SaveProjectFiles(*prj, (dir.path() / "A").string(), qlv::kSaveProject, quiet));
