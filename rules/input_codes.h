@@ -145,15 +145,17 @@ inline constexpr ItemCode jib2_reaction{"２層目の地盤反力の計算方法
                                         "２層目の地盤反力の計算方法"};
 // A sandy or clay section under the fishing-port standard: 0 the former method, 1 the shoulder
 // width decides; 2 an older file's code for 1, which both programs take as 1.
-inline constexpr ItemCode fp_bearing{"支持力検討方法－漁港基準", 0, 2, dom::kGroundPage};
+inline constexpr ItemCode fp_bearing{"支持力検討方法－漁港基準", 0, 2, dom::kGroundPage,
+                                     "支持力検討方法－漁港基準"};
 // A sandy section of that check: γ of the Nq term with the upper layer finite, 0 the rubble's,
 // 1 the smaller of the rubble's and the ground's.
-inline constexpr ItemCode nq_gamma{"許容支持力式のNq項のγの取り扱い", 0, 1, dom::kGroundPage};
+inline constexpr ItemCode nq_gamma{"許容支持力式のNq項のγの取り扱い", 0, 1, dom::kGroundPage,
+                                   "許容支持力式のNq項のγの取り扱い"};
 // A section the sandy formula takes: Nγ and Nq 0 as typed, 1 computed from φ; the formula of φ
 // 1 to 5 from N, 6 typed, 7 the overburden formula over the table of N values, whose weights are
 // 0 one for every row, 1 one a row.
-inline constexpr ItemCode nr_nq{"Nγ,Nqの算出", 0, 1, dom::kGroundPage};
-inline constexpr ItemCode phi_formula{"φを求める式", 1, 7, dom::kGroundPage};
+inline constexpr ItemCode nr_nq{"Nγ,Nqの算出", 0, 1, dom::kGroundPage, "Nγ,Nqの算出"};
+inline constexpr ItemCode phi_formula{"φを求める式", 1, 7, dom::kGroundPage, "φを求める式"};
 inline constexpr ItemCode fai_gamma_sw{"φ算定の単位体積重量の設定", 0, 1, dom::kFaiPage};
 
 // The conditions file: anchors, other forces, names and the division of the blocks.

@@ -58,6 +58,17 @@ CodeBinding TideRows(const eng::ItemCode& row, Arr<int, 4> Project::*member,
           }};
 }
 
+// A switch of each ground section in use, the calculation reading it where `read` says.
+CodeBinding Sections(const eng::ItemCode& row, int JbRec::*member,
+                     bool (*read)(const Project&, const JbRec&)) {
+  return {&row, [&row, member, read](const Project& p, Out& o) {
+            for (int n = 0; n < std::clamp(p.JbCnt, 0, kJbMax); ++n)
+              if (read(p, p.JbDat[n]))
+                o.push_back(Chosen(p.JbDat[n].*member, row, CodeValue::Shown::Option,
+                                   Letter('A' + n) + "断面 " + Box(row)));
+          }};
+}
+
 bool Seismic(const Project& p) {
   return eng::seismic_state_computed(p.CaseSw.data(), p.TideTrialSw);
 }
@@ -74,6 +85,17 @@ std::vector<CodeBinding> MakeBindings() {
                    o.push_back(Stored(Letter('A' + i) + "断面 " + Box(code::ground_type),
                                       p.JbDat[i].Type, code::ground_type));
                }});
+  // Its sections' choices of the bearing check, each where the check reads it.
+  b.push_back(Sections(code::phi_formula, &JbRec::PhiFormula,
+                       [](const Project&, const JbRec& r) { return eng::sandy_phi_used(r.Type); }));
+  b.push_back(Sections(code::nr_nq, &JbRec::NrNqSw,
+                       [](const Project&, const JbRec& r) { return eng::sandy_phi_used(r.Type); }));
+  b.push_back(Sections(code::fp_bearing, &JbRec::FpBearingSw, [](const Project& p, const JbRec& r) {
+    return eng::fp_bearing_read(p.Kijun, r.Type);
+  }));
+  b.push_back(Sections(code::nq_gamma, &JbRec::NqGammaSw, [](const Project& p, const JbRec& r) {
+    return eng::nq_gamma_read(p.Kijun, r.Type, r.FpBearingSw);
+  }));
   // 他外力: the rows stored of each computed case at the study points counted.
   b.push_back({&code::gai_use, [](const Project& p, Out& o) {
                  for (int c = 0; c < kCaseCnt; ++c)

@@ -79,8 +79,14 @@ inline std::unique_ptr<qlv::Project> OpenedWithACodeOutside(const eng::ItemCode&
   const std::string stops = CheckStops(*opened);
   EXPECT_NE(stops.find(std::string(row.page) + ": 次の値は設定できません。"), std::string::npos)
       << stops;
-  EXPECT_NE(stops.find(std::string("\r\n  ") + row.box), std::string::npos) << stops;
-  EXPECT_NE(stops.find(" = " + std::to_string(outside) + "  （"), std::string::npos) << stops;
+  // A line of its own naming the box (after what it belongs to: a section, a block) and the value.
+  bool named = false;
+  for (size_t at = 0; (at = stops.find("\r\n  ", at)) != std::string::npos; at += 4) {
+    const std::string line = stops.substr(at + 4, stops.find_first_of("\r\n", at + 4) - at - 4);
+    named = named || (line.find(row.box) != std::string::npos &&
+                      line.find(" = " + std::to_string(outside) + "  （") != std::string::npos);
+  }
+  EXPECT_TRUE(named) << stops;
   return opened;
 }
 
