@@ -156,7 +156,8 @@ inline constexpr ItemCode nq_gamma{"許容支持力式のNq項のγの取り扱�
 // 0 one for every row, 1 one a row.
 inline constexpr ItemCode nr_nq{"Nγ,Nqの算出", 0, 1, dom::kGroundPage, "Nγ,Nqの算出"};
 inline constexpr ItemCode phi_formula{"φを求める式", 1, 7, dom::kGroundPage, "φを求める式"};
-inline constexpr ItemCode fai_gamma_sw{"φ算定の単位体積重量の設定", 0, 1, dom::kFaiPage};
+inline constexpr ItemCode fai_gamma_sw{"φ算定の単位体積重量の設定", 0, 1, dom::kFaiPage,
+                                       "単位体積重量 (kN/m3)"};
 
 // The conditions file: anchors, other forces, names and the division of the blocks.
 // The study points' names in every report: 0 letters, 1 "Sec." and the number.

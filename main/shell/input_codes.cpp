@@ -96,6 +96,10 @@ std::vector<CodeBinding> MakeBindings() {
   b.push_back(Sections(code::nq_gamma, &JbRec::NqGammaSw, [](const Project& p, const JbRec& r) {
     return eng::nq_gamma_read(p.Kijun, r.Type, r.FpBearingSw);
   }));
+  // 内部摩擦角の設定: the dialog of a section whose φ the overburden formula takes from its table.
+  b.push_back(Sections(code::fai_gamma_sw, &JbRec::FaiGammaSw, [](const Project&, const JbRec& r) {
+    return eng::fai_table_read(r.Type, r.PhiFormula);
+  }));
   // 他外力: the rows stored of each computed case at the study points counted.
   b.push_back({&code::gai_use, [](const Project& p, Out& o) {
                  for (int c = 0; c < kCaseCnt; ++c)

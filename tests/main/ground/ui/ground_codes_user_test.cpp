@@ -1,13 +1,15 @@
 // A choice of a ground section outside its codes, as a file may hold it: the project opens, a
 // save writes it back as it was, the check before a run stops naming the page, the section's box
-// and the value, and the section's tab shows no choice until the user picks one, which clears
-// the stop.
+// and the value, and the section's tab (or its dialog of φ) shows no choice until the user picks
+// one, which clears the stop.
 #include <gtest/gtest.h>
 
 #include <QAbstractButton>
 #include <QComboBox>
 #include <QTabBar>
 #include <QTest>
+#include <QTimer>
+#include <functional>
 #include <set>
 #include <string>
 
@@ -126,6 +128,54 @@ TEST_F(GroundCodesUser, AValueOutsideOpensStopsTheCheckNamingItsBoxAndAPickMends
     EXPECT_EQ(c.field(sh.prj()), c.picked);
     EXPECT_FALSE(qlv_test::NamesBox(sh.prj(), *c.row));
   }
+}
+
+// The weight mode of the dialog of φ from N values, opened by its button on a section whose φ the
+// overburden formula takes from that table.
+TEST_F(GroundCodesUser, TheDialogOfPhiShowsNoWeightModeUntilTheUserPicksOne) {
+  const qlv_test::CodeField mode = [](qlv::Project& p) -> int& { return p.JbDat[0].FaiGammaSw; };
+  auto opened = qlv_test::OpenedWithACodeOutside(
+      code::fai_gamma_sw, mode, 2,
+      [](qlv::Project& p) {
+        SandyFishingPort(p);
+        p.JbDat[0].PhiFormula = 7;
+      },
+      dir.path());
+  // The dialog opened by its button, `inside` done in it, then ended by 終了.
+  auto in_the_dialog = [this](const std::function<void(QWidget&)>& inside) {
+    bool met = false;
+    QTimer::singleShot(0, [&] {
+      QWidget* d = QApplication::activeModalWidget();
+      ASSERT_NE(d, nullptr);
+      met = true;
+      inside(*d);
+      QTest::mouseClick(d->findChild<QAbstractButton*>("Command2(0)"), Qt::LeftButton);
+    });
+    QTest::mouseClick(w.FaiButtonWidget(), Qt::LeftButton);
+    EXPECT_TRUE(met);
+  };
+  sh.prj() = *opened;
+  page.Load();
+  ShowSectionA();
+  ASSERT_TRUE(w.FaiButtonWidget()->isVisible() && w.FaiButtonWidget()->isEnabled());
+  in_the_dialog([](QWidget& d) {
+    EXPECT_FALSE(d.findChild<QAbstractButton*>("Option1(0)")->isChecked());
+    EXPECT_FALSE(d.findChild<QAbstractButton*>("Option1(1)")->isChecked());
+  });
+  qlv::StorePage(sh, 1);
+  EXPECT_EQ(mode(sh.prj()), 2);
+
+  page.Load();
+  ShowSectionA();
+  in_the_dialog([](QWidget& d) {
+    auto* per_layer = d.findChild<QAbstractButton*>("Option1(1)");
+    QTest::mouseClick(per_layer, Qt::LeftButton, {}, QPoint(6, per_layer->height() / 2));
+    // φ computed again in that mode, as the user does before the end.
+    QTest::mouseClick(d.findChild<QAbstractButton*>("Command1"), Qt::LeftButton);
+  });
+  qlv::StorePage(sh, 1);
+  EXPECT_EQ(mode(sh.prj()), 1);
+  EXPECT_FALSE(qlv_test::NamesBox(sh.prj(), code::fai_gamma_sw));
 }
 
 } // namespace
