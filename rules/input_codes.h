@@ -66,7 +66,7 @@ inline constexpr ItemCode pu_rule{"負の揚圧力の扱い", 0, 2, dom::kJkn4, 
 // converted by γ/γ', 1 taken whole as submerged.
 inline constexpr ItemCode pp_fp_conv{"受働抵抗の水上部分の換算", 0, 1, dom::kPpPage};
 // A backfill layer in the seismic state with the liquefaction earth pressure on: 1 liquefiable.
-inline constexpr ItemCode lyr_liq{"液状化層の指定", 0, 1, dom::kSoilPage};
+inline constexpr ItemCode lyr_liq{"液状化層の指定", 0, 1, dom::kSoilPage, "液状化層"};
 
 // The conditions file: earth pressure, seismic coefficients, surcharges and the fill.
 // Option buttons of page 0, each read by a calculation: where the row's comment says.
@@ -115,7 +115,7 @@ inline constexpr ItemCode dosui_ground_sw{"動水圧 水深Ｈにおける地盤
 // Its frame shows only with the liquefaction marker.
 inline constexpr ItemCode dosui_rwl_sw{"液状化土圧、動水圧", 0, 1, dom::kJkn3};
 // The backfill: 1 a single layer, 2 the layers of each study point; read by every run.
-inline constexpr ItemCode haimen_sw{"背面土の単層／複数層", 1, 2, dom::kSoilPage};
+inline constexpr ItemCode haimen_sw{"背面土の単層／複数層", 1, 2, dom::kSoilPage, "単層／複数層"};
 // The lower end of the wave pressure, where a receding wave is computed: 0 the wall base, 1 the
 // given level.
 inline constexpr ItemCode haatsu_low_sw{"波圧作用下端高", 0, 1, dom::kJkn1, "波圧作用下端高"};

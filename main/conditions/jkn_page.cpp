@@ -70,14 +70,8 @@ void StoreChosen(const std::array<bool, N>& opts, int first, int last, int base,
   value = base + ChosenOf(opts, first, last, value - base);
 }
 
-// A check box: 2 shows a value that is neither off (0) nor on (1), which it keeps until clicked.
-int CheckOf(int value) {
-  return value == 0 || value == 1 ? value : kCheckNeither;
-}
-void StoreCheck(int state, int& value) {
-  if (state != kCheckNeither)
-    value = state;
-}
+using plat::CheckOf;
+using plat::StoreCheck;
 
 // Decimals of the anchor boxes: the safety factors show one.
 const char* AnkaPattern(int i) {

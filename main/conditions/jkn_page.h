@@ -8,6 +8,7 @@
 #include <string_view>
 
 #include "main/project/project.h"
+#include "platform/check_state.h"
 #include "platform/grid_cells.h"
 
 namespace qlv {
@@ -23,9 +24,7 @@ inline constexpr int kTxtGm2Cnt = 16;  // safety factors
 inline constexpr int kTxtAnkaCnt = 16; // anchor data
 inline constexpr int kTxtSeruCnt = 15; // cellular pull-out
 
-// A check box's state for a stored value that is neither 0 nor 1: shown half ticked, stored back
-// unchanged until the user ticks or clears it.
-inline constexpr int kCheckNeither = 2;
+using plat::kCheckNeither;
 
 // The state of every control the page's load and store touch. An option group loaded from a value
 // none of its buttons stands for shows none on and stores the value back unchanged.

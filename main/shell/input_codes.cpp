@@ -5,6 +5,7 @@
 #include "main/project/conditions_file.h"
 #include "rules/input_relations.h"
 #include "rules/load_cases.h"
+#include "rules/relation_points.h"
 
 namespace qlv {
 namespace {
@@ -217,6 +218,28 @@ std::vector<CodeBinding> MakeBindings() {
   }));
   b.push_back(TideRows(code::uplift_off, &Project::UpliftOff));
   b.push_back(TideRows(code::zansui_off, &Project::ZansuiOff));
+  // 検討点：土層条件: the backfill's switch, read by every run, and the liquefaction flags the
+  // seismic earth pressure reads with the liquefaction's on: the single layer's, or those of the
+  // layers between each counted point's action points.
+  b.push_back(Options(code::haimen_sw, &Project::HaimenSw));
+  b.push_back({&code::lyr_liq, [](const Project& p, Out& o) {
+                 if (p.DosuiRwlSw != 1 || !Seismic(p))
+                   return;
+                 if (p.HaimenSw == 1) {
+                   o.push_back(Chosen(p.HaimenLaySw[0], code::lyr_liq, S::Check,
+                                      "単層 " + Box(code::lyr_liq)));
+                   return;
+                 }
+                 for (int k = 0; k < KntCount(p); ++k) {
+                   const KntRec& r = p.KntDat[k];
+                   if (!eng::point_computed(k, KntCount(p), r.No))
+                     continue;
+                   for (int l = 0; l < std::clamp(r.ApCnt - 1, 0, kApMax); ++l)
+                     o.push_back(Chosen(r.LyrLiq[l], code::lyr_liq, S::Check,
+                                        "検討点 " + KntName(p, k, false) + " 第" +
+                                            std::to_string(l + 1) + "層 " + Box(code::lyr_liq)));
+                 }
+               }});
   // The rows of the shape table the project holds.
   b.push_back({&code::shb_index, [](const Project& p, Out& o) {
                  for (int j = 0; j < kBlkMax; ++j)

@@ -102,24 +102,8 @@ template <size_t N> void ReadGroup(const plat::OptionGroup& g, std::array<bool, 
     opts[i] = g.Checked() == static_cast<int>(i);
 }
 
-// A check box of the form's state: kCheckNeither half ticked, which a click leaves for good.
-void ShowCheck(QCheckBox* c, int state) {
-  c->setTristate(state == kCheckNeither);
-  c->setCheckState(state == kCheckNeither ? Qt::PartiallyChecked
-                   : state != 0           ? Qt::Checked
-                                          : Qt::Unchecked);
-}
-int ReadCheck(const QCheckBox* c) {
-  switch (c->checkState()) {
-  case Qt::PartiallyChecked:
-    return kCheckNeither;
-  case Qt::Checked:
-    return 1;
-  case Qt::Unchecked:
-    break;
-  }
-  return 0;
-}
+using plat::ReadCheck;
+using plat::ShowCheck;
 
 // Left of the frame "残留水圧下端" in twips: without and with the liquefaction frame beside it.
 constexpr int kFraE0Left[2] = {5760, 5100};
@@ -371,7 +355,6 @@ QWidget* JknPageWidget::BuildTab1(bool show_digits) {
       auto* chk = new QCheckBox;
       chk->setObjectName(plat::to_qstring(N("Chk_KntPtn", i)));
       Chk_KntPtn_[i] = chk;
-      connect(chk, &QCheckBox::clicked, chk, [chk] { chk->setTristate(false); });
       connect(chk, &QCheckBox::toggled, this, [this, i] {
         if (!showing_ && UserClicked)
           UserClicked("Chk_KntPtn", i);
@@ -389,7 +372,6 @@ QWidget* JknPageWidget::BuildTab1(bool show_digits) {
       column({Opt(Opt_AGm_, 0, "検討しない", "Opt_AGm"), Opt(Opt_AGm_, 1, "検討する", "Opt_AGm")});
   Chk_AGm_ = new QCheckBox(QString::fromUtf8("安全率法の帳票作成"));
   Chk_AGm_->setObjectName("Chk_AGm");
-  connect(Chk_AGm_, &QCheckBox::clicked, Chk_AGm_, [this] { Chk_AGm_->setTristate(false); });
   connect(Chk_AGm_, &QCheckBox::toggled, this, [this] {
     if (!showing_ && UserClicked)
       UserClicked("Chk_AGm", 0);
