@@ -171,7 +171,8 @@ inline constexpr ItemCode snaka_sw{"セルラー抜け出しの検討", 0, 1, do
 inline constexpr ItemCode anka_on{"アンカー工法による検討", 0, 1, dom::kJkn5,
                                   "アンカー工法による検討（※安全率法のみ検討可）"};
 // A counted study point with the anchor method on: 1 the anchor's tension acts there.
-inline constexpr ItemCode knt_anka_sw{"検討点のアンカー張力の考慮", 0, 1, dom::kKntPage};
+inline constexpr ItemCode knt_anka_sw{"検討点のアンカー張力の考慮", 0, 1, dom::kKntPage,
+                                      "アンカー張力の考慮"};
 // An other force of a computed case considered at a counted study point: 0 its moments computed
 // from its point of action, 1 given (the page's list: 計算値, 入力値).
 inline constexpr ItemCode gai_msw{"他外力のM計算SW", 0, 1, dom::kGaiPage};

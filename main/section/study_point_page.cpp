@@ -105,7 +105,9 @@ void StudyPointPage::RefreshPoints(int n) {
     ChangeTxtKT1(1, Fmt(y, "##0.000"));
     ChangeTxtKT1(2, Fmt(incl, "0.000"));
     ChangeCmbKT1(Fmt(mu, "0.00"));
-    ClickOptTblKnt(prj.KntAnkaSw[n - 1] != 0 ? 1 : 0);
+    // A switch outside the pair (as a file may hold it) shows neither button and is kept.
+    const int anka = prj.KntAnkaSw[n - 1];
+    form.Opt_TblKnt = anka == 0 || anka == 1 ? anka : -1;
     form.lbl_kno[0] = Numbering(n, prj);
     form.lbl_kno0_visible = true;
   } else {

@@ -19,7 +19,7 @@ struct KntForm {
   std::string lbl_KT1 = "0";
   std::array<std::string, 3> txt_KT1; // x, y, inclination
   std::string cmb_KT1;                // μ
-  int Opt_TblKnt = 0;                 // 0 "考慮しない", 1 "考慮する"
+  int Opt_TblKnt = 0; // 0 "考慮しない", 1 "考慮する", -1 neither (a stored switch outside them)
   bool Fra_TblKnt_enabled = false;
   bool opt_KT1_enabled = false; // opt_KT1(1..3) and cmd_KT1
   std::array<bool, 4> tab_enabled{true, false, false, false};

@@ -218,6 +218,14 @@ std::vector<CodeBinding> MakeBindings() {
   }));
   b.push_back(TideRows(code::uplift_off, &Project::UpliftOff));
   b.push_back(TideRows(code::zansui_off, &Project::ZansuiOff));
+  // 検討点：検討点位置: each counted point's anchor switch, read with the anchor method on.
+  b.push_back({&code::knt_anka_sw, [](const Project& p, Out& o) {
+                 if (p.AnkaOn == 1)
+                   for (int k = 0; k < KntCount(p); ++k)
+                     o.push_back(
+                         Chosen(p.KntAnkaSw[k], code::knt_anka_sw, S::Option,
+                                "検討点 " + KntName(p, k, false) + " " + Box(code::knt_anka_sw)));
+               }});
   // 検討点：土層条件: the backfill's switch, read by every run, and the liquefaction flags the
   // seismic earth pressure reads with the liquefaction's on: the single layer's, or those of the
   // layers between each counted point's action points.

@@ -406,6 +406,7 @@ void KntPageWidget::ShowForm() {
     set(txt_KT1_[i], f.txt_KT1[i]);
   if (cmb_KT1_->currentText() != Q(f.cmb_KT1))
     cmb_KT1_->setEditText(Q(f.cmb_KT1));
+  Opt_TblKnt_.ClearAll();
   Opt_TblKnt_.SetChecked(f.Opt_TblKnt);
   Fra_TblKnt_->setEnabled(f.Fra_TblKnt_enabled);
   for (int i = 1; i <= 3; ++i)

@@ -42,6 +42,13 @@ void Liquefaction(Project& p) {
 TEST(CodesUserPages, AValueOutsideOpensStopsTheCheckNamingItsBoxAndAPickMendsIt) {
   qlv_test::qt_app();
   const Case cases[] = {
+      // The first point's, which its tab shows first.
+      {&code::knt_anka_sw, [](Project& p) -> int& { return p.KntAnkaSw[0]; }, 2,
+       [](Project& p) {
+         p.AnkaOn = 1;
+         p.TideTrialSw = 0;
+       },
+       5, 0, "Opt_TblKnt(1)", "Opt_TblKnt(0)", 1},
       {&code::haimen_sw, qlv_test::Member<&Project::HaimenSw>(), 3, [](Project&) {}, 5, 2,
        "opt_KT3(1)", "opt_KT3(0)", 2},
       {&code::lyr_liq, [](Project& p) -> int& { return p.HaimenLaySw[0]; }, 2,
