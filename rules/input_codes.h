@@ -175,7 +175,7 @@ inline constexpr ItemCode knt_anka_sw{"検討点のアンカー張力の考慮",
                                       "アンカー張力の考慮"};
 // An other force of a computed case considered at a counted study point: 0 its moments computed
 // from its point of action, 1 given (the page's list: 計算値, 入力値).
-inline constexpr ItemCode gai_msw{"他外力のM計算SW", 0, 1, dom::kGaiPage};
+inline constexpr ItemCode gai_msw{"他外力のM計算SW", 0, 1, dom::kGaiPage, "M計算SW"};
 // Where the weight divides a polygon block a study point counts: 0 vertical cuts, 1 horizontal.
 inline constexpr ItemCode blk_div_dir{"ブロック分割", 0, 1, dom::kJkn5, "ブロック分割"};
 

@@ -79,6 +79,7 @@ bool IsKsn(const BlkRec& b) {
 }
 
 std::vector<CodeBinding> MakeBindings() {
+  using S = CodeValue::Shown;
   std::vector<CodeBinding> b;
   // 地盤条件: the sections in use.
   b.push_back({&code::ground_type, [](const Project& p, Out& o) {
@@ -112,6 +113,20 @@ std::vector<CodeBinding> MakeBindings() {
                                                 std::to_string(r + 1) + " 検討点 " +
                                                 KntName(p, k, false) + "）",
                                             p.GaiDat[r][c].Use[k], code::gai_use));
+               }});
+  // Their moments' switch where the force counts at a counted point of a computed case.
+  b.push_back({&code::gai_msw, [](const Project& p, Out& o) {
+                 for (int c = 0; c < kCaseCnt; ++c)
+                   if (eng::gai_case_computed(c, p.CaseSw.data(), p.TideTrialSw))
+                     for (int r = 0; r < std::clamp(p.GaiCnt[c], 0, kGaiMax); ++r) {
+                       const GaiRec& f = p.GaiDat[r][c];
+                       if (std::any_of(f.Use.begin(), f.Use.begin() + KntCount(p),
+                                       [](int u) { return u != 0; }))
+                         o.push_back(Chosen(f.MSw, code::gai_msw, S::Option,
+                                            "他外力 " + Box(code::gai_msw) + "（" +
+                                                eng::given_table_caption(c) + " No." +
+                                                std::to_string(r + 1) + "）"));
+                     }
                }});
   // 受働抵抗: the dialog's cell shows the switch less one.
   b.push_back({&code::pp_sw, [](const Project& p, Out& o) {
@@ -150,7 +165,6 @@ std::vector<CodeBinding> MakeBindings() {
                  }
                }});
   // 設計条件: its option groups and check boxes, each where the calculation reads it.
-  using S = CodeValue::Shown;
   b.push_back(Options(code::kijun, &Project::Kijun));
   b.push_back(Options(code::dosui_sw, &Project::DosuiSw, Seismic));
   b.push_back(Options(code::dosui_ground_sw, &Project::DosuiGroundSw,

@@ -506,8 +506,8 @@ TEST(InputCodeWalkKinds, AValueIsJudgedWhereACalculationReadsItAndPassesElsewher
        none, "coverage", [](qlv::Project& p) { p.AnkaOn = 0; }},
       // Case 8 (the arbitrary tide's receding wave) holds a force considered at point a.
       {"GaiMSw 2", jkn(J::GaiMSw, {0, 8}), 2, "他外力のM計算SW 2 が範囲 (0～1)",
-       Named(eng::code::gai_msw, 2), "l_block_every_case", none, "l_block_every_case",
-       [](qlv::Project& p) { p.CaseSw[8] = 0; }},
+       Named(eng::code::gai_msw, 2, "（任意潮位 引波時 No.1）"), "l_block_every_case", none,
+       "l_block_every_case", [](qlv::Project& p) { p.CaseSw[8] = 0; }},
       {"GaiUse 2", jkn(J::GaiUse, {0, 8, 0}, lay::JknGroup::Gai3035), 2,
        "他外力の検討点考慮SW 2 が範囲 (0～1)", "他外力 考慮SW（", "l_block_every_case", none,
        "l_block_every_case", [](qlv::Project& p) { p.CaseSw[8] = 0; }},

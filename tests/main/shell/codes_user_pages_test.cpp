@@ -1,13 +1,17 @@
 // A code that an option group or a check box of the study-point pages shows, outside its range as
 // a file may hold it: the project opens in the main window, the check before a run stops naming
 // the page, the box and the value, the page shows no choice (a check box half ticked) and leaving
-// it keeps the value, until the user picks one, which clears the stop.
+// it keeps the value, until the user picks one, which clears the stop. The passive-resistance
+// dialog, whose button shows only with a marker of the program folder, keeps its codes refused as
+// the file is read.
 #include <gtest/gtest.h>
 
 #include <QAbstractButton>
 #include <QCheckBox>
+#include <QRadioButton>
 #include <QTabWidget>
 #include <QTest>
+#include <QTimer>
 #include <functional>
 #include <string>
 
@@ -101,6 +105,45 @@ TEST(CodesUserPages, AValueOutsideOpensStopsTheCheckNamingItsBoxAndAPickMendsIt)
     EXPECT_EQ(c.field(s.prj()), c.picked);
     EXPECT_FALSE(qlv_test::NamesBox(s.prj(), *c.row));
   }
+}
+
+// The other forces' moment switch, a list cell of the force's row: empty for a value outside the
+// list, kept when the page is left, set by the entry the user picks.
+TEST(CodesUserPages, TheMomentSwitchOfAnOtherForceShowsNoEntryUntilTheUserPicksOne) {
+  qlv_test::qt_app();
+  qlv_test::TempDir dir;
+  const qlv_test::CodeField msw = [](Project& p) -> int& { return p.GaiDat[0][0].MSw; };
+  // The first force of L.W.L.'s ordinary state, considered at the first point.
+  qlv_test::OpenedWithACodeOutside(
+      code::gai_msw, msw, 2,
+      [](Project& p) {
+        p.CaseSw[0] = 1;
+        p.GaiCnt[0] = std::max(p.GaiCnt[0], 1);
+        p.GaiDat[0][0].V = 12.5;
+        p.GaiDat[0][0].Use[0] = 1;
+      },
+      dir.path());
+  qlv_test::SampleWindow s(qlv_test::ProjectFiles{dir.path() / "P.TJ2"});
+  auto grid = [&] {
+    QTabWidget* page = s.open_page(2);
+    EXPECT_NE(page, nullptr);
+    if (!page)
+      return static_cast<plat::EditGrid*>(nullptr);
+    qlv_test::click_tab(page, 0);
+    return page->findChild<plat::EditGrid*>("Dflg_gm9(0)");
+  };
+  plat::EditGrid* g = grid();
+  ASSERT_NE(g, nullptr);
+  EXPECT_EQ(g->CellText(1, 6), "");
+  s.open_page(0);
+  EXPECT_EQ(msw(s.prj()), 2);
+
+  g = grid();
+  ASSERT_NE(g, nullptr);
+  qlv_test::PickInListCell(g, 1, 6, 0); // 計算値
+  s.open_page(0);
+  EXPECT_EQ(msw(s.prj()), 0);
+  EXPECT_FALSE(qlv_test::NamesBox(s.prj(), code::gai_msw));
 }
 
 } // namespace
