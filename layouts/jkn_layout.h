@@ -138,10 +138,8 @@ enum class JknValue {
   FIELD(HikiOldName, text, other, lay::jkn_by_index(i, {"H.W.L", "L.W.L", ""}),                    \
         (own, p.HikiOldName.at(i)), (own))                                                         \
   FIELD(WaveLenSw, whole, code, 0, (put, p.WaveLenSw.at(i)), (own))                                \
-  FIELD(UpliftOff, whole, code, 0, (code, p.UpliftOff.at(i), uplift_off),                          \
-        (code, g.uplift_off[i], uplift_off))                                                       \
-  FIELD(ZansuiOff, whole, code, 0, (code, p.ZansuiOff.at(i), zansui_off),                          \
-        (code, g.zansui_off[i], zansui_off))                                                       \
+  FIELD(UpliftOff, whole, code, 0, (own, p.UpliftOff.at(i)), (code, g.uplift_off[i], uplift_off))  \
+  FIELD(ZansuiOff, whole, code, 0, (own, p.ZansuiOff.at(i)), (code, g.zansui_off[i], zansui_off))  \
   FIELD(WaveHd, real, length, 0, (put, p.WaveHd.at(i)), (own))                                     \
   FIELD(WaveT, real, other, 0, (put, p.WaveT.at(i)), (own))                                        \
   FIELD(WaveL, real, length, 0, (put, p.WaveL.at(i)), (own))                                       \
@@ -218,7 +216,7 @@ enum class JknValue {
   FIELD(JbNqGammaSw, whole, code, 0, (own, jb.NqGammaSw), (own))                                   \
   FIELD(MarumeRuleSw, whole, code, 1, (code, p.MarumeRuleSw, marume_rule),                         \
         (code, g.marume_rule_sw, marume_rule))                                                     \
-  FIELD(PsfMethod, whole, code, 0, (code, p.PsfMethod, psf_method), (own))                         \
+  FIELD(PsfMethod, whole, code, 0, (own, p.PsfMethod), (own))                                      \
   FIELD(PsfMu, real, factor, lay::jkn_factor(i, {{1, 0.6}}), (put, p.PsfMu.at(i)), (own))          \
   FIELD(PsfPh, real, factor, lay::jkn_factor(i, {{1, 1.15}, {2, 1.3}, {4, 1.15}}),                 \
         (put, p.PsfPh.at(i)), (own))                                                               \

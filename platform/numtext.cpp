@@ -464,6 +464,14 @@ std::string plain_number(double v) {
   return std::string(buf, r.ptr);
 }
 
+std::string fixed_wide(double v, int width, int decimals) {
+  // The integer digits of the largest double, a sign, a point and the decimals.
+  char buf[kMaxPrecision + 340];
+  const auto r = std::to_chars(buf, buf + sizeof buf, v, std::chars_format::fixed, decimals);
+  const std::string t(buf, r.ec == std::errc() ? r.ptr : buf);
+  return t.size() < static_cast<size_t>(width) ? std::string(width - t.size(), ' ') + t : t;
+}
+
 std::string fmt_least(double v, int min_decimals) {
   const std::string s = plain_number(v);
   const size_t dot = s.find('.');

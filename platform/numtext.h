@@ -88,6 +88,9 @@ std::string fmt_apart(double v, double other, int min_decimals);
 // A number in plain decimals, never in the exponent form: the shortest fixed text that reads back
 // as v ("0.00005", "-12.5", "3"); a value that is not finite as fmt writes it.
 std::string plain_number(double v);
+// printf's "%W.Df" of a finite v whatever its size, right-aligned in at least width characters:
+// never the exponent form that fmt turns a text past 15 significant digits into.
+std::string fixed_wide(double v, int width, int decimals);
 // A value as typed: at least min_decimals, and as many more (up to nine) as its shortest fixed
 // text has, never in the exponent form ("64.2857", "0.00005", "-1.000").
 std::string fmt_least(double v, int min_decimals);

@@ -19,8 +19,4 @@ double back_face_psi(double dx, double dy) {
   return std::atan2(dy, dx) * 180.0 / std::numbers::pi + 90.0;
 }
 
-double layer_kh(bool below_rwl, int mikake_kh_sw, double kh, double kh_apparent) {
-  return below_rwl && mikake_kh_sw == 1 ? kh_apparent : kh;
-}
-
 } // namespace eng

@@ -24,10 +24,4 @@ ActiveRange active_range(double beta, double phi, double delta, double psi, doub
 // rounding to 0.1° each program applies.
 double back_face_psi(double dx, double dy);
 
-// The seismic coefficient whose atan is the angle θ of a backfill layer's part in a seismic
-// case: kh above the residual water level; below it the apparent coefficient k' typed
-// (mikake_kh_sw 1), or where a formula gives k' (2, 3) kh, the least it can be (both formulas
-// multiply kh by a ratio of weights not below 1).
-double layer_kh(bool below_rwl, int mikake_kh_sw, double kh, double kh_apparent);
-
 } // namespace eng

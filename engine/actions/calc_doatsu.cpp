@@ -87,6 +87,10 @@ int doatsu_case_ds(int row, int state) {
   return std::clamp(g.case_ds[0][3 * row + state], 0, kCaseMax - 1);
 }
 
+LayerRounding doatsu_rounding() {
+  return {g.marume_rule_sw, g.marume_sw};
+}
+
 int doatsu_knt_cnt() {
   return std::clamp(g.knt_cnt, 0, kKntMax);
 }

@@ -7,6 +7,7 @@
 #include "engine/actions/doatsu_work.h"
 #include "engine/actions/sur_wedge.h"
 #include "engine/core/tables.h"
+#include "rules/apparent_kh.h"
 
 namespace eng {
 
@@ -112,7 +113,10 @@ void clear_doatsu_work();
 int doatsu_case_ds(int row, int state);
 
 // Layers whose top and bottom action points lie closer than this are skipped.
-inline constexpr double kDoatsuThin = 0.0001;
+inline constexpr double kDoatsuThin = kThinLayer;
+
+// The project's rounding of the layer values.
+LayerRounding doatsu_rounding();
 
 // True when layer j of the working study point has a thickness to compute.
 bool doatsu_layer_used(const knt_rec& k, int j);

@@ -12,6 +12,7 @@
 #include "engine/core/knt_name.h"
 #include "engine/core/marume.h"
 #include "platform/numtext.h"
+#include "rules/apparent_kh.h"
 
 namespace eng {
 
@@ -69,12 +70,10 @@ void final_pass(int i, int j, double r, int row, int state) {
   for (int k = 0; k < 2; ++k) {
     double kh = calc_kh_mikake(i, j, k, w.w[j][1], 1, r);
     // The value just above the water level continues below it.
-    if (k == 0 && j > 0 && std::fabs(kn.dap_y[j] - r) < 0.0001 &&
-        (g.mikake_kh_sw == 1 || g.mikake_kh_sw == 3) && g.rwl_seis_cont == 1)
+    if (k == 0 && kh_continues_below_rwl(g.mikake_kh_sw, g.rwl_seis_cont, j, kn.dap_y[j], r))
       kh = w.kh[j - 1][1];
-    w.kh[j][k] =
-        marume(require_finite(kh, "震度"), g.kh_digits == 2 ? 0.01 : 0.001, Round::ordinary);
-    w.theta[j][k] = marume(std::atan(w.kh[j][k]) / kRad, 0.01, Round::ordinary);
+    w.kh[j][k] = rounded_kh(require_finite(kh, "震度"), g.kh_digits, doatsu_rounding());
+    w.theta[j][k] = seismic_angle(w.kh[j][k], doatsu_rounding());
     const double theta = w.theta[j][k] * kRad;
     const KaPlace place{i, j, k, row, state};
     w.zeta[j][k] = hokai_of(theta, place) / kRad;
@@ -94,46 +93,27 @@ void final_pass(int i, int j, double r, int row, int state) {
 double kh_mikake_niken(int point, int layer, int end, double q, double r) {
   const knt_rec& kn = g.knt_tbl[point];
   doatsu_work_rec& w = d[point];
-  const double y = kn.dap_y[layer + end], y0 = kn.dap_y[0];
   double s = 0.0;
   for (int l = 0; l < layer + end; ++l)
     s += w.gh_lay[l];
-  // Water standing above the ground surface adds nothing.
-  const double wl = r <= y0 ? r : y0;
-  const double pw = g.gamma_w * (wl - y);
+  const double pw = water_over(g.gamma_w, r, kn.dap_y[0], kn.dap_y[layer + end]);
   if (end == 1)
     w.pw_lay[layer] = marume(require_finite(pw, "水圧"), 0.001, Round::ordinary);
-  // No overburden and no surcharge (the top of a submerged first layer): no ratio to take.
-  if (q + s < 0.0001)
-    return g.kh_doatsu;
-  return g.kh_doatsu * (q + s + pw) / (q + s);
+  return apparent_kh_by_water(g.kh_doatsu, q, s, pw);
 }
 
 double kh_mikake_arayoko(int point, int layer, int /*end*/, double q, int store) {
   const doatsu_lay_rec& t = g.arayoko_sw == 0 ? ards_last : ardsB[point];
-  const double yt = g.knt_tbl[point].dap_y[layer];
+  // The last point's count of merged layers, whichever point's table is read.
   const int cnt = std::clamp(ards_last.lay_cnt, 0, kLayMax);
-  int idx = 0;
-  while (idx < cnt && !(t.lv_bot[idx] < yt))
-    ++idx;
-  double u = 0.0, v = 0.0;
-  for (int l = 0; l < idx; ++l) {
-    u += t.gh_sat[l];
-    v += t.gh_sub10[l];
-  }
-  // No merged layer below the layer top: the merged layers above count, its own terms are 0.
-  const double own_sat = idx < cnt ? t.gh_sat[idx] : 0.0;
-  const double own_sub = idx < cnt ? t.gh_sub10[idx] : 0.0;
+  const int idx = merged_layer_at(t.lv_bot, cnt, g.knt_tbl[point].dap_y[layer]);
   if (store == 1)
     d[point].ay_idx[layer] = idx;
-  const double den = 2.0 * (v + q) + own_sub;
-  if (den < 0.0001)
-    return g.kh_doatsu;
-  return g.kh_doatsu * (2.0 * (u + q) + own_sat) / den;
+  return apparent_kh_by_merged(g.kh_doatsu, q, t.gh_sat, t.gh_sub10, cnt, idx);
 }
 
 double calc_kh_mikake(int point, int layer, int end, double q, int store, double r) {
-  if (g.knt_tbl[point].dap_y[layer + 1] >= r)
+  if (!takes_apparent_kh(g.knt_tbl[point].dap_y[layer + 1], r))
     return g.kh_doatsu;
   if (g.mikake_kh_sw == 1)
     return g.kh_mikake;

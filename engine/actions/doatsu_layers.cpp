@@ -10,6 +10,8 @@
 #include "engine/core/marume.h"
 #include "platform/numtext.h"
 #include "rules/active_range.h"
+#include "rules/apparent_kh.h"
+#include "rules/input_relations.h"
 #include "rules/relations/levels.h"
 
 namespace eng {
@@ -48,7 +50,7 @@ void insert_rwl(int i, double rwl) {
     k.dap_y[p + 1] = k.dap_y[p];
   }
   k.dap_y[j + 1] = rwl;
-  k.dap_x[j + 1] = k.dap_x[j] + (x1 - k.dap_x[j]) / (y1 - k.dap_y[j]) * (rwl - k.dap_y[j]);
+  k.dap_x[j + 1] = face_x_at(k.dap_x[j], k.dap_y[j], x1, y1, rwl);
   shift_layers_down(k.lay, j, n);
   k.dap_n = n + 1;
 }
@@ -57,15 +59,11 @@ void set_layer_values(int i, double rwl, int state) {
   knt_rec& k = g.knt_tbl[i];
   doatsu_work_rec& w = d[i];
   const int n = doatsu_points(k);
+  const LayerRounding rounding = doatsu_rounding();
   for (int l = 0; l < n - 1; ++l) {
     const double dx = k.dap_x[l + 1] - k.dap_x[l], dy = k.dap_y[l + 1] - k.dap_y[l];
-    if (std::fabs(dy) < kDoatsuThin) {
-      w.psi[l] = 0.0;
-      w.thick[l] = 0.0;
-    } else {
-      w.psi[l] = marume(back_face_psi(dx, dy), 0.1, Round::ordinary);
-      w.thick[l] = marume(-dy, 0.001, Round::ordinary);
-    }
+    w.psi[l] = layer_psi(dx, dy, rounding);
+    w.thick[l] = layer_thickness(k.dap_y[l], k.dap_y[l + 1], rounding);
     if (k.dap_y[l + 1] >= rwl) {
       w.gamma[l] = k.lay.gamma[l][0];
     } else {
@@ -75,7 +73,7 @@ void set_layer_values(int i, double rwl, int state) {
         w.psi[l] = 0.0;
       }
     }
-    w.gh_lay[l] = marume(w.thick[l] * w.gamma[l], 0.001, Round::ordinary);
+    w.gh_lay[l] = layer_overburden(w.thick[l], w.gamma[l], rounding);
     w.sgh_lay[l] = l == 0 ? w.gh_lay[0] : w.sgh_lay[l - 1] + w.gh_lay[l];
   }
 }
@@ -101,28 +99,26 @@ void merge_layers(const knt_rec& k, double rwl, doatsu_lay_rec& a) {
   int cnt = 1;
   begin(0, 0);
   for (int l = 1; l <= n - 2; ++l) {
-    const bool differs = s.phi[l] != s.phi[l - 1] || s.gamma[l][2] != s.gamma[l - 1][2] ||
-                         s.gamma[l][0] != s.gamma[l - 1][0] || s.gamma[l][1] != s.gamma[l - 1][1] ||
-                         k.dap_y[l] == rwl;
-    if (differs)
-      begin(cnt++, l);
-    else
+    if (joins_merged_layer(s.phi[l - 1], s.gamma[l - 1], s.phi[l], s.gamma[l], k.dap_y[l], rwl))
       a.lv_bot[cnt - 1] = k.dap_y[l + 1];
+    else
+      begin(cnt++, l);
   }
   a.lay_cnt = cnt;
   for (int u = 0; u < cnt; ++u) {
     a.thick[u] = a.lv_top[u] - a.lv_bot[u];
-    const double wet = a.gam3[u][1], sub = a.gam3[u][2], sat = a.gam3[u][0];
+    // The soil's unit weights as the backfill holds them: wet, submerged, saturated.
+    const double gamma[3] = {a.gam3[u][1], a.gam3[u][2], a.gam3[u][0]};
+    const MergedOverburden m =
+        merged_overburden(a.thick[u], gamma, a.lv_bot[u] >= rwl, doatsu_rounding());
+    a.gh_eff[u] = m.eff;
+    a.gh_sat[u] = m.sat;
+    a.gh_sub10[u] = m.sub10;
     if (a.lv_bot[u] >= rwl) {
-      a.gh_eff[u] = a.gh_sat[u] = a.gh_sub10[u] = marume(a.thick[u] * wet, 0.001, Round::ordinary);
       a.wet_sw[u] = 0;
       a.sgh_dry[u] = u == 0 ? a.gh_eff[0] : a.sgh_dry[u - 1] + a.gh_eff[u];
       continue;
     }
-    a.gh_eff[u] = marume(a.thick[u] * sub, 0.001, Round::ordinary);
-    a.gh_sat[u] = marume(a.thick[u] * sat, 0.001, Round::ordinary);
-    // 10.0 is fixed here, not the unit weight of water of the design conditions.
-    a.gh_sub10[u] = marume(a.thick[u] * (sat - 10.0), 0.001, Round::ordinary);
     a.wet_sw[u] = 1;
     a.sgh_dry[u] = u == 0 ? 0.0 : a.sgh_dry[u - 1];
     if (u > 0 && a.wet_sw[u - 1] != 0) {

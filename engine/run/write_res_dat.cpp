@@ -6,12 +6,15 @@
 
 #include "engine/core/engine_file.h"
 #include "engine/core/engine_run.h"
+#include "engine/core/knt_name.h"
 #include "engine/core/result_tables.h"
 #include "engine/core/tables.h"
 #include "engine/run/result_cases.h"
+#include "platform/cp932.h"
 #include "platform/file_lookup.h"
 #include "platform/numtext.h"
 #include "platform/text_file.h"
+#include "rules/input_domains.h"
 
 namespace eng {
 namespace {
@@ -19,16 +22,35 @@ namespace {
 constexpr const char* kResWriteFail = "計算結果ファイル [VNQRES.DAT] が作成できません。";
 
 // Every number is written in the layout's format ("%8.3f", "%4d", "%8d"); a larger value widens
-// its field, as the layout allows. A real number whose text in that format needs more than the
-// 15 significant digits of the system's number texts comes out in the exponent form, which no
-// field of the layout holds: such a value describes no wall, so the run stops naming it.
+// its field, as the layout allows, in the fixed form with its three decimals however many digits
+// it has: a result is what the calculation made of the wall (a ratio over a horizontal force near
+// nought is a safe wall's). The number texts of the system hold 15 significant digits, so a value
+// typed into a box that the file carries back unchanged (a level, a required safety factor) and
+// that needs more (1e12 and above) is no value a wall has: the run stops naming the box.
 std::string real8(double v, const char* item) {
+  return plat::fixed_wide(require_finite(v, item), 8, 3);
+}
+
+// Where the value was typed: the row of its box and which of the box's values ("地震時", "a点 X").
+struct TypedIn {
+  const ItemDomain& row;
+  std::string which;
+};
+
+std::string typed8(double v, const char* item, const TypedIn& in) {
   const std::string t = plat::fmt("%8.3f", require_finite(v, item));
   if (t.find_first_of("Ee") != std::string::npos)
-    fatal(plat::fmt("計算結果ファイル [VNQRES.DAT] の「%s」の値 %s は桁数が多すぎて書けません。\n"
-                    "計算条件を確認してください。",
-                    item, t.c_str()));
+    fatal(
+        plat::fmt("%s「%s（%s）」の値 %s は桁数が多すぎて、計算結果ファイル [VNQRES.DAT] の「%s」に"
+                  "書けません。\n値を確認してください。",
+                  in.row.page, in.row.box, in.which.c_str(), plat::plain_number(v).c_str(), item));
   return t;
+}
+
+// The state of case c as the boxes of the required values name it: the seismic column, or the
+// normal one that the receding wave shares.
+std::string state_column(int c) {
+  return kCaseStateNames[case_state(c) == 1 ? 1 : 0];
 }
 
 std::string int_field(int width, long long v) {
@@ -53,9 +75,12 @@ constexpr const char* kRatioLimit = "   1.000";
 // A bearing group that does not apply to the section's ground type.
 constexpr const char* kNoGroup = "   0.000,   0.000,   0.000,   0.000,   0.000";
 
-std::string group5(double lv, double qa, double p1, double p2, double b) {
-  return join({real8(lv, "支持力の照査面"), real8(qa, "許容支持力"), real8(p1, "地盤反力 P1'"),
+std::string group5(double lv, const std::string& qa, double p1, double p2, double b) {
+  return join({real8(lv, "支持力の照査面"), qa, real8(p1, "地盤反力 P1'"),
                real8(p2, "地盤反力 P2'"), real8(b, "荷重の分布幅")});
+}
+std::string group5(double lv, double qa, double p1, double p2, double b) {
+  return group5(lv, real8(qa, "許容支持力"), p1, p2, b);
 }
 
 void write_header(plat::LineWriter& w) {
@@ -68,22 +93,23 @@ void write_header(plat::LineWriter& w) {
 // C4: sliding and overturning, lines a and b by safety factors, c and d by partial factors.
 void write_stability(plat::LineWriter& w, int c, int j) {
   const shousa_chk_rec& k = shousa_tbl[c].chk[j];
-  const double req_slide = required_sf(0, c);
-  const double req_over = required_sf(1, c);
+  const std::string req_slide =
+      typed8(required_sf(0, c), "滑動の所要安全率", {dom::sf_slide, state_column(c)});
+  const std::string req_over =
+      typed8(required_sf(1, c), "転倒の所要値", {dom::sf_turn, state_column(c)});
   for (int s = 0; s < kSurVarMax; ++s) {
-    double over = k.fo[0][s];
-    double over_req = req_over;
+    std::string over = real8(k.fo[0][s], "転倒の安全率");
+    std::string over_req = req_over;
     if (g.kijun == 3) { // road and river: judged by the eccentricity or the resultant distance
       if (g.tento_d_sw == 0) {
-        over = k.ecc_allow[s];
-        over_req = std::fabs(k.ecc[s]);
+        over = real8(k.ecc_allow[s], "転倒の安全率");
+        over_req = real8(std::fabs(k.ecc[s]), "転倒の所要値");
       } else {
-        over = k.res_x[s];
-        over_req = k.ecc_allow[s];
+        over = real8(k.res_x[s], "転倒の安全率");
+        over_req = real8(k.ecc_allow[s], "転倒の所要値");
       }
     }
-    w.raw(join({real8(k.fs[0][s], "滑動の安全率"), real8(req_slide, "滑動の所要安全率"),
-                real8(over, "転倒の安全率"), real8(over_req, "転倒の所要値")}));
+    w.raw(join({real8(k.fs[0][s], "滑動の安全率"), req_slide, over, over_req}));
   }
   for (int s = 0; s < kSurVarMax; ++s)
     w.raw(join({real8(k.fs[1][s], "滑動の照査値"), kRatioLimit, real8(k.fo[2][s], "転倒の照査値"),
@@ -92,6 +118,13 @@ void write_stability(plat::LineWriter& w, int c, int j) {
 
 std::string group5(const BearingLayer& l) {
   return group5(l.lv, l.qa, l.p1, l.p2, l.b);
+}
+// Rock's allowable bearing capacity is the one typed for its section.
+std::string rock_group5(const BearingLayer& l, int section) {
+  return group5(l.lv,
+                typed8(l.qa, "許容支持力",
+                       {dom::rock_qa, std::string(1, static_cast<char>('A' + section)) + "断面"}),
+                l.p1, l.p2, l.b);
 }
 
 // C10: one line of a ground section in one surcharge variant: the sandy (or rock), the clay and
@@ -105,7 +138,7 @@ std::string bearing_line(int c, int s, int i) {
   switch (b.type) {
   case 1:
   case 6:
-    groups = (b.type == 1 ? sand : group5(b.upper)) + "," + kNoGroup + "," + kNoGroup;
+    groups = (b.type == 1 ? sand : rock_group5(b.upper, i)) + "," + kNoGroup + "," + kNoGroup;
     break;
   case 2:
     groups = sand + "," + group5(b.lower) + "," + kNoGroup;
@@ -138,11 +171,16 @@ void write_case_block(plat::LineWriter& w, int c) {
   const snaka_rec& sn = snaka_tbl[c];
   const shiji_rec& sj = shiji_tbl[c];
 
-  w.raw(int4(c));                                                                            // C1
-  w.raw(join({real8(g.case_tide[row], "潮位"), real8(g.case_rwl[row], "残留水位 R.W.L.")}) + // C2
+  w.raw(int4(c)); // C1
+  const std::string tide = kTideNames[row];
+  w.raw(join({typed8(g.case_tide[row], "潮位", {dom::tide_level, tide}), // C2
+              typed8(g.case_rwl[row], "残留水位 R.W.L.", {dom::tide_rwl, tide})}) +
         ",\"" + field_text(g.case_tide_nm[row]) + "\"");
   for (int j = 0; j < n; ++j) // C3
-    w.raw(join({real8(g.knt_tbl[j].x, "検討点の x 座標"), real8(g.knt_tbl[j].y, "検討点の標高"),
+    w.raw(join({typed8(g.knt_tbl[j].x, "検討点の x 座標",
+                       {dom::knt_point, plat::sj_to_utf8_lossy(knt_label(j)) + " X"}),
+                typed8(g.knt_tbl[j].y, "検討点の標高",
+                       {dom::knt_point, plat::sj_to_utf8_lossy(knt_label(j)) + " Y"}),
                 int4(stab_variants(c, j))}));
   for (int j = 0; j < n; ++j) // C4
     write_stability(w, c, j);
@@ -153,29 +191,35 @@ void write_case_block(plat::LineWriter& w, int c) {
     for (int j = 0; j < n; ++j) {
       const snaka_pt_rec& p = sn.pt[j];
       for (int s = 0; s < kSurVarMax; ++s)
-        w.raw(join({int4(p.done == 1 ? 1 : 0), real8(p.fs[s], "中詰め抜け出しの安全率"),
-                    real8(p.fs_req[s], "中詰め抜け出しの所要安全率"),
-                    real8(p.ratio[s], "中詰め抜け出しの照査比"), kRatioLimit}));
+        w.raw(join(
+            {int4(p.done == 1 ? 1 : 0), real8(p.fs[s], "中詰め抜け出しの安全率"),
+             typed8(p.fs_req[s], "中詰め抜け出しの所要安全率", {dom::sf_turn, state_column(c)}),
+             real8(p.ratio[s], "中詰め抜け出しの照査比"), kRatioLimit}));
     }
 
-  const double req_slide = required_sf(0, c); // C7
-  const double req_over = required_sf(1, c);
+  const std::string req_slide = // C7
+      typed8(required_sf(0, c), "滑動の所要安全率", {dom::sf_slide, state_column(c)});
+  const std::string req_over =
+      typed8(required_sf(1, c), "転倒の所要安全率", {dom::sf_turn, state_column(c)});
   for (int j = 0; j < n; ++j) {
     const shousa_chk_rec& k = st.chk[j];
     const int anchor = st.row[j].anc_on[0] == 1 ? 1 : 0;
     for (int s = 0; s < kSurVarMax; ++s)
-      w.raw(join({real8(k.fs_plain[0][s], "滑動の安全率"), real8(req_slide, "滑動の所要安全率"),
-                  real8(k.fo_plain[0][s], "転倒の安全率"), real8(req_over, "転倒の所要安全率")}) +
+      w.raw(join({real8(k.fs_plain[0][s], "滑動の安全率"), req_slide,
+                  real8(k.fo_plain[0][s], "転倒の安全率"), req_over}) +
             plat::fmt(",%d", anchor));
   }
 
-  w.raw(int4(reaction_rows(c)));                           // C8
-  const double base_lv = n > 0 ? g.knt_tbl[n - 1].y : 0.0; // C9
-  const double toe_allow = required_sf(6, c);
+  w.raw(int4(reaction_rows(c))); // C8
+  const std::string base_lv =    // C9
+      n > 0 ? typed8(g.knt_tbl[n - 1].y, "壁体底面の標高",
+                     {dom::knt_point, plat::sj_to_utf8_lossy(knt_label(n - 1)) + " Y"})
+            : real8(0.0, "壁体底面の標高");
+  const std::string toe_allow =
+      typed8(required_sf(6, c), "許容端趾圧", {dom::toe_qa, state_column(c)});
   for (int s = 0; s < kSurVarMax; ++s) {
     const hanryoku_rec& h = sj.hanryoku[s];
-    w.raw(join({real8(base_lv, "壁体底面の標高"), real8(h.p1, "地盤反力 P1"),
-                real8(h.p2, "地盤反力 P2"), real8(toe_allow, "許容端趾圧"),
+    w.raw(join({base_lv, real8(h.p1, "地盤反力 P1"), real8(h.p2, "地盤反力 P2"), toe_allow,
                 real8(h.load_b, "荷重の分布幅")}));
   }
   for (int i = 0; i < result_jib_cnt(); ++i) // C10

@@ -19,6 +19,9 @@ struct CodeValue {
   int shown;                     // the value as the box shows it
   int lo, hi;                    // the range as the box shows it
   check::StoppedValues::Span on; // the value in the project
+  // How the box shows it: a number or a list entry, one button of an option group, a check box
+  // (which show a value outside the range as none chosen).
+  enum class Shown { Value, Option, Check } by = Shown::Value;
 };
 
 struct CodeBinding {

@@ -255,6 +255,7 @@ private:
   std::vector<ComputedWave> ComputedWaveRows() const;
   template <class Judge> Lines EachWaveRow(Judge judge) const;
   bool SurchargeLoads(int r) const;
+  std::optional<double> SurchargeAtWall(int k, int c) const;
   template <class Uses> double DistanceToRelated(double x, double y, Uses uses) const;
   template <class F> void EachForce(F&& f) const;
   bool UsedAtSomePoint(const GaiRec& g) const;

@@ -3,11 +3,13 @@
 #include "main/check/relation_finders.h"
 
 #include <algorithm>
+#include <array>
 #include <cmath>
 #include <cstddef>
 #include <optional>
 #include <string>
 #include <string_view>
+#include <tuple>
 #include <utility>
 #include <vector>
 
@@ -20,11 +22,16 @@
 #include "main/project/record_io.h"
 #include "main/project/shape_table.h"
 #include "main/section/section_data.h"
+#include "platform/file_lookup.h"
 #include "platform/input_numbers.h"
 #include "platform/pi.h"
+#include "platform/rounding_rule.h"
+#include "platform/text_file.h"
 #include "rules/active_range.h"
+#include "rules/apparent_kh.h"
 #include "rules/block_planes.h"
 #include "rules/load_cases.h"
+#include "rules/option_text.h"
 #include "rules/relations/blocks.h"
 #include "rules/relations/fixed_rules.h"
 #include "rules/relations/levels.h"
@@ -506,136 +513,280 @@ Lines LoadFinders::ApparentKhBelow() const {
 
 namespace {
 
-// The cases the earth pressure computes in one state group and, for a seismic one, the residual
-// water levels each computes with: "L.W.L.・H.W.L. 地震時".
-struct ActiveCases {
-  std::vector<std::string> names;
-  std::vector<double> rwls;
-  std::vector<const double*> rwl_values;
-};
-
 std::string Deg(double rad) {
   return F3(rad * 180.0 / plat::kPiExact);
 }
 
+// The conditions the angles (radians) break, each with its angles ("δ = ... ：|δ + ψ + θ| = ...
+// ≧ 90°"), joined; empty where they hold.
+std::string RangeBreaks(double beta, double phi, double delta, double psi, double theta) {
+  const eng::ActiveRange r = eng::active_range(beta, phi, delta, psi, theta);
+  std::vector<std::string> found;
+  if (!r.phi_delta)
+    found.push_back("φ = " + Deg(phi) + " ,   δ = " + Deg(delta) + " ：φ < |δ|");
+  if (!r.phi_beta_theta)
+    found.push_back("φ = " + Deg(phi) + " ,   β = " + Deg(beta) + " ,   θ = " + Deg(theta) +
+                    " ：φ ≦ |β + θ| = " + Deg(std::fabs(beta + theta)));
+  if (!r.delta_psi_theta)
+    found.push_back("δ = " + Deg(delta) + " ,   ψ = " + Deg(psi) + " ,   θ = " + Deg(theta) +
+                    " ：|δ + ψ + θ| = " + Deg(std::fabs(delta + psi + theta)) + " ≧ 90°");
+  if (!r.psi_beta)
+    found.push_back("ψ = " + Deg(psi) + " ,   β = " + Deg(beta) +
+                    " ：|ψ − β| = " + Deg(std::fabs(psi - beta)) + " ≧ 90°");
+  std::string t;
+  for (size_t f = 0; f < found.size(); ++f)
+    t += (f == 0 ? "" : " ；   ") + found[f];
+  return t;
+}
+
+// A study point's backfill layer by layer as the earth pressure takes it: the single layer's
+// values for every layer, or each layer's own.
+struct PointSoil {
+  std::vector<double> phi;
+  std::vector<std::array<double, 3>> gamma;
+  std::vector<const Arr<double, 2>*> delta;
+  std::vector<int> liquefiable;
+  std::vector<Span> on; // the layers' values
+};
+
+PointSoil SoilOf(const Project& prj, const KntRec& p, int layers) {
+  PointSoil s;
+  const bool one = prj.HaimenSw == 1;
+  for (int j = 0; j < layers; ++j) {
+    const int l = one ? 0 : j;
+    s.phi.push_back(one ? prj.HaimenPhi[0] : p.LyrPhi[l]);
+    s.gamma.push_back(one ? prj.HaimenGamma[0] : p.LyrGamma[l]);
+    s.delta.push_back(one ? &prj.HaimenDelta[0] : &p.LyrDelta[l]);
+    s.liquefiable.push_back(one ? prj.HaimenLaySw[0] : p.LyrLiq[l]);
+  }
+  s.on = one ? Ons(prj.HaimenGamma[0]) : Ons(p.LyrGamma);
+  return s;
+}
+
+// One part of a layer judged in one computation: where it lies, the words after the case names
+// and the breaks.
+struct RangePart {
+  int point, layer, part, end; // part 0 normal and receding wave, 1 above, 2 below the water
+  std::string where, breaks;
+  double theta;
+  std::vector<Span> on;
+};
+
 } // namespace
 
-// Each layer of every computed study point between action points at least 0.0001 apart, in the
-// states the run computes: the normal and receding-wave cases with θ = 0 and δ, the seismic ones
-// with δe and θ of the layer's part above or below each residual water level they compute with
-// (the tide-level trial's steps among them). One line per layer, part and state group whose angles
-// leave the formulas' range, naming the failing conditions with their angles.
+// The surcharge the seismic earth pressure of study point k takes in its last pass in case c,
+// where one range holds its wall top and no other begins behind it; none where the calculation
+// converts the surcharges through the wedges first (several ranges, or the embankment).
+std::optional<double> LoadFinders::SurchargeAtWall(int k, int c) const {
+  if (prj_.MoritsuchiSw == 1)
+    return std::nullopt;
+  const double x0 = prj_.KntDat[k].ApX[0];
+  // On inclined ground only the first range stays, reaching to infinity.
+  const bool inclined = plat::round_by_rule(prj_.HaimenBeta, 0.001, 0, prj_.MarumeRuleSw,
+                                            prj_.MarumeSw, plat::RoundingForm::engine) != 0.0;
+  int beyond = 0;
+  double q = 0.0;
+  for (int r = 0; r < (inclined ? 1 : eng::kSurRangeMax); ++r) {
+    const double x1 = prj_.JskajyuX1[r], x2 = inclined ? 999.0 : prj_.JskajyuX2[r];
+    if (!eng::surcharge_row_in_use(x1, x2, prj_.JskajyuQ[r][c]) || !(x0 < x2))
+      continue;
+    if (x1 <= x0) {
+      q = prj_.JskajyuQ[r][c];
+      beyond += x2 < 999.0 ? 1 : 0;
+    } else {
+      ++beyond;
+    }
+  }
+  if (beyond > 0)
+    return std::nullopt;
+  return q;
+}
+
+// Each layer of every computed study point, in the states the run computes, as the earth pressure
+// judges it: the normal and receding-wave cases with θ = 0 and δ; the seismic ones with δe, and θ
+// of atan kh above each residual water level they compute with (the tide-level trial's steps
+// among them) and of atan k' at each end below it, k' typed or by its formula as the calculation
+// computes it (under a surcharge it converts through the wedges, k' of no surcharge, the largest).
+// One line per layer, part, end and cases alike whose angles leave the formulas' range, naming
+// the failing conditions with their angles; of the trial's steps the one with the largest θ.
 Lines LoadFinders::ActiveFormulaRange() const {
-  if (prj_.DoatsuInput != 0)
+  const std::vector<int> counted = eng::computed_points(points_);
+  if (prj_.DoatsuInput != 0 || counted.empty())
     return {};
   const int* sw = prj_.CaseSw.data();
   const bool trial = prj_.TideTrialSw == 1;
-  ActiveCases still, seismic;
-  for (int t = 0; t < kTideCnt; ++t) {
-    const std::string name = prj_.CaseTideNm[t];
-    if (eng::case_on(sw, t, 0) || eng::case_on(sw, t, 2) || (trial && t == 0))
-      still.names.push_back(name);
-    if (eng::case_on(sw, t, 1) || (trial && t == 0)) {
-      seismic.names.push_back(name);
-      if (eng::case_on(sw, t, 1)) {
-        seismic.rwls.push_back(prj_.CaseRwl[t]);
-        seismic.rwl_values.push_back(&prj_.CaseRwl[t]);
+  const eng::LayerRounding rounding{prj_.MarumeRuleSw, prj_.MarumeSw};
+  const double rad = plat::kPiExact / 180.0;
+  const double beta = prj_.HaimenBeta * rad;
+
+  // The parts found, each with the names of the cases that find it alike.
+  std::vector<std::pair<RangePart, std::vector<std::string>>> found;
+  auto add = [&](RangePart part, const std::string& name, bool trial_step) {
+    if (part.breaks.empty())
+      return;
+    for (auto& [f, names] : found) {
+      if (f.point != part.point || f.layer != part.layer || f.part != part.part ||
+          f.end != part.end)
+        continue;
+      // A trial's steps: the one with the largest θ.
+      if (trial_step && names.size() == 1 && names[0] == "\x01" + name) {
+        if (part.theta > f.theta)
+          f = part;
+        return;
+      }
+      if (!trial_step && f.where == part.where && f.breaks == part.breaks) {
+        names.push_back(name);
+        f.on = Plus(f.on, part.on);
+        return;
       }
     }
+    found.push_back({std::move(part), {trial_step ? "\x01" + name : name}});
+  };
+
+  // The normal and receding-wave cases.
+  std::string still;
+  for (int t = 0; t < kTideCnt; ++t)
+    if (eng::case_on(sw, t, 0) || eng::case_on(sw, t, 2) || (trial && t == 0))
+      still += (still.empty() ? "" : "・") + prj_.CaseTideNm[t];
+  for (int k : counted) {
+    const KntRec& p = prj_.KntDat[k];
+    const int n = std::clamp(p.ApCnt, 0, kApMax);
+    const PointSoil soil = SoilOf(prj_, p, n - 1);
+    for (int j = 0; !still.empty() && j + 1 < n; ++j) {
+      if (!(std::fabs(p.ApY[j] - p.ApY[j + 1]) >= kTol))
+        continue;
+      const double psi = eng::layer_psi(p.ApX[j + 1] - p.ApX[j], p.ApY[j + 1] - p.ApY[j], rounding);
+      add({k, j, 0, -1, " 常時・引波時",
+           RangeBreaks(beta, soil.phi[j] * rad, (*soil.delta[j])[0] * rad, psi * rad, 0.0), 0.0,
+           Ons(soil.phi[j], *soil.delta[j], p.ApX[j], p.ApY[j], p.ApX[j + 1], p.ApY[j + 1],
+               prj_.HaimenBeta)},
+          still, false);
+    }
   }
+
+  // The seismic cases, and the tide-level trial's steps, which compute the L.W.L. case's.
+  struct Seismic {
+    int t;
+    double rwl;
+    std::vector<Span> rwl_on;
+    bool step;
+  };
+  std::vector<Seismic> seismic;
+  for (int t = 0; t < kTideCnt; ++t)
+    if (eng::case_on(sw, t, 1))
+      seismic.push_back({t, prj_.CaseRwl[t], Ons(prj_.CaseRwl[t]), false});
   if (trial) {
     std::string problem;
     for (double tide :
          eng::tide_trial_levels(prj_.CaseTide[0], prj_.CaseTide[1], prj_.TideTrialPitch, &problem))
-      seismic.rwls.push_back(eng::tide_trial_rwl(tide, prj_.CaseTide[1], prj_.MarumeRuleSw));
-    seismic.rwl_values.push_back(&prj_.CaseTide[0]);
-    seismic.rwl_values.push_back(&prj_.CaseTide[1]);
-    seismic.rwl_values.push_back(&prj_.TideTrialPitch);
+      seismic.push_back({0, eng::tide_trial_rwl(tide, prj_.CaseTide[1], prj_.MarumeRuleSw),
+                         Ons(prj_.CaseTide[0], prj_.CaseTide[1], prj_.TideTrialPitch), true});
   }
-  auto joined = [](const std::vector<std::string>& names) {
-    std::string s;
-    for (const std::string& n : names)
-      s += (s.empty() ? "" : "・") + n;
-    return s;
-  };
-  const double rad = plat::kPiExact / 180.0;
-  const double beta = prj_.HaimenBeta * rad;
-  const double digits = prj_.JknKhDigits == 2 ? 0.01 : 0.001;
-  auto theta_of = [&](double k) {
-    const double kr = RoundValue(k, digits, 0, prj_.MarumeRuleSw, prj_.MarumeSw);
-    return RoundValue(std::atan(kr) / rad, 0.01, 0, prj_.MarumeRuleSw, prj_.MarumeSw) * rad;
-  };
-
-  Lines lines;
-  for (int k : eng::computed_points(points_)) {
-    const KntRec& p = prj_.KntDat[k];
-    const bool one = prj_.HaimenSw == 1;
-    for (int j = 0; j + 1 < std::clamp(p.ApCnt, 0, kApMax); ++j) {
-      const double top = p.ApY[j], bottom = p.ApY[j + 1];
-      if (!(std::fabs(top - bottom) >= kTol))
-        continue;
-      const double& phi_v = one ? prj_.HaimenPhi[0] : p.LyrPhi[j];
-      const auto& delta_v = one ? prj_.HaimenDelta[0] : p.LyrDelta[j];
-      const int liquefiable = one ? prj_.HaimenLaySw[0] : p.LyrLiq[j];
-      const double psi_deg = RoundValue(eng::back_face_psi(p.ApX[j + 1] - p.ApX[j], bottom - top),
-                                        0.1, 0, prj_.MarumeRuleSw, prj_.MarumeSw);
-      const std::string layer = "  検討点 " + KntName(prj_, k, true) + " 第" +
-                                std::to_string(j + 1) + "層（" + F3(top) + "～" + F3(bottom) +
-                                "m）";
-      const std::vector<Span> on =
-          Ons(phi_v, delta_v, p.ApX[j], p.ApY[j], p.ApX[j + 1], p.ApY[j + 1], prj_.HaimenBeta);
-      // One part in one state group: its angles (radians) judged.
-      auto judge = [&](const std::string& where, double delta, double psi, double theta,
-                       std::vector<Span> also) {
-        const double phi = phi_v * rad;
-        const eng::ActiveRange r = eng::active_range(beta, phi, delta, psi, theta);
-        if (r.holds())
-          return;
-        std::vector<std::string> found;
-        if (!r.phi_delta)
-          found.push_back("φ = " + Deg(phi) + " ,   δ = " + Deg(delta) + " ：φ < |δ|");
-        if (!r.phi_beta_theta)
-          found.push_back("φ = " + Deg(phi) + " ,   β = " + Deg(beta) + " ,   θ = " + Deg(theta) +
-                          " ：φ ≦ |β + θ| = " + Deg(std::fabs(beta + theta)));
-        if (!r.delta_psi_theta)
-          found.push_back("δ = " + Deg(delta) + " ,   ψ = " + Deg(psi) + " ,   θ = " + Deg(theta) +
-                          " ：|δ + ψ + θ| = " + Deg(std::fabs(delta + psi + theta)) + " ≧ 90°");
-        if (!r.psi_beta)
-          found.push_back("ψ = " + Deg(psi) + " ,   β = " + Deg(beta) +
-                          " ：|ψ − β| = " + Deg(std::fabs(psi - beta)) + " ≧ 90°");
-        std::string text = layer + where;
-        for (size_t f = 0; f < found.size(); ++f)
-          text += (f == 0 ? "   " : " ；   ") + found[f];
-        lines.push_back({text, Plus(on, also)});
-      };
-      if (!still.names.empty())
-        judge("  " + joined(still.names) + " 常時・引波時", delta_v[0] * rad, psi_deg * rad, 0.0,
-              {});
-      if (seismic.names.empty())
-        continue;
-      // The parts above and below the residual water levels the seismic cases compute with.
-      bool above = false, below = false;
-      for (double rwl : seismic.rwls) {
-        above = above || top - std::max(bottom, rwl) >= kTol;
-        below = below || std::min(top, rwl) - bottom >= kTol;
-      }
-      const std::string cases = "  " + joined(seismic.names) + " 地震時";
-      std::vector<Span> rwl_on;
-      for (const double* v : seismic.rwl_values)
-        rwl_on.push_back(On(*v));
-      if (above)
-        judge(cases + "（残留水位より上）", delta_v[1] * rad, psi_deg * rad,
-              theta_of(prj_.JknKh[0]), Plus(Ons(prj_.JknKh[0]), rwl_on));
-      if (below) {
-        // A liquefiable layer under the liquefaction earth pressure takes δe and ψ as 0.
-        const bool liquefied = prj_.DosuiRwlSw == 1 && liquefiable == 1;
-        const double kb = eng::layer_kh(true, prj_.MikakeKhSw, prj_.JknKh[0], prj_.JknKh[1]);
-        judge(cases + (prj_.MikakeKhSw == 1 ? "（残留水位より下）"
-                                            : "（残留水位より下、θ は k' の下限 kh による）"),
-              liquefied ? 0.0 : delta_v[1] * rad, liquefied ? 0.0 : psi_deg * rad, theta_of(kb),
-              Plus(Ons(prj_.JknKh[0], prj_.JknKh[1], prj_.MikakeKhSw), rwl_on));
+  const eng::KhRule rule{prj_.MikakeKhSw,  prj_.JknKh[0],    prj_.JknKh[1], prj_.GammaW,
+                         prj_.RwlSeisCont, prj_.JknKhDigits, rounding};
+  // Method 3 reads the merged layers of the last point unless ARAYOKO.DAT says each its own.
+  const auto arayoko = plat::read_lines(plat::find_nocase(prj_.WorkDir, "ARAYOKO.DAT"));
+  const bool own_merged = arayoko && eng::option_line_int(*arayoko, 0, 4) != 0;
+  for (const Seismic& run : seismic) {
+    const int c = 3 * run.t + 1;
+    auto column = [&](int k) {
+      const KntRec& p = prj_.KntDat[k];
+      const int n = std::clamp(p.ApCnt, 0, kApMax);
+      return eng::kh_column(p.ApX.data(), p.ApY.data(), n, SoilOf(prj_, p, n - 1).phi.data(),
+                            SoilOf(prj_, p, n - 1).gamma.data(), run.rwl, rounding);
+    };
+    const eng::KhColumn last = column(counted.back());
+    const eng::MergedTable last_merged = eng::merged_table(last, run.rwl, rounding);
+    // The surcharge of the last pass: the point's at its wall top, or under one rule for all
+    // layers the lowest layer's of the point or of the last point; 0 where not known.
+    auto lowest = [&](int k, const eng::KhColumn& col) -> std::optional<double> {
+      const size_t l = col.overburden.size();
+      if (l == 0 || std::fabs(col.y[l - 1] - col.y[l]) < eng::kThinLayer)
+        return 0.0;
+      return SurchargeAtWall(k, c);
+    };
+    for (int k : counted) {
+      const KntRec& p = prj_.KntDat[k];
+      const int n = std::clamp(p.ApCnt, 0, kApMax);
+      const PointSoil soil = SoilOf(prj_, p, n - 1);
+      const eng::KhColumn col = column(k);
+      const eng::MergedTable merged =
+          own_merged ? eng::merged_table(col, run.rwl, rounding) : last_merged;
+      const std::optional<double> own = SurchargeAtWall(k, c);
+      const std::optional<double> q = prj_.SurWRule == 1   ? lowest(k, col)
+                                      : prj_.SurWRule == 2 ? lowest(counted.back(), last)
+                                                           : own;
+      const auto ends =
+          eng::apparent_kh_ends(col, merged, last_merged.cnt(), run.rwl, q.value_or(0.0), rule);
+      // Converted through the wedges, the first pass takes no surcharge and unrounded angles.
+      const auto first_pass =
+          own ? ends : eng::apparent_kh_ends(col, merged, last_merged.cnt(), run.rwl, 0.0, rule);
+      for (size_t j = 0; j < ends.size(); ++j) {
+        if (std::fabs(col.y[j] - col.y[j + 1]) < eng::kThinLayer)
+          continue;
+        const int s = col.source[j];
+        const bool below = eng::takes_apparent_kh(col.y[j + 1], run.rwl);
+        // A liquefiable layer under the liquefaction earth pressure takes δe and ψ as 0 below the
+        // water.
+        const bool liquefied = below && prj_.DosuiRwlSw == 1 && soil.liquefiable[s] == 1;
+        const double delta = liquefied ? 0.0 : (*soil.delta[s])[1] * rad;
+        const double psi = liquefied ? 0.0 : col.psi[j] * rad;
+        std::vector<Span> on = Plus(Ons(soil.phi[s], *soil.delta[s], p.ApX[s], p.ApY[s],
+                                        p.ApX[s + 1], p.ApY[s + 1], prj_.HaimenBeta, prj_.JknKh[0]),
+                                    run.rwl_on);
+        if (below)
+          on = Plus(on, Plus(Ons(prj_.JknKh[1], prj_.MikakeKhSw, prj_.GammaW), soil.on));
+        // θ (degrees) and k' at each end.
+        double theta[2], kh[2];
+        for (int e = 0; e < 2; ++e) {
+          kh[e] = eng::rounded_kh(ends[j][e], prj_.JknKhDigits, rounding);
+          theta[e] = eng::seismic_angle(kh[e], rounding);
+        }
+        const double unrounded = std::atan(first_pass[j][1]) / rad;
+        if (!own && unrounded > theta[1]) {
+          theta[1] = unrounded;
+          kh[1] = first_pass[j][1];
+        }
+        const std::string name = prj_.CaseTideNm[run.t];
+        auto where = [&](int e) {
+          if (!below)
+            return std::string(" 地震時（残留水位より上）");
+          if (e < 0 && prj_.MikakeKhSw == 1)
+            return std::string(" 地震時（残留水位より下）");
+          return std::string(" 地震時（残留水位より下、") +
+                 (e == 0   ? "上端 "
+                  : e == 1 ? "下端 "
+                           : "") +
+                 "k' = " + F3(kh[e < 0 ? 0 : e]) + "）";
+        };
+        if (theta[0] == theta[1]) {
+          add({k, s, below ? 2 : 1, -1, where(-1),
+               RangeBreaks(beta, soil.phi[s] * rad, delta, psi, theta[0] * rad), theta[0], on},
+              name, run.step);
+          continue;
+        }
+        for (int e = 0; e < 2; ++e)
+          add({k, s, below ? 2 : 1, e, where(e),
+               RangeBreaks(beta, soil.phi[s] * rad, delta, psi, theta[e] * rad), theta[e], on},
+              name, run.step);
       }
     }
+  }
+
+  std::stable_sort(found.begin(), found.end(), [](const auto& a, const auto& b) {
+    return std::tie(a.first.point, a.first.layer, a.first.part, a.first.end) <
+           std::tie(b.first.point, b.first.layer, b.first.part, b.first.end);
+  });
+  Lines lines;
+  for (auto& [f, names] : found) {
+    std::string cases;
+    for (const std::string& n : names)
+      cases += (cases.empty() ? "" : "・") + (n[0] == '\x01' ? n.substr(1) : n);
+    const KntRec& p = prj_.KntDat[f.point];
+    lines.push_back({"  検討点 " + KntName(prj_, f.point, true) + " 第" +
+                         std::to_string(f.layer + 1) + "層（" + F3(p.ApY[f.layer]) + "～" +
+                         F3(p.ApY[f.layer + 1]) + "m）  " + cases + f.where + "   " + f.breaks,
+                     std::move(f.on)});
   }
   return lines;
 }

@@ -6,6 +6,7 @@
 
 #include "main/project/text_fields.h"
 #include "platform/input_numbers.h"
+#include "rules/input_codes.h"
 
 namespace qlv {
 namespace {
@@ -100,6 +101,11 @@ void LayOut(plat::GridCells& g, const Project& prj) {
   g.LockColumnWhen(8, 6, kCalc);
 }
 
+// The list text of the moments' switch: none for a value outside the list (as a file may hold it).
+const char* MswText(int msw) {
+  return msw == 0 ? kCalc : msw == 1 ? kGiven : "";
+}
+
 } // namespace
 
 void LoadExtForcePage(ExtForceForm& f, const Project& prj, int knt_revision) {
@@ -113,8 +119,8 @@ void LoadExtForcePage(ExtForceForm& f, const Project& prj, int knt_revision) {
       // Each number in its column's pattern, as a commit shows it.
       auto n = [&](int c, double v) { return g.NumberText(c, v) + "\t"; };
       std::string row = std::to_string(r + 1) + "\t" + Trim(a.Name) + "\t" + n(2, a.V) + n(3, a.H) +
-                        n(4, a.X) + n(5, a.Y) + (a.MSw != 0 ? kGiven : kCalc) + "\t" + n(7, a.MV) +
-                        n(8, a.MH) + n(9, a.Psf[1]) + n(10, a.Psf[2]) + n(11, a.Psf[3]) +
+                        n(4, a.X) + n(5, a.Y) + MswText(a.MSw) + "\t" + n(7, a.MV) + n(8, a.MH) +
+                        n(9, a.Psf[1]) + n(10, a.Psf[2]) + n(11, a.Psf[3]) +
                         g.NumberText(12, a.Psf[4]);
       for (int k = 0; k < knt; ++k)
         row += "\t" + std::to_string(a.Use[k]);
@@ -142,6 +148,9 @@ void StoreExtForcePage(ExtForceForm& f, Project& prj, int knt_revision, UserMess
     LoadExtForcePage(f, prj, knt_revision);
     relaid = true;
   }
+  // A row loaded with its M switch outside the list (shown empty) keeps the switch.
+  const auto loaded = prj.GaiDat;
+  const auto loaded_cnt = prj.GaiCnt;
   for (int i = 0; i < kCaseCnt; ++i)
     for (int r = 0; r < kRows; ++r)
       prj.GaiDat[r][i] = GaiRec{};
@@ -165,6 +174,9 @@ void StoreExtForcePage(ExtForceForm& f, Project& prj, int knt_revision, UserMess
       a.X = num(r, 4);
       a.Y = num(r, 5);
       a.MSw = calc ? 0 : 1;
+      if (g.CellText(r, 6).empty() && r <= std::clamp(loaded_cnt[i], 0, kGaiMax) &&
+          !eng::code::gai_msw.holds(loaded[r - 1][i].MSw))
+        a.MSw = loaded[r - 1][i].MSw;
       a.MV = MV;
       a.MH = MH;
       a.Psf[0] = 1;

@@ -38,7 +38,7 @@ void JknOptionLogic::Run(std::string_view control, int index) {
 
 void JknOptionLogic::CaseSwitches() {
   auto column = [&](int s) {
-    return f_.Chk_KntPtn[s] != 0 || f_.Chk_KntPtn[s + 3] != 0 || f_.Chk_KntPtn[s + 6] != 0;
+    return f_.Chk_KntPtn[s] == 1 || f_.Chk_KntPtn[s + 3] == 1 || f_.Chk_KntPtn[s + 6] == 1;
   };
   const bool seismic = column(1), wave = column(2);
   for (int i : {3, 6, 7, 9})

@@ -64,6 +64,16 @@ int ChosenOf(const std::array<bool, N>& opts, int first, int last, int fallback)
   return fallback;
 }
 
+// The button on among opts[first..last] as `base` + its offset; with none on (a value outside
+// the group as the file held it, which the check before a run names) the value stays as it was.
+template <size_t N>
+void StoreChosen(const std::array<bool, N>& opts, int first, int last, int base, int& value) {
+  value = base + ChosenOf(opts, first, last, value - base);
+}
+
+using plat::CheckOf;
+using plat::StoreCheck;
+
 // Decimals of the anchor boxes: the safety factors show one.
 const char* AnkaPattern(int i) {
   return i == 6 || i == 7 || i >= 13 ? "0.0" : "0.000";
@@ -88,7 +98,8 @@ void LoadGm2Pair(JknForm& f, const Project& prj, int first, int value) {
 // 0 on, the others are dropped.
 void StoreSnakaRows(const JknForm& f, Project& prj) {
   auto v = [&](int i) { return plat::leading_number(f.Txt_seru[i]); };
-  prj.SnakaSw = f.Opt_Seru[0] ? 1 : 0;
+  // Its buttons stand 検討する (1), 検討しない (0).
+  prj.SnakaSw = 1 - ChosenOf(f.Opt_Seru, 0, 1, 1 - prj.SnakaSw);
   prj.SnakaK = v(0);
   prj.SnakaF = v(1);
   prj.SnakaQ = v(14);
@@ -112,7 +123,7 @@ void StoreSnakaRows(const JknForm& f, Project& prj) {
 
 void StoreAnka(const JknForm& f, Project& prj) {
   auto v = [&](int i) { return plat::leading_number(f.Txt_Anka[i]); };
-  prj.AnkaOn = f.Opt_Anka[0] ? 1 : 0;
+  prj.AnkaOn = 1 - ChosenOf(f.Opt_Anka, 0, 1, 1 - prj.AnkaOn);
   // An inclination of (almost) nought is stored as one degree.
   prj.AnkaAlpha = std::abs(v(0)) < 0.0001 ? 1.0 : v(0);
   prj.AnkaX = v(1);
@@ -164,7 +175,7 @@ void SetOptGm2(JknForm& f, const Project& prj, int index) {
 void SetChkKntPtn(JknForm& f, int i, int state) {
   if (i < 0 || i >= kCaseCnt)
     return;
-  state = state != 0 ? 1 : 0;
+  state = CheckOf(state);
   if (f.Chk_KntPtn[i] == state)
     return;
   f.Chk_KntPtn[i] = state;
@@ -253,17 +264,17 @@ void LoadJknPage(JknForm& f, const Project& prj) {
     f.Txt_seru[4 * r + 5] = Fix3(prj.SnakaGammaW[r]);
   }
   f.Txt_seru[14] = Fix3(prj.SnakaQ);
-  SetPair(f, f.Opt_Seru, "Opt_Seru", prj.SnakaSw == 1 ? 0 : 1);
+  SetPair(f, f.Opt_Seru, "Opt_Seru", 1 - prj.SnakaSw);
   // 10. Wave-pressure lower end, safety-factor reports.
   LoadOffsetGroup(f, 23, 2, prj.HaatsuLowSw);
   t[19] = Fix3(prj.HaatsuLowLv);
-  if (f.Chk_AGm != (prj.SfAlso != 0 ? 1 : 0)) {
-    f.Chk_AGm = prj.SfAlso != 0 ? 1 : 0;
+  if (f.Chk_AGm != CheckOf(prj.SfAlso)) {
+    f.Chk_AGm = CheckOf(prj.SfAlso);
     if (f.Click)
       f.Click("Chk_AGm", 0);
   }
   // 11. Anchors, then the block division.
-  SetPair(f, f.Opt_Anka, "Opt_Anka", prj.AnkaOn == 1 ? 0 : 1);
+  SetPair(f, f.Opt_Anka, "Opt_Anka", 1 - prj.AnkaOn);
   const double anka[kTxtAnkaCnt] = {
       prj.AnkaAlpha, prj.AnkaX,        prj.AnkaY,        prj.AnkaPitch,
       prj.AnkaTauA,  prj.AnkaTau,      prj.AnkaFs[0],    prj.AnkaFs[1],
@@ -271,12 +282,12 @@ void LoadJknPage(JknForm& f, const Project& prj) {
       prj.AnkaT[2],  prj.AnkaTasFs[0], prj.AnkaTasFs[1], prj.AnkaTasFs[2]};
   for (int i = 0; i < kTxtAnkaCnt; ++i)
     f.Txt_Anka[i] = plat::format_number(anka[i], AnkaPattern(i));
-  SetPair(f, f.Opt_BlkDv, "Opt_BlkDv", prj.BlkDivDir != 0 ? 1 : 0);
+  SetPair(f, f.Opt_BlkDv, "Opt_BlkDv", prj.BlkDivDir);
   // 12. Reduction factor, digits of the seismic coefficient, overturning method, liquefaction.
   f.Txt_a = plat::format_number(prj.DoatsuRed, "0.0000");
-  SetOptGm1(f, prj.JknKhDigits == 2 ? 25 : 26);
-  SetOptGm1(f, prj.TentoDSw != 0 ? 28 : 27);
-  SetOptGm1(f, prj.DosuiRwlSw != 0 ? 30 : 29);
+  LoadOffsetGroup(f, 25, 2, prj.JknKhDigits - 2);
+  LoadOffsetGroup(f, 27, 2, prj.TentoDSw);
+  LoadOffsetGroup(f, 29, 2, prj.DosuiRwlSw);
   t[20] = Fix3(prj.DosuiRwlGamma);
 }
 
@@ -284,24 +295,24 @@ void StoreJknPage(const JknForm& f, Project& prj) {
   const auto& o = f.opt_gm1;
   // A name that no longer fits its field keeps the stored one rather than being cut.
   SetText(prj.GyomuNm, TrimHalfWidthBlanks(f.txt_gm1[0]), kGyomuNmBytes);
-  prj.Kijun = o[0] ? 1 : o[1] ? 2 : 3;
-  prj.DosuiSw = o[7] ? 1 : 2;
+  StoreChosen(o, 0, 2, 1, prj.Kijun);
+  StoreChosen(o, 7, 8, 1, prj.DosuiSw);
   prj.JknKh[0] = Num(f, 4);
   prj.JknKh[1] = Num(f, 5);
   prj.JknKh[2] = Num(f, 7);
-  prj.MikakeKhSw = o[11] ? 1 : o[12] ? 2 : 3;
+  StoreChosen(o, 11, 13, 1, prj.MikakeKhSw);
   prj.GammaW = Num(f, 6);
-  prj.DosuiGroundSw = o[3] ? 0 : 1;
+  StoreChosen(o, 3, 4, 0, prj.DosuiGroundSw);
   prj.DosuiGroundLv = Num(f, 8);
   prj.JknTopLv = Num(f, 9);
-  prj.JknTopSw = o[17] ? 0 : 1;
-  prj.DoatsuInput = o[14] ? 0 : o[15] ? 1 : 2;
-  prj.TideTrialSw = o[19] ? 0 : 1;
+  StoreChosen(o, 17, 18, 0, prj.JknTopSw);
+  StoreChosen(o, 14, 16, 0, prj.DoatsuInput);
+  StoreChosen(o, 19, 20, 0, prj.TideTrialSw);
   prj.TideTrialPitch = Num(f, 10);
-  prj.KntNameSw = f.Opt_KntSw[0] ? 0 : 1;
+  StoreChosen(f.Opt_KntSw, 0, 1, 0, prj.KntNameSw);
   const auto& g2 = f.opt_gm2;
-  prj.MoritsuchiSw = g2[0] ? 0 : 1;
-  prj.MoritsuchiAngleSw = g2[6] ? 0 : 1;
+  StoreChosen(g2, 0, 1, 0, prj.MoritsuchiSw);
+  StoreChosen(g2, 6, 7, 0, prj.MoritsuchiAngleSw);
   for (int st = 0; st < 2; ++st) {
     double* row[] = {&prj.SfSlide[st],   &prj.SfTurn[st],  &prj.SfSand[st],  &prj.SfClay[st],
                      &prj.SfScpSand[st], &prj.SfToeQa[st], &prj.SfHensin[st]};
@@ -309,43 +320,43 @@ void StoreJknPage(const JknForm& f, Project& prj) {
       *row[k] = plat::leading_number(f.txt_gm2[7 * st + k]);
     prj.SfScpClay[st] = plat::leading_number(f.txt_gm2[14 + st]);
   }
-  prj.JskajyuBearingSw = g2[2] ? 0 : 1;
-  prj.JskajyuStabSw = g2[4] ? 0 : 1;
-  prj.DoatsuKeiSw = f.opt_a[0] ? 0 : 1;
-  prj.RwlSeisCont = f.opt_a[2] ? 0 : 1;
-  prj.DoatsuNegZero = f.opt_a[4] ? 0 : 1;
-  prj.SurWRule = ChosenOf(f.opt_a, 6, 7, 2);
-  prj.ENegRev = f.opt_b[4] ? 0 : 1;
-  prj.ENegAngleSw = f.opt_b[0] ? 0 : 1;
-  prj.BackAngleSw = f.opt_b[2] ? 0 : 1;
-  prj.Jb2ReactionSw = f.opt_b[6] ? 0 : 1;
+  StoreChosen(g2, 2, 3, 0, prj.JskajyuBearingSw);
+  StoreChosen(g2, 4, 5, 0, prj.JskajyuStabSw);
+  StoreChosen(f.opt_a, 0, 1, 0, prj.DoatsuKeiSw);
+  StoreChosen(f.opt_a, 2, 3, 0, prj.RwlSeisCont);
+  StoreChosen(f.opt_a, 4, 5, 0, prj.DoatsuNegZero);
+  StoreChosen(f.opt_a, 6, 8, 0, prj.SurWRule);
+  StoreChosen(f.opt_b, 4, 5, 0, prj.ENegRev);
+  StoreChosen(f.opt_b, 0, 1, 0, prj.ENegAngleSw);
+  StoreChosen(f.opt_b, 2, 3, 0, prj.BackAngleSw);
+  StoreChosen(f.opt_b, 6, 7, 0, prj.Jb2ReactionSw);
   prj.HikiRwlRule = ChosenOf(f.opt_c, 0, 3, 4);
   prj.HikiRwlDigits = plat::leading_int16(f.txt_c0);
-  prj.PuRule = ChosenOf(f.opt_Fuyo, 0, 1, 2);
-  prj.ZansuiLowSw = f.opt_e[0] ? 0 : 1;
+  StoreChosen(f.opt_Fuyo, 0, 2, 0, prj.PuRule);
+  StoreChosen(f.opt_e, 0, 1, 0, prj.ZansuiLowSw);
   prj.JskajyuCaseSw = f.opt_gm2[8] ? 0 : 1;
   StoreJskajyuGrid(f.Dflg_gm2, prj, prj.JskajyuCaseSw);
-  prj.PsfMethod = f.Opt_AGm[0] ? 0 : 1;
-  prj.MarumeRuleSw = f.Opt_Marume[0] ? 0 : 1;
-  prj.BaseWidthSw = o[21] ? 0 : 1;
+  StoreChosen(f.Opt_AGm, 0, 1, 0, prj.PsfMethod);
+  StoreChosen(f.Opt_Marume, 0, 1, 0, prj.MarumeRuleSw);
+  StoreChosen(o, 21, 22, 0, prj.BaseWidthSw);
   prj.BaseWidth = Num(f, 18);
   for (int i = 0; i < kCaseCnt; ++i)
-    prj.CaseSw[i] = f.Chk_KntPtn[i];
+    StoreCheck(f.Chk_KntPtn[i], prj.CaseSw[i]);
   for (int r = 0; r < kTideCnt; ++r) {
     prj.CaseTide[r] = Num(f, kTxtCaseTide + r);
     prj.CaseRwl[r] = Num(f, kTxtCaseRwl + r);
   }
   SetText(prj.CaseTideNm[2], f.txt_gm1[kTxtTideName], kTideNmBytes);
   StoreSnakaRows(f, prj);
-  prj.HaatsuLowSw = o[23] ? 0 : 1;
+  StoreChosen(o, 23, 24, 0, prj.HaatsuLowSw);
   prj.HaatsuLowLv = Num(f, 19);
-  prj.SfAlso = f.Chk_AGm;
+  StoreCheck(f.Chk_AGm, prj.SfAlso);
   StoreAnka(f, prj);
-  prj.BlkDivDir = f.Opt_BlkDv[0] ? 0 : 1;
+  StoreChosen(f.Opt_BlkDv, 0, 1, 0, prj.BlkDivDir);
   prj.DoatsuRed = plat::leading_number(f.Txt_a);
-  prj.JknKhDigits = o[25] ? 2 : 3;
-  prj.TentoDSw = o[27] ? 0 : 1;
-  prj.DosuiRwlSw = o[29] ? 0 : 1;
+  StoreChosen(o, 25, 26, 2, prj.JknKhDigits);
+  StoreChosen(o, 27, 28, 0, prj.TentoDSw);
+  StoreChosen(o, 29, 30, 0, prj.DosuiRwlSw);
   prj.DosuiRwlGamma = Num(f, 20);
 
   // Derived after their sources: the receding-wave and seismic columns, the legacy tides.

@@ -8,6 +8,7 @@
 #include <string_view>
 
 #include "main/project/project.h"
+#include "platform/check_state.h"
 #include "platform/grid_cells.h"
 
 namespace qlv {
@@ -23,7 +24,10 @@ inline constexpr int kTxtGm2Cnt = 16;  // safety factors
 inline constexpr int kTxtAnkaCnt = 16; // anchor data
 inline constexpr int kTxtSeruCnt = 15; // cellular pull-out
 
-// The state of every control the page's load and store touch.
+using plat::kCheckNeither;
+
+// The state of every control the page's load and store touch. An option group loaded from a value
+// none of its buttons stands for shows none on and stores the value back unchanged.
 struct JknForm {
   std::array<std::string, kTxtGm1Cnt> txt_gm1;
   std::array<bool, kOptGm1Cnt> opt_gm1{};

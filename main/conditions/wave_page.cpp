@@ -24,15 +24,22 @@ constexpr const char* kHintZa = "「直立壁前面における海面高さ」�
 constexpr const char* kHintZb =
     "「根固め工、又はマウンド被覆工天端のいずれか高い方の海底高さ」を入力します。";
 
-// The list text of a switch: 0 the first choice, anything else the second.
+// The list text of a switch: 0 the first choice, 1 the second; none for a value outside them (as
+// a file may hold it, which the check before a run names), kept until the user picks one.
 const char* Choice(const char* const* choices, int v) {
-  return choices[v == 0 ? 0 : 1];
+  return v == 0 || v == 1 ? choices[v] : "";
+}
+void StoreChoice(const char* const* choices, const std::string& text, int& v) {
+  if (text == choices[0])
+    v = 0;
+  else if (text == choices[1])
+    v = 1;
 }
 
 } // namespace
 
 void LoadWavePage(WaveForm& f, const Project& prj) {
-  f.opt_gm10 = prj.WaveFormula == 0 ? 0 : 1;
+  f.opt_gm10 = prj.WaveFormula == 0 || prj.WaveFormula == 1 ? prj.WaveFormula : -1;
   plat::GridCells& g = f.Dflg_Fnami;
   g.ClearAll();
   g.SetRowCount(4);
@@ -74,19 +81,20 @@ void LoadWavePage(WaveForm& f, const Project& prj) {
 }
 
 void StoreWavePage(const WaveForm& f, Project& prj) {
-  prj.WaveFormula = f.opt_gm10 == 0 ? 0 : 1;
+  if (f.opt_gm10 == 0 || f.opt_gm10 == 1)
+    prj.WaveFormula = f.opt_gm10;
   const plat::GridCells& g = f.Dflg_Fnami;
   auto num = [&](int r, int c) { return plat::leading_number(g.CellText(r, c)); };
   for (int t = 0; t < kTideCnt; ++t) {
     const int r = t + 1;
     prj.WaveHd[t] = num(r, 2);
-    prj.WaveLenSw[t] = g.CellText(r, 3) == kLenChoices[0] ? 0 : 1;
+    StoreChoice(kLenChoices, g.CellText(r, 3), prj.WaveLenSw[t]);
     prj.WaveT[t] = num(r, 4);
     prj.WaveL[t] = num(r, 5);
     prj.WaveZa[t] = num(r, 6);
     prj.WaveZb[t] = num(r, 7);
-    prj.UpliftOff[t] = g.CellText(r, 8) == kOffChoices[0] ? 0 : 1;
-    prj.ZansuiOff[t] = g.CellText(r, 9) == kOffChoices[0] ? 0 : 1;
+    StoreChoice(kOffChoices, g.CellText(r, 8), prj.UpliftOff[t]);
+    StoreChoice(kOffChoices, g.CellText(r, 9), prj.ZansuiOff[t]);
   }
 }
 

@@ -11,7 +11,9 @@ inline constexpr const char* kWaveGridName = "NAMI_A";
 inline constexpr int kWaveGridDefaultColWidth = 900; // columns without a width of their own
 
 struct WaveForm {
-  int opt_gm10 = 0; // 0 "p' = 0.5･w･H" (picture 6), 1 "重複波／砕波" (picture 7)
+  // 0 "p' = 0.5･w･H" (picture 6), 1 "重複波／砕波" (picture 7); -1 none on (a stored formula
+  // outside them, stored back unchanged). A list cell of the table is empty likewise.
+  int opt_gm10 = 0;
   plat::GridCells Dflg_Fnami;
 };
 

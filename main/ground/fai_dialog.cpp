@@ -50,7 +50,7 @@ FaiRec FaiOfSection(const JbRec& r) {
   f.SigmaV = r.FaiPvo;
   f.Fai = r.FaiPhi;
   f.GammaAll = r.FaiGammaAll;
-  f.GammaSw = r.FaiGammaSw != 0 ? 1 : 0;
+  f.GammaSw = r.FaiGammaSw;
   f.NSum = r.FaiNSum;
   f.NAvg = r.FaiNAvg;
   f.FaiSum = r.FaiPhiSum;
@@ -85,6 +85,8 @@ FaiModeLayout FaiLayoutOf(int mode) {
 void FaiFormLoad(FaiForm& d, const FaiRec& buf) {
   d.work = buf;
   d.EndSw = 0;
+  // A mode outside the two (as a file may hold it) shows neither button and is kept.
+  d.Option1 = {};
   FaiOption1Click(d, d.work.GammaSw);
   ShowFaiTables(d, d.work.GammaSw);
 }
@@ -187,7 +189,7 @@ void ReadFaiInput(const FaiForm& d, FaiRec& r) {
     r.GammaSw = 0;
     for (int k = 0; k < r.RowCnt; ++k)
       r.Gamma[k] = r.GammaAll;
-  } else {
+  } else if (d.Option1[1]) {
     r.GammaSw = 1;
   }
 }

@@ -320,8 +320,11 @@ void StoreGroundSection(const GroundForm& f, Project& prj, int section) {
   JbRec& r = prj.JbEdit[section];
   for (int i = 0; i < kTxtGm4Cnt; ++i)
     *FieldOf(r, i) = Num(f.txt_gm4[i]);
-  r.PhiFormula = f.cbo_gm4 + 1;
-  r.NrNqSw = f.Opt_Jb_NrNq[0] ? 0 : 1;
+  // A list or a pair with nothing chosen (a stored value outside them) keeps the value.
+  if (f.cbo_gm4 >= 0)
+    r.PhiFormula = f.cbo_gm4 + 1;
+  if (f.Opt_Jb_NrNq[0] || f.Opt_Jb_NrNq[1])
+    r.NrNqSw = f.Opt_Jb_NrNq[0] ? 0 : 1;
   if (f.Opt_gm4[0] || f.Opt_gm4[1])
     r.FpBearingSw = f.Opt_gm4[0] ? 0 : 1;
   if (f.Opt_gm4[2] || f.Opt_gm4[3])

@@ -436,7 +436,7 @@ public:
 private:
   // A code no box shows, held to its codes where read as the engine holds it: the file is refused
   // naming the line. Written as it stands.
-  Item Code(int& v, const eng::ItemCode& c) { return io_.reading() ? Range(v, c) : I(v); }
+  Item Code(int& v, const eng::ItemCode& c) { return io_.reading() ? layout::Code(v, c) : I(v); }
 
   BlkRec& Blk(const lay::Ix& x) { return p_.BlkDat.at(x[0]); }
   ShbRec& Shape(const lay::Ix& x) { return p_.ShbDat.at(x[0]); }

@@ -22,6 +22,8 @@ namespace {
 
 // The data version whose files state the surcharge layout; older ones have it derived.
 constexpr int kJskajyuCaseSwSince = 3009;
+// The data version whose files hold the full partial-factor rows.
+constexpr int kPsfFullSince = 3013;
 
 using namespace layout;
 
@@ -80,6 +82,8 @@ public:
       return;
     if (int* line = NotedLine(id))
       *line = io_.line_no(); // the line just read
+    if (id == JknField::PsfMethod && psf_copy_line_ == 0)
+      psf_copy_line_ = io_.line_no();
     if (id == JknField::JbFpBearingSw)
       if (int& sw = p_.JbDat[ix[0]].FpBearingSw; sw == 2)
         sw = 1;
@@ -89,10 +93,11 @@ public:
   void Check() {
     if (io_.reading() && io_.ok())
       CheckSurchargeFactors();
-    if (io_.reading() && io_.ok())
-      CheckLaterCodes();
-    if (io_.reading() && io_.ok())
-      CheckEarthPressureRules();
+    // The method's copy outside its codes, unlike the value the box shows: the engine refuses
+    // it, and a save would write the box's value over it.
+    if (io_.reading() && io_.ok() && psf_copy_line_ > 0 && psf_copy_ != p_.PsfMethod &&
+        !eng::code::psf_method.holds(psf_copy_))
+      io_.FailAt(psf_copy_line_, RangeText(eng::code::psf_method, psf_copy_));
   }
 
 private:
@@ -101,35 +106,24 @@ private:
     switch (id) {
     case JknField::PsfUnity:
       return &unity_line_;
-    case JknField::PuRule:
-      return &pu_rule_line_;
-    case JknField::MikakeKhSw:
-      return &mikake_line_;
-    case JknField::SurWRule:
-      return &earth_rule_line_;
     case JknField::DoatsuKeiSw:
       return &later_->doatsu_kei_sw;
     case JknField::Kl2SurSw:
       return &later_->kl2_sur_sw;
     case JknField::BlkDivDir:
       return &later_->blk_div_dir;
-    case JknField::WaveLenSw:
-      return &wave_len_sw_line_;
-    case JknField::DosuiSw:
-      return &dosui_sw_line_;
-    case JknField::DosuiGroundSw:
-      return &dosui_ground_sw_line_;
     default:
       return nullptr;
     }
   }
 
-  // A switch no box shows, each value held to the range the engine's reader holds it to.
-  static Item Code(int& v, const eng::ItemCode& c) { return Range(v, c); }
   // A switch of ground section i held to its codes as it is read, where the section is in use
   // and the bearing check reads it.
   Item SectionCode(int& v, int i, bool read, const eng::ItemCode& c) const {
     return CodeWhere(i < Upto(p_.JbCnt, kJbMax) && read, v, c);
+  }
+  Item TideRowCode(int& v, int row, const eng::ItemCode& c) const {
+    return row < eng::kTideUsed ? Code(v, c) : Range(v, c);
   }
   // A code held to its codes as it is read where a calculation reads it, as the engine reads it;
   // any value elsewhere.
@@ -155,49 +149,6 @@ private:
     }
   }
 
-  // The codes no box shows (their pages have a button or a list entry per code) whose use the
-  // load cases read later tell, held to their codes where a calculation reads them, as the
-  // engine holds them: the wave length's switch of each tide row whose receding wave is
-  // computed (an older file's rows as its upgrade took them), the hydrodynamic pressure's
-  // switches where a seismic state is computed, the rule of the uplift's intensity where a
-  // receding-wave case computes an uplift.
-  void CheckLaterCodes() {
-    const int* cases = p_.CaseSw.data();
-    for (int r = 0; r < eng::kTideUsed; ++r)
-      if (eng::case_on(cases, r, 2) &&
-          !io_.FitsCodeAt(wave_len_sw_line_, p_.WaveLenSw[r], eng::code::wave_len_sw))
-        return;
-    const bool seismic = eng::seismic_state_computed(cases, p_.TideTrialSw);
-    if (seismic && !io_.FitsCodeAt(dosui_sw_line_, p_.DosuiSw, eng::code::dosui_sw))
-      return;
-    if (seismic && p_.DosuiSw == 1 &&
-        !io_.FitsCodeAt(dosui_ground_sw_line_, p_.DosuiGroundSw, eng::code::dosui_ground_sw))
-      return;
-    if (eng::uplift_computed(cases, p_.UpliftOff.data()))
-      io_.FitsCodeAt(pu_rule_line_, p_.PuRule, eng::code::pu_rule);
-  }
-
-  // The rules of the computed earth pressure, which no box shows (the page has a button per
-  // rule), held to their codes where the calculation reads them, as the engine holds them.
-  void CheckEarthPressureRules() {
-    auto code = [this](int line, int v, const eng::ItemCode& c) {
-      if (io_.ok())
-        io_.FitsCodeAt(line, v, c);
-    };
-    if (p_.DoatsuInput != 2)
-      code(later_->doatsu_kei_sw, p_.DoatsuKeiSw, eng::code::doatsu_kei_sw);
-    if (p_.DoatsuInput != 2)
-      code(earth_rule_line_, p_.DoatsuNegZero, eng::code::doatsu_neg_zero);
-    if (p_.DoatsuInput != 0)
-      return;
-    code(earth_rule_line_, p_.SurWRule, eng::code::sur_w_rule);
-    if (!eng::seismic_state_computed(p_.CaseSw.data(), p_.TideTrialSw))
-      return;
-    code(mikake_line_, p_.MikakeKhSw, eng::code::mikake_kh_sw);
-    if (p_.MikakeKhSw == 1 || p_.MikakeKhSw == 3)
-      code(earth_rule_line_, p_.RwlSeisCont, eng::code::rwl_seis_cont);
-  }
-
   Project& p_;
   LayoutIo& io_;
   UserMessages* msg_;
@@ -206,10 +157,8 @@ private:
   int version_ = kDatVersion;
   // Reading: the line the surcharge's partial factors were read from last.
   int unity_line_ = 0;
-  int mikake_line_ = 0;
-  int earth_rule_line_ = 0; // the line of the earth pressure's switches (SurWRule's)
-  // Reading: the lines of the codes judged after the walk.
-  int pu_rule_line_ = 0, wave_len_sw_line_ = 0, dosui_sw_line_ = 0, dosui_ground_sw_line_ = 0;
+  // Reading a file with two lines of the method: the first one's value and line (-1 before).
+  int psf_copy_ = 0, psf_copy_line_ = -1;
 };
 
 // The cases of the rows of the field list that name where the main program keeps the field.
@@ -296,6 +245,23 @@ void JknBinding::bind(JknField id, const lay::Ix& ix, Slot& s) {
     return;
   case F::JknHikiOn:
     s.Put(Range(p.JknHikiOn, 1, 2, "設計条件-１「引波時の検討」"));
+    return;
+  // The spare fourth row, which the page does not show, is held to the codes as it is read.
+  case F::UpliftOff:
+    s.Put(TideRowCode(p.UpliftOff.at(i), i, eng::code::uplift_off));
+    return;
+  case F::ZansuiOff:
+    s.Put(TideRowCode(p.ZansuiOff.at(i), i, eng::code::zansui_off));
+    return;
+  case F::PsfMethod:
+    // A file with the full partial-factor rows holds the method again there, which the box
+    // shows: the first line is a copy, judged after the walk.
+    if (io_.reading() && psf_copy_line_ < 0 && io_.version() >= kPsfFullSince) {
+      s.Put(I(psf_copy_));
+      psf_copy_line_ = 0;
+    } else {
+      s.Put(Code(p.PsfMethod, eng::code::psf_method));
+    }
     return;
   case F::HikiOldTideNm:
     s.Text(p.HikiOldTideNm.at(i), kAsStored);
@@ -438,21 +404,24 @@ bool ReadJknFile(Project& prj, const std::vector<std::string>& lines, int& DatVe
   return ok;
 }
 
-bool CheckJknAfterBlocks(const Project& prj, const JknLaterLines& later, std::string_view file_name,
-                         UserMessages& msg) {
-  // What the study points count: a polygon the weight divides, an L-shaped block the
-  // slope-stability export writes.
+BlockUse BlockUseOf(const Project& prj) {
   const int points = std::clamp(prj.KntCnt, 0, kKntMax);
-  bool divided = false, exported = false;
+  BlockUse u;
   for (int slot = 0; slot < kBlkMax; ++slot) {
     const int kind = prj.BlkDat[slot].Kind;
     const bool related = eng::related_to_a_point(
         slot, points, [&prj](int k) { return prj.KntDat[k].RelBlk.data(); });
-    divided = divided || eng::outline_division_judged(kind, related);
-    exported = exported || (kind == eng::blk_kind::l_shaped && related);
+    u.divided = u.divided || eng::outline_division_judged(kind, related);
+    u.exported = u.exported || (kind == eng::blk_kind::l_shaped && related);
   }
+  return u;
+}
+
+bool CheckJknAfterBlocks(const Project& prj, const JknLaterLines& later, std::string_view file_name,
+                         UserMessages& msg) {
+  const auto [divided, exported] = BlockUseOf(prj);
   auto fits = [&](bool read, int line, int v, const eng::ItemCode& c) {
-    if (!read || line == 0 || c.holds(v))
+    if (!read || line == 0 || c.box || c.holds(v))
       return true;
     layout::ShowReadError(FileIssue{line, layout::RangeText(c, v)}, "INF", file_name, msg);
     return false;

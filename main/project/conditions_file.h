@@ -43,6 +43,13 @@ struct JknLaterLines {
 bool ReadJknFile(Project& prj, const std::vector<std::string>& lines, int& DatVersion,
                  std::string_view file_name, UserMessages& msg, JknLaterLines* later = nullptr);
 
+// What the study points count: a polygon the weight divides, an L-shaped block the
+// slope-stability export writes.
+struct BlockUse {
+  bool divided = false, exported = false;
+};
+BlockUse BlockUseOf(const Project& prj);
+
 // Once the block and study-point files are read too: the items whose use they tell, held to
 // their codes where the calculation reads them, as the engine holds them. One outside shows
 // "FILE READ ERROR" naming the conditions file's line (caption "INF") and returns false.

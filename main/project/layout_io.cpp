@@ -34,7 +34,7 @@ void LayoutIo::FailAt(int line, std::string reason) {
 }
 
 bool LayoutIo::FitsCodeAt(int line, int v, const eng::ItemCode& c) {
-  if (line == 0 || c.holds(v))
+  if (line == 0 || c.box || c.holds(v))
     return true;
   FailAt(line, RangeText(c, v));
   return false;

@@ -81,6 +81,12 @@ inline Item Range(int& v, int lo, int hi, const eng::ItemCode& c) {
   it.hi = hi;
   return it;
 }
+// A code as the engine reads it: held to its row's range where no box shows it; any value
+// where one does, kept as it is for a save to write back, which the check before a run then
+// stops on naming the box, so that the project opens and the user mends it there.
+inline Item Code(int& v, const eng::ItemCode& c) {
+  return c.box ? I(v) : Range(v, c);
+}
 inline Item D(double& v) {
   return {Item::Kind::Dbl, nullptr, &v};
 }
@@ -170,7 +176,7 @@ public:
   void FailAt(int line, std::string reason);
   // Reading: whether a whole number of line `line` (0: not in the file) lies within the range of
   // its code, judged once later lines told that a calculation reads it; outside it is refused as
-  // a Range item is.
+  // a Range item is. A code a box shows passes (see Code).
   bool FitsCodeAt(int line, int v, const eng::ItemCode& c);
   // Reading: the 1-based line the next item comes from; 0 when writing.
   int line_no() const { return reading() ? r_->line_no() : 0; }

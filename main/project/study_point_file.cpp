@@ -129,7 +129,7 @@ public:
           eng::point_computed(x[0], std::clamp(p.KntCnt, 0, kKntMax), Point(x).No) &&
           p.HaimenSw != 1 && x[1] < Point(x).ApCnt - 1 && p.DosuiRwlSw == 1 &&
           eng::seismic_state_computed(p.CaseSw.data(), p.TideTrialSw))
-        return s.Put(Range(Point(x).LyrLiq.at(x[1]), eng::code::lyr_liq));
+        return s.Put(Code(Point(x).LyrLiq.at(x[1]), eng::code::lyr_liq));
       return s.Put(I(Point(x).LyrLiq.at(x[1])));
     }
   }

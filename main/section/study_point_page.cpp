@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "main/section/section_texts.h"
+#include "platform/check_state.h"
 #include "platform/input_numbers.h"
 #include "rules/relations/levels.h"
 #include "rules/relations/relation.h"
@@ -105,7 +106,9 @@ void StudyPointPage::RefreshPoints(int n) {
     ChangeTxtKT1(1, Fmt(y, "##0.000"));
     ChangeTxtKT1(2, Fmt(incl, "0.000"));
     ChangeCmbKT1(Fmt(mu, "0.00"));
-    ClickOptTblKnt(prj.KntAnkaSw[n - 1] != 0 ? 1 : 0);
+    // A switch outside the pair (as a file may hold it) shows neither button and is kept.
+    const int anka = prj.KntAnkaSw[n - 1];
+    form.Opt_TblKnt = anka == 0 || anka == 1 ? anka : -1;
     form.lbl_kno[0] = Numbering(n, prj);
     form.lbl_kno0_visible = true;
   } else {
@@ -249,11 +252,12 @@ void StudyPointPage::RefreshLayers(int n) {
   form.lbl_kno[2] = Numbering(n, prj);
   if (ApCount(prj.KntDat[n - 1]) > 0)
     es.CurKntSub = 0;
-  if (form.opt_KT3 == 0) {
+  // With neither button on (a stored switch outside them) the single layer shows.
+  if (form.opt_KT3 != 1) {
     const auto v = SoilValues(prj.HaimenPhi, prj.HaimenDelta, prj.HaimenGamma, 0);
     for (int i = 0; i < 6; ++i)
       ChangeTxtKT3(i, Fmt(*v[i], SoilPattern(i)));
-    ChangeChkKT3(prj.HaimenLaySw[0] != 0);
+    ChangeChkKT3(plat::CheckOf(prj.HaimenLaySw[0]));
   } else {
     ShowLayer(es.CurKntSub + 1);
   }
@@ -286,7 +290,7 @@ void StudyPointPage::ShowLayer(int m) {
     for (int i = 0; i < 6; ++i)
       form.txt_KT3[i] = i < 3 ? "0.00" : "0.000";
     form.lbl_KT3[2] = "0.000～0.000";
-    form.Chk_KT3 = false;
+    form.Chk_KT3 = 0;
   }
   es.kt_mode = 0;
   Repaint();
@@ -294,7 +298,7 @@ void StudyPointPage::ShowLayer(int m) {
 
 void StudyPointPage::ShowLayerValues(int p, int layer) {
   const KntRec& k = c_.prj.KntDat[p];
-  const bool liq = k.LyrLiq[layer] != 0;
+  const int liq = plat::CheckOf(k.LyrLiq[layer]);
   const auto v = SoilValues(k.LyrPhi, k.LyrDelta, k.LyrGamma, layer);
   for (int i = 0; i < 6; ++i)
     ChangeTxtKT3(i, Fmt(*v[i], SoilPattern(i)));
@@ -314,7 +318,7 @@ void StudyPointPage::ChangeTxtKT3(int i, const std::string& text) {
   Project& prj = c_.prj;
   const double v = Num(text);
   std::array<double*, 6> target;
-  if (form.opt_KT3 == 0) {
+  if (form.opt_KT3 != 1) {
     target = SoilValues(prj.HaimenPhi, prj.HaimenDelta, prj.HaimenGamma, 0);
   } else {
     const int p = CaptionIndex(form.lbl_KT3[0]), L = CaptionIndex(form.lbl_KT3[1]);
@@ -327,21 +331,21 @@ void StudyPointPage::ChangeTxtKT3(int i, const std::string& text) {
   Repaint();
 }
 
-void StudyPointPage::ChangeChkKT3(bool on) {
-  form.Chk_KT3 = on;
-  if (form.opt_KT3 == 0) {
-    c_.prj.HaimenLaySw[0] = on ? 1 : 0;
+void StudyPointPage::ChangeChkKT3(int state) {
+  form.Chk_KT3 = state;
+  if (form.opt_KT3 != 1) {
+    plat::StoreCheck(state, c_.prj.HaimenLaySw[0]);
   } else {
     const int p = CaptionIndex(form.lbl_KT3[0]), L = CaptionIndex(form.lbl_KT3[1]);
     if (p < 0 || p >= kKntMax || L < 0 || L >= kApMax)
       return;
-    c_.prj.KntDat[p].LyrLiq[L] = on ? 1 : 0;
+    plat::StoreCheck(state, c_.prj.KntDat[p].LyrLiq[L]);
   }
   Repaint();
 }
 
 void StudyPointPage::SetSoilLayerMode(int index) {
-  form.opt_KT3 = index == 0 ? 0 : 1;
+  form.opt_KT3 = index == 0 || index == 1 ? index : -1;
   RefreshLayers(c_.es.CurKnt + 1);
   Repaint();
 }
@@ -355,7 +359,7 @@ void StudyPointPage::CopyLayerAbove() {
       continue;
     const KntRec& k = c_.prj.KntDat[p];
     const auto v = SoilValues(k.LyrPhi, k.LyrDelta, k.LyrGamma, L);
-    const bool liq = k.LyrLiq[L] != 0;
+    const int liq = plat::CheckOf(k.LyrLiq[L]);
     const std::array<double, 6> copied{*v[0], *v[1], *v[2], *v[3], *v[4], *v[5]};
     for (int i = 0; i < 6; ++i)
       ChangeTxtKT3(i, Fmt(copied[i], "###0.000"));
@@ -493,7 +497,7 @@ void StudyPointPage::LoadKntPage() {
   RefreshPoints(es.CurKnt + 1);
   Repaint();
   form.txt_KT3[6] = Fmt(prj.HaimenBeta, "###0.000");
-  const int mode = prj.HaimenSw == 1 ? 0 : 1;
+  const int mode = prj.HaimenSw - 1; // 単層 1, 複数層 2; none on outside them
   if (mode != form.opt_KT3)
     SetSoilLayerMode(mode);
   if (es.opt_KT1 >= 0 && es.opt_KT1 < 4)
@@ -503,7 +507,8 @@ void StudyPointPage::LoadKntPage() {
 void StudyPointPage::StoreKntPage() {
   Repaint();
   c_.prj.HaimenBeta = Num(form.txt_KT3[6]);
-  c_.prj.HaimenSw = form.opt_KT3 == 0 ? 1 : 2;
+  if (form.opt_KT3 == 0 || form.opt_KT3 == 1)
+    c_.prj.HaimenSw = form.opt_KT3 + 1;
 }
 
 void StudyPointPage::ShowKntSubPage(int sub) {

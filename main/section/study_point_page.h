@@ -19,7 +19,7 @@ struct KntForm {
   std::string lbl_KT1 = "0";
   std::array<std::string, 3> txt_KT1; // x, y, inclination
   std::string cmb_KT1;                // μ
-  int Opt_TblKnt = 0;                 // 0 "考慮しない", 1 "考慮する"
+  int Opt_TblKnt = 0; // 0 "考慮しない", 1 "考慮する", -1 neither (a stored switch outside them)
   bool Fra_TblKnt_enabled = false;
   bool opt_KT1_enabled = false; // opt_KT1(1..3) and cmd_KT1
   std::array<bool, 4> tab_enabled{true, false, false, false};
@@ -31,10 +31,10 @@ struct KntForm {
   std::array<std::string, 2> txt_KT2;
   std::array<bool, kKntMax> Chk_Knt{};
   // Sub-page 2: soil layers.
-  int opt_KT3 = 0;                              // 0 "単層", 1 "複数層"
+  int opt_KT3 = 0; // 0 "単層", 1 "複数層", -1 neither (a stored switch outside them)
   std::array<std::string, 3> lbl_KT3{"0", "0"}; // study point, layer, range
   std::array<std::string, 7> txt_KT3;           // φ, δ, δe, γsat, γt, γ', β
-  bool Chk_KT3 = false;
+  int Chk_KT3 = 0;           // plat::kCheckNeither for a stored flag neither 0 nor 1
   bool copy_enabled = false; // "前コピー"
   int lyr_default = 0;       // default layer button: -1 "<", 1 ">", 0 none
   // Sub-page 3: toe points.
@@ -79,7 +79,7 @@ public:
   void ChangeCmbKT1(const std::string& text);
   void ChangeTxtKT2(int i, const std::string& text);
   void ChangeTxtKT3(int i, const std::string& text);
-  void ChangeChkKT3(bool on);
+  void ChangeChkKT3(int state);
   void ChangeTxtKT4(int i, const std::string& text);
   void ClickOptTblKnt(int index);
   // Leaving a box rewrites it with its format and writes the value again. box: 1..4 for the

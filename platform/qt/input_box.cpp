@@ -1,11 +1,13 @@
 #include "platform/qt/input_box.h"
 
+#include <QCheckBox>
 #include <QInputMethodEvent>
 #include <QKeyEvent>
 #include <QMouseEvent>
 #include <QTimer>
 #include <QValidator>
 
+#include "platform/check_state.h"
 #include "platform/cp932.h"
 #include "platform/input_numbers.h"
 #include "platform/qt/qt_ports.h"
@@ -197,6 +199,29 @@ void OptionGroup::ClearAll() {
     b->setChecked(false);
     b->blockSignals(false);
   }
+}
+
+void ShowCheck(QCheckBox* c, int state) {
+  c->setTristate(state == kCheckNeither);
+  c->setCheckState(state == kCheckNeither ? Qt::PartiallyChecked
+                   : state != 0           ? Qt::Checked
+                                          : Qt::Unchecked);
+  if (state == kCheckNeither && !c->property("leaves_neither").toBool()) {
+    c->setProperty("leaves_neither", true);
+    QObject::connect(c, &QCheckBox::clicked, c, [c] { c->setTristate(false); });
+  }
+}
+
+int ReadCheck(const QCheckBox* c) {
+  switch (c->checkState()) {
+  case Qt::PartiallyChecked:
+    return kCheckNeither;
+  case Qt::Checked:
+    return 1;
+  case Qt::Unchecked:
+    break;
+  }
+  return 0;
 }
 
 } // namespace plat

@@ -8,6 +8,7 @@
 #include <string>
 #include <utility>
 
+class QCheckBox;
 class QValidator;
 
 namespace plat {
@@ -83,5 +84,10 @@ public:
 private:
   std::map<int, QRadioButton*> buttons_;
 };
+
+// A check box of a page core's state (platform/check_state.h): kCheckNeither half ticked, which
+// the user's click leaves for good (ShowCheck makes the box leave it).
+void ShowCheck(QCheckBox* c, int state);
+int ReadCheck(const QCheckBox* c);
 
 } // namespace plat

@@ -151,9 +151,10 @@ inline constexpr Relation active_formula_range{
     "active_formula_range",
     "computed earth pressure, each backfill layer of a computed study point in each computed case: "
     "its φ, δ (δe in an earthquake), ψ of its action points and θ (0 outside an earthquake; atan "
-    "kh above the residual water level and atan k' below it, k' not below kh where a formula "
-    "gives it) within the range of the active coefficient's and failure angle's formulas: φ ≥ "
-    "|δ|, φ > |β + θ|, |δ + ψ + θ| < 90°, |ψ − β| < 90°",
+    "kh above the residual water level and atan k' at each end below it, k' typed or by its "
+    "formula as the calculation computes it, rules/apparent_kh.h) within the range of the active "
+    "coefficient's and failure angle's formulas: φ ≥ |δ|, φ > |β + θ|, |δ + ψ + θ| < 90°, "
+    "|ψ − β| < 90°",
     Judgement::question,
     dom::kSoilPage,
     "次の土層では、主働土圧係数と主働崩壊角の計算式の適用範囲を超えます。",

@@ -150,6 +150,15 @@ std::vector<eng::CodeCheck> Walked(const std::vector<eng::CodeCheck>& judged) {
   return out;
 }
 
+// How the main program names a value outside its code: by the box that shows it, in the check
+// before a run, with what the value belongs to (`of`); by the row's label and page where none
+// does, as it refuses the file.
+std::string Named(const eng::ItemCode& c, int v, const std::string& of = {}) {
+  if (c.box)
+    return std::string(c.box) + of + " = " + std::to_string(v) + "  （";
+  return eng::code_label(c) + " の値 " + std::to_string(v);
+}
+
 // The row of the table of input codes the engine's readers name so.
 const eng::ItemCode* RowNamed(const std::string& name) {
   for (const eng::ItemCode* row : eng::all_item_codes())
@@ -199,6 +208,11 @@ TEST_P(InputCodeWalk, AValueOutsideItsRangeStopsBothProgramsAndItsEndsPass) {
       }
       EXPECT_EQ(m.result, 1) << "the check before a run lets the value through";
       EXPECT_FALSE(m.stops.empty()) << "no box named";
+      // Named by its page and its box.
+      if (const eng::ItemCode* row = RowNamed(c.name); row && row->box) {
+        EXPECT_NE(m.stopped.find(std::string(row->page) + ": "), std::string::npos) << m.stopped;
+        EXPECT_NE(m.stopped.find(row->box), std::string::npos) << m.stopped;
+      }
     }
     // The ends of the range, where the lines after the item stay where they are.
     if (c.count || c.name == eng::code::blk_kind.name)
@@ -406,73 +420,64 @@ TEST(InputCodeWalkKinds, AValueIsJudgedWhereACalculationReadsItAndPassesElsewher
     std::function<void(qlv::Project&)> unread_change;
   } cases[] = {
       {"PuRule 3", jkn(J::PuRule, {}), 3, "負の揚圧力の扱い 3 が範囲 (0～2)",
-       eng::code_label(eng::code::pu_rule) + " の値 3", "l_block_every_case", none,
-       "l_block_every_case",
+       Named(eng::code::pu_rule, 3), "l_block_every_case", none, "l_block_every_case",
        [](qlv::Project& p) {
          p.UpliftOff = {1, 1, 1, 0};
        }},
       {"PuRule -1", jkn(J::PuRule, {}), -1, "負の揚圧力の扱い -1 が範囲 (0～2)",
-       eng::code_label(eng::code::pu_rule) + " の値 -1", "l_block_every_case", none,
-       "l_block_every_case", [](qlv::Project& p) { p.CaseSw[2] = p.CaseSw[5] = p.CaseSw[8] = 0; }},
+       Named(eng::code::pu_rule, -1), "l_block_every_case", none, "l_block_every_case",
+       [](qlv::Project& p) { p.CaseSw[2] = p.CaseSw[5] = p.CaseSw[8] = 0; }},
       {"PpFpConv 2", knt(K::pp_fp_conv, {}), 2, "受働抵抗の水上部分の換算 2 が範囲 (0～1)",
-       eng::code_label(eng::code::pp_fp_conv) + " の値 2", "coverage_cut_fill", none, "coverage",
-       none},
+       Named(eng::code::pp_fp_conv, 2), "coverage_cut_fill", none, "coverage", none},
       {"LyrLiq 2 of a's first layer", knt(K::lyr_liq, {0, 0}), 2, "液状化層の指定 2 が範囲 (0～1)",
-       eng::code_label(eng::code::lyr_liq) + " の値 2", "coverage",
+       Named(eng::code::lyr_liq, 2), "coverage",
        [](qlv::Project& p) {
          p.DosuiRwlSw = 1;
          p.DosuiRwlGamma = 10.1;
        },
        "coverage", none},
       {"HaimenLaySw 2", jkn(J::HaimenLaySw, {0}), 2, "液状化層の指定 2 が範囲 (0～1)",
-       eng::code_label(eng::code::lyr_liq) + " の値 2", "caisson_given", none, "caisson", none},
+       Named(eng::code::lyr_liq, 2), "caisson_given", none, "caisson", none},
       {"passive fill γ -1", knt(K::pp_gamma, {1}), -1, "受働抵抗の埋土の単位体積重量",
        "検討点 Sec.2 γ）", "coverage_cut_fill", none, "coverage", none},
       {"MikakeKhSw 4", jkn(J::MikakeKhSw, {}), 4, "見かけの震度 k' 4 が範囲 (1～3)",
-       eng::code_label(eng::code::mikake_kh_sw) + " の値 4", "coverage", none, "coverage",
-       no_seismic},
+       Named(eng::code::mikake_kh_sw, 4), "coverage", none, "coverage", no_seismic},
       {"MikakeKhSw 0", jkn(J::MikakeKhSw, {}), 0, "見かけの震度 k' 0 が範囲 (1～3)",
-       eng::code_label(eng::code::mikake_kh_sw) + " の値 0", "block_wall", none, "block_wall",
-       given_resultants},
+       Named(eng::code::mikake_kh_sw, 0), "block_wall", none, "block_wall", given_resultants},
       {"RwlSeisCont 2", jkn(J::RwlSeisCont, {}), 2, "地震時残留水位での土圧強度 2 が範囲 (0～1)",
-       eng::code_label(eng::code::rwl_seis_cont) + " の値 2", "coverage", none, "coverage",
+       Named(eng::code::rwl_seis_cont, 2), "coverage", none, "coverage",
        [](qlv::Project& p) { p.MikakeKhSw = 2; }},
       {"SurWRule 3", jkn(J::SurWRule, {}), 3, "上載荷重複数作用時 3 が範囲 (0～2)",
-       eng::code_label(eng::code::sur_w_rule) + " の値 3", "block_wall", none, "block_wall",
-       given_resultants},
+       Named(eng::code::sur_w_rule, 3), "block_wall", none, "block_wall", given_resultants},
       {"DoatsuNegZero 2", jkn(J::DoatsuNegZero, {}), 2, "土圧鉛直力 sin(ψ+δ)<0 の場合 2 が範囲",
-       eng::code_label(eng::code::doatsu_neg_zero) + " の値 2", "block_wall", none, "block_wall",
-       given_resultants},
+       Named(eng::code::doatsu_neg_zero, 2), "block_wall", none, "block_wall", given_resultants},
       {"DoatsuKeiSw 2", jkn(J::DoatsuKeiSw, {}), 2, "土圧係数 2 が範囲 (0～1)",
-       eng::code_label(eng::code::doatsu_kei_sw) + " の値 2", "block_wall", none, "block_wall",
-       given_resultants},
+       Named(eng::code::doatsu_kei_sw, 2), "block_wall", none, "block_wall", given_resultants},
       {"DoatsuKeiSw -1 with given resultants", jkn(J::DoatsuKeiSw, {}), -1,
-       "土圧係数 -1 が範囲 (0～1)", eng::code_label(eng::code::doatsu_kei_sw) + " の値 -1",
-       "l_block", given_resultants, "block_wall", given_resultants},
+       "土圧係数 -1 が範囲 (0～1)", Named(eng::code::doatsu_kei_sw, -1), "l_block",
+       given_resultants, "block_wall", given_resultants},
       {"Kl2SurSw 2", jkn(J::Kl2SurSw, {}), 2, "斜面安定用の上載荷重の出力 2 が範囲 (0～1)",
-       eng::code_label(eng::code::kl2_sur_sw) + " の値 2", "l_block", none, "block_wall", none},
+       Named(eng::code::kl2_sur_sw, 2), "l_block", none, "block_wall", none},
       {"MoritsuchiAngleSw -1", jkn(J::MoritsuchiAngleSw, {}), -1, "盛土形状内の崩壊角 -1 が範囲",
-       eng::code_label(eng::code::moritsuchi_angle_sw) + " の値 -1", "coverage", none, "block_wall",
-       none},
+       Named(eng::code::moritsuchi_angle_sw, -1), "coverage", none, "block_wall", none},
       {"WaveLenSw 2 of the third tide row", jkn(J::WaveLenSw, {2}), 2, "波長SW 2 が範囲 (0～1)",
-       eng::code_label(eng::code::wave_len_sw) + " の値 2", "l_block_every_case", none,
+       Named(eng::code::wave_len_sw, 2, "（任意潮位）"), "l_block_every_case", none,
        "l_block_every_case", [](qlv::Project& p) { p.CaseSw[8] = 0; }},
       {"HaatsuLowSw 2", jkn(J::HaatsuLowSw, {}), 2, "波圧作用下端高 2 が範囲 (0～1)",
-       eng::code_label(eng::code::haatsu_low_sw) + " の値 2", "l_block", none, "l_block",
+       Named(eng::code::haatsu_low_sw, 2), "l_block", none, "l_block",
        [](qlv::Project& p) { p.CaseSw[2] = 0; }},
       {"DosuiSw 3", jkn(J::DosuiSw, {}), 3, "地震時動水圧 3 が範囲 (1～2)",
-       eng::code_label(eng::code::dosui_sw) + " の値 3", "caisson", none, "caisson",
+       Named(eng::code::dosui_sw, 3), "caisson", none, "caisson",
        [](qlv::Project& p) { p.CaseSw[1] = p.CaseSw[4] = 0; }},
       {"DosuiSw 0 with the tide-level trial alone seismic", jkn(J::DosuiSw, {}), 0,
-       "地震時動水圧 0 が範囲 (1～2)", eng::code_label(eng::code::dosui_sw) + " の値 0",
-       "caisson_given", [](qlv::Project& p) { p.CaseSw[1] = p.CaseSw[4] = 0; }, "caisson",
+       "地震時動水圧 0 が範囲 (1～2)", Named(eng::code::dosui_sw, 0), "caisson_given",
+       [](qlv::Project& p) { p.CaseSw[1] = p.CaseSw[4] = 0; }, "caisson",
        [](qlv::Project& p) { p.CaseSw[1] = p.CaseSw[4] = 0; }},
       {"DosuiGroundSw 2", jkn(J::DosuiGroundSw, {}), 2,
-       "動水圧 水深Ｈにおける地盤高 2 が範囲 (0～1)",
-       eng::code_label(eng::code::dosui_ground_sw) + " の値 2", "caisson", none, "caisson",
-       [](qlv::Project& p) { p.DosuiSw = 2; }},
+       "動水圧 水深Ｈにおける地盤高 2 が範囲 (0～1)", Named(eng::code::dosui_ground_sw, 2),
+       "caisson", none, "caisson", [](qlv::Project& p) { p.DosuiSw = 2; }},
       {"DosuiRwlSw 2", jkn(J::DosuiRwlSw, {}), 2, "液状化土圧、動水圧 2 が範囲 (0～1)",
-       eng::code_label(eng::code::dosui_rwl_sw) + " の値 2", "caisson", none, "caisson",
+       Named(eng::code::dosui_rwl_sw, 2), "caisson", none, "caisson",
        [](qlv::Project& p) { p.CaseSw[1] = p.CaseSw[4] = 0; }},
       // The bearing check's switches: the second layer's reaction on sand over clay, not on
       // sandy ground alone; the fishing-port method on sandy ground under that standard, not
@@ -480,64 +485,59 @@ TEST(InputCodeWalkKinds, AValueIsJudgedWhereACalculationReadsItAndPassesElsewher
       // method; the sandy formula's factors and φ, not on rock; the table's weights where the
       // overburden formula takes φ from it, not where φ is typed.
       {"Jb2ReactionSw 2", jkn(J::Jb2ReactionSw, {}), 2,
-       "２層目の地盤反力の計算方法 2 が範囲 (0～1)",
-       eng::code_label(eng::code::jib2_reaction) + " の値 2", "coverage", none, "caisson", none},
+       "２層目の地盤反力の計算方法 2 が範囲 (0～1)", Named(eng::code::jib2_reaction, 2), "coverage",
+       none, "caisson", none},
       {"FpBearingSw 3", jkn(J::JbFpBearingSw, {0}), 3, "支持力検討方法－漁港基準 3 が範囲 (0～2)",
-       eng::code_label(eng::code::fp_bearing) + " の値 3", "l_block", none, "caisson", none},
+       Named(eng::code::fp_bearing, 3), "l_block", none, "caisson", none},
       {"NqGammaSw 2", jkn(J::JbNqGammaSw, {0}), 2,
-       "許容支持力式のNq項のγの取り扱い 2 が範囲 (0～1)",
-       eng::code_label(eng::code::nq_gamma) + " の値 2", "l_block", none, "l_block",
-       [](qlv::Project& p) { p.JbDat[0].FpBearingSw = 0; }},
+       "許容支持力式のNq項のγの取り扱い 2 が範囲 (0～1)", Named(eng::code::nq_gamma, 2), "l_block",
+       none, "l_block", [](qlv::Project& p) { p.JbDat[0].FpBearingSw = 0; }},
       {"NrNqSw 2", jkn(J::JbNrNqSw, {0}), 2, "Nγ,Nqの算出 2 が範囲 (0～1)",
-       eng::code_label(eng::code::nr_nq) + " の値 2", "caisson", none, "block_wall", none},
+       Named(eng::code::nr_nq, 2), "caisson", none, "block_wall", none},
       {"PhiFormula 0", jkn(J::JbPhiFormula, {0}), 0, "φを求める式 0 が範囲 (1～7)",
-       eng::code_label(eng::code::phi_formula) + " の値 0", "caisson", none, "block_wall", none},
+       Named(eng::code::phi_formula, 0), "caisson", none, "block_wall", none},
       {"FaiGammaSw 2", jkn(J::JbFaiGammaSw, {1}), 2, "φ算定の単位体積重量の設定 2 が範囲 (0～1)",
-       eng::code_label(eng::code::fai_gamma_sw) + " の値 2", "coverage_scp", none, "coverage_scp",
+       Named(eng::code::fai_gamma_sw, 2), "coverage_scp", none, "coverage_scp",
        [](qlv::Project& p) { p.JbDat[1].PhiFormula = 6; }},
       {"SfAlso 2", jkn(J::SfAlso, {}), 2, "安全率法の帳票作成 2 が範囲 (0～1)",
-       eng::code_label(eng::code::sf_also) + " の値 2", "l_block_partial", none, "l_block", none},
+       Named(eng::code::sf_also, 2), "l_block_partial", none, "l_block", none},
       {"KntAnkaSw -1 of point b", jkn(J::KntAnkaSw, {1}), -1,
-       "検討点のアンカー張力の考慮 -1 が範囲 (0～1)",
-       eng::code_label(eng::code::knt_anka_sw) + " の値 -1", "coverage", none, "coverage",
-       [](qlv::Project& p) { p.AnkaOn = 0; }},
+       "検討点のアンカー張力の考慮 -1 が範囲 (0～1)", Named(eng::code::knt_anka_sw, -1), "coverage",
+       none, "coverage", [](qlv::Project& p) { p.AnkaOn = 0; }},
       // Case 8 (the arbitrary tide's receding wave) holds a force considered at point a.
       {"GaiMSw 2", jkn(J::GaiMSw, {0, 8}), 2, "他外力のM計算SW 2 が範囲 (0～1)",
-       eng::code_label(eng::code::gai_msw) + " の値 2", "l_block_every_case", none,
+       Named(eng::code::gai_msw, 2, "（任意潮位 引波時 No.1）"), "l_block_every_case", none,
        "l_block_every_case", [](qlv::Project& p) { p.CaseSw[8] = 0; }},
       {"GaiUse 2", jkn(J::GaiUse, {0, 8, 0}, lay::JknGroup::Gai3035), 2,
        "他外力の検討点考慮SW 2 が範囲 (0～1)", "他外力 考慮SW（", "l_block_every_case", none,
        "l_block_every_case", [](qlv::Project& p) { p.CaseSw[8] = 0; }},
       {"BlkDivDir 2", jkn(J::BlkDivDir, {}), 2, "ブロック分割 2 が範囲 (0～1)",
-       eng::code_label(eng::code::blk_div_dir) + " の値 2", "coverage", none, "l_block", none},
+       Named(eng::code::blk_div_dir, 2), "coverage", none, "l_block", none},
       {"PpShijiSw 2", knt(K::pp_shiji_sw, {}), 2, "受働抵抗の支持力計算での考慮 2 が範囲 (0～1)",
-       eng::code_label(eng::code::pp_shiji_sw) + " の値 2", "coverage", none, "caisson", none},
+       Named(eng::code::pp_shiji_sw, 2), "coverage", none, "caisson", none},
       {"PpShijiSw -1 with the passive resistance given", knt(K::pp_shiji_sw, {}), -1,
-       "受働抵抗の支持力計算での考慮 -1 が範囲 (0～1)",
-       eng::code_label(eng::code::pp_shiji_sw) + " の値 -1", "coverage_given_passive", none,
-       "coverage",
+       "受働抵抗の支持力計算での考慮 -1 が範囲 (0～1)", Named(eng::code::pp_shiji_sw, -1),
+       "coverage_given_passive", none, "coverage",
        [](qlv::Project& p) {
          for (qlv::PpRec& f : p.PpDat)
            f.Sw = 1;
        }},
       {"the sea side's slit switch 2", blk(lay::BlkField::ksn_slit_sw, {0, 0}), 2,
-       "スリットの有無 2 が範囲 (-1～1)", eng::code_label(eng::code::ksn_slit_sw) + " の値 2",
-       "coverage", none, "coverage", [](qlv::Project& p) { p.BlkDat[0].KsnSideOpt = 2; }},
+       "スリットの有無 2 が範囲 (-1～1)", Named(eng::code::ksn_slit_sw, 2), "coverage", none,
+       "coverage", [](qlv::Project& p) { p.BlkDat[0].KsnSideOpt = 2; }},
       {"the harbour side's slit switch -2", blk(lay::BlkField::ksn_slit_sw, {0, 1}), -2,
-       "スリットの有無 -2 が範囲 (-1～1)", eng::code_label(eng::code::ksn_slit_sw) + " の値 -2",
-       "coverage", none, "coverage", [](qlv::Project& p) { p.BlkDat[0].KsnSideOpt = 1; }},
+       "スリットの有無 -2 が範囲 (-1～1)", Named(eng::code::ksn_slit_sw, -2), "coverage", none,
+       "coverage", [](qlv::Project& p) { p.BlkDat[0].KsnSideOpt = 1; }},
       // The centroid switch of the shape the layered block uses, not of one no block uses.
       {"the shape's centroid switch 2", blk(lay::BlkField::shape_appendix, {0}), 2,
-       "ブロック形状の重心位置 X Sw 2 が範囲 (0～1)",
-       eng::code_label(eng::code::shb_gx_sw) + " の値 2", "coverage", none, "coverage",
-       shape_unused},
+       "ブロック形状の重心位置 X Sw 2 が範囲 (0～1)", Named(eng::code::shb_gx_sw, 2), "coverage",
+       none, "coverage", shape_unused},
       {"the shape's centroid switch -1", blk(lay::BlkField::shape_appendix, {0}), -1,
-       "ブロック形状の重心位置 X Sw -1 が範囲 (0～1)",
-       eng::code_label(eng::code::shb_gx_sw) + " の値 -1", "coverage", none, "coverage",
-       shape_unused},
+       "ブロック形状の重心位置 X Sw -1 が範囲 (0～1)", Named(eng::code::shb_gx_sw, -1), "coverage",
+       none, "coverage", shape_unused},
       {"a related block's flag 2 of Sec.2", knt(K::rel_blk, {1, 0}), 2,
-       "関連ブロック 2 が範囲 (0～1)", eng::code_label(eng::code::rel_blk) + " の値 2", "coverage",
-       none, "coverage", [](qlv::Project& p) { p.KntCnt = 1; }},
+       "関連ブロック 2 が範囲 (0～1)", Named(eng::code::rel_blk, 2), "coverage", none, "coverage",
+       [](qlv::Project& p) { p.KntCnt = 1; }},
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.what);

@@ -245,6 +245,27 @@ TEST(FmtLongFixed, PastFifteenDigitsTheExponentForm) {
     EXPECT_EQ(plat::fmt(c.format, c.v), c.text) << c.format << " " << c.v;
 }
 
+// The widened fixed form of a result field: printf's "%8.3f" up to 15 digits, and past them the
+// exact digits of the double rather than the exponent form.
+TEST(FmtLongFixed, FixedWideKeepsTheFixedFormPastFifteenDigits) {
+  const struct {
+    double v;
+    const char* text;
+  } cases[] = {
+      {1.5, "   1.500"},
+      {-0.0004, "  -0.000"},
+      {123456789012.3456, "123456789012.346"},
+      {2.9188704243954225e14, "291887042439542.250"},
+      {-1e12, "-1000000000000.000"},
+  };
+  for (const auto& c : cases) {
+    EXPECT_EQ(plat::fixed_wide(c.v, 8, 3), c.text) << c.v;
+    if (std::fabs(c.v) < 1e12) {
+      EXPECT_EQ(plat::fixed_wide(c.v, 8, 3), plat::fmt("%8.3f", c.v));
+    }
+  }
+}
+
 TEST(FmtNonFinite, HookSeesTheConversionAndItsLabel) {
   static std::string item;
   plat::set_nonfinite_hook([](const char* format, const char* conversion) {

@@ -116,9 +116,9 @@ constexpr const char* kRangeAsked =
     "次の土層では、主働土圧係数と主働崩壊角の計算式の適用範囲を超えます。";
 
 // A backfill of φ 45°, δ 22.5° down the caisson's footing haunch (ψ 45°) under kh 0.25, whose k'
-// the sample takes from a formula: at kh itself (θ 14.04°) the range holds, so the check before
-// the run asks nothing; the k' the stage computes there (θ above 22.5°) leaves it, and the engine
-// asks whether to go on with a failure angle of 0.0.
+// the sample takes from a formula (θ above 22.5° below the residual water level): the check
+// before the run asks about the formula range first, then the engine whether to go on with a
+// failure angle of 0.0.
 void FormulaApparentHaunch(qlv::Project& p) {
   p.HaimenPhi[0] = 45.0;
   p.HaimenDelta[0] = {22.5, 22.5};
@@ -322,8 +322,8 @@ bool window_shown(const std::string& display, const std::string& want, int secon
 }
 
 // With a live display `run engine` is a terminal run all the same: no window, the engine's
-// question at the terminal and answered by the variable, its end said there instead of an END box
-// that would hold the run. Input from nowhere and from a terminal.
+// question at the terminal, answered there or by the variable, its end said there instead of an
+// END box that would hold the run. Input from nowhere and from a terminal.
 TEST(RunAtATerminal, WithALiveDisplayTheEngineShowsNoWindow) {
   qlv_test::Xvfb server;
   ASSERT_FALSE(server.display.empty()) << "Xvfb did not start (tools/setup.sh installs xvfb)";
@@ -331,27 +331,36 @@ TEST(RunAtATerminal, WithALiveDisplayTheEngineShowsNoWindow) {
   const fs::path weak = f.save("caisson", "weak", FormulaApparentHaunch);
   const fs::path clean = f.save("caisson", "clean", AsItIs);
   ASSERT_FALSE(weak.empty() || clean.empty());
-  const std::vector<std::string> no = {"DISPLAY=" + server.display, "QLV_ENGINE_ANSWER=no"};
+  const std::string display = "DISPLAY=" + server.display;
   const std::vector<std::string> cmd = f.command(weak);
-  const qlv_test::ProgramEnd nowhere = qlv_test::run_program_limited(
-      "/bin", "bash", {cmd.begin() + 1, cmd.end()}, f.changes(no), -1, kRunSeconds);
+  // The variable's Yes answers the check's question, then the engine's, which goes on to its end.
+  const qlv_test::ProgramEnd nowhere =
+      qlv_test::run_program_limited("/bin", "bash", {cmd.begin() + 1, cmd.end()},
+                                    f.changes({display, "QLV_ENGINE_ANSWER=yes"}), -1, kRunSeconds);
   const std::string shown = nowhere.out + nowhere.err;
   EXPECT_FALSE(nowhere.timed_out) << shown;
-  EXPECT_EQ(nowhere.exit_code, 1) << shown;
-  EXPECT_NE(shown.find(kFailureAngleQuestion), std::string::npos) << shown;
-  EXPECT_NE(shown.find("  -> No"), std::string::npos) << shown;
-  EXPECT_NE(shown.find(kEngineStopped), std::string::npos) << shown;
+  EXPECT_EQ(nowhere.exit_code, 0) << shown;
+  const size_t engine_asked = shown.find(kFailureAngleQuestion);
+  ASSERT_NE(engine_asked, std::string::npos) << shown;
+  EXPECT_LT(shown.find(kRangeAsked), engine_asked) << shown;
+  EXPECT_NE(shown.find("  -> Yes", engine_asked), std::string::npos) << shown;
+  EXPECT_NE(shown.find(kEndAtTheTerminal), std::string::npos) << shown;
+  EXPECT_NE(shown.find(kComputed), std::string::npos) << shown;
 
   {
-    PtySession run(cmd, f.environment(no), f.walls());
+    // Yes to the check, the default No to the engine, typed: the engine stops.
+    PtySession run(cmd, f.environment({display}), f.walls());
     ASSERT_TRUE(run.started());
+    ASSERT_TRUE(run.wait_for(kRangeAsked, kRunSeconds)) << run.shown();
+    ASSERT_TRUE(run.wait_for(kCheckPrompt, kRunSeconds)) << run.shown();
+    run.type("y\n");
     ASSERT_TRUE(run.wait_for(kFailureAngleQuestion, kRunSeconds)) << run.shown();
+    ASSERT_TRUE(run.wait_for(kCheckPrompt, kRunSeconds)) << run.shown();
+    run.type("\n");
     EXPECT_EQ(run.wait_exit(kRunSeconds), 1) << run.shown();
-    EXPECT_NE(run.shown().find("  -> No"), std::string::npos) << run.shown();
-    EXPECT_EQ(run.shown().find(kCheckPrompt), std::string::npos) << run.shown();
     EXPECT_NE(run.shown().find(kEngineStopped), std::string::npos) << run.shown();
   }
-  PtySession run(f.command(clean), f.environment({"DISPLAY=" + server.display}), f.walls());
+  PtySession run(f.command(clean), f.environment({display}), f.walls());
   ASSERT_TRUE(run.started());
   EXPECT_EQ(run.wait_exit(kRunSeconds), 0) << run.shown();
   EXPECT_NE(run.shown().find(kEndAtTheTerminal), std::string::npos) << run.shown();

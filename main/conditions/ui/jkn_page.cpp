@@ -102,6 +102,9 @@ template <size_t N> void ReadGroup(const plat::OptionGroup& g, std::array<bool, 
     opts[i] = g.Checked() == static_cast<int>(i);
 }
 
+using plat::ReadCheck;
+using plat::ShowCheck;
+
 // Left of the frame "残留水圧下端" in twips: without and with the liquefaction frame beside it.
 constexpr int kFraE0Left[2] = {5760, 5100};
 
@@ -730,8 +733,8 @@ void JknPageWidget::ShowForm(const JknForm& f) {
   ShowGroup(Opt_Marume_, f.Opt_Marume);
   ShowGroups(opt_gm2_, f.opt_gm2);
   for (int i = 0; i < kCaseCnt; ++i)
-    Chk_KntPtn_[i]->setChecked(f.Chk_KntPtn[i] != 0);
-  Chk_AGm_->setChecked(f.Chk_AGm != 0);
+    ShowCheck(Chk_KntPtn_[i], f.Chk_KntPtn[i]);
+  ShowCheck(Chk_AGm_, f.Chk_AGm);
   Dflg_gm2_->SetCells(f.Dflg_gm2);
   // Every load cell holds a sign and five integer digits whole ("###0.000").
   for (int c = Dflg_gm2_->HeaderCols(); c < Dflg_gm2_->ColCount(); ++c)
@@ -767,8 +770,8 @@ void JknPageWidget::ReadForm(JknForm& f) {
   ReadGroup(Opt_Marume_, f.Opt_Marume);
   ReadGroups(opt_gm2_, f.opt_gm2);
   for (int i = 0; i < kCaseCnt; ++i)
-    f.Chk_KntPtn[i] = Chk_KntPtn_[i]->isChecked() ? 1 : 0;
-  f.Chk_AGm = Chk_AGm_->isChecked() ? 1 : 0;
+    f.Chk_KntPtn[i] = ReadCheck(Chk_KntPtn_[i]);
+  f.Chk_AGm = ReadCheck(Chk_AGm_);
   auto notice = std::move(f.Dflg_gm2.ContentChanged);
   f.Dflg_gm2 = Dflg_gm2_->Cells();
   f.Dflg_gm2.ContentChanged = std::move(notice);

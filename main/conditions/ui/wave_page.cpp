@@ -77,8 +77,11 @@ int WavePageWidget::Picture() const {
 }
 
 void WavePageWidget::ShowForm(const WaveForm& f) {
-  opt_gm10_.SetChecked(f.opt_gm10 == 0 ? 0 : 1);
-  pic_gm10_->SetPicture(f.opt_gm10 == 0 ? 6 : 7);
+  // No formula chosen: no button on and no figure.
+  opt_gm10_.ClearAll();
+  if (f.opt_gm10 == 0 || f.opt_gm10 == 1)
+    opt_gm10_.SetChecked(f.opt_gm10);
+  pic_gm10_->SetPicture(f.opt_gm10 == 0 ? 6 : f.opt_gm10 == 1 ? 7 : 0);
   grid_->SetCells(f.Dflg_Fnami);
   // A tide name on one line: the label column takes the widest name shown.
   for (int r = grid_->HeaderRows(); r < grid_->RowCount(); ++r)
@@ -93,7 +96,7 @@ void WavePageWidget::ShowForm(const WaveForm& f) {
 
 void WavePageWidget::ReadForm(WaveForm& f) {
   grid_->CommitEdit();
-  f.opt_gm10 = opt_gm10_.Checked() == 1 ? 1 : 0;
+  f.opt_gm10 = opt_gm10_.Checked();
   f.Dflg_Fnami = grid_->Cells();
 }
 

@@ -24,7 +24,7 @@ public:
   // Controls into the form; ends an edit in progress of the table first.
   void ReadForm(WaveForm& f);
   plat::EditGrid* Dflg_Fnami() const { return grid_; }
-  // The picture shown: 6 or 7.
+  // The picture shown: 6 or 7; 0 (none) with no formula chosen.
   int Picture() const;
 
 private:

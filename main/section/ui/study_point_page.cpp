@@ -334,9 +334,9 @@ QWidget* KntPageWidget::BuildLayers() {
   fv->addLayout(grid);
   Chk_KT3_ = new QCheckBox(QString::fromUtf8("液状化層"));
   Chk_KT3_->setObjectName("Chk_KT3");
-  connect(Chk_KT3_, &QCheckBox::toggled, this, [this](bool on) {
+  connect(Chk_KT3_, &QCheckBox::clicked, this, [this](bool on) {
     if (!showing_)
-      page_.ChangeChkKT3(on);
+      page_.ChangeChkKT3(on ? 1 : 0);
   });
   fv->addWidget(Chk_KT3_);
   v->addWidget(frame);
@@ -406,6 +406,7 @@ void KntPageWidget::ShowForm() {
     set(txt_KT1_[i], f.txt_KT1[i]);
   if (cmb_KT1_->currentText() != Q(f.cmb_KT1))
     cmb_KT1_->setEditText(Q(f.cmb_KT1));
+  Opt_TblKnt_.ClearAll();
   Opt_TblKnt_.SetChecked(f.Opt_TblKnt);
   Fra_TblKnt_->setEnabled(f.Fra_TblKnt_enabled);
   for (int i = 1; i <= 3; ++i)
@@ -430,6 +431,7 @@ void KntPageWidget::ShowForm() {
   if (es_.opt_KT2 >= 0)
     opt_KT2_.SetChecked(es_.opt_KT2);
   // Sub-page 2.
+  opt_KT3_.ClearAll();
   opt_KT3_.SetChecked(f.opt_KT3);
   for (QWidget* w : layer_controls_)
     w->setVisible(f.opt_KT3 == 1);
@@ -437,7 +439,7 @@ void KntPageWidget::ShowForm() {
     lbl_KT3_[i]->setText(Q(f.lbl_KT3[i]));
   for (int i = 0; i < 7; ++i)
     set(txt_KT3_[i], f.txt_KT3[i]);
-  Chk_KT3_->setChecked(f.Chk_KT3);
+  plat::ShowCheck(Chk_KT3_, f.Chk_KT3);
   Chk_KT3_->setEnabled(f.Chk_KT3_enabled);
   copy_->setEnabled(f.copy_enabled);
   // Sub-page 3.

@@ -417,11 +417,11 @@ TEST_F(ResultFiles, AValueThatIsNotFiniteEndsTheRunNamingIt) {
 }
 
 // The layout writes every number with a minimum width ("%8.3f", "%4d", "%8d") and lets a larger
-// value widen its field: nothing is cut. A real number whose "%8.3f" text needs more than the 15
-// significant digits of the system's number texts (1e12 and above) would come out in the
-// exponent form; the run stops naming the quantity and the file is not written. Each row is one
-// real field of the small H.W.L. case.
-TEST_F(ResultFiles, AWideValueWidensItsFieldAndAnUnwritableOneEndsTheRun) {
+// value widen its field: nothing is cut. A result past the 15 significant digits of the system's
+// number texts (1e12 and above) is written whole in the fixed form all the same; a value typed
+// into a box that the file carries back unchanged stops the run there, naming the box, and the
+// file is not written. Each row is one real field of the small H.W.L. case.
+TEST_F(ResultFiles, AWideValueWidensItsFieldAndATypedOneTooWideNamesItsBox) {
   using eng::kSurVarMax;
   auto sand = [] { return &shiji_tbl[3].suna[0][0]; };
   struct Row {
@@ -429,17 +429,24 @@ TEST_F(ResultFiles, AWideValueWidensItsFieldAndAnUnwritableOneEndsTheRun) {
     std::function<void(double)> set;
     const char* item;
     double sign = 1.0;
+    const char* box = nullptr; // where a typed value was typed
   };
   const Row rows[] = {
-      {"C2 tide", [](double v) { g.case_tide[1] = v; }, "潮位"},
-      {"C2 R.W.L.", [](double v) { g.case_rwl[1] = v; }, "残留水位 R.W.L.", -1},
-      {"C3 x", [](double v) { g.knt_tbl[0].x = v; }, "検討点の x 座標"},
+      {"C2 tide", [](double v) { g.case_tide[1] = v; }, "潮位", 1.0,
+       "設計条件-１「検討潮位（H.W.L.）」"},
+      {"C2 R.W.L.", [](double v) { g.case_rwl[1] = v; }, "残留水位 R.W.L.", -1,
+       "設計条件-１「R.W.L（H.W.L.）」"},
+      {"C3 x", [](double v) { g.knt_tbl[0].x = v; }, "検討点の x 座標", 1.0,
+       "検討点：検討点位置「検討点位置（a点 X）」"},
       // The last point's level is C9's base level too; C3 meets it first.
-      {"C3 y", [](double v) { g.knt_tbl[1].y = v; }, "検討点の標高", -1},
+      {"C3 y", [](double v) { g.knt_tbl[1].y = v; }, "検討点の標高", -1,
+       "検討点：検討点位置「検討点位置（b点 Y）」"},
       {"C4a sliding", [](double v) { shousa_tbl[3].chk[1].fs[0][0] = v; }, "滑動の安全率"},
-      {"C4a required sliding", [](double v) { g.sf_tbl[0][0] = v; }, "滑動の所要安全率"},
+      {"C4a required sliding", [](double v) { g.sf_tbl[0][0] = v; }, "滑動の所要安全率", 1.0,
+       "設計条件-２「安全率 滑動（常時）」"},
       {"C4a overturning", [](double v) { shousa_tbl[3].chk[0].fo[0][0] = v; }, "転倒の安全率"},
-      {"C4a required overturning", [](double v) { g.sf_tbl[1][0] = v; }, "転倒の所要値"},
+      {"C4a required overturning", [](double v) { g.sf_tbl[1][0] = v; }, "転倒の所要値", 1.0,
+       "設計条件-２「安全率 転倒（常時）」"},
       {"C4a road and river: allowed eccentricity",
        [](double v) {
          g.kijun = 3;
@@ -475,7 +482,7 @@ TEST_F(ResultFiles, AWideValueWidensItsFieldAndAnUnwritableOneEndsTheRun) {
          snaka_tbl[3].done = 1;
          snaka_tbl[3].pt[1].fs_req[kSurVarMax - 1] = v;
        },
-       "中詰め抜け出しの所要安全率"},
+       "中詰め抜け出しの所要安全率", 1.0, "設計条件-２「安全率 転倒（常時）」"},
       {"C6 pull-out ratio",
        [](double v) {
          snaka_tbl[3].done = 1;
@@ -488,7 +495,8 @@ TEST_F(ResultFiles, AWideValueWidensItsFieldAndAnUnwritableOneEndsTheRun) {
        [](double v) { shousa_tbl[3].chk[1].fo_plain[0][1] = v; }, "転倒の安全率"},
       {"C9 P1", [](double v) { shiji_tbl[3].hanryoku[0].p1 = v; }, "地盤反力 P1"},
       {"C9 P2", [](double v) { shiji_tbl[3].hanryoku[1].p2 = v; }, "地盤反力 P2", -1},
-      {"C9 allowable toe pressure", [](double v) { g.sf_tbl[6][0] = v; }, "許容端趾圧"},
+      {"C9 allowable toe pressure", [](double v) { g.sf_tbl[6][0] = v; }, "許容端趾圧", 1.0,
+       "設計条件-２「許容端趾圧（常時）」"},
       {"C9 width", [](double v) { shiji_tbl[3].hanryoku[0].load_b = v; }, "荷重の分布幅"},
       {"C10 level", [](double v) { shiji_tbl[3].jib_head[0][0].y_mb = v; }, "支持力の照査面", -1},
       {"C10 qa", [&](double v) { sand()->qa = v; }, "許容支持力"},
@@ -541,22 +549,41 @@ TEST_F(ResultFiles, AWideValueWidensItsFieldAndAnUnwritableOneEndsTheRun) {
     fill_small_hwl_case();
     std::filesystem::remove(dir.path() / "VNQRES.DAT");
     row.set(row.sign * 1e12);
+    if (!row.box) {
+      ASSERT_EQ(eng::write_res_dat(), 0);
+      const std::string whole = row.sign < 0 ? "-1000000000000.000" : "1000000000000.000";
+      bool written = false;
+      for (const std::string& l : lines("VNQRES.DAT"))
+        written = written || ("," + l + ",").find("," + whole + ",") != std::string::npos;
+      EXPECT_TRUE(written) << whole;
+      continue;
+    }
     const std::string stop = stop_message([] { eng::write_res_dat(); });
-    EXPECT_EQ(
-        stop.rfind(std::string("計算結果ファイル [VNQRES.DAT] の「") + row.item + "」の値 ", 0), 0u)
-        << stop;
-    EXPECT_NE(stop.find("は桁数が多すぎて書けません。"), std::string::npos) << stop;
+    EXPECT_EQ(stop, std::string(row.box) + "の値 " + (row.sign < 0 ? "-" : "") +
+                        "1000000000000 は桁数が多すぎて、計算結果ファイル [VNQRES.DAT] の「" +
+                        row.item + "」に書けません。\n値を確認してください。");
     EXPECT_FALSE(std::filesystem::exists(dir.path() / "VNQRES.DAT"));
   }
 
-  // The sliding safety factor that a partial factor of 1e14 produced.
+  // The sliding safety factor that a partial factor of 1e14 produced, written whole: the exact
+  // digits of the double.
   eng::reset_engine_data();
   eng::reset_result_tables();
   fill_small_hwl_case();
   shousa_tbl[3].chk[0].fs[0][0] = 2.9188704243954225e14;
-  EXPECT_EQ(stop_message([] { eng::write_res_dat(); }),
-            "計算結果ファイル [VNQRES.DAT] の「滑動の安全率」の値 2.9188704243954225E+14 "
-            "は桁数が多すぎて書けません。\n計算条件を確認してください。");
+  ASSERT_EQ(eng::write_res_dat(), 0);
+  EXPECT_EQ(lines("VNQRES.DAT").at(5).substr(0, 20), "291887042439542.250,");
+
+  // Rock's allowable bearing capacity is the one typed for its section.
+  eng::reset_engine_data();
+  eng::reset_result_tables();
+  fill_small_hwl_case();
+  g.jib_tbl[0].type = 6;
+  shiji_tbl[3].ganban[0][0].qa = 5e12;
+  EXPECT_EQ(
+      stop_message([] { eng::write_res_dat(); }),
+      "地盤条件「岩盤の許容支持力（A断面）」の値 5000000000000 は桁数が多すぎて、計算結果ファイル "
+      "[VNQRES.DAT] の「許容支持力」に書けません。\n値を確認してください。");
 
   // Integers widen too: a standard code of 99999 and a reaction form of 123456789.
   eng::reset_engine_data();

@@ -42,31 +42,38 @@ TEST(JknPage, TextsReadByTheLeadingNumberRule) {
   EXPECT_EQ(prj->TideTrialPitch, 0.2);
 }
 
-TEST(JknPage, GroupsWithoutAButtonStoreTheirLastValue) {
+TEST(JknPage, GroupsWithNoButtonOnKeepTheStoredValue) {
   auto prj = NewProject();
+  prj->Kijun = 2;
+  prj->MikakeKhSw = 2;
+  prj->DosuiSw = 1;
+  prj->DoatsuInput = 1;
+  prj->JknKhDigits = 2;
   JknForm f;
   qlv::StoreJknPage(f, *prj); // nothing set on the form
-  EXPECT_EQ(prj->Kijun, 3);
-  EXPECT_EQ(prj->MikakeKhSw, 3);
-  EXPECT_EQ(prj->DosuiSw, 2);
-  EXPECT_EQ(prj->DoatsuInput, 2);
-  EXPECT_EQ(prj->JknKhDigits, 3);
+  EXPECT_EQ(prj->Kijun, 2);
+  EXPECT_EQ(prj->MikakeKhSw, 2);
+  EXPECT_EQ(prj->DosuiSw, 1);
+  EXPECT_EQ(prj->DoatsuInput, 1);
+  EXPECT_EQ(prj->JknKhDigits, 2);
 
-  // A stored value outside the buttons loads as no button.
+  // A stored value outside the buttons loads as no button and stores back as it was.
   prj->Kijun = 7;
   qlv::LoadJknPage(f, *prj);
   EXPECT_FALSE(f.opt_gm1[0] || f.opt_gm1[1] || f.opt_gm1[2]);
+  qlv::StoreJknPage(f, *prj);
+  EXPECT_EQ(prj->Kijun, 7);
 }
 
 TEST(JknPage, SwitchValuesLoadTheirButtons) {
   struct {
     const char* name;
-    int digits, tento, expected_digits;
-    int digit_button, tento_button;
+    int digits, tento;
+    int digit_button, tento_button; // -1: none of the pair
   } cases[] = {
-      {"two digits", 2, 0, 2, 25, 27},
-      {"three digits", 3, 1, 3, 26, 28},
-      {"any other digit count loads and stores as 3", 5, 2, 3, 26, 28},
+      {"two digits", 2, 0, 25, 27},
+      {"three digits", 3, 1, 26, 28},
+      {"other values load as no button and store back unchanged", 5, 2, -1, -1},
   };
   for (const auto& c : cases) {
     auto prj = NewProject();
@@ -74,11 +81,11 @@ TEST(JknPage, SwitchValuesLoadTheirButtons) {
     prj->TentoDSw = c.tento;
     JknForm f;
     qlv::LoadJknPage(f, *prj);
-    EXPECT_TRUE(f.opt_gm1[c.digit_button]) << c.name;
-    EXPECT_TRUE(f.opt_gm1[c.tento_button]) << c.name;
+    EXPECT_EQ(f.opt_gm1[25] ? 25 : f.opt_gm1[26] ? 26 : -1, c.digit_button) << c.name;
+    EXPECT_EQ(f.opt_gm1[27] ? 27 : f.opt_gm1[28] ? 28 : -1, c.tento_button) << c.name;
     qlv::StoreJknPage(f, *prj);
-    EXPECT_EQ(prj->JknKhDigits, c.expected_digits) << c.name;
-    EXPECT_EQ(prj->TentoDSw, c.tento_button == 28 ? 1 : 0) << c.name;
+    EXPECT_EQ(prj->JknKhDigits, c.digits) << c.name;
+    EXPECT_EQ(prj->TentoDSw, c.tento) << c.name;
   }
 }
 

@@ -42,19 +42,22 @@ TEST(WavePage, LockedCellsAndSwitchTexts) {
   qlv::WaveForm f;
   qlv::LoadWavePage(f, *prj);
   plat::GridCells& g = f.Dflg_Fnami;
-  EXPECT_EQ(f.opt_gm10, 1);
+  EXPECT_EQ(f.opt_gm10, -1); // a formula outside the two: no button on
   // "L直接入力": the period cell takes no edit; "Tより計算": the length cell.
   EXPECT_FALSE(g.CanEdit(2, 4));
   EXPECT_TRUE(g.CanEdit(2, 5));
   EXPECT_FALSE(g.CanEdit(1, 5));
   EXPECT_FALSE(g.Commit(2, 4, "3"));
-  g.SetCellText(3, 8, "x"); // a switch text other than the first choice
+  prj->UpliftOff[1] = 1;
+  g.SetCellText(3, 8, "x"); // a switch text naming neither choice keeps the switch
+  g.SetCellText(2, 8, "考慮する");
   g.SetCellText(1, 6, "-1.25m");
   qlv::StoreWavePage(f, *prj);
-  EXPECT_EQ(prj->WaveFormula, 1);
+  EXPECT_EQ(prj->WaveFormula, 2);
   EXPECT_DOUBLE_EQ(prj->WaveT[1], 8.5);
   EXPECT_EQ(prj->WaveLenSw[1], 1);
-  EXPECT_EQ(prj->UpliftOff[2], 1);
+  EXPECT_EQ(prj->UpliftOff[2], 0);
+  EXPECT_EQ(prj->UpliftOff[1], 0);
   EXPECT_EQ(prj->UpliftOff[0], 0);
   EXPECT_DOUBLE_EQ(prj->WaveZa[0], -1.25);
 }

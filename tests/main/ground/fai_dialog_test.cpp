@@ -134,7 +134,13 @@ TEST(FaiDialog, DamagedRecordTakenWithinItsRange) {
   r.FaiGammaSw = 5;
   FaiRec f = qlv::FaiOfSection(r);
   EXPECT_EQ(f.RowCnt, 50);
-  EXPECT_EQ(f.GammaSw, 1);
+  // A mode outside the two is kept: the dialog shows neither button, and the check before a run
+  // names it.
+  EXPECT_EQ(f.GammaSw, 5);
+  qlv::FaiForm d;
+  d.Option1 = {true, false};
+  qlv::FaiFormLoad(d, f);
+  EXPECT_EQ(d.Option1, (std::array<bool, 2>{false, false}));
   r.FaiCnt = -3;
   EXPECT_EQ(qlv::FaiOfSection(r).RowCnt, 0);
 }

@@ -383,15 +383,23 @@ TEST(ConditionsFile, ReaderStopsWithItsMessageAtABadCountOrItem) {
     const char* text;
   };
   const Case cases[] = {
-      {"ground sections", 18, "6"},    {"block count", 19, "21"},
-      {"study points", 20, "16"},      {"other forces", 21, "11,0"},
-      {"embankment points", 94, "17"}, {"dimension points", 103, "51,0"},
-      {"embankment layers", 219, "4"}, {"pull-out layers", a.A + 158, "0.6,0.7,4"},
-      {"phi rows", a.B + 2, "53"},     {"other forces of a case", a.C + 24, "1,0,0,0,0,0,0,0,-1"},
-      {"not a number", 15, "1O.1"},    {"not an integer", 6, "x"},
-      {"not finite", 15, "nan"},       {"beyond the range", 15, "-1e400"},
-      {"design standard", 6, "4"},     {"ground type", 42, "7"},
-      {"method", a.A + 121, "-1"},     {"earth-pressure input", a.A + 4, "3"},
+      {"ground sections", 18, "6"},
+      {"block count", 19, "21"},
+      {"study points", 20, "16"},
+      {"other forces", 21, "11,0"},
+      {"embankment points", 94, "17"},
+      {"dimension points", 103, "51,0"},
+      {"embankment layers", 219, "4"},
+      {"pull-out layers", a.A + 158, "0.6,0.7,4"},
+      {"phi rows", a.B + 2, "53"},
+      {"other forces of a case", a.C + 24, "1,0,0,0,0,0,0,0,-1"},
+      {"not a number", 15, "1O.1"},
+      {"not an integer", 6, "x"},
+      {"not finite", 15, "nan"},
+      {"beyond the range", 15, "-1e400"},
+      {"ground type", 42, "7"},
+      {"method", a.A + 121, "-1"},
+      {"earth-pressure input", a.A + 4, "3"},
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.name);

@@ -57,8 +57,9 @@ TEST_F(StudyPointPageTest, ShownValuesAreStoredAsDisplayed) {
   EXPECT_DOUBLE_EQ(prj->KntDat[0].X, 1.235);
   EXPECT_EQ(f.cmb_KT1, "0.56");
   EXPECT_DOUBLE_EQ(prj->KntDat[0].Mu, 0.56);
-  EXPECT_EQ(f.Opt_TblKnt, 1);
-  EXPECT_EQ(prj->KntAnkaSw[0], 1);
+  // A switch outside the pair shows neither button and stays for the check before a run to name.
+  EXPECT_EQ(f.Opt_TblKnt, -1);
+  EXPECT_EQ(prj->KntAnkaSw[0], 2);
   EXPECT_TRUE(f.Fra_TblKnt_enabled);
   EXPECT_FALSE(f.Chk_KT3_enabled); // liquefaction not considered
   EXPECT_EQ((std::array<bool, 4>{true, true, true, true}), f.tab_enabled);

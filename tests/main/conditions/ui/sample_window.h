@@ -37,15 +37,30 @@ inline std::vector<std::string> sample_ids() {
   return ids;
 }
 
+// A project's files (its .TJ2 and the siblings of its name) to open in place of a sample.
+struct ProjectFiles {
+  std::filesystem::path tj2;
+};
+
 class SampleWindow {
 public:
   // markers: marker files put into the program folder before the program starts.
-  explicit SampleWindow(const std::string& id, const std::vector<std::string>& markers = {}) {
+  explicit SampleWindow(const std::string& id, const std::vector<std::string>& markers = {})
+      : SampleWindow(std::filesystem::path(QLV_EXAMPLES_DIR) / id, "", markers) {}
+  explicit SampleWindow(const ProjectFiles& project, const std::vector<std::string>& markers = {})
+      : SampleWindow(project.tj2.parent_path(), project.tj2.stem().string(), markers) {}
+
+private:
+  // The files of folder `from` whose name is `stem` (every file with none) copied and opened.
+  SampleWindow(const std::filesystem::path& from, const std::string& stem,
+               const std::vector<std::string>& markers) {
     namespace fs = std::filesystem;
     for (const std::string& m : markers)
       write_text(program_.path() / m, "\r\n");
     fs::path tj2;
-    for (const auto& e : fs::directory_iterator(fs::path(QLV_EXAMPLES_DIR) / id)) {
+    for (const auto& e : fs::directory_iterator(from)) {
+      if (!stem.empty() && e.path().stem() != stem)
+        continue;
       fs::copy_file(e.path(), data_.path() / e.path().filename());
       if (e.path().extension() == ".TJ2")
         tj2 = data_.path() / e.path().filename();
@@ -61,6 +76,8 @@ public:
     w_->Item("open")->trigger();
     QApplication::processEvents();
   }
+
+public:
   ~SampleWindow() { w_.reset(); }
 
   qlv::Form1& window() { return *w_; }

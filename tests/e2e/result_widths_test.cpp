@@ -1,0 +1,90 @@
+// Values too wide for the fields of the result file, through QLVCAL on changed samples: a value
+// typed into a box that the file carries back unchanged (a tide, a residual water level, a study
+// point's place, a required safety factor, the allowable toe pressure, rock's allowable bearing
+// capacity) stops the run naming the box; a result made
+// that large by what was typed (a safety factor over a friction coefficient of 1e12) is written
+// whole in the fixed form, as the result viewer reads it, and the run ends normally.
+#include <gtest/gtest.h>
+
+#include <functional>
+#include <string>
+
+#include "main/project/project.h"
+#include "main/results/res_dat.h"
+#include "tests/e2e/support/changed_sample.h"
+#include "tests/support/program_folder.h"
+
+namespace {
+
+using qlv::Project;
+
+TEST(ResultWidths, ATypedValueTooWideNamesItsBoxAndAResultIsWrittenWhole) {
+  struct Row {
+    const char* what;
+    const char* sample;
+    std::function<void(Project&)> change;
+    std::string stop; // "" where the run ends normally
+  };
+  const std::string tail = "は桁数が多すぎて、計算結果ファイル [VNQRES.DAT] の「";
+  const Row rows[] = {
+      {"the required sliding safety factor", "block_wall", [](Project& p) { p.SfSlide[0] = 2e12; },
+       "設計条件-２「安全率 滑動（常時）」の値 2000000000000 " + tail + "滑動の所要安全率」"},
+      {"the required overturning safety factor", "block_wall",
+       [](Project& p) { p.SfTurn[1] = 3e12; },
+       "設計条件-２「安全率 転倒（地震時）」の値 3000000000000 " + tail + "転倒の所要値」"},
+      {"the allowable toe pressure", "block_wall", [](Project& p) { p.SfToeQa[0] = 4e12; },
+       "設計条件-２「許容端趾圧（常時）」の値 4000000000000 " + tail + "許容端趾圧」"},
+      {"the L.W.L. tide", "block_wall", [](Project& p) { p.CaseTide[0] = -2e12; },
+       "設計条件-１「検討潮位（L.W.L.）」の値 -2000000000000 " + tail + "潮位」"},
+      {"its residual water level", "block_wall", [](Project& p) { p.CaseRwl[0] = -2e12; },
+       "設計条件-１「R.W.L（L.W.L.）」の値 -2000000000000 " + tail + "残留水位 R.W.L.」"},
+      {"a study point's x", "block_wall", [](Project& p) { p.KntDat[0].X = 2e12; },
+       "検討点：検討点位置「検討点位置（a点 X）」の値 2000000000000 " + tail + "検討点の x 座標」"},
+      {"rock's allowable bearing capacity", "block_wall",
+       [](Project& p) {
+         p.JbDat[0].Type = 6;
+         p.JbDat[0].RockQa = 2e12;
+       },
+       "地盤条件「岩盤の許容支持力（A断面）」の値 2000000000000 " + tail + "許容支持力」"},
+      {"a friction coefficient of 1e12", "block_wall",
+       [](Project& p) {
+         for (qlv::KntRec& k : p.KntDat)
+           k.Mu = 1e12;
+       },
+       ""},
+  };
+  for (const Row& r : rows) {
+    SCOPED_TRACE(r.what);
+    qlv_test::ChangedSample s = qlv_test::build_changed_sample(r.sample, r.change);
+    ASSERT_NE(s.project, nullptr);
+    qlv_test::ProgramFolder program;
+    qlv_test::TempDir data;
+    const qlv_test::RunResult run =
+        qlv_test::compute_changed_sample(s, program.path(), data.path());
+    if (!r.stop.empty()) {
+      EXPECT_EQ(run.exit_code, 1) << run.err;
+      EXPECT_NE(run.err.find(r.stop + "に書けません。\n値を確認してください。"), std::string::npos)
+          << run.err;
+      EXPECT_FALSE(std::filesystem::exists(program.path() / "VNQRES.DAT"));
+      continue;
+    }
+    EXPECT_EQ(run.exit_code, 0) << run.err;
+    const std::string res = qlv_test::read_text(program.path() / "VNQRES.DAT");
+    // Fs = 1e12 x ΣV / ΣH: past 1e12, whole digits and no exponent.
+    EXPECT_EQ(res.find_first_of("Ee"), std::string::npos) << res;
+    bool whole = false;
+    for (size_t at = res.find('.'); at != std::string::npos; at = res.find('.', at + 1)) {
+      size_t from = at;
+      while (from > 0 && res[from - 1] >= '0' && res[from - 1] <= '9')
+        --from;
+      whole = whole || at - from >= 13;
+    }
+    EXPECT_TRUE(whole) << res;
+    // The result viewer reads it as it was computed.
+    const auto read = qlv::ParseResDat(res);
+    ASSERT_EQ(read.Status, qlv::ExchangeStatus::Ok) << read.Problem;
+    EXPECT_GT(read.Data.Cases.at(0).Knt[0].Stab[0].Slide, 1e12);
+  }
+}
+
+} // namespace
