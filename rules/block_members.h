@@ -10,6 +10,7 @@
 #include <string>
 #include <vector>
 
+#include "rules/blk_dv.h"
 #include "rules/footing_type.h"
 
 namespace eng {
@@ -114,6 +115,8 @@ struct KsnSizes {
 std::vector<KsnFault> ksn_member_faults(const KsnSizes& s);
 // ksn_footing_height: a footing of height h_f and haunch a_f below the block height h.
 bool footing_below_top(double foot_h, double foot_haunch, double h);
+// ksn_no_height: a height the weight forms members of; below it the block weighs nothing.
+bool ksn_has_height(double h);
 
 // L-shaped blocks.
 // The sizes of the record: the rows of heights (H, Tt, Hf or the inclined front's Ha, the
@@ -150,10 +153,16 @@ std::vector<LbkFault> lbk_member_faults(const LbkSizes& s);
 enum class NinItem { count, vertex };
 using NinFault = MemberFault<NinItem>;
 inline constexpr double kVertexUnset = 9999.0;
+inline constexpr const char* kNinNoArea = "面積を持ちません（頂点が一直線上にあります）";
 // x, y the vertices the record keeps (relative to the placement point for a polygon), of which
-// the first `count` are the outline.
+// the first `count` are the outline; direction the division's (blk_dv). An outline the division
+// cuts into a piece of negative size (a share of the area taken away again) weighs as no member
+// can.
 std::vector<NinFault> nin_outline_faults(int kind, int count, std::span<const double> x,
-                                         std::span<const double> y);
+                                         std::span<const double> y, int direction);
+// A piece of the division of negative width or height: a share of the area taken away again,
+// which the weight refuses as a member.
+bool negative_piece(const BlkDvResult& r);
 
 // Vertical wave-absorbing blocks: B, H and L each 0.0001 or more, so that the box divides.
 bool sho_box_sized(double b, double h, double l);

@@ -37,6 +37,9 @@ std::string domain_violation(double v, const ItemDomain& d) {
                : plat::fmt(" %.6g が範囲 (%g 以上 %g 以下) を外れています。", v, d.lo, d.hi);
   case Domain::at_least:
     return v >= d.lo ? std::string() : plat::fmt("が%g未満か数値ではありません。", d.lo);
+  case Domain::zero_or_at_least:
+    return v == 0 || v >= d.lo ? std::string()
+                               : plat::fmt("が0でも%g以上でもないか数値ではありません。", d.lo);
   case Domain::whole_number:
     return v == std::trunc(v) && v >= INT_MIN && v <= INT_MAX ? std::string()
                                                               : "が整数ではありません。";
@@ -64,6 +67,8 @@ std::string domain_words(double v, const ItemDomain& d) {
     return plat::fmt("%g以上%g以下の値", d.lo, d.hi);
   case Domain::at_least:
     return plat::fmt("%g以上の値", d.lo);
+  case Domain::zero_or_at_least:
+    return plat::fmt("0または%g以上の値", d.lo);
   case Domain::whole_number:
     return "整数";
   }

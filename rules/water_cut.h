@@ -30,6 +30,24 @@ inline constexpr double kWaterCutHalfWidth = 1000.0;
 // line), side 1 above (left of it). Vertices on the line belong to both sides.
 Outline clip_outline(const Outline& outline, double x1, double y1, double x2, double y2, int side);
 
+// What a horizontal cut at `level` leaves on `side`, clip_outline's outline of it, as outlines of
+// their own: clip_outline joins the parts along the level into one outline, which the division
+// cannot always cut into strips (two parts side by side under horizontal cuts, one overhanging
+// another, a sliver where a vertex lies a hair beyond the level). Each part is its outline's
+// run away from the level closed along the level; a part that lies within 0.0001 of the level
+// weighs nothing and is left out. The outline unchanged where it has no run away from the level
+// to close, or where the runs do not close into parts.
+std::vector<Outline> cut_parts(const Outline& clipped, double level, int side);
+
+// The division of what a horizontal cut at `level` leaves on `side`: the established division of
+// clip_outline's one outline, or, where it cannot be made and the cut leaves more than one part,
+// the divisions of the parts (cut_parts) one after another. The stop is the division's (the
+// first part's that cannot be made) or the capacities' over the parts together.
+[[nodiscard]] std::optional<BlkDvStop> divide_cut(const Outline& clipped, double level, int side,
+                                                  BlkDvResult& out, int direction);
+// Its counts, for the check before a run; none where the division cannot be made.
+std::optional<BlkDvCount> count_cut(const Outline& clipped, double level, int side, int direction);
+
 // The self weight cuts a polygon or rectangle at the residual water level where its wet and
 // saturated unit weights differ.
 bool self_weight_cut(double wet, double sat);

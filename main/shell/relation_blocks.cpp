@@ -217,8 +217,12 @@ Lines BlockFinders::BlockVertices() const {
     if (b.Kind != kKindPolygon && b.Kind != kKindRect)
       continue;
     for (const eng::NinFault& f :
-         eng::nin_outline_faults(b.Kind, b.NinVtxCnt, b.NinVtxX, b.NinVtxY))
-      lines.push_back({"   " + BlockName(prj_, slot) + "   " + f.what + " が " + f.rule, Ons(b)});
+         eng::nin_outline_faults(b.Kind, b.NinVtxCnt, b.NinVtxX, b.NinVtxY, prj_.BlkDivDir)) {
+      // The division's faults come of its direction too.
+      const bool divided = f.on.front().item == eng::NinItem::vertex && f.rule != eng::kNinNoArea;
+      lines.push_back({"   " + BlockName(prj_, slot) + "   " + f.what + " が " + f.rule,
+                       divided ? Ons(b, prj_.BlkDivDir) : Ons(b)});
+    }
   }
   return lines;
 }
@@ -232,6 +236,19 @@ Lines BlockFinders::KsnFootings() const {
                            " ,   ﾊﾝﾁ = " + F3(b.KsnFootHaunch) + " ,   高さ = " + F3(b.KsnH),
                        Ons(b.KsnFootH, b.KsnFootHaunch, b.KsnH)});
   });
+  return lines;
+}
+
+// A caisson or cellular block of no height (below it the member rules stop) that the weight
+// takes.
+Lines BlockFinders::KsnNoHeights() const {
+  Lines lines;
+  for (int slot = 0; slot < kBlkMax; ++slot) {
+    const BlkRec& b = prj_.BlkDat[slot];
+    if ((b.Kind == kKindCaisson || b.Kind == kKindCellular) && Related(prj_, slot) &&
+        !eng::ksn_has_height(b.KsnH) && b.KsnH > -eng::kMemberSizeNoise)
+      lines.push_back({"  " + BlockName(prj_, slot) + "   高さ = " + F3(b.KsnH), Ons(b.KsnH)});
+  }
   return lines;
 }
 

@@ -15,7 +15,9 @@
 #include <utility>
 #include <vector>
 
+#include "main/project/block_outline.h"
 #include "main/project/project.h"
+#include "main/section/block_label.h"
 #include "main/shell/input_check.h"
 #include "platform/messages.h"
 #include "rules/capacities.h"
@@ -39,6 +41,27 @@ void Band(Project& p, double h, double top, double haunch, double side, double p
   qlv::BlkRec& b = p.BlkDat[0];
   b.KsnHachiOn = 1;
   b.KsnHachi = {h, top, haunch, side, part};
+}
+
+// A copy of the caisson sample's caisson A as block C (slot 2), related to point a, h high on a
+// slab of h / 2 with its sand over the lid, no footing, its 12 m width standing on the crown B
+// (0 to 12 at 3.0): of height 0, no slab and no fill, as the dialog stores it where the marker file
+// admits zero sizes.
+void CaissonOnCrown(Project& p, double h) {
+  p.BlkDat[2] = p.BlkDat[0];
+  qlv::BlkRec& b = p.BlkDat[2];
+  b.KsnFooting = qlv::Footing::none;
+  b.KsnFootH = b.KsnFootL = b.KsnFootHaunch = 0.0;
+  b.KsnX = 0.0, b.KsnY = 3.0;
+  b.KsnH = h, b.KsnBottom = h / 2, b.KsnInnerH = h - b.KsnBottom;
+  b.KsnLyrCnt = h > 0 ? 1 : 0;
+  for (int k = 0; k < 8; ++k)
+    b.KsnLyrT[0][k] = b.KsnInnerH;
+  p.BlkNo[2] = 2;
+  ++p.BlkCnt;
+  qlv::CalcBlkOutline(p, 2);
+  qlv::CalcBlkLabelPoint(p, 2);
+  p.KntDat[0].RelBlk[2] = 1;
 }
 
 // The coverage sample's cap C (slot 2) with its first n vertices kept, the rest unset as the
@@ -117,6 +140,10 @@ const Breaches kBlockMemberBreaches = {
        "  ブロックA   縦断方向 長さ（m換算用延長） = 0.000 が 0.0001 未満です",
        "(VNQBLK.CAL) の 17 行目 1 番目のブロックAの縦断方向 長さ（m換算用延長） 0 が 0.0001 未満で"
        "す。"}}},
+    // Weighs nothing: asked, the run computes it so.
+    {"ksn_no_height",
+     {{"caisson C of height 0 on the crown", "caisson", [](Project& p) { CaissonOnCrown(p, 0.0); },
+       "  ブロックC   高さ = 0.000", ""}}},
     {"lbk_member_size",
      {{"footing haunch Sa 10 on a footing La 0.5", "l_block",
        [](Project& p) { p.BlkDat[0].LbkDimS[1] = 10.0; },
@@ -184,6 +211,8 @@ const Neighbour kNeighbours[] = {
        Cell(p).KsnSlit[0].Width[0] = 1.95;
        Cell(p).KsnSlit[0].Height = 5.0;
      }},
+    {"caisson C 1.0 high on the crown", eng::rel::ksn_no_height, "caisson",
+     [](Project& p) { CaissonOnCrown(p, 1.0); }},
     {"footing haunch Sa 0.5 on a footing La 0.5", eng::rel::lbk_member_size, "l_block",
      [](Project& p) { p.BlkDat[0].LbkDimS[1] = 0.5; }},
     {"counterfort face Hf 4.5 up to the top", eng::rel::lbk_member_size, "l_block",
@@ -239,9 +268,34 @@ TEST(BlockMemberRules, ANearlyVerticalEdgeComputesAsTheVerticalOne) {
   }
 }
 
+// A caisson's per-metre length of 0 stands for its length: the caisson sample's caisson, 15 long
+// and converted per 15, computes the same with 0, and the check before a run passes it.
+TEST(BlockMemberRules, APerMetreLengthOf0TakesTheCaissonsLength) {
+  std::optional<qlv_test::OutputSet> outputs[2];
+  for (int i = 0; i < 2; ++i) {
+    qlv_test::ChangedSample s = qlv_test::build_changed_sample(
+        "caisson", [&](Project& p) { p.BlkDat[0].KsnMLen = i ? 0.0 : 15.0; });
+    ASSERT_NE(s.project, nullptr);
+    ASSERT_DOUBLE_EQ(s.project->BlkDat[0].KsnL, 15.0);
+    qlv::MessageRecorder msg;
+    EXPECT_EQ(qlv::CheckInputData(*s.project, msg), 0);
+    for (const auto& e : msg.entries)
+      ADD_FAILURE() << e.caption << ": " << e.text;
+    qlv_test::InProcessRuns runs(s);
+    ASSERT_TRUE(runs.ok());
+    outputs[i] = runs.run();
+    ASSERT_TRUE(outputs[i]);
+  }
+  for (const char* file : {"program/08JIJYU.PDT", "program/14SHOUSA.PDT", "program/VNQRES.DAT"}) {
+    SCOPED_TRACE(file);
+    ASSERT_TRUE(outputs[0]->count(file));
+    EXPECT_EQ(outputs[1]->at(file), outputs[0]->at(file));
+  }
+}
+
 // A length the weight divides by, at its least of 0.0001 and just below: the check before a run
-// stops on the value below naming its box, as the engine's reader stops on it; the value at the
-// bound passes both. A polygon weighed and converted over 0.0001 weighs as over 1 m.
+// stops on the value below naming its block and box, as the engine's reader stops on it; the
+// value at the bound passes both. A polygon weighed and converted over 0.0001 weighs as over 1 m.
 TEST(BlockMemberRules, ALengthTheWeightDividesByIsHeldToTheEnginesLeast) {
   struct Case {
     const char* what;
@@ -259,6 +313,9 @@ TEST(BlockMemberRules, ALengthTheWeightDividesByIsHeldToTheEnginesLeast) {
        [](Project& p, double v) { p.BlkDat[0].NinWLen = v; }, "縦断方向延長"},
       {"layered block B along the wall", "coverage",
        [](Project& p, double v) { p.BlkDat[1].ShbL = v; }, "寸法 B・H・L L"},
+      // 0 stands for the caisson's length; any other value divides as it stands.
+      {"caisson A per metre", "caisson", [](Project& p, double v) { p.BlkDat[0].KsnMLen = v; },
+       "ブロックA m換算延長"},
   };
   for (const Case& c : cases)
     for (double v : {0.0001, 0.00009}) {
