@@ -383,12 +383,9 @@ std::vector<NinFault> nin_outline_faults(int kind, int count, std::span<const do
   if (outline_crosses_itself(o) || outline_counter_clockwise(o))
     return out;
   if (stop && !stop->capacity)
-    out.push_back(fault_of<I>("外形線", 0.0,
-                              "分割できません（幅 0.001 mm 程度の細い部分があります）",
-                              {{I::vertex, first}}));
+    out.push_back(fault_of<I>("外形線", 0.0, kNinNarrow, {{I::vertex, first}}));
   if (!stop && negative_piece(dv))
-    out.push_back(
-        fault_of<I>("外形線", 0.0, "分割すると負の寸法の図形ができます", {{I::vertex, first}}));
+    out.push_back(fault_of<I>("外形線", 0.0, kNinNegativePiece, {{I::vertex, first}}));
   return out;
 }
 

@@ -154,6 +154,8 @@ enum class NinItem { count, vertex };
 using NinFault = MemberFault<NinItem>;
 inline constexpr double kVertexUnset = 9999.0;
 inline constexpr const char* kNinNoArea = "面積を持ちません（頂点が一直線上にあります）";
+inline constexpr const char* kNinNarrow = "分割できません（幅 0.001 mm 程度の細い部分があります）";
+inline constexpr const char* kNinNegativePiece = "分割すると負の寸法の図形ができます";
 // x, y the vertices the record keeps (relative to the placement point for a polygon), of which
 // the first `count` are the outline; direction the division's (blk_dv). An outline the division
 // cuts into a piece of negative size (a share of the area taken away again) weighs as no member

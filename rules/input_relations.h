@@ -322,7 +322,8 @@ inline constexpr Relation block_vertices{
     "block_vertices",
     "polygon or rectangular block: an outline the weight divides (a polygon's count of vertices "
     "three or more, each of them set; an outline that encloses an area and divides, in the "
-    "division direction of the conditions, into pieces of no negative size)",
+    "division direction of the conditions, into pieces of no negative size, and so do the parts "
+    "the water levels cut a polygon related to a study point into)",
     Judgement::stop,
     "壁体構成：ブロック形状",
     "次のブロックの外形線の頂点が足りないか、一直線上に並ぶか、外形線が分割できません。",

@@ -297,6 +297,31 @@ std::optional<DivisionMisfit> division_misfit(const Outline& whole, int directio
   return std::nullopt;
 }
 
+std::optional<CutDivisionFault> cut_division_fault(const Outline& whole, int direction,
+                                                   const std::vector<WaterCut>& cuts) {
+  thread_local BlkDvResult r;
+  for (const WaterCut& cut : cuts)
+    for (int side : {1, 0}) {
+      if (cut.buoyancy && side == 1)
+        continue;
+      const Outline part =
+          clip_outline(whole, -kWaterCutHalfWidth, cut.level, kWaterCutHalfWidth, cut.level, side);
+      if (part.size() == 0)
+        continue;
+      const std::optional<BlkDvStop> stop = divide_cut(part, cut.level, side, r, direction);
+      if (stop && !stop->capacity)
+        return CutDivisionFault{cut, side == 1, false};
+      if (!stop && negative_piece(r))
+        return CutDivisionFault{cut, side == 1, true};
+    }
+  return std::nullopt;
+}
+
+std::string cut_division_fault_text(const CutDivisionFault& f) {
+  return "外形線" + division_part_text(DivisionMisfit{f.cut, f.above, false, {}}) + " が " +
+         (f.negative ? kNinNegativePiece : kNinNarrow);
+}
+
 std::string division_part_text(const DivisionMisfit& m) {
   if (!m.cut)
     return "";

@@ -94,6 +94,21 @@ struct DivisionMisfit {
 };
 std::optional<DivisionMisfit> division_misfit(const Outline& whole, int direction, bool self_weight,
                                               const std::vector<WaterCut>& cuts);
+// block_vertices at the water levels: the first part a cut gives whose division cannot be made or
+// leaves a piece of negative size (a vertex a hair from the level or from another beside the
+// cut), which the weight refuses though the whole outline divides. None where every part divides
+// soundly; parts beyond the capacities are division_misfit's.
+struct CutDivisionFault {
+  WaterCut cut;
+  bool above = false;    // the part above the cut, else the one below
+  bool negative = false; // a piece of negative size, else no division at all
+};
+std::optional<CutDivisionFault> cut_division_fault(const Outline& whole, int direction,
+                                                   const std::vector<WaterCut>& cuts);
+// The fault as both programs name it after the block (UTF-8): "外形線（残留水位 1.5 で切った下の
+// 部分） が 分割すると負の寸法の図形ができます".
+std::string cut_division_fault_text(const CutDivisionFault& f);
+
 // The part in words, for both programs' messages (UTF-8): "" for the whole outline, else
 // "（残留水位 1.5 で切った上の部分）", the buoyancy's "（浮力の水位 1.5 で切った下の部分）", the
 // sum "（残留水位 1.5 で切った上と下の部分の合計）", with the trial's step

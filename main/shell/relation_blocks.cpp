@@ -216,13 +216,27 @@ Lines BlockFinders::BlockVertices() const {
     const BlkRec& b = prj_.BlkDat[slot];
     if (b.Kind != kKindPolygon && b.Kind != kKindRect)
       continue;
-    for (const eng::NinFault& f :
-         eng::nin_outline_faults(b.Kind, b.NinVtxCnt, b.NinVtxX, b.NinVtxY, prj_.BlkDivDir)) {
+    const std::vector<eng::NinFault> faults =
+        eng::nin_outline_faults(b.Kind, b.NinVtxCnt, b.NinVtxX, b.NinVtxY, prj_.BlkDivDir);
+    for (const eng::NinFault& f : faults) {
       // The division's faults come of its direction too.
       const bool divided = f.on.front().item == eng::NinItem::vertex && f.rule != eng::kNinNoArea;
       lines.push_back({"   " + BlockName(prj_, slot) + "   " + f.what + " が " + f.rule,
                        divided ? Ons(b, prj_.BlkDivDir) : Ons(b)});
     }
+    // The parts the water levels cut it into, where the outline itself divides; one that crosses
+    // itself or runs the other way round is those rows'.
+    if (!faults.empty() || !eng::outline_division_judged(b.Kind, Related(prj_, slot)))
+      continue;
+    const eng::BlockOutline o = OutlineOf(prj_, slot);
+    if (eng::outline_crosses_itself(o) || eng::outline_counter_clockwise(o))
+      continue;
+    const bool self_weight = eng::self_weight_cut(b.NinGamma[0], b.NinGamma[2]);
+    if (const std::optional<eng::CutDivisionFault> f = eng::cut_division_fault(
+            {o.x, o.y}, prj_.BlkDivDir, eng::water_cuts(WaterLevels(), self_weight)))
+      lines.push_back({"   " + BlockName(prj_, slot) + "   " + eng::cut_division_fault_text(*f),
+                       Ons(b, prj_.BlkDivDir, prj_.CaseSw, prj_.CaseTide, prj_.CaseRwl, prj_.PsfRwl,
+                           prj_.TideTrialSw, prj_.TideTrialPitch)});
   }
   return lines;
 }

@@ -64,6 +64,21 @@ void CaissonOnCrown(Project& p, double h) {
   p.KntDat[0].RelBlk[2] = 1;
 }
 
+// Block C of the block wall as a diamond from (0.5, 0) to (0.5, 2.5), 1 wide at 1.5, with a step
+// of `step` at its foot, as a file may hold one; weighed wet (22.6) above the water and saturated
+// (23.6) below it and divided by horizontal cuts, so that the self weight cuts it at the residual
+// water levels 0.5 (L.W.L.) and 1.5 (H.W.L.).
+void DiamondC(Project& p, double step) {
+  std::vector<std::pair<double, double>> corners = {
+      {0, 1.5}, {0.5, 2.5}, {1, 2}, {1, 1.5}, {0.5, 0}};
+  if (step > 0)
+    corners.insert(corners.end(), {{-step, 2 * step}, {-step, 0}});
+  PolygonC(p, corners);
+  p.BlkDat[2].NinGamma[0] = 22.6;
+  p.BlkDat[2].NinGamma[2] = 23.6;
+  p.BlkDivDir = 1;
+}
+
 // The coverage sample's cap C (slot 2) with its first n vertices kept, the rest unset as the
 // polygon dialog stores them.
 void CapVertices(Project& p, int n) {
@@ -181,7 +196,15 @@ const Breaches kBlockMemberBreaches = {
          PolygonC(p, {{0, 0}, {0, 1.0}, {0, 2.5}});
        },
        "   ブロックC   外形線 が 面積を持ちません（頂点が一直線上にあります）",
-       "番目のブロックCの外形線 が 面積を持ちません（頂点が一直線上にあります）。"}}},
+       "番目のブロックCの外形線 が 面積を持ちません（頂点が一直線上にあります）。"},
+      // The whole outline divides; the part the residual water level leaves below it, cut
+      // beside a step of 0.04 mm at its foot, divides into a piece of negative size.
+      {"block C with a step of 0.04 mm at its foot cut at R.W.L. 0.5", "block_wall",
+       [](Project& p) { DiamondC(p, 0.00004); },
+       "   ブロックC   外形線（残留水位 0.5 で切った下の部分） が "
+       "分割すると負の寸法の図形ができます",
+       "の外形線（残留水位 0.5 で切った下の部分） が "
+       "分割すると負の寸法の図形ができます（横切り）。"}}},
 };
 
 namespace {
@@ -219,6 +242,8 @@ const Neighbour kNeighbours[] = {
      [](Project& p) { p.BlkDat[0].LbkDimH[2] = 4.5; }},
     {"cap C of its first three vertices", eng::rel::block_vertices, "coverage",
      [](Project& p) { CapVertices(p, 3); }},
+    {"block C without the step at its foot cut at R.W.L. 0.5", eng::rel::block_vertices,
+     "block_wall", [](Project& p) { DiamondC(p, 0.0); }},
 };
 
 TEST(BlockMemberRules, SoundNeighboursPassAndCompute) {
