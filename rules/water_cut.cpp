@@ -44,6 +44,13 @@ void push(Outline& o, double x, double y) {
   o.y.push_back(y);
 }
 
+// The part a cut leaves on a side the weight divides: none above a buoyancy cut.
+Outline part_of_cut(const Outline& whole, const WaterCut& cut, int side) {
+  if (cut.buoyancy && side == 1)
+    return {};
+  return clip_outline(whole, -kWaterCutHalfWidth, cut.level, kWaterCutHalfWidth, cut.level, side);
+}
+
 // The parts are the outline itself: nothing else to divide.
 bool same_parts(const std::vector<Outline>& parts, const Outline& o) {
   return parts.size() == 1 && parts[0].x == o.x && parts[0].y == o.y;
@@ -277,10 +284,7 @@ std::optional<DivisionMisfit> division_misfit(const Outline& whole, int directio
   for (const WaterCut& cut : cuts) {
     BlkDvCount sum;
     for (int side : {1, 0}) {
-      if (cut.buoyancy && side == 1)
-        continue;
-      const Outline part =
-          clip_outline(whole, -kWaterCutHalfWidth, cut.level, kWaterCutHalfWidth, cut.level, side);
+      const Outline part = part_of_cut(whole, cut, side);
       if (part.size() == 0)
         continue;
       const std::optional<BlkDvCount> c = count_cut(part, cut.level, side, direction);
@@ -302,10 +306,7 @@ std::optional<CutDivisionFault> cut_division_fault(const Outline& whole, int dir
   thread_local BlkDvResult r;
   for (const WaterCut& cut : cuts)
     for (int side : {1, 0}) {
-      if (cut.buoyancy && side == 1)
-        continue;
-      const Outline part =
-          clip_outline(whole, -kWaterCutHalfWidth, cut.level, kWaterCutHalfWidth, cut.level, side);
+      const Outline part = part_of_cut(whole, cut, side);
       if (part.size() == 0)
         continue;
       const std::optional<BlkDvStop> stop = divide_cut(part, cut.level, side, r, direction);

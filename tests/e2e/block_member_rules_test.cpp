@@ -10,6 +10,7 @@
 // counterforts of 0.35, Sh 0.2, Sa 0.1. Block C of the block wall is a 2.4 x 2.5 rectangle.
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <optional>
 #include <string>
 #include <utility>
@@ -265,16 +266,12 @@ TEST(BlockMemberRules, QlvcalStopsOnEachBreachNamingTheMember) {
     }
 }
 
-// An edge 0.1 micrometre off the vertical, from a file, is the vertical edge the engine divides:
-// no stop of the check, and QLVCAL computes the block as it computes the vertical one.
-TEST(BlockMemberRules, ANearlyVerticalEdgeComputesAsTheVerticalOne) {
-  const std::vector<std::pair<double, double>> vertical = {{0, 0}, {0, 2.5}, {2.4, 2.5}, {2.4, 0}},
-                                               nearly = {
-                                                   {0, 0}, {0, 2.5}, {2.4, 2.5}, {2.4000001, 0}};
+// The project of `sample` changed by each of `changes` passes the check before a run, and the
+// runs write the same weights and results.
+void ExpectTheSameRuns(const char* sample, const std::function<void(Project&)> (&changes)[2]) {
   std::optional<qlv_test::OutputSet> outputs[2];
   for (int i = 0; i < 2; ++i) {
-    qlv_test::ChangedSample s = qlv_test::build_changed_sample(
-        "block_wall", [&](Project& p) { PolygonC(p, i ? nearly : vertical); });
+    qlv_test::ChangedSample s = qlv_test::build_changed_sample(sample, changes[i]);
     ASSERT_NE(s.project, nullptr);
     qlv::MessageRecorder msg;
     EXPECT_EQ(qlv::CheckInputData(*s.project, msg), 0);
@@ -285,7 +282,7 @@ TEST(BlockMemberRules, ANearlyVerticalEdgeComputesAsTheVerticalOne) {
     outputs[i] = runs.run();
     ASSERT_TRUE(outputs[i]);
   }
-  // The weights and every result; the input conditions print the vertex as typed.
+  // The weights and every result; the input conditions print the values as typed.
   for (const char* file : {"program/08JIJYU.PDT", "program/14SHOUSA.PDT", "program/VNQRES.DAT"}) {
     SCOPED_TRACE(file);
     ASSERT_TRUE(outputs[0]->count(file));
@@ -293,29 +290,25 @@ TEST(BlockMemberRules, ANearlyVerticalEdgeComputesAsTheVerticalOne) {
   }
 }
 
+// An edge 0.1 micrometre off the vertical, from a file, is the vertical edge the engine divides:
+// no stop of the check, and QLVCAL computes the block as it computes the vertical one.
+TEST(BlockMemberRules, ANearlyVerticalEdgeComputesAsTheVerticalOne) {
+  ExpectTheSameRuns("block_wall", {[](Project& p) {
+                                     PolygonC(p, {{0, 0}, {0, 2.5}, {2.4, 2.5}, {2.4, 0}});
+                                   },
+                                   [](Project& p) {
+                                     PolygonC(p, {{0, 0}, {0, 2.5}, {2.4, 2.5}, {2.4000001, 0}});
+                                   }});
+}
+
 // A caisson's per-metre length of 0 stands for its length: the caisson sample's caisson, 15 long
 // and converted per 15, computes the same with 0, and the check before a run passes it.
 TEST(BlockMemberRules, APerMetreLengthOf0TakesTheCaissonsLength) {
-  std::optional<qlv_test::OutputSet> outputs[2];
-  for (int i = 0; i < 2; ++i) {
-    qlv_test::ChangedSample s = qlv_test::build_changed_sample(
-        "caisson", [&](Project& p) { p.BlkDat[0].KsnMLen = i ? 0.0 : 15.0; });
-    ASSERT_NE(s.project, nullptr);
-    ASSERT_DOUBLE_EQ(s.project->BlkDat[0].KsnL, 15.0);
-    qlv::MessageRecorder msg;
-    EXPECT_EQ(qlv::CheckInputData(*s.project, msg), 0);
-    for (const auto& e : msg.entries)
-      ADD_FAILURE() << e.caption << ": " << e.text;
-    qlv_test::InProcessRuns runs(s);
-    ASSERT_TRUE(runs.ok());
-    outputs[i] = runs.run();
-    ASSERT_TRUE(outputs[i]);
-  }
-  for (const char* file : {"program/08JIJYU.PDT", "program/14SHOUSA.PDT", "program/VNQRES.DAT"}) {
-    SCOPED_TRACE(file);
-    ASSERT_TRUE(outputs[0]->count(file));
-    EXPECT_EQ(outputs[1]->at(file), outputs[0]->at(file));
-  }
+  ExpectTheSameRuns("caisson", {[](Project& p) { p.BlkDat[0].KsnMLen = 15.0; },
+                                [](Project& p) {
+                                  EXPECT_DOUBLE_EQ(p.BlkDat[0].KsnL, 15.0);
+                                  p.BlkDat[0].KsnMLen = 0.0;
+                                }});
 }
 
 // A length the weight divides by, at its least of 0.0001 and just below: the check before a run
