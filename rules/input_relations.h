@@ -420,8 +420,9 @@ inline constexpr Relation shb_layer_dv{
 // blocks; a shorter one is blocks spaced along the wall.
 inline constexpr Relation block_length_overlap{
     "block_length_overlap",
-    "polygon, rectangle, caisson or cellular block: its length for the weight (a caisson's length) "
-    "not above its length for the per-metre conversion",
+    "polygon, rectangle, caisson, cellular or layered wave-absorbing block: its length for the "
+    "weight (a caisson's length, a layered block's shape's L) not above its length for the "
+    "per-metre conversion (a layered block's own L)",
     Judgement::question,
     dom::kBlockPage,
     "次のブロックの重量計算用延長がm換算用延長より長く設定されています。",

@@ -562,21 +562,28 @@ Lines BlockFinders::ShbLayerTables() const {
 }
 
 // Polygons and rectangles give both lengths; a caisson or cellular block weighs its length and
-// takes it per metre where 0 is typed.
+// takes it per metre where 0 is typed; a layered wave-absorbing block weighs a piece of its
+// shape's length and takes it per its own L (the dialog copies the shape's).
 Lines BlockFinders::BlockLengthOverlaps() const {
   Lines lines;
   for (int slot = 0; slot < kBlkMax; ++slot) {
     const BlkRec& b = prj_.BlkDat[slot];
     std::optional<std::pair<double, double>> len;
-    if (b.Kind == kKindPolygon || b.Kind == kKindRect)
+    std::vector<Span> on;
+    if (b.Kind == kKindPolygon || b.Kind == kKindRect) {
       len = std::pair{b.NinWLen, b.NinMLen};
-    else if (b.Kind == kKindCaisson || b.Kind == kKindCellular)
+      on = Ons(b.NinWLen, b.NinMLen);
+    } else if (b.Kind == kKindCaisson || b.Kind == kKindCellular) {
       len = std::pair{b.KsnL, eng::ksn_per_metre_length(b.KsnL, b.KsnMLen)};
+      on = Ons(b.KsnL, b.KsnMLen);
+    } else if (const auto row = eng::shape_row(b.Kind, b.ShbIdx, prj_.ShbCnt, kShbMax)) {
+      len = std::pair{prj_.ShbDat[*row].L, b.ShbL};
+      on = Ons(b.ShbL, prj_.ShbDat[*row].L);
+    }
     if (len && !eng::weight_length_within(len->first, len->second))
       lines.push_back({"   " + BlockName(prj_, slot) + "   重量計算用延長 = " + F3(len->first) +
                            " ,   m換算用延長 = " + F3(len->second),
-                       b.Kind == kKindPolygon || b.Kind == kKindRect ? Ons(b.NinWLen, b.NinMLen)
-                                                                     : Ons(b.KsnL, b.KsnMLen)});
+                       on});
   }
   return lines;
 }
