@@ -19,6 +19,7 @@ namespace {
 constexpr const char* kBelow0 = kRuleBelow0;
 constexpr const char* kNotAbove0 = "0 以下です";
 constexpr const char* kBelowMin = "0.0001 未満です";
+constexpr const char* kNot0 = "0 ではありません";
 
 // A size below its bound: 0 by the members' noise, a bound above 0 by the sums' noise.
 bool below(double v, double bound) {
@@ -116,6 +117,12 @@ std::vector<KsnFault> ksn_member_faults(const KsnSizes& s) {
     if (r.item == I::cell_x && !narrow && r.n >= 1 && below(net, kRelationTol))
       fault("横断室の合計 − 2 × 室数 × ﾊﾝﾁ 幅", net, kBelowMin, {{I::cell_x}, {I::haunch}});
   }
+  // The weight builds a caisson's chamber corners of one haunch, as its dialog stores it: the
+  // bottom haunches run between the vertical ones and the fill deducts them there, so that two
+  // sizes weigh the corners twice or leave them out.
+  if (s.caisson && !below(s.haunch, 0.0) && !below(s.haunch_b, 0.0) &&
+      std::fabs(s.haunch_b - s.haunch) >= kRelationTol)
+    fault("底版ハンチ − ﾊﾝﾁ 幅", s.haunch_b - s.haunch, kNot0, {{I::haunch_b}, {I::haunch}});
   if (footing_horizontal(s.footing) && below(s.foot_l - s.foot_haunch, 0.0))
     fault("ﾌｰﾁﾝｸﾞ 長さ − ﾌｰﾁﾝｸﾞ ﾊﾝﾁ", s.foot_l - s.foot_haunch, kBelow0,
           {{I::foot_l}, {I::foot_haunch}});

@@ -107,7 +107,8 @@ struct KsnSizes {
 // or more, a caisson's slab and bottom haunch); a chamber in use below 0.0001 (none is a chamber);
 // a chamber narrower than the two haunches in its corners (the cellular fill deducts the same
 // wedges), a caisson's bottom haunches too, and the chambers across all filled by them; a
-// horizontal footing's haunch longer than the footing; a caisson's slab and bottom haunch not
+// caisson's bottom haunch other than its haunch (its dialog stores one size); a horizontal
+// footing's haunch longer than the footing; a caisson's slab and bottom haunch not
 // below its top by 0.0001 (the weight then loses the slab; a caisson of no height has nothing to
 // lose); the per-metre length, where the length along the wall gives it, below 0.0001; a caisson's
 // top band above its bottom haunch and its openings; a cellular block's openings outside the
