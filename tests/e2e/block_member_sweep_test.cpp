@@ -49,7 +49,17 @@ struct Fixture {
   const char* project; // a sample or a walk project
   int slot;
   int part = 0, parts = 1; // the fields swept: every parts-th from part
+  void (*change)(Project&) = nullptr;
+  const char* only = nullptr; // the fields whose names begin so, where the change adds them
 };
+
+// The caisson sample's caisson A with a top band 1.0 high 0.5 below its top on a haunch of 0.3,
+// widening its side walls and partitions by 0.1.
+void TopBand(Project& p) {
+  qlv::BlkRec& b = p.BlkDat[0];
+  b.KsnHachiOn = 1;
+  b.KsnHachi = {1.0, 0.5, 0.3, 0.1, 0.1};
+}
 
 // One project of each kind, the block at its slot; the richer records swept in parts.
 const Fixture kFixtures[] = {
@@ -57,6 +67,7 @@ const Fixture kFixtures[] = {
     {"polygon", "coverage", 2},
     {"caisson_0", "caisson", 0, 0, 2},
     {"caisson_1", "caisson", 0, 1, 2},
+    {"caisson_top_band", "caisson", 0, 0, 1, TopBand, "KsnHachi"},
     {"cellular_block_0", "coverage", 0, 0, 2},
     {"cellular_block_1", "coverage", 0, 1, 2},
     {"l_shaped_block", "l_block", 0},
@@ -144,6 +155,23 @@ double perimeter(const qlv::BlkRec& b) {
   return s;
 }
 
+// The length the weight takes a block's section over.
+double weighed_length(const Project& p, const qlv::BlkRec& b) {
+  switch (b.Kind) {
+  case qlv::kKindCaisson:
+  case qlv::kKindCellular:
+    return b.KsnL;
+  case qlv::kKindLbk:
+    return b.LbkDimB[0];
+  case qlv::kKindSho:
+    return b.ShoL;
+  case qlv::kKindShb:
+    return b.ShbIdx >= 0 ? p.ShbDat[b.ShbIdx].L : 0.0;
+  default:
+    return b.NinWLen;
+  }
+}
+
 // A group of the weight table: its head, its member rows (B, H, L, V) and its sums.
 struct Group {
   std::string head;
@@ -228,7 +256,10 @@ class BlockMemberSweep : public ::testing::TestWithParam<Fixture> {
 protected:
   void SetUp() override {
     const Fixture& f = GetParam();
-    sample_ = qlv_test::build_walked(f.project);
+    sample_ = qlv_test::build_walked(f.project, [&f](Project& p) {
+      if (f.change)
+        f.change(p);
+    });
     ASSERT_NE(sample_.project, nullptr);
     sound_ = *sample_.project;
     ASSERT_TRUE(qlv_test::input_files_of(sample_).count("VNQBLK.CAL"));
@@ -355,30 +386,30 @@ protected:
     const double area = section_area(b);
     double volume = 0;
     bool found = false;
+    std::string groups;
     for (const Group& g : weight_groups(table->second)) {
       for (const auto& r : g.rows)
-        for (int k = 0; k < 4; ++k)
-          if (k < 3) {
-            EXPECT_GE(r[k], -eng::kMemberSizeNoise) << g.head << " a member of negative size";
-          }
+        for (int k = 0; k < 3; ++k) {
+          EXPECT_GE(r[k], -eng::kMemberSizeNoise) << g.head << " a member of negative size";
+        }
       EXPECT_GE(g.v, -eng::kMemberSizeNoise) << g.head << " weighs a negative volume";
       if (!group_of(*p, f.slot, g.head))
         continue;
       found = true;
       volume += g.v;
+      groups += g.head.substr(0, g.head.find(' ')) + " " + number(g.v) + "; ";
       if (verdict == Verdict::pass) {
         EXPECT_LE(g.per_metre, eng::kBlockGammaMax * area + 0.001)
             << g.head << " weighs more per metre than its section of " << area
             << " m² filled with the heaviest concrete";
       }
     }
-    if (!found) {
-      std::string heads;
-      for (const Group& g : weight_groups(table->second))
-        heads += "[" + g.head + "]";
-      ADD_FAILURE() << "no group of the block in the weight table: " << heads << " name ["
-                    << b.NinName << "]";
-    }
+    EXPECT_TRUE(found) << "no group of the block in the weight table";
+    // Its concrete and fills lie within its outline, to the millimetre the weight takes.
+    const double length = weighed_length(*p, b);
+    EXPECT_LE(volume, (area + 0.0005 * perimeter(b)) * length + 1e-6)
+        << "more weighed than the outline of " << area << " m² over " << length
+        << " m holds: " << groups;
     if (b.Kind == qlv::kKindPolygon || b.Kind == qlv::kKindRect) {
       // The weight takes the sizes to the millimetre.
       EXPECT_NEAR(volume, area * b.NinWLen, (0.0005 * perimeter(b) + 1e-6) * b.NinWLen);
@@ -399,32 +430,35 @@ TEST_P(BlockMemberSweep, EverySizeEndsInAStopOrASoundWeight) {
   lay::walk_blk(places);
   const qlv::BlkRec& b = sound_.BlkDat[f.slot];
   const int shape = b.Kind == qlv::kKindShb ? b.ShbIdx : -1;
-  // Each field at its first and last element in use: the rest of an array are its neighbours'
-  // like.
-  std::vector<qlv_test::LayoutPlace<BlkField>> swept;
-  std::vector<BlkField> met;
+  // The elements in use of each size, by field in file order.
+  std::vector<std::vector<qlv_test::LayoutPlace<BlkField>>> fields;
   for (const auto& at : places.places()) {
     const lay::Field field = lay::field(at.id);
     const bool mine =
         shape_field(at.id) ? at.ix[0] == shape : at.ix[0] == f.slot && at.id != BlkField::blk_no;
-    if (!mine || at.position == 0 || !size_kind(field.kind))
+    if (!mine || at.position == 0 || !size_kind(field.kind) || not_a_size(at.id) ||
+        (f.only && std::string(field.name).rfind(f.only, 0) != 0))
       continue;
-    if (std::find(met.begin(), met.end(), at.id) == met.end())
-      met.push_back(at.id);
-    if (not_a_size(at.id))
-      continue;
-    const double v0 = item_value(lines_[static_cast<std::size_t>(at.line - 1)], at.position);
-    if (v0 == qlv::kUnset)
+    if (item_value(lines_[static_cast<std::size_t>(at.line - 1)], at.position) == qlv::kUnset)
       continue; // an unset vertex: no calculation reads it
-    if (!swept.empty() && swept.back().id == at.id) {
-      if (swept.size() > 1 && swept[swept.size() - 2].id == at.id)
-        swept.back() = at;
-      else
-        swept.push_back(at);
-    } else {
-      swept.push_back(at);
-    }
+    auto same = std::find_if(fields.begin(), fields.end(),
+                             [&](const auto& e) { return e.front().id == at.id; });
+    if (same == fields.end())
+      fields.push_back({at});
+    else
+      same->push_back(at);
   }
+  // A field of a few elements holds a member in each (the L-shaped block's rows of sizes, the
+  // top band's); a longer one holds like members (chambers, openings, vertices, layers), of which
+  // the first and the last are swept.
+  std::vector<qlv_test::LayoutPlace<BlkField>> swept;
+  for (const auto& elements : fields)
+    if (elements.size() <= 5) {
+      swept.insert(swept.end(), elements.begin(), elements.end());
+    } else {
+      swept.push_back(elements.front());
+      swept.push_back(elements.back());
+    }
   ASSERT_FALSE(swept.empty());
 
   for (std::size_t k = static_cast<std::size_t>(f.part); k < swept.size();
