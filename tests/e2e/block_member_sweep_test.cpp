@@ -1,15 +1,16 @@
 // Every size of every block kind swept against the block's other members: the fields come from the
-// block file's statement (each field of the block's record, and of its catalogue shape, whose kind
-// is a length, a level or a thickness), so that a field added later is swept too. Each value is
-// typed into the project's block file, read back as the main program reads it and stored as the
-// block's dialog stores it (its outline rebuilt from the sizes); then the check before a run
-// stops or asks naming the block, or QLVCAL (in this process, the relations judged) computes to the
-// end a weight of no negative member that its section can hold: no member row of the weight
-// table of negative size, no block or fill of negative volume, no block heavier per metre than its
-// section filled with the heaviest concrete, and a polygon or rectangle of the volume its outline
-// and length give. The values: 0, a small negative, the least length 0.0001 and just below it,
-// ten times the sample's value, and the check's own edges found by halving, at which the engine
-// must compute.
+// block file's statement (each field of the block's record, and of its catalogue shape, of a kind
+// that holds a size: no count, code, unit weight or weight), so that a field added later is swept
+// too. Each value is typed into the project's block file, read back as the main program reads it
+// and stored as the block's dialog stores it (its outline rebuilt from the sizes). Then the check
+// before a run stops naming the block; or it asks, and QLVCAL (in this process) computes as for
+// the user who goes on, or ends on what it asked about; or it says nothing, and QLVCAL, the
+// relations judged, computes to the end. What it computes has no member of negative size and no
+// block or fill of negative volume in the weight table, no more weighed of the block than its
+// outline holds, no block heavier per metre than its section of the heaviest concrete, and a
+// polygon or rectangle of the volume its outline and length give. The values: 0, a small
+// negative, the least length 0.0001 and just below it, ten times the sample's value, and the
+// check's own edges found by halving, at which the engine must compute.
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -101,8 +102,11 @@ const NotASize kNotSizes[] = {
     {BlkField::shb_vtx_y, "the outline the sizes and the shape give"},
 };
 
+// A field of any kind but these holds a size or a shape of its block: one added later of a kind
+// the layout gives no block yet (an angle) is swept too.
 bool size_kind(lay::Kind k) {
-  return k == lay::Kind::length || k == lay::Kind::level || k == lay::Kind::thickness;
+  using K = lay::Kind;
+  return k != K::count && k != K::code && k != K::other && k != K::unit_weight && k != K::force;
 }
 
 const char* not_a_size(BlkField id) {
@@ -155,7 +159,7 @@ double perimeter(const qlv::BlkRec& b) {
   return s;
 }
 
-// The length the weight takes a block's section over.
+// The length the weight table takes a block's section over.
 double weighed_length(const Project& p, const qlv::BlkRec& b) {
   switch (b.Kind) {
   case qlv::kKindCaisson:
@@ -164,7 +168,7 @@ double weighed_length(const Project& p, const qlv::BlkRec& b) {
   case qlv::kKindLbk:
     return b.LbkDimB[0];
   case qlv::kKindSho:
-    return b.ShoL;
+    return 1.0; // its box, weighed per metre at the unit weight its W and L give
   case qlv::kKindShb:
     return b.ShbIdx >= 0 ? p.ShbDat[b.ShbIdx].L : 0.0;
   default:
