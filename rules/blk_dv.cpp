@@ -42,6 +42,7 @@ struct Halted {
 constexpr double kScale = 1000.0;
 constexpr double kSame = 0.0001; // equal coordinates
 constexpr double kApart = 0.001; // a real difference
+constexpr double kGrid = 1e9;    // steps of a millimetre the coordinates are taken to
 
 // Every pass of the main loop drops a vertex or cuts off a strip, so a sound division of at most
 // kBlkDvMaxVertices vertices needs far fewer passes; reaching this means it would never end.
@@ -128,9 +129,11 @@ void Division::run(std::span<const double> x, std::span<const double> y, int n) 
   // The transpose taken in reverse order stays clockwise, and horizontal cuts of the block
   // become vertical cuts of the work frame.
   cur_.n = n;
+  // Taken to a picometre: the float noise of a coordinate summed from a placement and an offset
+  // would otherwise part two vertices at one level or on one vertical.
+  const auto mm = [](double v) { return std::round(v * kScale * kGrid) / kGrid; };
   for (int i = 0; i < n; ++i) {
-    cur_.p[i] = across_ ? Pt{y[n - 1 - i] * kScale, x[n - 1 - i] * kScale}
-                        : Pt{x[i] * kScale, y[i] * kScale};
+    cur_.p[i] = across_ ? Pt{mm(y[n - 1 - i]), mm(x[n - 1 - i])} : Pt{mm(x[i]), mm(y[i])};
   }
   cur_.clear_marks();
   // The cap search turns away most counter-clockwise outlines, but not a triangle with a
@@ -437,13 +440,13 @@ void Division::finish() {
 
 std::optional<BlkDvStop> check_dv_pieces(int count) {
   if (count > kBlkDvMaxPieces)
-    return BlkDvStop{over_text(kBlkDvPiecesOverText), kBlkDvCaption};
+    return BlkDvStop{over_text(kBlkDvPiecesOverText), kBlkDvCaption, true};
   return std::nullopt;
 }
 
 std::optional<BlkDvStop> check_dv_lines(int count) {
   if (count > kBlkDvMaxLines)
-    return BlkDvStop{over_text(kBlkDvLinesOverText), kBlkDvCaption};
+    return BlkDvStop{over_text(kBlkDvLinesOverText), kBlkDvCaption, true};
   return std::nullopt;
 }
 
@@ -458,7 +461,7 @@ blk_dv(std::span<const double> x, std::span<const double> y, int n,
     n = 0;
   if (n > kBlkDvMaxVertices || x.size() < static_cast<size_t>(n) ||
       y.size() < static_cast<size_t>(n))
-    return BlkDvStop{kBlkDvVerticesOverText, kBlkDvCaption};
+    return BlkDvStop{kBlkDvVerticesOverText, kBlkDvCaption, true};
   Division div(cx, cy, w, h, lx1, ly1, lx2, ly2, kind, piece_count, line_count, direction == 1);
   try {
     div.run(x, y, n);

@@ -41,6 +41,7 @@ private:
 struct BlkDvStop {
   std::string text; // UTF-8
   std::string caption;
+  bool capacity = false; // more vertices, pieces or lines than the division holds
 };
 
 template <typename T, int N> using BlkDvArray = std::span<T, static_cast<size_t>(N)>;

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstddef>
 #include <optional>
 #include <string>
 #include <utility>
@@ -19,6 +20,7 @@ namespace {
 constexpr const char* kBelow0 = kRuleBelow0;
 constexpr const char* kNotAbove0 = "0 以下です";
 constexpr const char* kBelowMin = "0.0001 未満です";
+constexpr const char* kNot0 = "0 ではありません";
 
 // A size below its bound: 0 by the members' noise, a bound above 0 by the sums' noise.
 bool below(double v, double bound) {
@@ -76,7 +78,7 @@ std::vector<KsnFault> ksn_member_faults(const KsnSizes& s) {
   // The slab and its haunch stand under the walls: at or above the top the weight forms no slab.
   if (s.caisson && s.h - s.slab < -kRelationTol) {
     fault("高さ − 底版厚さ", s.h - s.slab, kBelow0, {{I::h}, {I::slab}});
-  } else if (s.caisson && s.h > kMemberSizeNoise) {
+  } else if (s.caisson && ksn_has_height(s.h)) {
     const bool bottom = s.haunch_b > s.haunch;
     const double room = s.h - s.slab - (bottom ? s.haunch_b : s.haunch);
     if (below(room, kRelationTol))
@@ -116,6 +118,12 @@ std::vector<KsnFault> ksn_member_faults(const KsnSizes& s) {
     if (r.item == I::cell_x && !narrow && r.n >= 1 && below(net, kRelationTol))
       fault("横断室の合計 − 2 × 室数 × ﾊﾝﾁ 幅", net, kBelowMin, {{I::cell_x}, {I::haunch}});
   }
+  // The weight builds a caisson's chamber corners of one haunch, as its dialog stores it: the
+  // bottom haunches run between the vertical ones and the fill deducts them there, so that two
+  // sizes weigh the corners twice or leave them out.
+  if (s.caisson && !below(s.haunch, 0.0) && !below(s.haunch_b, 0.0) &&
+      std::fabs(s.haunch_b - s.haunch) >= kRelationTol)
+    fault("底版ハンチ − ﾊﾝﾁ 幅", s.haunch_b - s.haunch, kNot0, {{I::haunch_b}, {I::haunch}});
   if (footing_horizontal(s.footing) && below(s.foot_l - s.foot_haunch, 0.0))
     fault("ﾌｰﾁﾝｸﾞ 長さ − ﾌｰﾁﾝｸﾞ ﾊﾝﾁ", s.foot_l - s.foot_haunch, kBelow0,
           {{I::foot_l}, {I::foot_haunch}});
@@ -189,6 +197,10 @@ std::vector<KsnFault> ksn_member_faults(const KsnSizes& s) {
 
 bool footing_below_top(double foot_h, double foot_haunch, double h) {
   return h - (foot_h + foot_haunch) >= kRelationTol;
+}
+
+bool ksn_has_height(double h) {
+  return h > kMemberSizeNoise;
 }
 
 std::vector<std::string> lbk_box_captions(int shape) {
@@ -339,7 +351,7 @@ std::vector<LbkFault> lbk_member_faults(const LbkSizes& s) {
 }
 
 std::vector<NinFault> nin_outline_faults(int kind, int count, std::span<const double> x,
-                                         std::span<const double> y) {
+                                         std::span<const double> y, int direction) {
   using I = NinItem;
   std::vector<NinFault> out;
   if (kind != blk_kind::polygon && kind != blk_kind::rect)
@@ -365,20 +377,33 @@ std::vector<NinFault> nin_outline_faults(int kind, int count, std::span<const do
   if (first + n > stored)
     return out;
   // The outline divides into no piece (its vertices on one line): it weighs nothing. One that
-  // does not divide is the crossing's or the winding's stop, or too narrow somewhere for a cut.
+  // crosses itself or runs the other way round is the crossing's or the winding's stop; one that
+  // does not divide else is too narrow somewhere for a cut; beyond the capacities,
+  // block_division_count's.
   const std::span<const double> ox = x.subspan(first, n), oy = y.subspan(first, n);
-  const std::optional<BlkDvCount> c = blk_dv_count(ox, oy, n, 0);
-  if (c && c->pieces == 0)
-    out.push_back(fault_of<I>("外形線", 0.0, "面積を持ちません（頂点が一直線上にあります）",
-                              {{I::vertex, first}}));
+  thread_local BlkDvResult dv;
+  const std::optional<BlkDvStop> stop = blk_dv(ox, oy, n, dv, direction);
+  if (!stop && dv.piece_count == 0)
+    out.push_back(fault_of<I>("外形線", 0.0, kNinNoArea, {{I::vertex, first}}));
   BlockOutline o;
   o.x.assign(ox.begin(), ox.end());
   o.y.assign(oy.begin(), oy.end());
-  if (!c && !outline_crosses_itself(o) && !outline_counter_clockwise(o))
-    out.push_back(fault_of<I>("外形線", 0.0,
-                              "分割できません（幅 0.001 mm 程度の細い部分があります）",
-                              {{I::vertex, first}}));
+  if (outline_crosses_itself(o) || outline_counter_clockwise(o))
+    return out;
+  if (stop && !stop->capacity)
+    out.push_back(fault_of<I>("外形線", 0.0, kNinNarrow, {{I::vertex, first}}));
+  if (!stop && negative_piece(dv))
+    out.push_back(fault_of<I>("外形線", 0.0, kNinNegativePiece, {{I::vertex, first}}));
   return out;
+}
+
+bool negative_piece(const BlkDvResult& r) {
+  for (int i = 0; i < std::clamp(r.piece_count, 0, kBlkDvMaxPieces); ++i) {
+    const auto k = static_cast<std::size_t>(i);
+    if (r.w[k] < -kMemberSizeNoise || r.h[k] < -kMemberSizeNoise)
+      return true;
+  }
+  return false;
 }
 
 bool sho_box_sized(double b, double h, double l) {

@@ -10,6 +10,7 @@
 #include <string>
 #include <vector>
 
+#include "rules/blk_dv.h"
 #include "rules/footing_type.h"
 
 namespace eng {
@@ -106,7 +107,8 @@ struct KsnSizes {
 // or more, a caisson's slab and bottom haunch); a chamber in use below 0.0001 (none is a chamber);
 // a chamber narrower than the two haunches in its corners (the cellular fill deducts the same
 // wedges), a caisson's bottom haunches too, and the chambers across all filled by them; a
-// horizontal footing's haunch longer than the footing; a caisson's slab and bottom haunch not
+// caisson's bottom haunch other than its haunch (its dialog stores one size); a horizontal
+// footing's haunch longer than the footing; a caisson's slab and bottom haunch not
 // below its top by 0.0001 (the weight then loses the slab; a caisson of no height has nothing to
 // lose); the per-metre length, where the length along the wall gives it, below 0.0001; a caisson's
 // top band above its bottom haunch and its openings; a cellular block's openings outside the
@@ -114,6 +116,8 @@ struct KsnSizes {
 std::vector<KsnFault> ksn_member_faults(const KsnSizes& s);
 // ksn_footing_height: a footing of height h_f and haunch a_f below the block height h.
 bool footing_below_top(double foot_h, double foot_haunch, double h);
+// ksn_no_height: a height the weight forms members of; below it the block weighs nothing.
+bool ksn_has_height(double h);
 
 // L-shaped blocks.
 // The sizes of the record: the rows of heights (H, Tt, Hf or the inclined front's Ha, the
@@ -150,10 +154,18 @@ std::vector<LbkFault> lbk_member_faults(const LbkSizes& s);
 enum class NinItem { count, vertex };
 using NinFault = MemberFault<NinItem>;
 inline constexpr double kVertexUnset = 9999.0;
+inline constexpr const char* kNinNoArea = "面積を持ちません（頂点が一直線上にあります）";
+inline constexpr const char* kNinNarrow = "分割できません（幅 0.001 mm 程度の細い部分があります）";
+inline constexpr const char* kNinNegativePiece = "分割すると負の寸法の図形ができます";
 // x, y the vertices the record keeps (relative to the placement point for a polygon), of which
-// the first `count` are the outline.
+// the first `count` are the outline; direction the division's (blk_dv). An outline the division
+// cuts into a piece of negative size (a share of the area taken away again) weighs as no member
+// can.
 std::vector<NinFault> nin_outline_faults(int kind, int count, std::span<const double> x,
-                                         std::span<const double> y);
+                                         std::span<const double> y, int direction);
+// A piece of the division of negative width or height: a share of the area taken away again,
+// which the weight refuses as a member.
+bool negative_piece(const BlkDvResult& r);
 
 // Vertical wave-absorbing blocks: B, H and L each 0.0001 or more, so that the box divides.
 bool sho_box_sized(double b, double h, double l);

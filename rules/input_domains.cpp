@@ -41,6 +41,10 @@ std::string domain_violation(double v, const ItemDomain& d) {
   case Domain::at_least:
     return v >= d.lo ? std::string()
                      : "が" + plat::plain_number(d.lo) + "未満か数値ではありません。";
+  case Domain::zero_or_at_least:
+    return v == 0 || v >= d.lo
+               ? std::string()
+               : "が0でも" + plat::plain_number(d.lo) + "以上でもないか数値ではありません。";
   case Domain::whole_number:
     return v == std::trunc(v) && v >= INT_MIN && v <= INT_MAX ? std::string()
                                                               : "が整数ではありません。";
@@ -68,6 +72,8 @@ std::string domain_words(double v, const ItemDomain& d) {
     return plat::plain_number(d.lo) + "以上" + plat::plain_number(d.hi) + "以下の値";
   case Domain::at_least:
     return plat::plain_number(d.lo) + "以上の値";
+  case Domain::zero_or_at_least:
+    return "0または" + plat::plain_number(d.lo) + "以上の値";
   case Domain::whole_number:
     return "整数";
   }

@@ -21,15 +21,16 @@
 namespace eng {
 
 enum class Domain {
-  finite,       // any number, bounded in size only
-  positive,     // above 0
-  non_negative, // 0 or above; where 0 has a meaning, the row says which
-  open_range,   // strictly between lo and hi
-  closed_open,  // lo or above, below hi
-  open_closed,  // above lo, hi or below
-  closed_range, // lo to hi, both included
-  whole_number, // a whole number (a mode read as a number)
-  at_least,     // lo or above: a length the calculation divides by, from its least length
+  finite,           // any number, bounded in size only
+  positive,         // above 0
+  non_negative,     // 0 or above; where 0 has a meaning, the row says which
+  open_range,       // strictly between lo and hi
+  closed_open,      // lo or above, below hi
+  open_closed,      // above lo, hi or below
+  closed_range,     // lo to hi, both included
+  whole_number,     // a whole number (a mode read as a number)
+  at_least,         // lo or above: a length the calculation divides by, from its least length
+  zero_or_at_least, // 0 (a default the calculation takes in its place) or lo and above
 };
 
 struct ItemDomain {
@@ -340,8 +341,10 @@ inline constexpr ItemDomain fill_gamma{
     "中詰め層の単位体積重量", Domain::non_negative, 0, 0, kBlockPage, "中詰め層 単位体積重量"};
 inline constexpr ItemDomain fill_t{"中詰め層の層厚", Domain::non_negative, 0, 0,
                                    kBlockPage,       "中詰め層 層厚"};
-// 0: the caisson's own length.
-inline constexpr ItemDomain m_len{"m換算延長", Domain::non_negative, 0, 0, kBlockPage, "m換算延長"};
+// 0: the caisson's own length; any other value divides the weight to one metre as a block's
+// length does.
+inline constexpr ItemDomain m_len{
+    "m換算延長", Domain::zero_or_at_least, kBlockLengthMin, 0, kBlockPage, "m換算延長"};
 // A block's length along the wall divides its weight to one metre, and the weight stops below
 // kBlockLengthMin; so does a vertical wave-absorbing block's box B·H·L.
 inline constexpr ItemDomain nin_len{"延長", Domain::at_least, kBlockLengthMin,

@@ -78,6 +78,7 @@ inline constexpr const Relation* kRelations[] = {
     &rel::pull_out_row_above_crown,
     &rel::ksn_member_size,
     &rel::ksn_footing_height,
+    &rel::ksn_no_height,
     &rel::ksn_fill_depth,
     &rel::ksn_chamber_width,
     &rel::ksn_chamber_length,

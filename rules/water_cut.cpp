@@ -1,8 +1,11 @@
 #include "rules/water_cut.h"
 
 #include <cmath>
+#include <cstddef>
+#include <utility>
 
 #include "platform/numtext.h"
+#include "rules/block_members.h"
 #include "rules/design_rwl.h"
 #include "rules/geometry.h"
 #include "rules/relations/blocks.h"
@@ -42,6 +45,18 @@ void push(Outline& o, double x, double y) {
   o.y.push_back(y);
 }
 
+// The part a cut leaves on a side the weight divides: none above a buoyancy cut.
+Outline part_of_cut(const Outline& whole, const WaterCut& cut, int side) {
+  if (cut.buoyancy && side == 1)
+    return {};
+  return clip_outline(whole, -kWaterCutHalfWidth, cut.level, kWaterCutHalfWidth, cut.level, side);
+}
+
+// The parts are the outline itself: nothing else to divide.
+bool same_parts(const std::vector<Outline>& parts, const Outline& o) {
+  return parts.size() == 1 && parts[0].x == o.x && parts[0].y == o.y;
+}
+
 } // namespace
 
 Outline clip_outline(const Outline& in, double x1, double y1, double x2, double y2, int side) {
@@ -74,6 +89,156 @@ Outline clip_outline(const Outline& in, double x1, double y1, double x2, double 
   }
   crossing(n - 1, 0);
   return out;
+}
+
+std::vector<Outline> cut_parts(const Outline& in, double level, int side) {
+  const int n = in.size();
+  const auto at = [n](int i) { return static_cast<std::size_t>((i % n + n) % n); };
+  // Within kSame of the level, as clip_outline lets a vertex stand in for a crossing, and its
+  // rounding.
+  const auto on = [&](int i) { return std::fabs(in.y[at(i)] - level) <= kSame + kOnLine; };
+  // The runs away from the level: a vertex on it, those off it, the next vertex on it.
+  int first = -1;
+  for (int i = 0; i < n && first < 0; ++i)
+    if (on(i) && !on(i + 1))
+      first = i;
+  if (first < 0) {
+    for (int i = 0; i < n; ++i)
+      if (!on(i))
+        return {in};
+    return {};
+  }
+  struct Run {
+    int from, to; // from < to, indices taken modulo n
+  };
+  std::vector<Run> runs;
+  for (int i = first; i < first + n;) {
+    if (!on(i) || on(i + 1)) {
+      ++i;
+      continue;
+    }
+    int j = i + 1;
+    while (!on(j))
+      ++j;
+    runs.push_back({i, j});
+    i = j;
+  }
+  // A part runs away from the level and back, then along the level to the start of its next run:
+  // the nearest start beyond the run's end along the level (leftward above it, rightward below,
+  // as a clockwise outline runs there) that no other run's end lies before; else a start at the
+  // end itself, where the part touches the level in one point.
+  const double dir = side == 1 ? -1.0 : 1.0;
+  const auto x_of = [&](int i) { return in.x[at(i)]; };
+  const int m = static_cast<int>(runs.size());
+  std::vector<int> next(static_cast<std::size_t>(m), -1);
+  for (int r = 0; r < m; ++r) {
+    const double e = x_of(runs[static_cast<std::size_t>(r)].to);
+    int beyond = -1, same = -1;
+    for (int q = 0; q < m; ++q) {
+      const double d = (x_of(runs[static_cast<std::size_t>(q)].from) - e) * dir;
+      if (d >= kSame &&
+          (beyond < 0 || d < (x_of(runs[static_cast<std::size_t>(beyond)].from) - e) * dir))
+        beyond = q;
+      else if (std::fabs(d) < kSame && same < 0)
+        same = q;
+    }
+    if (beyond >= 0) {
+      const double reach = (x_of(runs[static_cast<std::size_t>(beyond)].from) - e) * dir;
+      for (int q = 0; q < m && beyond >= 0; ++q) {
+        const double d = (x_of(runs[static_cast<std::size_t>(q)].to) - e) * dir;
+        if (q != r && d >= kSame && d <= reach - kSame)
+          beyond = -1;
+      }
+    }
+    next[static_cast<std::size_t>(r)] = beyond >= 0 ? beyond : same;
+  }
+  std::vector<Outline> parts;
+  std::vector<bool> used(static_cast<std::size_t>(m), false);
+  for (int start = 0; start < m; ++start) {
+    if (used[static_cast<std::size_t>(start)])
+      continue;
+    Outline part;
+    int r = start;
+    do {
+      if (r < 0 || used[static_cast<std::size_t>(r)])
+        return {in}; // the runs do not close into parts
+      used[static_cast<std::size_t>(r)] = true;
+      const Run& run = runs[static_cast<std::size_t>(r)];
+      // A vertex a hair off the level stood in for the crossing (clip_outline): the part meets the
+      // level at its foot.
+      const auto foot = [&](int i) {
+        if (std::fabs(in.y[at(i)] - level) >= kOnLine)
+          push(part, in.x[at(i)], level);
+      };
+      foot(run.from);
+      for (int i = run.from; i <= run.to; ++i)
+        push(part, in.x[at(i)], in.y[at(i)]);
+      foot(run.to);
+      r = next[static_cast<std::size_t>(r)];
+    } while (r != start);
+    parts.push_back(std::move(part));
+  }
+  return parts;
+}
+
+std::optional<BlkDvStop> divide_cut(const Outline& clipped, double level, int side,
+                                    BlkDvResult& out, int direction) {
+  std::optional<BlkDvStop> stop = blk_dv(clipped.x, clipped.y, clipped.size(), out, direction);
+  if (!stop && !negative_piece(out))
+    return stop;
+  // An outline that divides, beyond the capacities, stops so.
+  if (stop && stop->capacity && blk_dv_count(clipped.x, clipped.y, clipped.size(), direction))
+    return stop;
+  const std::vector<Outline> parts = cut_parts(clipped, level, side);
+  if (same_parts(parts, clipped))
+    return stop;
+  thread_local BlkDvResult all, one;
+  all.piece_count = all.line_count = 0;
+  for (const Outline& part : parts) {
+    if (std::optional<BlkDvStop> s = blk_dv(part.x, part.y, part.size(), one, direction))
+      return s->capacity ? s : stop;
+    if (negative_piece(one))
+      return stop;
+    if (std::optional<BlkDvStop> over = check_dv_pieces(all.piece_count + one.piece_count))
+      return over;
+    if (std::optional<BlkDvStop> over = check_dv_lines(all.line_count + one.line_count))
+      return over;
+    for (int i = 0; i < one.piece_count; ++i, ++all.piece_count) {
+      const auto a = static_cast<std::size_t>(all.piece_count), o = static_cast<std::size_t>(i);
+      all.cx[a] = one.cx[o], all.cy[a] = one.cy[o], all.w[a] = one.w[o], all.h[a] = one.h[o];
+      all.kind[a] = one.kind[o];
+    }
+    for (int i = 0; i < one.line_count; ++i, ++all.line_count) {
+      const auto a = static_cast<std::size_t>(all.line_count), o = static_cast<std::size_t>(i);
+      all.lx1[a] = one.lx1[o], all.ly1[a] = one.ly1[o], all.lx2[a] = one.lx2[o];
+      all.ly2[a] = one.ly2[o];
+    }
+  }
+  out = all;
+  return std::nullopt;
+}
+
+std::optional<BlkDvCount> count_cut(const Outline& clipped, double level, int side, int direction) {
+  const std::optional<BlkDvCount> whole =
+      blk_dv_count(clipped.x, clipped.y, clipped.size(), direction);
+  if (whole && !whole->fits())
+    return whole;
+  thread_local BlkDvResult r;
+  const std::optional<BlkDvStop> stop = divide_cut(clipped, level, side, r, direction);
+  if (!stop)
+    return BlkDvCount{r.piece_count, r.line_count};
+  if (!stop->capacity)
+    return std::nullopt;
+  // The parts together beyond the capacities.
+  BlkDvCount sum;
+  for (const Outline& part : cut_parts(clipped, level, side)) {
+    const std::optional<BlkDvCount> c = blk_dv_count(part.x, part.y, part.size(), direction);
+    if (!c)
+      return std::nullopt;
+    sum.pieces += c->pieces;
+    sum.lines += c->lines;
+  }
+  return sum;
 }
 
 bool self_weight_cut(double wet, double sat) {
@@ -113,31 +278,21 @@ std::vector<WaterCut> water_cuts(const WaterLevelsView& v, bool self_weight) {
 
 std::optional<DivisionMisfit> division_misfit(const Outline& whole, int direction, bool self_weight,
                                               const std::vector<WaterCut>& cuts) {
-  const auto misfit = [direction](const Outline& part) -> std::optional<BlkDvCount> {
-    if (part.size() == 0)
-      return std::nullopt;
-    const std::optional<BlkDvCount> c = blk_dv_count(part.x, part.y, part.size(), direction);
-    if (c && !c->fits())
-      return c;
-    return std::nullopt;
-  };
   if (!self_weight)
-    if (const std::optional<BlkDvCount> c = misfit(whole))
+    if (const std::optional<BlkDvCount> c = blk_dv_count(whole.x, whole.y, whole.size(), direction);
+        c && !c->fits())
       return DivisionMisfit{std::nullopt, false, false, *c};
   for (const WaterCut& cut : cuts) {
     BlkDvCount sum;
     for (int side : {1, 0}) {
-      if (cut.buoyancy && side == 1)
-        continue;
-      const Outline part =
-          clip_outline(whole, -kWaterCutHalfWidth, cut.level, kWaterCutHalfWidth, cut.level, side);
-      if (const std::optional<BlkDvCount> c = misfit(part))
-        return DivisionMisfit{cut, side == 1, false, *c};
+      const Outline part = part_of_cut(whole, cut, side);
       if (part.size() == 0)
         continue;
-      const std::optional<BlkDvCount> c = blk_dv_count(part.x, part.y, part.size(), direction);
+      const std::optional<BlkDvCount> c = count_cut(part, cut.level, side, direction);
       if (!c)
         break;
+      if (!c->fits())
+        return DivisionMisfit{cut, side == 1, false, *c};
       sum.pieces += c->pieces;
       sum.lines += c->lines;
       if (side == 0 && !cut.buoyancy && !sum.fits())
@@ -145,6 +300,28 @@ std::optional<DivisionMisfit> division_misfit(const Outline& whole, int directio
     }
   }
   return std::nullopt;
+}
+
+std::optional<CutDivisionFault> cut_division_fault(const Outline& whole, int direction,
+                                                   const std::vector<WaterCut>& cuts) {
+  thread_local BlkDvResult r;
+  for (const WaterCut& cut : cuts)
+    for (int side : {1, 0}) {
+      const Outline part = part_of_cut(whole, cut, side);
+      if (part.size() == 0)
+        continue;
+      const std::optional<BlkDvStop> stop = divide_cut(part, cut.level, side, r, direction);
+      if (stop && !stop->capacity)
+        return CutDivisionFault{cut, side == 1, false};
+      if (!stop && negative_piece(r))
+        return CutDivisionFault{cut, side == 1, true};
+    }
+  return std::nullopt;
+}
+
+std::string cut_division_fault_text(const CutDivisionFault& f) {
+  return "外形線" + division_part_text(DivisionMisfit{f.cut, f.above, false, {}}) + " が " +
+         (f.negative ? kNinNegativePiece : kNinNarrow);
 }
 
 std::string division_part_text(const DivisionMisfit& m) {

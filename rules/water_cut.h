@@ -30,6 +30,24 @@ inline constexpr double kWaterCutHalfWidth = 1000.0;
 // line), side 1 above (left of it). Vertices on the line belong to both sides.
 Outline clip_outline(const Outline& outline, double x1, double y1, double x2, double y2, int side);
 
+// What a horizontal cut at `level` leaves on `side`, clip_outline's outline of it, as outlines of
+// their own: clip_outline joins the parts along the level into one outline, which the division
+// cannot always cut into strips (two parts side by side under horizontal cuts, one overhanging
+// another, a sliver where a vertex lies a hair beyond the level). Each part is its outline's
+// run away from the level closed along the level; a part that lies within 0.0001 of the level
+// weighs nothing and is left out. The outline unchanged where it has no run away from the level
+// to close, or where the runs do not close into parts.
+std::vector<Outline> cut_parts(const Outline& clipped, double level, int side);
+
+// The division of what a horizontal cut at `level` leaves on `side`: the established division of
+// clip_outline's one outline, or, where it cannot be made and the cut leaves more than one part,
+// the divisions of the parts (cut_parts) one after another. The stop is the division's (the
+// first part's that cannot be made) or the capacities' over the parts together.
+[[nodiscard]] std::optional<BlkDvStop> divide_cut(const Outline& clipped, double level, int side,
+                                                  BlkDvResult& out, int direction);
+// Its counts, for the check before a run; none where the division cannot be made.
+std::optional<BlkDvCount> count_cut(const Outline& clipped, double level, int side, int direction);
+
 // The self weight cuts a polygon or rectangle at the residual water level where its wet and
 // saturated unit weights differ.
 bool self_weight_cut(double wet, double sat);
@@ -76,6 +94,21 @@ struct DivisionMisfit {
 };
 std::optional<DivisionMisfit> division_misfit(const Outline& whole, int direction, bool self_weight,
                                               const std::vector<WaterCut>& cuts);
+// block_vertices at the water levels: the first part a cut gives whose division cannot be made or
+// leaves a piece of negative size (a vertex a hair from the level or from another beside the
+// cut), which the weight refuses though the whole outline divides. None where every part divides
+// soundly; parts beyond the capacities are division_misfit's.
+struct CutDivisionFault {
+  WaterCut cut;
+  bool above = false;    // the part above the cut, else the one below
+  bool negative = false; // a piece of negative size, else no division at all
+};
+std::optional<CutDivisionFault> cut_division_fault(const Outline& whole, int direction,
+                                                   const std::vector<WaterCut>& cuts);
+// The fault as both programs name it after the block (UTF-8): "外形線（残留水位 1.5 で切った下の
+// 部分） が 分割すると負の寸法の図形ができます".
+std::string cut_division_fault_text(const CutDivisionFault& f);
+
 // The part in words, for both programs' messages (UTF-8): "" for the whole outline, else
 // "（残留水位 1.5 で切った上の部分）", the buoyancy's "（浮力の水位 1.5 で切った下の部分）", the
 // sum "（残留水位 1.5 で切った上と下の部分の合計）", with the trial's step

@@ -23,6 +23,7 @@ set(qlv_entry_costs
     "^Shards/CalculationWalk\\." 30
     "^TypedDecimals$" 33
     "^InputRelations$" 33
+    "^EveryKind/BlockMemberSweep\\." 20
     "^LevelStacks$" 30
     "^BlockDialogRules$" 29
     "^Samples/SampleWindows\\.InputPagesInEveryState/" 27

@@ -44,7 +44,7 @@ LbkSizes lbk_sizes_of(const blk_rec& b) {
 }
 
 std::vector<NinFault> nin_faults_of(const blk_rec& b) {
-  return nin_outline_faults(b.kind, b.nin_vtx_cnt, b.nin_vtx_x, b.nin_vtx_y);
+  return nin_outline_faults(b.kind, b.nin_vtx_cnt, b.nin_vtx_x, b.nin_vtx_y, g.blk_div_dir);
 }
 
 std::optional<std::string> member_fault_text(int slot) {

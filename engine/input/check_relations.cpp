@@ -1173,8 +1173,9 @@ ItemPlace lbk_place(int slot, const LbkFault::Ref& r) {
   return std::nullopt;
 }
 
-// Polygons and rectangles in any slot: the outline the weight divides.
-[[nodiscard]] Finding check_block_vertices() {
+// Polygons and rectangles in any slot: the outline the weight divides; a polygon related to a
+// study point, the parts the water levels cut it into too.
+[[nodiscard]] Finding check_block_vertices(const std::vector<BlockOutline>& blocks) {
   for (int slot = 0; slot < kBlkMax; ++slot) {
     const std::vector<NinFault> faults = nin_faults_of(g.blk_tbl[slot]);
     if (faults.empty())
@@ -1182,6 +1183,21 @@ ItemPlace lbk_place(int slot, const LbkFault::Ref& r) {
     // Named at the vertex count, which the outline is read by.
     return member_stop(rel::block_vertices, slot, {notes.nin_vtx_line[slot], 1}, faults.front(),
                        false);
+  }
+  for (int slot = 0; slot < kBlkMax; ++slot) {
+    const blk_rec& b = g.blk_tbl[slot];
+    if (!outline_division_judged(b.kind, is_related_block(slot)))
+      continue;
+    const BlockOutline o = block_outline(slot);
+    if (outline_crosses_itself(o) || outline_counter_clockwise(o))
+      continue;
+    const bool self_weight = self_weight_cut(b.nin_gamma[0], b.nin_gamma[2]);
+    if (const std::optional<CutDivisionFault> f = cut_division_fault(
+            {o.x, o.y}, g.blk_div_dir, water_cuts(water_levels(blocks), self_weight)))
+      return found(rel::block_vertices, plat::fmt("%sの%s（%s）。\n%s", block_at(slot).c_str(),
+                                                  cut_division_fault_text(*f).c_str(),
+                                                  g.blk_div_dir == 1 ? "横切り" : "縦切り",
+                                                  rel::block_vertices.because));
   }
   return std::nullopt;
 }
@@ -1286,7 +1302,7 @@ std::optional<RelationFinding> find_input_relations() {
       check_lbk_sections,
       check_lbk_heights,
       check_lbk_members,
-      check_block_vertices,
+      [&] { return check_block_vertices(blocks); },
       check_outline_crossings,
       check_outline_windings,
       [&] { return check_block_divisions(blocks); },

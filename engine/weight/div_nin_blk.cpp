@@ -88,8 +88,9 @@ void div_nin_blk(int blk, blk_pc_set& set, double x1, double y1, double x2, doub
   const std::string block =
       plat::fmt("ブロック%c（%s の %d 行目から）", 'A' + std::clamp(g.blk_no[blk], 0, kBlkMax - 1),
                 kBlkLabel, noted_relations().blk_line[blk]);
-  // part_of: the part cut at the level, named with the block where its division stops.
-  auto divide = [&](const Outline& part, double gamma, const char* part_of) {
+  // part_of: the part cut at the level on side (0 below, 1 above; -1 the whole outline), named
+  // with the block where its division stops.
+  auto divide = [&](const Outline& part, double gamma, int side, const char* part_of) {
     if (part.size() == 0)
       return;
     BlkDvResult dv;
@@ -99,7 +100,8 @@ void div_nin_blk(int blk, blk_pc_set& set, double x1, double y1, double x2, doub
                                  buoyancy == kPcBuoyancy ? "浮力の水位" : "残留水位", y1, part_of)
                      : std::string()));
     if (const std::optional<BlkDvStop> stop =
-            blk_dv(part.x, part.y, part.size(), dv, g.blk_div_dir))
+            side < 0 || !horizontal_cut ? blk_dv(part.x, part.y, part.size(), dv, g.blk_div_dir)
+                                        : divide_cut(part, y1, side, dv, g.blk_div_dir))
       fatal(stop->text, stop->caption);
     // The parts above and below the level are members of the block's one piece.
     if (pc.mem_cnt > 0) {
@@ -122,12 +124,13 @@ void div_nin_blk(int blk, blk_pc_set& set, double x1, double y1, double x2, doub
   };
 
   if (buoyancy == kPcBuoyancy) {
-    divide(clip_outline(whole, x1, y1, x2, y2, 0), nin_gamma_sat(r) - nin_gamma_sub(r), "下の部分");
+    divide(clip_outline(whole, x1, y1, x2, y2, 0), nin_gamma_sat(r) - nin_gamma_sub(r), 0,
+           "下の部分");
   } else if (self_weight_cut(nin_gamma_wet(r), nin_gamma_sat(r))) {
-    divide(clip_outline(whole, x1, y1, x2, y2, 1), nin_gamma_wet(r), "上の部分");
-    divide(clip_outline(whole, x1, y1, x2, y2, 0), nin_gamma_sat(r), "下の部分");
+    divide(clip_outline(whole, x1, y1, x2, y2, 1), nin_gamma_wet(r), 1, "上の部分");
+    divide(clip_outline(whole, x1, y1, x2, y2, 0), nin_gamma_sat(r), 0, "下の部分");
   } else {
-    divide(whole, nin_gamma_wet(r), "");
+    divide(whole, nin_gamma_wet(r), -1, "");
   }
 
   pc.blk = blk;

@@ -208,10 +208,16 @@ bool StoreNinForm(NinForm& f, Project& prj, UserMessages& msg) {
     outline.x.push_back(v.x);
     outline.y.push_back(v.y);
   }
-  // One or two rows, or rows on one line, enclose no area: the block would weigh nothing.
-  if (!eng::nin_outline_faults(kKindPolygon, n, outline.x, outline.y).empty()) {
-    msg.Warning("座標データに誤りがあります。\r\n頂点を3点以上、一直線上に並ばないように入力して"
-                "下さい。");
+  // One or two rows, or rows on one line, enclose no area: the block would weigh nothing. An
+  // outline the weight cannot divide is named.
+  if (const std::vector<eng::NinFault> faults =
+          eng::nin_outline_faults(kKindPolygon, n, outline.x, outline.y, prj.BlkDivDir);
+      !faults.empty()) {
+    const eng::NinFault& f = faults.front();
+    const bool area = f.on.front().item == eng::NinItem::count || f.rule == eng::kNinNoArea;
+    msg.Warning(area ? "座標データに誤りがあります。\r\n頂点を3点以上、一直線上に並ばないように"
+                       "入力して下さい。"
+                     : "座標データに誤りがあります。\r\n" + f.what + " が " + f.rule + "。");
     return false;
   }
   if (eng::outline_crosses_itself(outline)) {

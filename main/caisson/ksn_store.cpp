@@ -332,9 +332,8 @@ bool ConfirmKsnForm(KsnForm& f, Project& prj, UserMessages& msg) {
     msg.Warning("入力に誤りがあります。(底版厚さ)");
     return false;
   }
-  // The marker admits a caisson of height 0; the check before a run judges its footing.
-  const bool no_height = lifted && !(Val(f.txt_KS2[6]) > 0);
-  if (!no_height && !CheckFootingHeight(f)) {
+  // A caisson of height 0, which the marker admits, has no body for a footing to stand beside.
+  if (!CheckFootingHeight(f)) {
     msg.Warning(
         "入力に誤りがあります。(フーチング 高さ)\r\n\r\nフーチングの高さとハンチの合計がブロックの"
         "高さ以上です。");

@@ -222,9 +222,27 @@ Lines BlockFinders::BlockVertices() const {
     const BlkRec& b = prj_.BlkDat[slot];
     if (b.Kind != kKindPolygon && b.Kind != kKindRect)
       continue;
-    for (const eng::NinFault& f :
-         eng::nin_outline_faults(b.Kind, b.NinVtxCnt, b.NinVtxX, b.NinVtxY))
-      lines.push_back({"   " + BlockName(prj_, slot) + "   " + f.what + " が " + f.rule, Ons(b)});
+    const std::vector<eng::NinFault> faults =
+        eng::nin_outline_faults(b.Kind, b.NinVtxCnt, b.NinVtxX, b.NinVtxY, prj_.BlkDivDir);
+    for (const eng::NinFault& f : faults) {
+      // The division's faults come of its direction too.
+      const bool divided = f.on.front().item == eng::NinItem::vertex && f.rule != eng::kNinNoArea;
+      lines.push_back({"   " + BlockName(prj_, slot) + "   " + f.what + " が " + f.rule,
+                       divided ? Ons(b, prj_.BlkDivDir) : Ons(b)});
+    }
+    // The parts the water levels cut it into, where the outline itself divides; one that crosses
+    // itself or runs the other way round is those rows'.
+    if (!faults.empty() || !eng::outline_division_judged(b.Kind, Related(prj_, slot)))
+      continue;
+    const eng::BlockOutline o = OutlineOf(prj_, slot);
+    if (eng::outline_crosses_itself(o) || eng::outline_counter_clockwise(o))
+      continue;
+    const bool self_weight = eng::self_weight_cut(b.NinGamma[0], b.NinGamma[2]);
+    if (const std::optional<eng::CutDivisionFault> f = eng::cut_division_fault(
+            {o.x, o.y}, prj_.BlkDivDir, eng::water_cuts(WaterLevels(), self_weight)))
+      lines.push_back({"   " + BlockName(prj_, slot) + "   " + eng::cut_division_fault_text(*f),
+                       Ons(b, prj_.BlkDivDir, prj_.CaseSw, prj_.CaseTide, prj_.CaseRwl, prj_.PsfRwl,
+                           prj_.TideTrialSw, prj_.TideTrialPitch)});
   }
   return lines;
 }
@@ -238,6 +256,19 @@ Lines BlockFinders::KsnFootings() const {
                            " ,   ﾊﾝﾁ = " + F3(b.KsnFootHaunch) + " ,   高さ = " + F3(b.KsnH),
                        Ons(b.KsnFootH, b.KsnFootHaunch, b.KsnH)});
   });
+  return lines;
+}
+
+// A caisson or cellular block of no height (below it the member rules stop) that the weight
+// takes.
+Lines BlockFinders::KsnNoHeights() const {
+  Lines lines;
+  for (int slot = 0; slot < kBlkMax; ++slot) {
+    const BlkRec& b = prj_.BlkDat[slot];
+    if ((b.Kind == kKindCaisson || b.Kind == kKindCellular) && Related(prj_, slot) &&
+        !eng::ksn_has_height(b.KsnH) && b.KsnH > -eng::kMemberSizeNoise)
+      lines.push_back({"  " + BlockName(prj_, slot) + "   高さ = " + F3(b.KsnH), Ons(b.KsnH)});
+  }
   return lines;
 }
 
@@ -533,21 +564,28 @@ Lines BlockFinders::ShbLayerTables() const {
 }
 
 // Polygons and rectangles give both lengths; a caisson or cellular block weighs its length and
-// takes it per metre where 0 is typed.
+// takes it per metre where 0 is typed; a layered wave-absorbing block weighs a piece of its
+// shape's length and takes it per its own L (the dialog copies the shape's).
 Lines BlockFinders::BlockLengthOverlaps() const {
   Lines lines;
   for (int slot = 0; slot < kBlkMax; ++slot) {
     const BlkRec& b = prj_.BlkDat[slot];
     std::optional<std::pair<double, double>> len;
-    if (b.Kind == kKindPolygon || b.Kind == kKindRect)
+    std::vector<Span> on;
+    if (b.Kind == kKindPolygon || b.Kind == kKindRect) {
       len = std::pair{b.NinWLen, b.NinMLen};
-    else if (b.Kind == kKindCaisson || b.Kind == kKindCellular)
+      on = Ons(b.NinWLen, b.NinMLen);
+    } else if (b.Kind == kKindCaisson || b.Kind == kKindCellular) {
       len = std::pair{b.KsnL, eng::ksn_per_metre_length(b.KsnL, b.KsnMLen)};
+      on = Ons(b.KsnL, b.KsnMLen);
+    } else if (const auto row = eng::shape_row(b.Kind, b.ShbIdx, prj_.ShbCnt, kShbMax)) {
+      len = std::pair{prj_.ShbDat[*row].L, b.ShbL};
+      on = Ons(b.ShbL, prj_.ShbDat[*row].L);
+    }
     if (len && !eng::weight_length_within(len->first, len->second))
       lines.push_back({"   " + BlockName(prj_, slot) + "   重量計算用延長 = " + F3(len->first) +
                            " ,   m換算用延長 = " + F3(len->second),
-                       b.Kind == kKindPolygon || b.Kind == kKindRect ? Ons(b.NinWLen, b.NinMLen)
-                                                                     : Ons(b.KsnL, b.KsnMLen)});
+                       on});
   }
   return lines;
 }

@@ -214,6 +214,7 @@ private:
         {&eng::rel::pull_out_row_above_crown, By<&LevelFinders::PullOutAboveCrown>},
         {&eng::rel::ksn_member_size, By<&BlockFinders::KsnMemberSizes>},
         {&eng::rel::ksn_footing_height, By<&BlockFinders::KsnFootings>},
+        {&eng::rel::ksn_no_height, By<&BlockFinders::KsnNoHeights>},
         {&eng::rel::ksn_fill_depth, By<&BlockFinders::KsnFillDepths>},
         {&eng::rel::ksn_chamber_width, By<&BlockFinders::KsnChamberWidths>},
         {&eng::rel::ksn_chamber_length, By<&BlockFinders::KsnChamberLengths>},

@@ -139,6 +139,7 @@ public:
   Lines BlockOverlap() const;
   Lines KsnMemberSizes() const;
   Lines KsnFootings() const;
+  Lines KsnNoHeights() const;
   Lines KsnFillDepths() const;
   Lines LbkFillDepths() const;
   Lines LbkInclinedSections() const;

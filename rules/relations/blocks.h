@@ -83,6 +83,16 @@ inline constexpr Relation ksn_footing_height{
     dom::kKsnSizePage,
     "次のブロックのフーチングの高さ（ハンチを含む）がブロックの高さ以上です。",
     "フーチングの重量が計算されません。寸法を確認して下さい。"};
+// The caisson dialog takes a caisson of height 0 where the marker file admits zero sizes.
+inline constexpr Relation ksn_no_height{
+    "ksn_no_height",
+    "caisson or cellular block related to a study point: a height above 0 (ksn_has_height; one of "
+    "no height, which the caisson dialog takes where the marker file admits zero sizes, weighs "
+    "nothing)",
+    Judgement::question,
+    dom::kKsnSizePage,
+    "次のブロックの高さが0です。",
+    "高さ0のブロックは重量0として計算され、検討点の重量に加わりません。"};
 inline constexpr Relation ksn_fill_depth{
     "ksn_fill_depth",
     "caisson or cellular fill: the layers of a chamber, stacked from its top, reach its floor (the "
@@ -125,12 +135,16 @@ inline constexpr Relation lbk_member_size{
 inline constexpr Relation block_vertices{
     "block_vertices",
     "polygon or rectangular block: an outline the weight divides (a polygon's count of vertices "
-    "three or more, each of them set; an outline that encloses an area)",
+    "three or more, each of them set; an outline that encloses an area and divides, in the "
+    "division direction of the conditions, into pieces of no negative size, and so do the parts "
+    "the water levels cut a polygon related to a study point into)",
     Judgement::stop,
     "壁体構成：ブロック形状",
-    "次のブロックの外形線の頂点が足りないか、一直線上に並んでいます。",
+    "次のブロックの外形線の頂点が足りないか、一直線上に並ぶか、外形線が分割できません。",
     "頂点が3点未満か一直線上に並ぶ外形線は重量0、未設定の頂点（9999）はその座標の頂点として計算さ"
-    "れます。ブロックの形状で3点以上の頂点を入力して下さい。"};
+    "れ、分割できない外形線は重量が求まりません。ブロックの形状で3点以上の頂点を入力し、分割できな"
+    "い外形線は設計条件の[ブロック分割]の縦切り・横切りを切り替えるか、ブロックを複数に分けて入力し"
+    "て下さい。"};
 inline constexpr Relation lbk_inclined_section{
     "lbk_inclined_section",
     "L-shaped block with an inclined front wall: dimensions that build its section (the front "
@@ -220,8 +234,9 @@ inline constexpr Relation shb_layer_dv{
 // blocks; a shorter one is blocks spaced along the wall.
 inline constexpr Relation block_length_overlap{
     "block_length_overlap",
-    "polygon, rectangle, caisson or cellular block: its length for the weight (a caisson's length) "
-    "not above its length for the per-metre conversion",
+    "polygon, rectangle, caisson, cellular or layered wave-absorbing block: its length for the "
+    "weight (a caisson's length, a layered block's shape's L) not above its length for the "
+    "per-metre conversion (a layered block's own L)",
     Judgement::question,
     dom::kBlockPage,
     "次のブロックの重量計算用延長がm換算用延長より長く設定されています。",

@@ -199,7 +199,12 @@ const Breaches kBlockDialogRuleBreaches = {
          p.BlkDat[0].NinWLen = 1.2;
          p.BlkDat[0].NinMLen = 1.1;
        },
-       "   ブロックA   重量計算用延長 = 1.200 ,   m換算用延長 = 1.100", ""}}},
+       "   ブロックA   重量計算用延長 = 1.200 ,   m換算用延長 = 1.100", ""},
+      // The coverage sample's layered block B, pieces of its shape's 2.0 set every 0.2 m: ten
+      // times the weight its 2.5 x 2.0 section holds.
+      {"layered block B of a 2.0 shape along 0.2", "coverage",
+       [](Project& p) { p.BlkDat[1].ShbL = 0.2; },
+       "   ブロックB   重量計算用延長 = 2.000 ,   m換算用延長 = 0.200", ""}}},
     // The coverage sample computes the anchor, the passive resistance at Sec.2 and the fill's
     // pull-out, each dividing by the overturning factor.
     {"safety_factor_side",
@@ -316,6 +321,11 @@ TEST(BlockDialogRules, SoundNeighboursPass) {
       // Blocks 2 long set every 5 m along the wall.
       {"polygon C weighed over 2, converted per 5", eng::rel::block_length_overlap, "block_wall",
        [](Project& p) { PolygonCLengths(p, 2.0, 5.0); }},
+      // Pieces of 2.0 set every 2.0 and every 5.0 m.
+      {"layered block B along its shape's 2.0", eng::rel::block_length_overlap, "coverage",
+       [](Project&) {}},
+      {"layered block B spaced along 5.0", eng::rel::block_length_overlap, "coverage",
+       [](Project& p) { p.BlkDat[1].ShbL = 5.0; }},
       {"road standard, overturning 1.2 / 1.1", eng::rel::safety_factor_side, "coverage",
        [](Project& p) { RoadStandardTurn(p, 1.2, 1.1); }},
       // The wall's own overturning is judged by the resultant: no check divides by the factor.

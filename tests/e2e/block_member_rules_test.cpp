@@ -10,13 +10,16 @@
 // counterforts of 0.35, Sh 0.2, Sa 0.1. Block C of the block wall is a 2.4 x 2.5 rectangle.
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <optional>
 #include <string>
 #include <utility>
 #include <vector>
 
 #include "main/check/input_check.h"
+#include "main/project/block_outline.h"
 #include "main/project/project.h"
+#include "main/section/block_label.h"
 #include "platform/messages.h"
 #include "rules/block_members.h"
 #include "rules/capacities.h"
@@ -41,6 +44,42 @@ void Band(Project& p, double h, double top, double haunch, double side, double p
   qlv::BlkRec& b = p.BlkDat[0];
   b.KsnHachiOn = 1;
   b.KsnHachi = {h, top, haunch, side, part};
+}
+
+// A copy of the caisson sample's caisson A as block C (slot 2), related to point a, h high on a
+// slab of h / 2 with its sand over the lid, no footing, its 12 m width standing on the crown B
+// (0 to 12 at 3.0): of height 0, no slab and no fill, as the dialog stores it where the marker file
+// admits zero sizes.
+void CaissonOnCrown(Project& p, double h) {
+  p.BlkDat[2] = p.BlkDat[0];
+  qlv::BlkRec& b = p.BlkDat[2];
+  b.KsnFooting = qlv::Footing::none;
+  b.KsnFootH = b.KsnFootL = b.KsnFootHaunch = 0.0;
+  b.KsnX = 0.0, b.KsnY = 3.0;
+  b.KsnH = h, b.KsnBottom = h / 2, b.KsnInnerH = h - b.KsnBottom;
+  b.KsnLyrCnt = h > 0 ? 1 : 0;
+  for (int k = 0; k < 8; ++k)
+    b.KsnLyrT[0][k] = b.KsnInnerH;
+  p.BlkNo[2] = 2;
+  ++p.BlkCnt;
+  qlv::CalcBlkOutline(p, 2);
+  qlv::CalcBlkLabelPoint(p, 2);
+  p.KntDat[0].RelBlk[2] = 1;
+}
+
+// Block C of the block wall as a diamond from (0.5, 0) to (0.5, 2.5), 1 wide at 1.5, with a step
+// of `step` at its foot, as a file may hold one; weighed wet (22.6) above the water and saturated
+// (23.6) below it and divided by horizontal cuts, so that the self weight cuts it at the residual
+// water levels 0.5 (L.W.L.) and 1.5 (H.W.L.).
+void DiamondC(Project& p, double step) {
+  std::vector<std::pair<double, double>> corners = {
+      {0, 1.5}, {0.5, 2.5}, {1, 2}, {1, 1.5}, {0.5, 0}};
+  if (step > 0)
+    corners.insert(corners.end(), {{-step, 2 * step}, {-step, 0}});
+  PolygonC(p, corners);
+  p.BlkDat[2].NinGamma[0] = 22.6;
+  p.BlkDat[2].NinGamma[2] = 23.6;
+  p.BlkDivDir = 1;
 }
 
 // The coverage sample's cap C (slot 2) with its first n vertices kept, the rest unset as the
@@ -70,6 +109,11 @@ const Breaches kBlockMemberBreaches = {
        [](Project& p) { p.BlkDat[0].KsnFootHaunch = 11.0; },
        "  ブロックA   ﾌｰﾁﾝｸﾞ 長さ − ﾌｰﾁﾝｸﾞ ﾊﾝﾁ = -10.000 が 0 未満です",
        "(VNQBLK.CAL) の 16 行目 2 番目のブロックAのﾌｰﾁﾝｸﾞ 長さ − ﾌｰﾁﾝｸﾞ ﾊﾝﾁ -10 が 0 未満です。"},
+      // The bottom haunch 1.7 runs under vertical haunches of 0.2: the weight takes one size.
+      {"caisson bottom haunch 1.7 beside haunches of 0.2", "caisson",
+       [](Project& p) { p.BlkDat[0].KsnHaunchB = 1.7; },
+       "  ブロックA   底版ハンチ − ﾊﾝﾁ 幅 = 1.500 が 0 ではありません",
+       "(VNQBLK.CAL) の 18 行目 2 番目のブロックAの底版ハンチ − ﾊﾝﾁ 幅 1.5 が 0 ではありません。"},
       {"caisson bottom haunch 2 in chambers 3.4 along", "caisson",
        [](Project& p) { p.BlkDat[0].KsnHaunchB = 2.0; },
        "  ブロックA   縦断室1 − 2 × 底版ハンチ = -0.600 が 0 未満です",
@@ -119,6 +163,10 @@ const Breaches kBlockMemberBreaches = {
        "  ブロックA   縦断方向 長さ（m換算用延長） = 0.000 が 0.0001 未満です",
        "(VNQBLK.CAL) の 17 行目 1 番目のブロックAの縦断方向 長さ（m換算用延長） 0 が 0.0001 未満で"
        "す。"}}},
+    // Weighs nothing: asked, the run computes it so.
+    {"ksn_no_height",
+     {{"caisson C of height 0 on the crown", "caisson", [](Project& p) { CaissonOnCrown(p, 0.0); },
+       "  ブロックC   高さ = 0.000", ""}}},
     {"lbk_member_size",
      {{"footing haunch Sa 10 on a footing La 0.5", "l_block",
        [](Project& p) { p.BlkDat[0].LbkDimS[1] = 10.0; },
@@ -156,7 +204,15 @@ const Breaches kBlockMemberBreaches = {
          PolygonC(p, {{0, 0}, {0, 1.0}, {0, 2.5}});
        },
        "   ブロックC   外形線 が 面積を持ちません（頂点が一直線上にあります）",
-       "番目のブロックCの外形線 が 面積を持ちません（頂点が一直線上にあります）。"}}},
+       "番目のブロックCの外形線 が 面積を持ちません（頂点が一直線上にあります）。"},
+      // The whole outline divides; the part the residual water level leaves below it, cut
+      // beside a step of 0.04 mm at its foot, divides into a piece of negative size.
+      {"block C with a step of 0.04 mm at its foot cut at R.W.L. 0.5", "block_wall",
+       [](Project& p) { DiamondC(p, 0.00004); },
+       "   ブロックC   外形線（残留水位 0.5 で切った下の部分） が "
+       "分割すると負の寸法の図形ができます",
+       "の外形線（残留水位 0.5 で切った下の部分） が "
+       "分割すると負の寸法の図形ができます（横切り）。"}}},
 };
 
 namespace {
@@ -175,8 +231,8 @@ const Neighbour kNeighbours[] = {
      "coverage", [](Project& p) { Cell(p).KsnHaunch = 0.975; }},
     {"caisson footing haunch 1.0 on a footing of 1.0", eng::rel::ksn_member_size, "caisson",
      [](Project& p) { p.BlkDat[0].KsnFootHaunch = 1.0; }},
-    {"caisson bottom haunch 1.7 in chambers 3.4 along", eng::rel::ksn_member_size, "caisson",
-     [](Project& p) { p.BlkDat[0].KsnHaunchB = 1.7; }},
+    {"caisson haunches 1.7 in chambers 3.4 along", eng::rel::ksn_member_size, "caisson",
+     [](Project& p) { p.BlkDat[0].KsnHaunch = p.BlkDat[0].KsnHaunchB = 1.7; }},
     {"caisson top band leaving 0 of its first chamber along", eng::rel::ksn_member_size, "caisson",
      [](Project& p) { Band(p, 1.0, 0.5, 0.3, 1.6, 1.4); }},
     {"caisson top band down to its bottom haunch", eng::rel::ksn_member_size, "caisson",
@@ -186,12 +242,16 @@ const Neighbour kNeighbours[] = {
        Cell(p).KsnSlit[0].Width[0] = 1.95;
        Cell(p).KsnSlit[0].Height = 5.0;
      }},
+    {"caisson C 1.0 high on the crown", eng::rel::ksn_no_height, "caisson",
+     [](Project& p) { CaissonOnCrown(p, 1.0); }},
     {"footing haunch Sa 0.5 on a footing La 0.5", eng::rel::lbk_member_size, "l_block",
      [](Project& p) { p.BlkDat[0].LbkDimS[1] = 0.5; }},
     {"counterfort face Hf 4.5 up to the top", eng::rel::lbk_member_size, "l_block",
      [](Project& p) { p.BlkDat[0].LbkDimH[2] = 4.5; }},
     {"cap C of its first three vertices", eng::rel::block_vertices, "coverage",
      [](Project& p) { CapVertices(p, 3); }},
+    {"block C without the step at its foot cut at R.W.L. 0.5", eng::rel::block_vertices,
+     "block_wall", [](Project& p) { DiamondC(p, 0.0); }},
 };
 
 TEST(BlockMemberRules, SoundNeighboursPassAndCompute) {
@@ -213,16 +273,12 @@ TEST(BlockMemberRules, QlvcalStopsOnEachBreachNamingTheMember) {
     }
 }
 
-// An edge 0.1 micrometre off the vertical, from a file, is the vertical edge the engine divides:
-// no stop of the check, and QLVCAL computes the block as it computes the vertical one.
-TEST(BlockMemberRules, ANearlyVerticalEdgeComputesAsTheVerticalOne) {
-  const std::vector<std::pair<double, double>> vertical = {{0, 0}, {0, 2.5}, {2.4, 2.5}, {2.4, 0}},
-                                               nearly = {
-                                                   {0, 0}, {0, 2.5}, {2.4, 2.5}, {2.4000001, 0}};
+// The project of `sample` changed by each of `changes` passes the check before a run, and the
+// runs write the same weights and results.
+void ExpectTheSameRuns(const char* sample, const std::function<void(Project&)> (&changes)[2]) {
   std::optional<qlv_test::OutputSet> outputs[2];
   for (int i = 0; i < 2; ++i) {
-    qlv_test::ChangedSample s = qlv_test::build_changed_sample(
-        "block_wall", [&](Project& p) { PolygonC(p, i ? nearly : vertical); });
+    qlv_test::ChangedSample s = qlv_test::build_changed_sample(sample, changes[i]);
     ASSERT_NE(s.project, nullptr);
     qlv::MessageRecorder msg;
     EXPECT_EQ(qlv::CheckInputData(*s.project, msg), 0);
@@ -233,7 +289,7 @@ TEST(BlockMemberRules, ANearlyVerticalEdgeComputesAsTheVerticalOne) {
     outputs[i] = runs.run();
     ASSERT_TRUE(outputs[i]);
   }
-  // The weights and every result; the input conditions print the vertex as typed.
+  // The weights and every result; the input conditions print the values as typed.
   for (const char* file : {"program/08JIJYU.PDT", "program/14SHOUSA.PDT", "program/VNQRES.DAT"}) {
     SCOPED_TRACE(file);
     ASSERT_TRUE(outputs[0]->count(file));
@@ -241,9 +297,30 @@ TEST(BlockMemberRules, ANearlyVerticalEdgeComputesAsTheVerticalOne) {
   }
 }
 
+// An edge 0.1 micrometre off the vertical, from a file, is the vertical edge the engine divides:
+// no stop of the check, and QLVCAL computes the block as it computes the vertical one.
+TEST(BlockMemberRules, ANearlyVerticalEdgeComputesAsTheVerticalOne) {
+  ExpectTheSameRuns("block_wall", {[](Project& p) {
+                                     PolygonC(p, {{0, 0}, {0, 2.5}, {2.4, 2.5}, {2.4, 0}});
+                                   },
+                                   [](Project& p) {
+                                     PolygonC(p, {{0, 0}, {0, 2.5}, {2.4, 2.5}, {2.4000001, 0}});
+                                   }});
+}
+
+// A caisson's per-metre length of 0 stands for its length: the caisson sample's caisson, 15 long
+// and converted per 15, computes the same with 0, and the check before a run passes it.
+TEST(BlockMemberRules, APerMetreLengthOf0TakesTheCaissonsLength) {
+  ExpectTheSameRuns("caisson", {[](Project& p) { p.BlkDat[0].KsnMLen = 15.0; },
+                                [](Project& p) {
+                                  EXPECT_DOUBLE_EQ(p.BlkDat[0].KsnL, 15.0);
+                                  p.BlkDat[0].KsnMLen = 0.0;
+                                }});
+}
+
 // A length the weight divides by, at its least of 0.0001 and just below: the check before a run
-// stops on the value below naming its box, as the engine's reader stops on it; the value at the
-// bound passes both. A polygon weighed and converted over 0.0001 weighs as over 1 m.
+// stops on the value below naming its block and box, as the engine's reader stops on it; the
+// value at the bound passes both. A polygon weighed and converted over 0.0001 weighs as over 1 m.
 TEST(BlockMemberRules, ALengthTheWeightDividesByIsHeldToTheEnginesLeast) {
   struct Case {
     const char* what;
@@ -261,6 +338,9 @@ TEST(BlockMemberRules, ALengthTheWeightDividesByIsHeldToTheEnginesLeast) {
        [](Project& p, double v) { p.BlkDat[0].NinWLen = v; }, "縦断方向延長"},
       {"layered block B along the wall", "coverage",
        [](Project& p, double v) { p.BlkDat[1].ShbL = v; }, "寸法 B・H・L L"},
+      // 0 stands for the caisson's length; any other value divides as it stands.
+      {"caisson A per metre", "caisson", [](Project& p, double v) { p.BlkDat[0].KsnMLen = v; },
+       "ブロックA m換算延長"},
   };
   for (const Case& c : cases)
     for (double v : {0.0001, 0.00009}) {

@@ -577,7 +577,8 @@ public:
       if (k == 2 || k == 3) {
         const int lyr = places.value(F::ksn_lyr_cnt, {slot});
         put_run(F::gamma, slot, 2, gamma);
-        put(F::ksn_m_len, {slot}, named(kNonNegative, "m換算延長"));
+        // 0 takes the caisson's length.
+        put(F::ksn_m_len, {slot}, named(Expected{Domain::zero_or_at_least, 0.0001}, "m換算延長"));
         put_run(F::ksn_cell_x, slot, 8, member);
         put_run(F::ksn_cell_y, slot, 8, member);
         // saturated and submerged; the wet weight only where a cellular block weighs it

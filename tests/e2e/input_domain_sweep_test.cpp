@@ -286,7 +286,7 @@ std::string describe(const std::map<std::string, std::string>& files, const eng:
 
 // A domain as the sweep compares it; printed with its kind's number in the order of eng::Domain
 // (0 finite, 1 positive, 2 non_negative, 3 open_range, 4 closed_open, 5 open_closed,
-// 6 closed_range, 7 whole_number, 8 at_least).
+// 6 closed_range, 7 whole_number, 8 at_least, 9 zero_or_at_least).
 struct DomainKey {
   bool none = false; // an item read without a row
   eng::Domain kind = eng::Domain::finite;

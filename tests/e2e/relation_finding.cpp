@@ -114,7 +114,27 @@ std::optional<OutputSet> InProcessRuns::run(const std::string& file, const std::
                                             const std::set<std::string>& skipped) {
   if (!file.empty())
     write_text(program_.path() / file, text);
+  std::optional<OutputSet> out = Take(skipped, false);
+  if (!file.empty())
+    write_text(program_.path() / file, inputs_.at(file));
+  return out;
+}
+
+std::optional<OutputSet> InProcessRuns::run_of(ChangedSample& s, bool judged) {
+  qlv::MessageRecorder msg;
   std::optional<OutputSet> out;
+  if (s.project && write_run_inputs(s, program_.path(), data_.path(), msg))
+    out = Take({}, judged);
+  else
+    stop_ = "the calculation-input files were not written";
+  for (const auto& [name, text] : inputs_)
+    write_text(program_.path() / name, text);
+  return out;
+}
+
+std::optional<OutputSet> InProcessRuns::Take(const std::set<std::string>& skipped, bool judged) {
+  std::optional<OutputSet> out;
+  stop_.clear();
   {
     ScopedCwd cwd(program_.path());
     InProcessEngine engine;
@@ -125,7 +145,7 @@ std::optional<OutputSet> InProcessRuns::run(const std::string& file, const std::
       return t;
     });
     eng::set_step_recorder([&](const char* step) {
-      return std::strcmp(step, "check_input_relations") == 0 || skipped.count(step)
+      return (!judged && std::strcmp(step, "check_input_relations") == 0) || skipped.count(step)
                  ? eng::StepAction::Skip
                  : eng::StepAction::Take;
     });
@@ -136,11 +156,11 @@ std::optional<OutputSet> InProcessRuns::run(const std::string& file, const std::
         messages += "<" + m.caption + "> " + m.text + "\n";
       out = OutputSet{{"messages", messages}};
     } catch (const eng::EngineExit&) {
+      const auto& m = engine.seams.ui.messages;
+      stop_ = m.empty() ? "the run ended" : m.back().text;
     }
     eng::set_run_clock(nullptr);
   }
-  if (!file.empty())
-    write_text(program_.path() / file, inputs_.at(file));
   for (const auto& dir : {program_.path(), data_.path()}) {
     std::vector<std::filesystem::path> made;
     for (const auto& e : std::filesystem::directory_iterator(dir))

@@ -50,13 +50,20 @@ public:
   // questions are another test's).
   std::optional<OutputSet> run(const std::string& file = "", const std::string& text = "",
                                const std::set<std::string>& skipped = {});
+  // A run of s, its four files written anew for it, the relations judged as QLVCAL judges them
+  // where `judged` (else as the user who goes on after the questions): as run() gives it, or none
+  // and the message that stopped it in stop(). The project's own files are put back after it.
+  std::optional<OutputSet> run_of(ChangedSample& s, bool judged);
+  const std::string& stop() const { return stop_; }
 
 private:
+  std::optional<OutputSet> Take(const std::set<std::string>& skipped, bool judged);
   bool ok_ = false;
   ProgramFolder program_;
   TempDir data_;
   std::map<std::string, std::string> inputs_;
   std::set<std::filesystem::path> initial_;
+  std::string stop_;
 };
 
 // QLVCAL on the project's calculation-input files as the main window writes them, without the

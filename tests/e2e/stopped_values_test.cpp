@@ -41,6 +41,8 @@ std::vector<double> OutsideValues(const ItemDomain& d) {
     return {d.lo - 0.01, d.hi + 0.01};
   case Domain::at_least:
     return {d.lo / 2, big};
+  case Domain::zero_or_at_least:
+    return {d.lo / 2, -d.lo, big};
   case Domain::whole_number:
     return {0.5, big};
   case Domain::finite:

@@ -10,12 +10,14 @@
 #include <cmath>
 #include <functional>
 #include <numbers>
+#include <optional>
 #include <string>
 #include <vector>
 
 #include "main/check/input_check.h"
 #include "main/project/block_outline.h"
 #include "main/project/project.h"
+#include "platform/cp932.h"
 #include "platform/messages.h"
 #include "rules/relations/blocks.h"
 #include "rules/relations/factors.h"
@@ -297,6 +299,61 @@ TEST(ToleranceEdges, APolygonCutAtEveryLevelTheRunCutsIt) {
   };
   for (const Edge& e : edges)
     Expect(e);
+}
+
+// The block wall's upper tier C as a parapet 0.6 wide and 2.5 high at its front and a deck behind
+// it falling from 1.55 at its back to the parapet's foot at `foot`, weighed wet (22.6) above the
+// water and saturated (23.6) below it and divided by horizontal cuts: the self weight cuts it at
+// H.W.L.'s R.W.L. 1.5.
+void ParapetC(Project& p, double foot) {
+  relation_test::PolygonC(p, {{0, 0}, {0, 2.5}, {0.6, 2.5}, {0.6, foot}, {2.4, 1.55}, {2.4, 0}});
+  p.BlkDat[2].NinGamma[0] = 22.6;
+  p.BlkDat[2].NinGamma[2] = 23.6;
+  p.BlkDivDir = 1;
+}
+
+// C's weight per metre in H.W.L.'s part of the weight report.
+std::optional<double> HwlWeightOfC(const qlv_test::OutputSet& out) {
+  const auto file = out.find("program/08JIJYU.PDT");
+  if (file == out.end())
+    return std::nullopt;
+  const std::string text = plat::sj_to_utf8_lossy(file->second);
+  size_t at = text.find("H.W.L.時");
+  for (const char* mark : {"《C:", "1m当り重量", "\n03"})
+    at = at == std::string::npos ? at : text.find(mark, at);
+  if (at == std::string::npos)
+    return std::nullopt;
+  return std::stod(text.substr(at + 3, text.find('\n', at + 1) - at - 3));
+}
+
+// A cut at a water level a hair from a vertex leaves a sliver, which weighs nothing, beside what
+// the cut leaves whole; a cut through two parts of the outline leaves each. By hand, with the foot
+// at 1.5 C is 0.645 m2 above the cut and 3.6 below it, 0.645 × 22.6 + 3.6 × 23.6 = 99.537 kN/m;
+// with the foot at 1.3 the parapet above the cut, 0.6, and the back of the deck, which meets the
+// cut at 2.04, 0.36 × 0.05 / 2 = 0.009, are two parts: 0.609 × 22.6 + 3.456 × 23.6 = 95.325.
+TEST(ToleranceEdges, APolygonCutAHairFromAVertex) {
+  const struct {
+    const char* what;
+    double foot, weight;
+  } cases[] = {
+      {"the foot on the cut", 1.5, 99.537},
+      {"the foot half a micrometre below it", 1.5 - 5e-7, 99.537},
+      {"the foot half a micrometre above it", 1.5 + 5e-7, 99.537},
+      {"the deck's back above the cut beside the parapet", 1.3, 95.325},
+  };
+  for (const auto& c : cases) {
+    const auto change = [&c](Project& p) { ParapetC(p, c.foot); };
+    Expect({c.what, "block_wall", change, &eng::rel::block_division_count, "", ""});
+    SCOPED_TRACE(c.what);
+    qlv_test::ChangedSample s = qlv_test::build_walked("block_wall", change);
+    qlv_test::InProcessRuns runs(s);
+    ASSERT_TRUE(runs.ok());
+    const std::optional<qlv_test::OutputSet> out = runs.run();
+    ASSERT_TRUE(out);
+    const std::optional<double> w = HwlWeightOfC(*out);
+    ASSERT_TRUE(w);
+    EXPECT_DOUBLE_EQ(*w, c.weight);
+  }
 }
 
 // The L-shaped sample's block with no backfill and its slab Tt against its height H 5.0: the

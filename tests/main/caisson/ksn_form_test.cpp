@@ -125,15 +125,27 @@ TEST_F(KsnFormTest, ConfirmRefusesWithTheMessageOfTheFirstFailedCheck) {
       {"cellular footing above the top", [](KsnForm& f) { qlv::SetKs2Text(f, 9, "13"); }, 0, 3,
        "入力に誤りがあります。(フーチング 高さ)\r\n\r\nフーチングの高さとハンチの合計がブロックの"
        "高さ以上です。"},
-      // With the marker file a caisson of height 0 (and no slab, no fill) passes the shape check.
+      // With the marker file a caisson of height 0 (and no slab, no fill) passes the shape check;
+      // a footing beside no body is refused as the footing up to the top is.
       {"caisson of height 0 with the marker",
        [](KsnForm& f) {
+         qlv::SetCboKs1(f, 0, 4); // 5.なし
          qlv::SetKs2Text(f, 6, "0");
          qlv::SetKs2Text(f, 7, "0");
          f.Dflg_Ks.ClearAll();
          qlv::BuildLayerGrid(f);
        },
        1, 2, nullptr},
+      {"caisson of height 0 with a footing",
+       [](KsnForm& f) {
+         qlv::SetKs2Text(f, 6, "0");
+         qlv::SetKs2Text(f, 7, "0");
+         f.Dflg_Ks.ClearAll();
+         qlv::BuildLayerGrid(f);
+       },
+       1, 2,
+       "入力に誤りがあります。(フーチング 高さ)\r\n\r\nフーチングの高さとハンチの合計がブロックの"
+       "高さ以上です。"},
       // The marker admits zero sizes; a negative slab would silently vanish from the weights.
       {"negative slab with the marker", [](KsnForm& f) { qlv::SetKs2Text(f, 7, "-0.5"); }, 1, 2,
        "入力に誤りがあります。(底版厚さ)"},

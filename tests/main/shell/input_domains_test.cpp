@@ -55,6 +55,8 @@ std::vector<double> OutsideValues(const ItemDomain& d) {
     return {d.lo - 0.01, d.hi + 0.01};
   case Domain::at_least:
     return {d.lo / 2, eng::kInputMagnitudeMax};
+  case Domain::zero_or_at_least:
+    return {d.lo / 2, -d.lo, eng::kInputMagnitudeMax};
   default:
     return {eng::kInputMagnitudeMax};
   }

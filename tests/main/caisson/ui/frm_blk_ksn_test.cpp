@@ -313,10 +313,11 @@ TEST_F(FrmBlkKsnTest, NegativeSizesRefusedWhileTheMarkerLiftsTheShapeCheck) {
   }
 }
 
-// A length per metre below 0 and a fill layer that weighs less than nothing are refused as the
-// user confirms; m換算延長 0 (the length along the wall is taken), a layer of sea water (γ' 0) or
-// a void (γ 0) and the wet weight, which a caisson never reads, are stored.
-TEST_F(FrmBlkKsnTest, NegativeLengthPerMetreAndWeightlessFillRefused) {
+// A length per metre below 0 or between 0 and the weight's least length of 0.0001, and a fill
+// layer that weighs less than nothing are refused as the user confirms; m換算延長 0 (the length
+// along the wall is taken), a layer of sea water (γ' 0) or a void (γ 0) and the wet weight, which
+// a caisson never reads, are stored.
+TEST_F(FrmBlkKsnTest, LengthPerMetreOutsideItsDomainAndWeightlessFillRefused) {
   struct Case {
     const char* what;
     const char* length; // typed into m換算延長 on the first page, or nullptr
@@ -329,6 +330,7 @@ TEST_F(FrmBlkKsnTest, NegativeLengthPerMetreAndWeightlessFillRefused) {
   const Case cases[] = {
       {"m換算延長 -15", "-15", 0, 0, nullptr, kLength},
       {"m換算延長 -0.001", "-0.001", 0, 0, nullptr, kLength},
+      {"m換算延長 0.00009", "0.00009", 0, 0, nullptr, kLength},
       {"m換算延長 letters", "abc", 0, 0, nullptr, nullptr},
       {"m換算延長 15", "15", 0, 0, nullptr, nullptr},
       {"cover wet weight -18, not read by a caisson", nullptr, 2, 11, "-18", nullptr},
@@ -372,15 +374,16 @@ TEST_F(FrmBlkKsnTest, NegativeLengthPerMetreAndWeightlessFillRefused) {
 }
 
 // A caisson 12 long converted per a shorter length weighs overlapping caissons: asked, naming the
-// block and both lengths, and Cancel keeps the dialog open; the same length, a longer one (caissons
-// spaced along the wall) or 0 (the length itself) store without a word.
+// block and both lengths (the least length 0.0001 too), and Cancel keeps the dialog open; the same
+// length, a longer one (caissons spaced along the wall) or 0 (the length itself) store without a
+// word.
 TEST_F(FrmBlkKsnTest, LengthPerMetreShorterThanTheCaissonIsAsked) {
   struct Case {
     const char* length;
     bool asks;
   };
-  for (const Case& c : {Case{"1.2", true}, Case{"11.9", true}, Case{"12", false}, Case{"15", false},
-                        Case{"0", false}}) {
+  for (const Case& c : {Case{"0.0001", true}, Case{"1.2", true}, Case{"11.9", true},
+                        Case{"12", false}, Case{"15", false}, Case{"0", false}}) {
     SCOPED_TRACE(c.length);
     qlv::ResetProjectData(prj);
     qlv::MessageRecorder m;
