@@ -194,7 +194,7 @@ inline constexpr ItemCode pp_mode{"受働抵抗の扱い", 0, 2, dom::kPpPage};
 // The block and study-point files.
 // An L-shaped block's shape: 1 footing horizontal, 2 footing trapezoidal, 3 front wall inclined,
 // 4 no footing.
-inline constexpr ItemCode lbk_shape{"Ｌ型ブロックの形状", 1, 4, dom::kBlockPage};
+inline constexpr ItemCode lbk_shape{"Ｌ型ブロックの形状", 1, 4, dom::kBlockPage, "形状タイプ"};
 // A cellular block's side walls: 0 both, 1 the sea side's alone, 2 the harbour side's alone.
 inline constexpr ItemCode ksn_side_opt{"側壁（港外・港内側）", 0, 2, dom::kBlockPage};
 // A slit group of a cellular block where its wall stands: the dialog stores -1 for openings,
@@ -204,7 +204,7 @@ inline constexpr ItemCode ksn_slit_sw{"スリットの有無", -1, 1, dom::kBloc
 inline constexpr ItemCode ksn_hachi_on{"鉢巻き部の有無", 0, 1, dom::kBlockPage};
 inline constexpr ItemCode ksn_hachi_drop{"隔壁下げ", 0, 1, dom::kBlockPage};
 // A layered wave-absorbing block: 0 facing left, 1 right (mirrored).
-inline constexpr ItemCode shb_mirror{"消波ブロックの向き", 0, 1, dom::kBlockPage};
+inline constexpr ItemCode shb_mirror{"消波ブロックの向き", 0, 1, dom::kBlockPage, "向き"};
 // A shape a layered wave-absorbing block uses: the centroid x of its layer table, 0 the shape's
 // for every layer, 1 one per layer (the catalogue's centroid switch).
 inline constexpr ItemCode shb_gx_sw{"ブロック形状の重心位置 X Sw", 0, 1, dom::kBlockPage};

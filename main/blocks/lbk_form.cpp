@@ -11,6 +11,7 @@
 #include "platform/input_numbers.h"
 #include "platform/numtext.h"
 #include "rules/block_members.h"
+#include "rules/input_codes.h"
 #include "rules/relations/blocks.h"
 #include "rules/relations/relation.h"
 
@@ -246,7 +247,8 @@ void LoadLbkForm(LbkForm& f, const Project& prj, const BlockDialogArgs& args) {
   f.Cbo_LB_GmTp = std::clamp(b.LbkPsf, 0, 3);
   BuildLbkLayerGrid(f, b);
   f.lbl_auto = LabelAtDefault(b);
-  SetCboLb1(f, std::clamp(b.LbkShape, 1, 4) - 1);
+  // A shape outside the list (as a file may hold it) shows none and every dimension row.
+  SetCboLb1(f, eng::code::lbk_shape.holds(b.LbkShape) ? b.LbkShape - 1 : -1);
   RefreshLbkSums(f);
 }
 
@@ -269,9 +271,9 @@ void LbkShapeRefresh(LbkForm& f) {
   }
   f.row_visible.fill(true);
   f.row_visible[kBoxBb] = n == 2 && k != kLbkShapeInclined;
+  f.lbl_LB2 = LbkDimCaptions(k);
   if (k < 0)
     return;
-  f.lbl_LB2 = LbkDimCaptions(k);
   f.Lbl_Msg = kGuideFooting;
   if (k == kLbkShapeInclined) {
     f.row_visible[11] = false;
@@ -320,6 +322,11 @@ void LeaveLb2(LbkForm& f, int i) {
 
 bool ConfirmLbkForm(LbkForm& f, Project& prj, UserMessages& msg) {
   f.FocusRow = -1;
+  // The dimensions mean and are checked by the shape: none stored without one.
+  if (f.cbo_LB1 < 0) {
+    msg.Warning("形状タイプを選択して下さい。");
+    return false;
+  }
   for (auto check : {CheckDims, CheckGeneral, CheckBuildable, CheckMembers})
     if (const std::string refusal = check(f); !refusal.empty()) {
       msg.Warning(refusal);

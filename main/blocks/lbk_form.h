@@ -29,7 +29,7 @@ struct LbkForm {
   int MarumeRuleSw = 0, MarumeSw = 0; // the project's rounding, for the inclined front
   std::array<std::string, kLb1Cnt> txt_LB1;
   bool txt_LB1_3_enabled = true; // the counterfort box
-  int cbo_LB1 = 0;               // shape kind - 1
+  int cbo_LB1 = 0;               // shape kind - 1, -1 none (a stored kind outside the list)
   int cbo_LBNo = 0, Cbo_LB_GmTp = 0;
   std::array<std::string, kLb2Cnt> txt_LB2;
   std::array<std::string, kLb2Cnt> lbl_LB2; // captions

@@ -8,6 +8,7 @@
 #include "main/project/shb_catalog.h"
 #include "platform/box_findings.h"
 #include "platform/input_numbers.h"
+#include "rules/input_codes.h"
 
 namespace qlv {
 
@@ -77,7 +78,8 @@ void LoadShoForm(ShoForm& f, const Project& prj, const BlockDialogArgs& args) {
   f.Txt_SHB = {b.ShbName, F3(b.ShbX), F3(b.ShbY), F3(b.ShbGamma[0]), F3(b.ShbGamma[1])};
   f.TLbl_SHB = {F3(b.ShbV), F3(b.ShbB),           F3(b.ShbH),
                 F3(b.ShbL), F3(b.ShbGX - b.ShbX), F3(b.ShbGY - b.ShbY)};
-  f.Opt_SHB = b.ShbMirror == 0 ? 0 : 1;
+  // A facing outside the pair (as a file may hold it) shows neither button.
+  f.Opt_SHB = eng::code::shb_mirror.holds(b.ShbMirror) ? b.ShbMirror : -1;
   f.shb_old = b.ShbIdx;
   f.cbo_SHB = std::clamp(prj.BlkNo[f.CurBlk], 0, kBlkMax - 1);
   f.cbo_SHB_GmTp = std::clamp(b.ShbPsf, 0, 3);
@@ -169,7 +171,8 @@ bool ConfirmShoForm(ShoForm& f, Project& prj, UserMessages& msg) {
     b.ShbGY = Val(f.TLbl_SHB[5]) + b.ShbY;
     b.ShbName = f.Txt_SHB[0];
   }
-  b.ShbMirror = f.Opt_SHB == 0 ? 0 : 1;
+  if (f.Opt_SHB >= 0) // otherwise kept until the user picks one
+    b.ShbMirror = f.Opt_SHB == 0 ? 0 : 1;
   b.ShbGamma[0] = Val(f.Txt_SHB[3]);
   b.ShbGamma[1] = Val(f.Txt_SHB[4]);
   prj.BlkNo[f.CurBlk] = f.cbo_SHB;

@@ -20,7 +20,7 @@ struct ShoForm {
   // Txt_SHB: 0 name, 1 X, 2 Y, 3 γ, 4 γ'. TLbl_SHB: V, B, H, L, Gx, Gy.
   std::array<std::string, 5> Txt_SHB;
   std::array<std::string, 6> TLbl_SHB;
-  int Opt_SHB = 0; // 0 "左向き", 1 "右向き"
+  int Opt_SHB = 0; // 0 "左向き", 1 "右向き", -1 neither (a stored facing outside the pair)
   int cbo_SHB = 0, cbo_SHB_GmTp = 1;
 };
 

@@ -72,6 +72,16 @@ CodeBinding Sections(const eng::ItemCode& row, int JbRec::*member,
           }};
 }
 
+// An option group or list of the dialog of each block of kind `kind`.
+CodeBinding BlockOptions(const eng::ItemCode& row, int kind, int BlkRec::*member) {
+  return {&row, [&row, kind, member](const Project& p, Out& o) {
+            for (int j = 0; j < kBlkMax; ++j)
+              if (p.BlkDat[j].Kind == kind)
+                o.push_back(Chosen(p.BlkDat[j].*member, row, CodeValue::Shown::Option,
+                                   BlockName(p, j) + " " + Box(row)));
+          }};
+}
+
 bool Seismic(const Project& p) {
   return eng::seismic_state_computed(p.CaseSw.data(), p.TideTrialSw);
 }
@@ -166,6 +176,10 @@ std::vector<CodeBinding> MakeBindings() {
                                         k.KsnLyrOut[l], code::fill_pull_out));
                  }
                }});
+  // The shape of each L-shaped block and the facing of each layered wave-absorbing block, read by
+  // their weights and drawings.
+  b.push_back(BlockOptions(code::lbk_shape, kKindLbk, &BlkRec::LbkShape));
+  b.push_back(BlockOptions(code::shb_mirror, kKindShb, &BlkRec::ShbMirror));
   // 設計条件: its option groups and check boxes, each where the calculation reads it.
   b.push_back(Options(code::kijun, &Project::Kijun));
   b.push_back(Options(code::dosui_sw, &Project::DosuiSw, Seismic));

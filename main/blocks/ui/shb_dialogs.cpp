@@ -315,7 +315,15 @@ void FrmBlkSho::ShowForm() {
     SetTextIfChanged(Txt_SHB_[i], f_.Txt_SHB[i]);
   for (int i = 0; i < 6; ++i)
     TLbl_SHB_[i]->setText(to_qstring(f_.TLbl_SHB[i]));
-  Opt_SHB_[f_.Opt_SHB]->setChecked(true);
+  if (f_.Opt_SHB >= 0) {
+    Opt_SHB_[f_.Opt_SHB]->setChecked(true);
+  } else { // neither: the exclusive pair unchecks only with its exclusion off
+    for (QRadioButton* b : Opt_SHB_) {
+      b->setAutoExclusive(false);
+      b->setChecked(false);
+      b->setAutoExclusive(true);
+    }
+  }
   cbo_SHB_->setCurrentIndex(f_.cbo_SHB);
   cbo_SHB_GmTp_->setCurrentIndex(f_.cbo_SHB_GmTp);
 }

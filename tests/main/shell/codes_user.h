@@ -29,12 +29,13 @@ template <auto M> CodeField Member() {
   return [](qlv::Project& p) -> int& { return p.*M; };
 }
 
-// The sample every case starts from: its blocks divide, its ground has sand over clay.
-inline std::unique_ptr<qlv::Project> CoverageSample() {
+// The sample every case starts from: its blocks divide, its ground has sand over clay. `at` for
+// another sample of the examples' folder, as "l_block/NAME.TJ2".
+inline std::unique_ptr<qlv::Project>
+CoverageSample(const std::string& at = "coverage/総合確認.TJ2") {
   auto prj = std::make_unique<qlv::Project>();
   qlv::MessageRecorder msg;
-  EXPECT_TRUE(
-      qlv::LoadProjectFiles(*prj, std::string(QLV_EXAMPLES_DIR) + "/coverage/総合確認.TJ2", msg));
+  EXPECT_TRUE(qlv::LoadProjectFiles(*prj, std::string(QLV_EXAMPLES_DIR) + "/" + at, msg));
   return prj;
 }
 
@@ -64,8 +65,9 @@ inline std::string CheckStops(qlv::Project& prj) {
 inline std::unique_ptr<qlv::Project> OpenedWithACodeOutside(const eng::ItemCode& row,
                                                             const CodeField& field, int outside,
                                                             const ProjectChange& read,
-                                                            const std::filesystem::path& dir) {
-  auto prj = CoverageSample();
+                                                            const std::filesystem::path& dir,
+                                                            const std::string& sample = {}) {
+  auto prj = sample.empty() ? CoverageSample() : CoverageSample(sample);
   read(*prj);
   field(*prj) = outside;
   qlv::MessageRecorder msg;
