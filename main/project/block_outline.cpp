@@ -6,6 +6,7 @@
 
 #include "main/project/marume.h"
 #include "main/project/record_io.h"
+#include "rules/input_codes.h"
 
 namespace qlv {
 
@@ -194,6 +195,10 @@ bool CalcLbkOutline(BlkRec& blk, int MarumeRuleSw, int MarumeSw) {
 void RebuildDepartingOutlines(Project& prj, UserMessages* msg) {
   for (int slot = 0; slot < kBlkMax; ++slot) {
     BlkRec& b = prj.BlkDat[slot];
+    // An L-shaped block whose shape is outside its codes keeps the outline its file holds until
+    // the user picks a shape: the check before a run stops on it.
+    if (b.Kind == kKindLbk && !eng::code::lbk_shape.holds(b.LbkShape))
+      continue;
     const std::optional<eng::DerivedOutline> d = DerivedOutlineOf(prj, b);
     if (!d)
       continue;
