@@ -323,8 +323,7 @@ enum class JknValue {
   FIELD(GaiMSw, whole, code, 0, (own, gai.MSw), (own))                                             \
   FIELD(GaiMV, real, force, 0, (put, gai.MV), (keep, f.mv, dom::gai_force, false))                 \
   FIELD(GaiMH, real, force, 0, (put, gai.MH), (keep, f.mh, dom::gai_force, false))                 \
-  FIELD(JknKhDigits, whole, code, 2, (code, p.JknKhDigits, kh_digits),                             \
-        (code, g.kh_digits, kh_digits))                                                            \
+  FIELD(JknKhDigits, whole, code, 2, (own, p.JknKhDigits), (code, g.kh_digits, kh_digits))         \
   FIELD(TentoDSw, whole, code, 0, (code, p.TentoDSw, tento_d_sw),                                  \
         (code, g.tento_d_sw, tento_d_sw))                                                          \
   FIELD(JbRockQa, real, pressure, 0, (put, jb.RockQa), (keep, sec.rock_qa, dom::rock_qa, in_use))  \

@@ -3,6 +3,7 @@
 
 #include "main/caisson/ksn_form.h"
 #include "platform/input_numbers.h"
+#include "rules/input_codes.h"
 
 namespace qlv {
 
@@ -20,9 +21,11 @@ std::string F3(double v) {
 }
 
 void LoadStored(KsnForm& f, Project& prj, const BlkRec& b) {
-  const int side = std::clamp(b.KsnSideOpt, 0, 2);
-  f.Option2 = side;
-  f.side_mode = side;
+  const bool side_held = eng::code::ksn_side_opt.holds(b.KsnSideOpt);
+  f.Option2 = side_held ? b.KsnSideOpt : -1;
+  f.side_mode = side_held ? b.KsnSideOpt : 0;
+  if (!side_held)
+    f.side_outside = b.KsnSideOpt;
   prj.KsnSlitBuf = b.KsnSlit;
   f.txt_KS1[0] = b.KsnName;
   // Values outside the lists (a damaged file) show as the nearest entry.
@@ -77,7 +80,8 @@ void LoadStored(KsnForm& f, Project& prj, const BlkRec& b) {
                                              b.KsnHachi[4], b.KsnHachi[1]};
   for (int i = 0; i < kKshCnt; ++i)
     f.txt_KSH[i] = format_number(hachi[i], "0.000");
-  f.Option3 = b.KsnHachiDrop == 0 ? 0 : 1;
+  // A value outside the pair (as a file may hold it) shows neither button and is kept.
+  f.Option3 = b.KsnHachiDrop == 0 || b.KsnHachiDrop == 1 ? b.KsnHachiDrop : -1;
   for (int i = 0; i < kKsRotCnt; ++i)
     SetKsRotText(f, i, format_number(b.KsnPitch[i], "0.000"));
 }

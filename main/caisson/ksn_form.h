@@ -7,6 +7,7 @@
 #pragma once
 
 #include <array>
+#include <optional>
 #include <string>
 #include <string_view>
 
@@ -65,6 +66,9 @@ struct KsnForm {
   int grid_ok = 0;
   int lyr_mode = 0;
   int side_mode = 0;
+  // A stored side option outside the three (as a file may hold it): kept until the user picks
+  // one, meanwhile shown as none and counted as both walls.
+  std::optional<int> side_outside;
   int hachi_pic_on = 0;
   // Marker switches of the program folder, taken at load.
   int KsnSlitOn = 0, KsnHachiOn = 0, KsnZrOn = 0;
@@ -82,7 +86,7 @@ struct KsnForm {
   KsnLabel lbl_KSRotA{"0.000", kSumBlack};
   int Option1 = 0;              // 0 "隔室共通", 1 "隔室毎に設定"
   int Option2 = -1;             // side walls 0..2, -1 none selected
-  int Option3 = 0;              // 0 "隔壁下げない", 1 "隔壁下げる"
+  int Option3 = 0;              // 0 "隔壁下げない", 1 "隔壁下げる", -1 neither
   std::string Lbl_KS3{"0.000"}; // effective fill height
   plat::GridCells Dflg_Ks;
   plat::DisplayCells MSFlexGrid1;

@@ -149,6 +149,7 @@ void ClickOption2(KsnForm& f, int index) {
   const int previous = f.side_mode;
   f.Option2 = index;
   f.side_mode = index;
+  f.side_outside.reset();
   // Between "港外のみ" and "港内のみ" the net width stays the same.
   if (previous == 0 || index == 0)
     DistributeCellWidths(f);

@@ -240,7 +240,10 @@ void StoreHachiAndPitch(const KsnForm& f, BlkRec& b) {
     b.KsnHachi[2] = Val(f.txt_KSH[1]);
     b.KsnHachi[3] = Val(f.txt_KSH[2]);
     b.KsnHachi[4] = Val(f.txt_KSH[3]);
-    b.KsnHachiDrop = b.KsnHachi[1] > kTol && f.Option3 != 0 ? 1 : 0;
+    if (b.KsnHachi[1] <= kTol)
+      b.KsnHachiDrop = 0;
+    else if (f.Option3 >= 0) // no button on: the stored value stays for the check to name
+      b.KsnHachiDrop = f.Option3 != 0 ? 1 : 0;
   }
   // Pitches are packed in box order; empty and zero boxes are skipped.
   b.KsnPitchCnt = 0;
@@ -288,7 +291,7 @@ void Store(const KsnForm& f, Project& prj) {
   for (int j = 0; j < b.KsnCellCntY; ++j)
     b.KsnCellY[j] = Val(f.txt_KS2[f.celly_no + j]);
   b.Kind = KsnFormKind(f);
-  b.KsnSideOpt = f.side_mode;
+  b.KsnSideOpt = f.side_outside.value_or(f.side_mode);
   b.KsnSlit = prj.KsnSlitBuf;
   StoreHachiAndPitch(f, b);
   FinishBlockStore(prj, f.CurBlk, f.blk_sw == 0, f.lbl_auto == -1);

@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "main/project/conditions_file.h"
+#include "main/project/marker_boxes.h"
 #include "rules/input_relations.h"
 #include "rules/load_cases.h"
 #include "rules/relation_points.h"
@@ -277,6 +278,29 @@ std::vector<CodeBinding> MakeBindings() {
                                         "検討点 " + KntName(p, k, false) + " 第" +
                                             std::to_string(l + 1) + "層 " + Box(code::lyr_liq)));
                  }
+               }});
+  // The boxes shown only with a marker file of the program folder: without it, a project reader
+  // refuses a value outside as it reads it.
+  b.push_back({&code::kh_digits, [](const Project& p, Out& o) {
+                 if (marker_box::KhDigitsShown(p))
+                   o.push_back(
+                       Chosen(p.JknKhDigits, code::kh_digits, S::Option, marker_box::kh_digits));
+               }});
+  b.push_back({&code::pp_mode, [](const Project& p, Out& o) {
+                 if (marker_box::PpModeShown(p))
+                   o.push_back(Chosen(p.PpMode, code::pp_mode, S::Option, marker_box::pp_mode));
+               }});
+  b.push_back({&code::ksn_hachi_drop, [](const Project& p, Out& o) {
+                 for (int j = 0; j < kBlkMax; ++j)
+                   if (marker_box::KsnHachiDropShown(p, p.BlkDat[j]))
+                     o.push_back(Chosen(p.BlkDat[j].KsnHachiDrop, code::ksn_hachi_drop, S::Option,
+                                        BlockName(p, j) + " " + marker_box::ksn_hachi_drop));
+               }});
+  b.push_back({&code::ksn_side_opt, [](const Project& p, Out& o) {
+                 for (int j = 0; j < kBlkMax; ++j)
+                   if (marker_box::KsnSideOptShown(p, p.BlkDat[j]))
+                     o.push_back(Chosen(p.BlkDat[j].KsnSideOpt, code::ksn_side_opt, S::Option,
+                                        BlockName(p, j) + " " + marker_box::ksn_side_opt));
                }});
   // The rows of the shape table the project holds.
   b.push_back({&code::shb_index, [](const Project& p, Out& o) {

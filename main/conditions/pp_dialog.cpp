@@ -130,9 +130,13 @@ void StorePpInput(const PpForm& f, Project& prj) {
     d.Delta = v(8);
     d.Kd = v(9);
   }
-  prj.PpMode = f.Option3 == 0 ? 0 : f.Option3 == 1 ? 1 : 2;
-  prj.PpShijiSw = f.Option1 == 0 ? 0 : 1;
-  prj.PpFpConv = f.Option2 == 0 ? 0 : 1;
+  // A group showing no choice (a stored value outside it) keeps the value until the user picks.
+  if (f.Option3 >= 0)
+    prj.PpMode = f.Option3 == 0 ? 0 : f.Option3 == 1 ? 1 : 2;
+  if (f.Option1 >= 0)
+    prj.PpShijiSw = f.Option1 == 0 ? 0 : 1;
+  if (f.Option2 >= 0)
+    prj.PpFpConv = f.Option2 == 0 ? 0 : 1;
 }
 
 } // namespace qlv

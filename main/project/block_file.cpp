@@ -5,6 +5,7 @@
 #include "layouts/blk_layout.h"
 #include "main/project/block_outline.h"
 #include "main/project/layout_io.h"
+#include "main/project/marker_boxes.h"
 #include "main/project/statement_io.h"
 #include "rules/input_codes.h"
 
@@ -337,7 +338,8 @@ public:
     case F::shape_pt_d:
       return s.Put(F3(Shape(x).PtD.at(x[1])));
     case F::ksn_side_opt:
-      return s.Put(Code(Blk(x).KsnSideOpt, eng::code::ksn_side_opt));
+      return s.Put(Code(Blk(x).KsnSideOpt, eng::code::ksn_side_opt,
+                        marker_box::KsnSideOptShown(p_, Blk(x))));
     // The switch of a group whose wall the side option keeps, as the engine's weight reads it.
     case F::ksn_slit_sw:
       if (eng::slit_group_read(Blk(x).KsnSideOpt, x[1]))
@@ -358,7 +360,8 @@ public:
     case F::ksn_pitch:
       return s.Put(D(Blk(x).KsnPitch.at(x[1])));
     case F::ksn_hachi_drop:
-      return s.Put(Code(Blk(x).KsnHachiDrop, eng::code::ksn_hachi_drop));
+      return s.Put(Code(Blk(x).KsnHachiDrop, eng::code::ksn_hachi_drop,
+                        marker_box::KsnHachiDropShown(p_, Blk(x))));
     case F::shape_seg_line:
       return s.Put(I(Shape(x).SegLine.at(x[1])));
     }
@@ -434,9 +437,11 @@ public:
   }
 
 private:
-  // A code no box shows, held to its codes where read as the engine holds it: the file is refused
-  // naming the line. Written as it stands.
-  Item Code(int& v, const eng::ItemCode& c) { return io_.reading() ? layout::Code(v, c) : I(v); }
+  // A code no box shows (`shown` false), held to its codes where read as the engine holds it: the
+  // file is refused naming the line. Written as it stands.
+  Item Code(int& v, const eng::ItemCode& c, bool shown = false) {
+    return io_.reading() ? layout::Code(v, c, shown) : I(v);
+  }
 
   BlkRec& Blk(const lay::Ix& x) { return p_.BlkDat.at(x[0]); }
   ShbRec& Shape(const lay::Ix& x) { return p_.ShbDat.at(x[0]); }

@@ -199,6 +199,9 @@ void RebuildDepartingOutlines(Project& prj, UserMessages* msg) {
     // the user picks a shape: the check before a run stops on it.
     if (b.Kind == kKindLbk && !eng::code::lbk_shape.holds(b.LbkShape))
       continue;
+    // So does a cellular block whose side option is outside its codes.
+    if (b.Kind == kKindCellular && !eng::code::ksn_side_opt.holds(b.KsnSideOpt))
+      continue;
     const std::optional<eng::DerivedOutline> d = DerivedOutlineOf(prj, b);
     if (!d)
       continue;

@@ -6,6 +6,7 @@
 #include "layouts/jkn_layout.h"
 #include "main/project/conditions_versions.h"
 #include "main/project/layout_io.h"
+#include "main/project/marker_boxes.h"
 #include "main/project/statement_io.h"
 #include "platform/input_numbers.h"
 #include "platform/numtext.h"
@@ -313,6 +314,10 @@ void JknBinding::bind(JknField id, const lay::Ix& ix, Slot& s) {
   case F::JbFaiGammaSw:
     s.Put(SectionCode(jb.FaiGammaSw, i, eng::fai_table_read(jb.Type, jb.PhiFormula),
                       eng::code::fai_gamma_sw));
+    return;
+  // Its frame shows only with the seismic-trial marker.
+  case F::JknKhDigits:
+    s.Put(Code(p.JknKhDigits, eng::code::kh_digits, marker_box::KhDigitsShown(p)));
     return;
   // Where the wave pressure of a receding-wave case reads it.
   case F::HaatsuLowSw:

@@ -87,6 +87,10 @@ inline Item Range(int& v, int lo, int hi, const eng::ItemCode& c) {
 inline Item Code(int& v, const eng::ItemCode& c) {
   return c.box ? I(v) : Range(v, c);
 }
+// The same, for a code whose box shows only with a marker file: `shown` whether it does.
+inline Item Code(int& v, const eng::ItemCode& c, bool shown) {
+  return shown ? I(v) : Code(v, c);
+}
 inline Item D(double& v) {
   return {Item::Kind::Dbl, nullptr, &v};
 }

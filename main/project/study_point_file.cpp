@@ -6,6 +6,7 @@
 
 #include "layouts/knt_layout.h"
 #include "main/project/layout_io.h"
+#include "main/project/marker_boxes.h"
 #include "main/project/statement_io.h"
 #include "rules/input_codes.h"
 #include "rules/relation_points.h"
@@ -89,7 +90,7 @@ public:
     case KntField::incl:
       return s.Put(D(Point(x).Incl));
     case KntField::pp_mode:
-      return s.Put(Range(p.PpMode, eng::code::pp_mode));
+      return s.Put(Code(p.PpMode, eng::code::pp_mode, marker_box::PpModeShown(p)));
     case KntField::pp_shiji_sw:
       return s.Put(I(p.PpShijiSw));
     case KntField::pp_fp_conv:

@@ -7,6 +7,7 @@
 // they log is walked, and every row of the table of input codes must be met.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <filesystem>
 #include <functional>
 #include <map>
@@ -24,6 +25,7 @@
 #include "main/check/input_check.h"
 #include "main/check/input_codes.h"
 #include "main/project/load_project.h"
+#include "main/project/marker_boxes.h"
 #include "platform/cp932.h"
 #include "platform/messages.h"
 #include "platform/text_file.h"
@@ -247,7 +249,9 @@ TEST(InputCodeWalkKinds, EveryCodeIsJudgedInSomeProjectAndBoundWhereABoxShowsIt)
   for (const eng::ItemCode* row : eng::all_item_codes()) {
     EXPECT_TRUE(met.count(row->name)) << row->name << ": no walked project puts it in use";
     EXPECT_NE(row->page, nullptr) << row->name << ": no page names where it is set";
-    EXPECT_EQ(bound.count(row) == 1, row->box != nullptr)
+    const bool marker = std::find(qlv::marker_box::kCodes.begin(), qlv::marker_box::kCodes.end(),
+                                  row) != qlv::marker_box::kCodes.end();
+    EXPECT_EQ(bound.count(row) == 1, row->box != nullptr || marker)
         << row->name << ": a row a box shows is bound, one no box shows is not";
   }
 }

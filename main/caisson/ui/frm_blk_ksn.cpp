@@ -540,7 +540,10 @@ void FrmBlkKsn::ShowForm() {
     opt2_.SetChecked(f_.Option2);
   else
     opt2_.ClearAll();
-  opt3_.SetChecked(f_.Option3);
+  if (f_.Option3 >= 0)
+    opt3_.SetChecked(f_.Option3);
+  else
+    opt3_.ClearAll();
   ShowSums();
   pic_KS2_->update();
   showing_ = false;

@@ -22,13 +22,6 @@ namespace {
 
 namespace code = eng::code;
 
-int SlotOf(const qlv::Project& p, int kind) {
-  for (int j = 0; j < qlv::kBlkMax; ++j)
-    if (p.BlkDat[j].Kind == kind)
-      return j;
-  return -1;
-}
-
 // The dialog of slot `slot` opened to edit it, as the user sees the code.
 struct Dialog {
   std::function<bool()> shows_none; // no button on, no list entry
@@ -86,7 +79,7 @@ TEST(BlockCodesUser, ACodeOutsideOpensStopsTheCheckNamingTheBlockAndAPickMendsIt
     SCOPED_TRACE(std::string(c.row->name) + " " + std::to_string(c.outside));
     qlv_test::TempDir dir;
     const auto sample = qlv_test::CoverageSample(c.sample);
-    const int slot = SlotOf(*sample, c.kind);
+    const int slot = qlv_test::SlotOf(*sample, c.kind);
     ASSERT_GE(slot, 0);
     const int pick = c.pick >= 0 ? c.pick : sample->BlkDat[slot].*c.member;
     const auto field = [&c, slot](qlv::Project& p) -> int& { return p.BlkDat[slot].*c.member; };

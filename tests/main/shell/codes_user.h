@@ -39,6 +39,14 @@ CoverageSample(const std::string& at = "coverage/総合確認.TJ2") {
   return prj;
 }
 
+// The first slot holding a block of `kind`, or -1.
+inline int SlotOf(const qlv::Project& p, int kind) {
+  for (int j = 0; j < qlv::kBlkMax; ++j)
+    if (p.BlkDat[j].Kind == kind)
+      return j;
+  return -1;
+}
+
 // Saved as the file holds it and opened again: what the user opens. `at` without extension.
 inline std::unique_ptr<qlv::Project>
 SavedAndOpened(qlv::Project& prj, const std::filesystem::path& at, qlv::MessageRecorder& msg) {

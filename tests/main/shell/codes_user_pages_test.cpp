@@ -2,8 +2,8 @@
 // a file may hold it: the project opens in the main window, the check before a run stops naming
 // the page, the box and the value, the page shows no choice (a check box half ticked) and leaving
 // it keeps the value, until the user picks one, which clears the stop. The passive-resistance
-// dialog, whose button shows only with a marker of the program folder, keeps its codes refused as
-// the file is read.
+// dialog's treatment, whose button shows only with a marker of the program folder:
+// marker_codes_user_test.cpp.
 #include <gtest/gtest.h>
 
 #include <QAbstractButton>
