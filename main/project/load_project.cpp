@@ -150,7 +150,7 @@ std::string TakeInterruptedSave(const InterruptedSave& s) {
 
 } // namespace
 
-bool SettleInterruptedSave(const std::string& path, UserMessages& msg) {
+bool SettleInterruptedSave(const std::string& path, UserMessages& msg, const Project* open) {
   if (path.empty() || path.back() != '2')
     return true;
   const std::string base = fs::path(path).replace_extension().string();
@@ -163,6 +163,8 @@ bool SettleInterruptedSave(const std::string& path, UserMessages& msg) {
   bool whole = s.mixed;
   if (!whole && s.count == 4) {
     Project read;
+    if (open)
+      CarryOverToNewProject(*open, read);
     MessageRecorder quiet;
     const std::string temp_suffix = plat::atomic_temp_path("").string(); // ".tmp~"
     whole = ReadInto(read, path, quiet, temp_suffix);

@@ -35,6 +35,9 @@ bool LoadProjectFiles(Project& prj, const std::string& path, UserMessages& msg);
 // (AsideName) and the project opens as it is, キャンセル opens nothing and leaves them. A set the
 // save had not finished writing is kept aside, and the notice names where. False after
 // キャンセル only. A path of the legacy layout, or without temporary files, passes at once.
-bool SettleInterruptedSave(const std::string& path, UserMessages& msg);
+// `open`: the project open now, whose process state (the marker files) the newer set is read
+// with, as the open will read it.
+bool SettleInterruptedSave(const std::string& path, UserMessages& msg,
+                           const Project* open = nullptr);
 
 } // namespace qlv

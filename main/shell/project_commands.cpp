@@ -299,7 +299,7 @@ OpenResult OpenProject(MainShell& sh, MainWindowView& view, const std::string& p
     return OpenResult::Cancelled;
   }
   // A stopped save's newer files are taken or kept aside before any later save could remove them.
-  if (!SettleInterruptedSave(path, sh.ports.msg))
+  if (!SettleInterruptedSave(path, sh.ports.msg, &prj))
     return OpenResult::Cancelled;
   // The data, names and snapshot stay as they were unless the whole set was read.
   if (!LoadProjectFiles(prj, path, sh.ports.msg))

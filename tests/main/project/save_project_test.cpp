@@ -11,6 +11,7 @@
 #include <array>
 #include <csignal>
 #include <filesystem>
+#include <functional>
 #include <string>
 
 #include "main/project/load_project.h"
@@ -376,12 +377,15 @@ struct KilledSave {
   std::array<std::string, 4> old, newer;
   std::string base = f.base.string();
 
-  explicit KilledSave(int killed) {
+  // edit: a further edit of the newer contents.
+  explicit KilledSave(int killed, const std::function<void(qlv::Project&)>& edit = {}) {
     MessageRecorder msg;
     old = f.SaveProjectFiles();
     f.prj->GyomuNm = "変更後";
     f.prj->BlkDat[0].NinX += 0.5;
     f.prj->KntDat[0].Mu += 0.05;
+    if (edit)
+      edit(*f.prj);
     auto contents = qlv::BuildProjectContents(*f.prj, qlv::kSaveProject, msg);
     EXPECT_TRUE(contents);
     newer = *contents;
@@ -442,6 +446,24 @@ TEST(InterruptedSave, OpeningTheProjectNamesTheFilesThatMayBeOlder) {
     EXPECT_EQ(msg.entries[0].text, expected);
     EXPECT_EQ(msg.entries[0].icon, qlv::MsgIcon::Warning);
   }
+}
+
+// A newer set that the program opening it reads (a choice its marker file shows, outside its
+// codes) is offered as a set, not kept aside as unreadable.
+TEST(InterruptedSave, ASetReadWithTheOpeningProgramsMarkersIsOffered) {
+  KilledSave s(-1, [](qlv::Project& p) {
+    p.KhTrialAvail = -1;
+    p.JknKhDigits = 4;
+  });
+  auto open = s.f.New();
+  open->KhTrialAvail = -1;
+  MessageRecorder msg;
+  msg.answers = {qlv::MsgAnswer::Yes};
+  EXPECT_TRUE(qlv::SettleInterruptedSave(s.base + ".TJ2", msg, open.get()));
+  ASSERT_FALSE(msg.entries.empty());
+  EXPECT_TRUE(msg.entries[0].question) << msg.entries[0].text;
+  for (int k = 0; k < 4; ++k)
+    EXPECT_EQ(read_text(s.File(k)), s.newer[k]) << kProjectExts[k];
 }
 
 // Opened from the main window, the newer contents are offered before anything can remove them:
