@@ -9,6 +9,7 @@
 #include "engine/core/tables.h"
 #include "engine/run/result_cases.h"
 #include "engine/run/tide_trial.h"
+#include "layouts/skip_layout.h"
 #include "platform/cp932.h"
 #include "platform/file_lookup.h"
 #include "platform/numtext.h"
@@ -19,13 +20,8 @@ namespace {
 
 constexpr const char* kSkipWriteFail = "検討省略ファイル [VNQSKIP.DAT] が作成できません。";
 
-constexpr int kTableRes = 0;
-constexpr int kTableTrial = 1;
-constexpr int kMethodSafety = 0;
-constexpr int kMethodPartial = 1;
-constexpr int kMethodBeforeAnchor = 2;
-constexpr int kCheckPullOut = 2;
-constexpr int kCheckBearing = 3;
+using namespace lay::skip_dat;
+static_assert(kCheckSlide == kSlide && kCheckOver == kOver);
 
 struct Where {
   int table, c, step, j, v, method;
@@ -42,16 +38,16 @@ void put(plat::LineWriter& w, const Where& at, int check, NotMade why) {
 void result_checks(plat::LineWriter& w, int c) {
   for (int j = 0; j < result_knt_cnt(); ++j)
     for (int v = 0; v < stab_variants(c, j); ++v) {
-      const Where sf{kTableRes, c, 0, j, v, kMethodSafety};
+      const Where sf{kTableRes, c, 0, j, v, kSafety};
       put(w, sf, kCheckSlide, check_not_made(c, j, kCheckSlide, 0, v));
       // The road and river standard shows the eccentricity in place of the safety factor.
       if (g.kijun != 3)
         put(w, sf, kCheckOver, check_not_made(c, j, kCheckOver, 0, v));
-      const Where pf{kTableRes, c, 0, j, v, kMethodPartial};
+      const Where pf{kTableRes, c, 0, j, v, kPartial};
       put(w, pf, kCheckSlide, check_not_made(c, j, kCheckSlide, 1, v));
       put(w, pf, kCheckOver, check_not_made(c, j, kCheckOver, 2, v));
       if (g.ankar_sw == 1) {
-        const Where plain{kTableRes, c, 0, j, v, kMethodBeforeAnchor};
+        const Where plain{kTableRes, c, 0, j, v, kBeforeAnchor};
         put(w, plain, kCheckSlide, plain_check_not_made(c, j, kCheckSlide, v));
         put(w, plain, kCheckOver, plain_check_not_made(c, j, kCheckOver, v));
       }
@@ -65,8 +61,8 @@ void result_checks(plat::LineWriter& w, int c) {
     if (p.done != 1)
       continue;
     for (int v = 0; v < std::clamp(sn.sur_n[j], 1, kSurVarMax); ++v) {
-      put(w, {kTableRes, c, 0, j, v, kMethodSafety}, kCheckPullOut, snaka_fs_not_made(p, v));
-      put(w, {kTableRes, c, 0, j, v, kMethodPartial}, kCheckPullOut, snaka_ratio_not_made(p, v));
+      put(w, {kTableRes, c, 0, j, v, kSafety}, kPullOut, snaka_fs_not_made(p, v));
+      put(w, {kTableRes, c, 0, j, v, kPartial}, kPullOut, snaka_ratio_not_made(p, v));
     }
   }
 }
@@ -80,13 +76,13 @@ void trial_checks(plat::LineWriter& w) {
       for (int j = 0; j < result_knt_cnt(); ++j)
         for (int v = 0; v < variants; ++v) {
           const CheckCapture& k = TRS[i].chk[s][j][v];
-          const Where at{kTableTrial, s, i, j, v, kMethodSafety};
+          const Where at{kTableTrial, s, i, j, v, kSafety};
           put(w, at, kCheckSlide, k.slide_why);
           put(w, at, kCheckOver, k.over_why);
         }
       // The base reaction belongs to no study point: point 0.
       for (int v = 0; v < reactions; ++v)
-        put(w, {kTableTrial, s, i, 0, v, kMethodSafety}, kCheckBearing,
+        put(w, {kTableTrial, s, i, 0, v, kSafety}, kBearing,
             TRS[i].reaction[s][v].cancelled ? NotMade::negative_reaction : NotMade::made);
     }
 }
@@ -101,9 +97,9 @@ int write_skip_dat() {
   if (g.tide_trial_sw == 1)
     trial_checks(w);
   if (w.bytes().empty())
-    plat::remove_nocase(".", kSkipDatName);
+    plat::remove_nocase(".", kName);
   else
-    write_engine_file(plat::here(kSkipDatName), w.bytes(), kSkipWriteFail);
+    write_engine_file(plat::here(kName), w.bytes(), kSkipWriteFail);
   return 0;
 }
 

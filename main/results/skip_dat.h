@@ -1,14 +1,4 @@
-// "VNQSKIP.DAT", written by the engine beside the result file: the checks whose value the result
-// tables hold as a number although the check was not made (a ratio of 0.000, a negative base
-// reaction), each with the reason in the engine's words. Without the file every check was made.
-// One line per check:
-//   table, case, step, point, variant, method, check, "reason"
-// table 0 the result file VNQRES.DAT (step 0), 1 the tide-level trial table TR_RES.CSV (case 0
-// or 1, L.W.L. normal or seismic; step the trial step from 0); point from 0; variant 0 without,
-// 1 with the surcharge on the wall; method 0 the safety-factor method, 1 the partial-factor
-// method, 2 the safety-factor method before the anchor tension; check 0 sliding, 1 overturning,
-// 2 the fill pull-out (method 0 its safety factor, 1 its ratio), 3 the bearing check of a base
-// reaction that came out negative (point 0: P1, P2 and b of the trial table).
+// "VNQSKIP.DAT" (layouts/skip_layout.h) as the main program reads it.
 #pragma once
 
 #include <algorithm>
@@ -17,23 +7,24 @@
 #include <string_view>
 #include <vector>
 
+#include "layouts/skip_layout.h"
 #include "main/results/exchange_file.h"
 
 namespace qlv {
 
-inline constexpr const char* kSkipDatName = "VNQSKIP.DAT";
+inline constexpr const char* kSkipDatName = lay::skip_dat::kName;
 inline constexpr const char* kSkipDatDamaged =
     "検討省略ファイル [VNQSKIP.DAT] の内容が正しくありません。";
 
-inline constexpr int kSkipTableRes = 0;
-inline constexpr int kSkipTableTrial = 1;
-inline constexpr int kSkipSafety = 0;
-inline constexpr int kSkipPartial = 1;
-inline constexpr int kSkipBeforeAnchor = 2;
-inline constexpr int kSkipSlide = 0;
-inline constexpr int kSkipOver = 1;
-inline constexpr int kSkipPullOut = 2;
-inline constexpr int kSkipBearing = 3;
+inline constexpr int kSkipTableRes = lay::skip_dat::kTableRes;
+inline constexpr int kSkipTableTrial = lay::skip_dat::kTableTrial;
+inline constexpr int kSkipSafety = lay::skip_dat::kSafety;
+inline constexpr int kSkipPartial = lay::skip_dat::kPartial;
+inline constexpr int kSkipBeforeAnchor = lay::skip_dat::kBeforeAnchor;
+inline constexpr int kSkipSlide = lay::skip_dat::kSlide;
+inline constexpr int kSkipOver = lay::skip_dat::kOver;
+inline constexpr int kSkipPullOut = lay::skip_dat::kPullOut;
+inline constexpr int kSkipBearing = lay::skip_dat::kBearing;
 
 // What a table shows in place of the value of a check not made.
 inline constexpr const char* kNotMadeWord = "省略";
