@@ -203,15 +203,15 @@ DerivedOutline shb_outline(double x, double y, double b, int mirror, const doubl
   return d;
 }
 
-std::optional<DerivedOutline> ksn_outline(const KsnOutlineSizes& s) {
-  const int n = s.cells;
+std::optional<DerivedOutline> ksn_outline(const KsnSizes& s, double x, double y) {
+  const int n = s.n_x;
   const Footing t = s.footing;
   if (n < 1 || n > 8 || !footing_known(t))
     return std::nullopt;
   const bool sea_footing = footing_on_sea_side(t);
   const bool land_footing = footing_on_land_side(t);
   const bool flat = footing_horizontal(t);
-  const double x0 = s.x, y0 = s.y;
+  const double x0 = x, y0 = y;
   const double lf = s.foot_l, hf = s.foot_h, fh = s.foot_haunch;
   const double xs = x0 + (sea_footing ? lf : 0.0); // sea-side face of the body
   const double xl = xs + s.b;                      // land-side face
@@ -247,16 +247,16 @@ std::optional<DerivedOutline> ksn_outline(const KsnOutlineSizes& s) {
   const auto at = [c](int k) { return c + static_cast<std::size_t>(k); };
 
   const double w = s.haunch;
-  if (!s.cellular) {
-    const double ys = y0 + s.bottom; // top of the bottom slab
+  if (s.caisson) {
+    const double ys = y0 + s.slab; // top of the bottom slab
     const double v = s.haunch_b;
-    const double e = s.hachi[1], h = s.hachi[0], g = s.hachi[2];
+    const double e = s.band_top, h = s.band_h, g = s.band_haunch;
     double a = xs + s.side_x;
     for (int i = 0; i < n; ++i) {
       const double b = a + s.cell_x[i];
       // Band thickness: the side-wall value next to a side wall, the partition value elsewhere.
-      const double tl = i == 0 ? s.hachi[3] : s.hachi[4];
-      const double tr = i == n - 1 ? s.hachi[3] : s.hachi[4];
+      const double tl = i == 0 ? s.band_side : s.band_part;
+      const double tr = i == n - 1 ? s.band_side : s.band_part;
       const int k = kCaissonChamberPts * i;
       list.put(at(k + 0), a, yt);
       list.put(at(k + 1), a, yt - e);

@@ -10,6 +10,7 @@
 #include <optional>
 #include <vector>
 
+#include "rules/block_members.h"
 #include "rules/footing_type.h"
 
 namespace eng {
@@ -33,24 +34,12 @@ DerivedOutline sho_outline(double x, double y, double b, double h, double slope)
 DerivedOutline shb_outline(double x, double y, double b, int mirror, const double (&ol_x)[4],
                            const double (&ol_y)[4]);
 
-// Caisson or cellular block, as the dialog stores it.
-struct KsnOutlineSizes {
-  bool cellular = false;
-  Footing footing = Footing::both_horizontal;
-  double x = 0, y = 0;
-  double b = 0, h = 0, bottom = 0;
-  double foot_h = 0, foot_l = 0, foot_haunch = 0;
-  double side_x = 0, part_x = 0;
-  double haunch = 0, haunch_b = 0;
-  int cells = 0; // across
-  double cell_x[8] = {};
-  double hachi[5] = {}; // top band: height, lowered partition top, haunch, side wall, partition
-  int side_opt = 0;     // cellular block: 2 no sea-side wall
-};
-// The outer outline with its footings, then per chamber across the caisson's closed inner
-// outline (14 points) or the cellular block's faces and haunch edges (8 points). None for a
-// chamber count outside 1 to 8 or a footing of no known type.
-std::optional<DerivedOutline> ksn_outline(const KsnOutlineSizes& s);
+// Caisson or cellular block, as the dialog stores it, placed at (x, y): the sizes the weight takes
+// (its top band's values whether or not the band is on). The outer outline with its footings,
+// then per chamber across the caisson's closed inner outline (14 points) or the cellular block's
+// faces and haunch edges (8 points). None for a chamber count outside 1 to 8 or a footing of no
+// known type.
+std::optional<DerivedOutline> ksn_outline(const KsnSizes& s, double x, double y);
 
 // L-shaped block, as its dialog stores it.
 struct LbkLayer {

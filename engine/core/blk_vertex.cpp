@@ -7,6 +7,7 @@
 #include <type_traits>
 #include <utility>
 
+#include "engine/core/block_sizes.h"
 #include "engine/core/marume.h"
 #include "engine/core/tables.h"
 #include "platform/rounding_rule.h"
@@ -152,23 +153,6 @@ std::vector<BlockOutline> related_block_outlines() {
 
 namespace {
 
-KsnOutlineSizes ksn_sizes(const blk_rec& b) {
-  KsnOutlineSizes s;
-  s.cellular = b.kind == blk_kind::cellular;
-  s.footing = b.ksn_footing;
-  s.x = b.ksn_x, s.y = b.ksn_y;
-  s.h = b.ksn_h[0], s.bottom = b.ksn_h[1], s.foot_h = b.ksn_h[2];
-  s.b = b.ksn_b[0], s.foot_l = b.ksn_b[1], s.side_x = b.ksn_b[2], s.part_x = b.ksn_b[3];
-  s.haunch = b.ksn_haunch[0], s.haunch_b = b.ksn_haunch[1], s.foot_haunch = b.ksn_haunch[2];
-  s.cells = b.ksn_cell_cnt_x;
-  for (int i = 0; i < kKsnCellMax && i < 8; ++i)
-    s.cell_x[i] = b.ksn_cell_x[i];
-  for (int i = 0; i < 5; ++i)
-    s.hachi[i] = b.ksn_hachi[i];
-  s.side_opt = b.ksn_side_opt;
-  return s;
-}
-
 LbkOutlineSizes lbk_sizes(const blk_rec& b) {
   LbkOutlineSizes s;
   s.shape = b.lbk_shape;
@@ -242,7 +226,7 @@ std::optional<DerivedOutline> derived_outline(int block) {
     return rect_outline(b.nin_x, b.nin_y, b.nin_vtx_x[0], b.nin_vtx_y[0]);
   case blk_kind::caisson:
   case blk_kind::cellular:
-    return ksn_outline(ksn_sizes(b));
+    return ksn_outline(ksn_sizes_of(b), b.ksn_x, b.ksn_y);
   case blk_kind::upright_absorbing:
     return sho_outline(b.sho_x, b.sho_y, b.sho_b, b.sho_h, b.sho_vtx_extra);
   case blk_kind::l_shaped:

@@ -61,30 +61,6 @@ template <class F> void BlockFinders::EachKsn(F&& f) const {
 
 namespace {
 
-// The sizes a caisson's or cellular block's record keeps, as the weight takes them.
-eng::KsnSizes KsnSizesOf(const BlkRec& b) {
-  eng::KsnSizes s;
-  s.caisson = b.Kind == kKindCaisson;
-  s.footing = b.KsnFooting;
-  s.n_x = b.KsnCellCntX, s.n_y = b.KsnCellCntY;
-  s.h = b.KsnH, s.slab = b.KsnBottom, s.foot_h = b.KsnFootH;
-  s.b = b.KsnB, s.foot_l = b.KsnFootL, s.side_x = b.KsnSideX, s.part_x = b.KsnPartX;
-  s.l = b.KsnL, s.side_y = b.KsnSideY, s.part_y = b.KsnPartY, s.m_len = b.KsnMLen;
-  s.haunch = b.KsnHaunch, s.haunch_b = b.KsnHaunchB, s.foot_haunch = b.KsnFootHaunch;
-  std::copy(b.KsnCellX.begin(), b.KsnCellX.begin() + 8, s.cell_x);
-  std::copy(b.KsnCellY.begin(), b.KsnCellY.begin() + 8, s.cell_y);
-  s.side_opt = b.KsnSideOpt;
-  for (int g = 0; g < eng::kKsnSlitGroups; ++g) {
-    const KsnSlitRec& r = b.KsnSlit[g];
-    s.slit[g].sw = r.Sw, s.slit[g].dist = r.Dist, s.slit[g].height = r.Height;
-    std::copy(r.Width.begin(), r.Width.begin() + 8, s.slit[g].width);
-  }
-  s.band = b.KsnHachiOn == 1;
-  s.band_h = b.KsnHachi[0], s.band_top = b.KsnHachi[1], s.band_haunch = b.KsnHachi[2];
-  s.band_side = b.KsnHachi[3], s.band_part = b.KsnHachi[4];
-  return s;
-}
-
 // The field a size of the statement names.
 Span KsnSizeOn(const BlkRec& b, const eng::KsnFault::Ref& r) {
   using I = eng::KsnItem;

@@ -14,24 +14,6 @@ namespace {
 
 constexpr int kShapeInclined = 3;
 
-eng::KsnOutlineSizes KsnSizes(const BlkRec& b) {
-  eng::KsnOutlineSizes s;
-  s.cellular = b.Kind == kKindCellular;
-  s.footing = b.KsnFooting;
-  s.x = b.KsnX, s.y = b.KsnY;
-  s.b = b.KsnB, s.h = b.KsnH, s.bottom = b.KsnBottom;
-  s.foot_h = b.KsnFootH, s.foot_l = b.KsnFootL, s.foot_haunch = b.KsnFootHaunch;
-  s.side_x = b.KsnSideX, s.part_x = b.KsnPartX;
-  s.haunch = b.KsnHaunch, s.haunch_b = b.KsnHaunchB;
-  s.cells = b.KsnCellCntX;
-  for (int i = 0; i < 8; ++i)
-    s.cell_x[i] = b.KsnCellX[i];
-  for (int i = 0; i < 5; ++i)
-    s.hachi[i] = b.KsnHachi[i];
-  s.side_opt = b.KsnSideOpt;
-  return s;
-}
-
 eng::LbkOutlineSizes LbkSizes(const BlkRec& b) {
   eng::LbkOutlineSizes s;
   s.shape = b.LbkShape;
@@ -111,7 +93,8 @@ Derivation Derive(const OutlineContext& prj, const BlkRec& b) {
   case kKindCellular:
     if (b.KsnCellCntX < 0 || b.KsnCellCntX > kCellMax || !eng::footing_known(b.KsnFooting))
       return {std::nullopt, false};
-    return {eng::ksn_outline(KsnSizes(b))}; // none without chambers: nothing to draw yet
+    return {eng::ksn_outline(KsnSizesOf(b), b.KsnX,
+                             b.KsnY)}; // none without chambers: nothing to draw yet
   case kKindSho:
     return {eng::sho_outline(b.ShoX, b.ShoY, b.ShoB, b.ShoH, b.ShoSlope)};
   case kKindLbk: {
@@ -172,6 +155,29 @@ eng::DerivedOutline StoredOutlineOf(const BlkRec& blk, const eng::DerivedOutline
 
 bool OutlineSingle(const BlkRec& blk) {
   return blk.Kind == kKindCaisson || blk.Kind == kKindCellular;
+}
+
+eng::KsnSizes KsnSizesOf(const BlkRec& b) {
+  eng::KsnSizes s;
+  s.caisson = b.Kind == kKindCaisson;
+  s.footing = b.KsnFooting;
+  s.n_x = b.KsnCellCntX, s.n_y = b.KsnCellCntY;
+  s.h = b.KsnH, s.slab = b.KsnBottom, s.foot_h = b.KsnFootH;
+  s.b = b.KsnB, s.foot_l = b.KsnFootL, s.side_x = b.KsnSideX, s.part_x = b.KsnPartX;
+  s.l = b.KsnL, s.side_y = b.KsnSideY, s.part_y = b.KsnPartY, s.m_len = b.KsnMLen;
+  s.haunch = b.KsnHaunch, s.haunch_b = b.KsnHaunchB, s.foot_haunch = b.KsnFootHaunch;
+  std::copy(b.KsnCellX.begin(), b.KsnCellX.begin() + 8, s.cell_x);
+  std::copy(b.KsnCellY.begin(), b.KsnCellY.begin() + 8, s.cell_y);
+  s.side_opt = b.KsnSideOpt;
+  for (int g = 0; g < eng::kKsnSlitGroups; ++g) {
+    const KsnSlitRec& r = b.KsnSlit[g];
+    s.slit[g].sw = r.Sw, s.slit[g].dist = r.Dist, s.slit[g].height = r.Height;
+    std::copy(r.Width.begin(), r.Width.begin() + 8, s.slit[g].width);
+  }
+  s.band = b.KsnHachiOn == 1;
+  s.band_h = b.KsnHachi[0], s.band_top = b.KsnHachi[1], s.band_haunch = b.KsnHachi[2];
+  s.band_side = b.KsnHachi[3], s.band_part = b.KsnHachi[4];
+  return s;
 }
 
 bool CalcBlkOutline(Project& prj, int slot) {

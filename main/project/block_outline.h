@@ -14,6 +14,9 @@
 
 namespace qlv {
 
+// The sizes a caisson's or cellular block's record keeps, as the weight and the outline take them.
+eng::KsnSizes KsnSizesOf(const BlkRec& b);
+
 // Recomputes the vertex lists of block `slot` (0..19) from its other fields:
 //   kind 1  NinVtxX/Y 10..13 from NinX, NinY and the width and height in element 0
 //   kind 2, 3  KsnVtxX/Y, KsnVtxCnt, KsnDrawCnt (caisson and cellular block)

@@ -11,13 +11,14 @@ namespace {
 // The caisson sample: footing type 1 (both sides, horizontal) 1.0 long, 0.8 high with a 0.2
 // haunch, body 12 wide and 12.5 high placed at (-1, -11.5). Its file holds these twelve points.
 TEST(KsnOutline, TheCaissonSamplesOutlineAsItsFileHoldsIt) {
-  eng::KsnOutlineSizes s;
-  s.x = -1.0, s.y = -11.5, s.b = 12.0, s.h = 12.5, s.bottom = 0.8;
+  eng::KsnSizes s;
+  s.footing = eng::Footing::both_horizontal;
+  s.b = 12.0, s.h = 12.5, s.slab = 0.8;
   s.foot_h = 0.8, s.foot_l = 1.0, s.foot_haunch = 0.2;
   s.side_x = 0.5, s.part_x = 0.2, s.haunch = 0.2, s.haunch_b = 0.2;
-  s.cells = 2;
+  s.n_x = 2;
   s.cell_x[0] = s.cell_x[1] = 5.4;
-  const std::optional<eng::DerivedOutline> d = eng::ksn_outline(s);
+  const std::optional<eng::DerivedOutline> d = eng::ksn_outline(s, -1.0, -11.5);
   ASSERT_TRUE(d);
   const double xs[] = {-1, -1, -0.2, 0, 0, 12, 12, 12.2, 13, 13, 12, 0};
   const double ys[] = {-11.5, -10.7, -10.7, -10.5, 1, 1, -10.5, -10.7, -10.7, -11.5, -11.5, -11.5};
@@ -26,8 +27,8 @@ TEST(KsnOutline, TheCaissonSamplesOutlineAsItsFileHoldsIt) {
     EXPECT_DOUBLE_EQ(d->x[k], xs[k]) << k;
     EXPECT_DOUBLE_EQ(d->y[k], ys[k]) << k;
   }
-  s.cells = 0;
-  EXPECT_FALSE(eng::ksn_outline(s));
+  s.n_x = 0;
+  EXPECT_FALSE(eng::ksn_outline(s, -1.0, -11.5));
 }
 
 TEST(OutlineMisfit, AtThePrecisionTheFileKeeps) {
