@@ -9,6 +9,7 @@
 #include <functional>
 #include <map>
 #include <memory>
+#include <regex>
 #include <set>
 #include <string>
 #include <utility>
@@ -28,6 +29,8 @@
 #include "tests/support/program_folder.h"
 #include "tests/wedge_calc/wedge_fixture.h"
 #include "wedge_calc/calc_wedge_doatsu.h"
+#include "tests/viewdyl2/support/rendered_report.h"
+#include "viewdyl2/form_template.h"
 #include "wedge_calc/write_wedge_pdt.h"
 
 namespace {
@@ -122,10 +125,11 @@ struct Report {
   fs::path path() const { return dir->path() / name; }
 };
 
-// The templates a report places (name without ".PFM", upper case) with the fields each
-// placement fills, in the order written.
-std::vector<std::pair<std::string, std::set<int>>> Placements(const fs::path& pdt) {
-  std::vector<std::pair<std::string, std::set<int>>> out;
+// The templates a report places (name without ".PFM") with the fields each placement fills
+// (number: text), in the order written.
+using Fields = std::map<int, std::string>;
+std::vector<std::pair<std::string, Fields>> Placements(const fs::path& pdt) {
+  std::vector<std::pair<std::string, Fields>> out;
   const auto lines = qlv_test::read_lines_utf8(pdt);
   if (!lines)
     return out;
@@ -142,7 +146,7 @@ std::vector<std::pair<std::string, std::set<int>>> Placements(const fs::path& pd
     if (l.size() >= 4 && std::isdigit(static_cast<unsigned char>(l[0])) &&
         std::isdigit(static_cast<unsigned char>(l[1])) && l.substr(2, 2) == "  ") {
       if (open)
-        out.back().second.insert((l[0] - '0') * 10 + (l[1] - '0'));
+        out.back().second[(l[0] - '0') * 10 + (l[1] - '0')] = l.substr(4);
       continue;
     }
     open = false;
@@ -396,7 +400,368 @@ std::vector<Report> WedgeReports() {
           Wedge("normal, dry, many ground rows", steps)};
 }
 
+// ---- where each value stands on the printed page ----
+
+// Field field of template templ stands on the line of label, or under it as its column head.
+// A label "@NN" is the text of field NN of the same placement (a symbol or a row's name that the
+// writer fills in itself).
+struct Place {
+  const char* templ;
+  int field;
+  const char* label;
+  bool under = false;
+};
+
+constexpr bool kUnder = true;
+
+// The labels are the symbols and names of what each field holds, as the writers' fields and the
+// calculations that make them call them.
+const Place kPlaces[] = {
+    // Component tables and the whole caisson: values under their column heads.
+    {"VNQ_FU01", 3, "B×L×H", kUnder},
+    {"VNQ_FU01", 4, "個数", kUnder},
+    {"VNQ_FU01", 5, "V", kUnder},
+    {"VNQ_FU01", 6, "W", kUnder},
+    {"VNQ_FU01", 7, "X", kUnder},
+    {"VNQ_FU01", 8, "W・X", kUnder},
+    {"VNQ_FU01", 9, "Y", kUnder},
+    {"VNQ_FU01", 10, "W・Y", kUnder},
+    {"VNQ_FU03", 3, "B×L×H", kUnder},
+    {"VNQ_FU03", 5, "V", kUnder},
+    {"VNQ_FU03", 6, "W", kUnder},
+    {"VNQ_FU03", 7, "X", kUnder},
+    {"VNQ_FU03", 8, "W・X", kUnder},
+    {"VNQ_FU03", 9, "Y", kUnder},
+    {"VNQ_FU03", 10, "W・Y", kUnder},
+    {"VNQ_FU02", 1, "V", kUnder},
+    {"VNQ_FU02", 2, "W", kUnder},
+    {"VNQ_FU02", 3, "Gx"},
+    {"VNQ_FU02", 4, "W・X", kUnder},
+    {"VNQ_FU02", 5, "Gy"},
+    {"VNQ_FU02", 6, "W・Y", kUnder},
+    {"VNQ_FU10", 2, "W", kUnder},
+    {"VNQ_FU10", 3, "Gx", kUnder},
+    {"VNQ_FU10", 4, "Gy", kUnder},
+    {"VNQ_FU10", 5, "W・Gx", kUnder},
+    {"VNQ_FU10", 6, "W・Gy", kUnder},
+    {"VNQ_FU11", 1, "W", kUnder},
+    {"VNQ_FU11", 2, "Gx", kUnder},
+    {"VNQ_FU11", 3, "Gy", kUnder},
+    {"VNQ_FU11", 4, "W・Gx", kUnder},
+    {"VNQ_FU11", 5, "W・Gy", kUnder},
+    // Draft d = (W − footing − mat under it) / (B·L·γw).
+    {"VNQ_FU05", 1, "W"},
+    {"VNQ_FU05", 4, "フーチングの体積"},
+    {"VNQ_FU05", 5, "γw"},
+    {"VNQ_FU05", 6, "B"},
+    {"VNQ_FU05", 7, "L"},
+    {"VNQ_FU05", 8, "d"},
+    {"VNQ_FU12", 1, "W"},
+    {"VNQ_FU12", 4, "フーチングの体積"},
+    {"VNQ_FU12", 5, "γw"},
+    {"VNQ_FU12", 6, "B"},
+    {"VNQ_FU12", 7, "L"},
+    {"VNQ_FU12", 8, "d"},
+    {"VNQ_FU12", 9, "フーチング下のマットの体積"},
+    {"VNQ_FU13", 1, "W"},
+    {"VNQ_FU13", 5, "γw"},
+    {"VNQ_FU13", 6, "B"},
+    {"VNQ_FU13", 7, "L"},
+    {"VNQ_FU13", 8, "d"},
+    // Freeboard Hc + tm − d against its allowance; installation margin, the mound's depth
+    // less d.
+    {"VNQ_FU14", 1, "Hc"},
+    {"VNQ_FU14", 2, "d"},
+    {"VNQ_FU14", 3, "乾舷"},
+    {"VNQ_FU14", 4, "乾舷許容値"},
+    {"VNQ_FU14", 5, "判定"},
+    {"VNQ_FU14", 6, "tm"},
+    {"VNQ_FU19", 1, "Hc"},
+    {"VNQ_FU19", 2, "d"},
+    {"VNQ_FU19", 3, "乾舷"},
+    {"VNQ_FU19", 4, "乾舷許容値"},
+    {"VNQ_FU19", 5, "判定"},
+    {"VNQ_FU19", 6, "tm"},
+    {"VNQ_FU16", 1, "据付時マウンド水深"},
+    {"VNQ_FU16", 2, "d"},
+    {"VNQ_FU16", 3, "据付余裕高"},
+    {"VNQ_FU16", 4, "据付余裕高許容値"},
+    {"VNQ_FU16", 5, "判定"},
+    // Moments about the sea-side face: body, ballast, stabilisers and buoyancy; W·Gx and the
+    // buoyancy's W'·Cx.
+    {"VNQ_FU06", 1, "浮力"},
+    {"VNQ_FU06", 2, "W・Gx"},
+    {"VNQ_FU15", 1, "バラスト材"},
+    {"VNQ_FU15", 2, "浮力"},
+    {"VNQ_FU15", 3, "W・Gx"},
+    // I = B·L³/12 with the longer side first; GM = I / V − (Gy − Cy) against 0.05·d.
+    {"VNQ_FU07", 2, "I"},
+    {"VNQ_FU07", 3, "I"},
+    {"VNQ_FU07", 4, "I"},
+    {"VNQ_FU08", 0, "I"},
+    {"VNQ_FU08", 1, "V"},
+    {"VNQ_FU08", 2, "Gy"},
+    {"VNQ_FU08", 3, "Cy"},
+    {"VNQ_FU08", 4, "GM"},
+    {"VNQ_FU08", 5, "GM"},
+    {"VNQ_FU08", 6, "0.05・d"},
+    {"VNQ_FU08", 7, "GM"},
+    {"VNQ_FU08", 8, "判定"},
+    // Straight-line slip: α = tan⁻¹(h / L3) (L2 without a step), the mound wedge above the
+    // plane and the block, ΣW and ΣH, F or R / S.
+    {"VNB_SB13", 1, "h"},
+    {"VNB_SB13", 2, "@04"},
+    {"VNB_SB13", 3, "α"},
+    {"VNB_SB02", 1, "b1"},
+    {"VNB_SB02", 2, "h2・n+b1"},
+    {"VNB_SB02", 3, "h2"},
+    {"VNB_SB02", 4, "@11"},
+    {"VNB_SB02", 5, "h"},
+    {"VNB_SB02", 6, "A"},
+    {"VNB_SB02", 7, "γ'"},
+    {"VNB_SB02", 8, "A・γ'"},
+    {"VNB_SB02", 9, "V"},
+    {"VNB_SB02", 10, "ΣW"},
+    {"VNB_SB03", 1, "b1"},
+    {"VNB_SB03", 2, "h2・n+b1"},
+    {"VNB_SB03", 3, "h2"},
+    {"VNB_SB03", 4, "@11"},
+    {"VNB_SB03", 5, "h"},
+    {"VNB_SB03", 6, "A"},
+    {"VNB_SB03", 7, "γ'"},
+    {"VNB_SB03", 8, "A・γ'"},
+    {"VNB_SB03", 9, "V"},
+    {"VNB_SB03", 10, "ΣW"},
+    {"VNB_SB09", 1, "根固ブロックB"},
+    {"VNB_SB09", 2, "根固ブロックH"},
+    {"VNB_SB09", 3, "γ'"},
+    {"VNB_SB09", 4, "B・H・γ'"},
+    {"VNB_SB08", 1, "ΣW"},
+    {"VNB_SB08", 2, "ΣW"},
+    {"VNB_SB08", 3, "ΣW"},
+    {"VNB_SB08", 4, "ΣW"},
+    {"VNB_SB07", 1, "ΣW"},
+    {"VNB_SB07", 2, "ΣW"},
+    {"VNB_SB07", 3, "ΣW"},
+    {"VNB_SB07", 4, "ΣW"},
+    {"VNB_SB04", 1, "H"},
+    {"VNB_SB05", 2, "A・γ・kh"},
+    {"VNB_SB05", 3, "A・γ・kh"},
+    {"VNB_SB05", 4, "A・γ・kh"},
+    {"VNB_SB05", 5, "A・γ・kh"},
+    {"VNB_SB12", 1, "B・H・γ・kh"},
+    {"VNB_SB12", 2, "B・H・γ・kh"},
+    {"VNB_SB12", 3, "B・H・γ・kh"},
+    {"VNB_SB12", 4, "B・H・γ・kh"},
+    {"VNB_SB12", 5, "B・H・γ・kh"},
+    {"VNB_SB11", 1, "ΣH"},
+    {"VNB_SB11", 2, "ΣH"},
+    {"VNB_SB11", 3, "ΣH"},
+    {"VNB_SB11", 4, "ΣH"},
+    {"VNB_SB10", 1, "ΣH"},
+    {"VNB_SB10", 2, "ΣH"},
+    {"VNB_SB10", 3, "ΣH"},
+    {"VNB_SB10", 4, "ΣH"},
+    {"VNB_SB06", 1, "ΣW"},
+    {"VNB_SB06", 2, "α"},
+    {"VNB_SB06", 3, "ΣH"},
+    {"VNB_SB06", 4, "φ"},
+    {"VNB_SB06", 5, "F"},
+    {"VNB_SB06", 6, "F"},
+    {"VNB_SB14", 1, "ΣW"},
+    {"VNB_SB14", 2, "α"},
+    {"VNB_SB14", 3, "ΣH"},
+    {"VNB_SB14", 4, "φ"},
+    {"VNB_SB14", 5, "γR"},
+    {"VNB_SB14", 6, "R"},
+    {"VNB_SB14", 7, "S"},
+    {"VNB_SB14", 8, "R/S"},
+    {"VNB_SB14", 9, "R/S"},
+    // Summary: each value on the line of its row's name and under the head of its column.
+    {"VXT_MT01", 3, "@02"},
+    {"VXT_MT01", 4, "@02"},
+    {"VXT_MT01", 3, "考慮しない場合", kUnder},
+    {"VXT_MT01", 4, "考慮した場合", kUnder},
+    {"VXT_MT21", 3, "@02"},
+    {"VXT_MT21", 4, "@02"},
+    {"VXT_MT21", 3, "考慮しない場合", kUnder},
+    {"VXT_MT21", 4, "考慮した場合", kUnder},
+    {"VXT_MT05", 3, "@02"},
+    {"VXT_MT05", 3, "考慮しない場合", kUnder},
+    {"VXT_MT25", 3, "@02"},
+    {"VXT_MT25", 3, "考慮しない場合", kUnder},
+    {"VXT_MT03", 3, "@02"},
+    {"VXT_MT03", 4, "@02"},
+    {"VXT_MT03", 3, "考慮しない場合", kUnder},
+    {"VXT_MT03", 4, "考慮した場合", kUnder},
+    {"VXT_MT07", 3, "@02"},
+    {"VXT_MT07", 3, "考慮しない場合", kUnder},
+    // Bearing: P1 on the caption's first line, its check against qa on the second.
+    {"VXT_MT14", 5, "@03"},
+    {"VXT_MT14", 6, "@04"},
+    {"VXT_MT14", 7, "@03"},
+    {"VXT_MT14", 8, "@04"},
+    {"VXT_MT16", 5, "@03"},
+    {"VXT_MT16", 6, "@04"},
+    {"VXT_MT16", 7, "@03"},
+    {"VXT_MT16", 8, "@04"},
+    {"VXT_MT15", 5, "@03"},
+    {"VXT_MT15", 6, "@04"},
+    {"VXT_MT17", 5, "@03"},
+    {"VXT_MT17", 6, "@04"},
+    {"VXT_MT02", 5, "@03"},
+    {"VXT_MT02", 6, "@04"},
+    {"VXT_MT02", 7, "@03"},
+    {"VXT_MT02", 8, "@04"},
+    {"VXT_MT06", 5, "@03"},
+    {"VXT_MT06", 6, "@04"},
+    {"VXT_MT14", 5, "考慮しない場合", kUnder},
+    {"VXT_MT14", 9, "考慮しない場合", kUnder},
+    {"VXT_MT14", 11, "考慮しない場合", kUnder},
+    {"VXT_MT14", 6, "考慮しない場合", kUnder},
+    {"VXT_MT14", 7, "考慮した場合", kUnder},
+    {"VXT_MT14", 10, "考慮した場合", kUnder},
+    {"VXT_MT14", 12, "考慮した場合", kUnder},
+    {"VXT_MT14", 8, "考慮した場合", kUnder},
+    {"VXT_MT16", 5, "考慮しない場合", kUnder},
+    {"VXT_MT16", 7, "考慮した場合", kUnder},
+    {"VXT_MT15", 9, "考慮しない場合", kUnder},
+    {"VXT_MT15", 11, "考慮しない場合", kUnder},
+    {"VXT_MT02", 5, "考慮しない場合", kUnder},
+    {"VXT_MT02", 7, "考慮した場合", kUnder},
+    // Trial wedge: the input conditions, the ground's steps, the vertices and the terms of the
+    // area, and the formula's values.
+    {"LOMVEX03", 1, "H"},
+    {"LOMVEX03", 9, "B"},
+    {"LOMVEX03", 2, "α"},
+    {"LOMVEX03", 3, "δ"},
+    {"LOMVEX03", 4, "φ"},
+    {"LOMVEX03", 5, "γ"},
+    {"LOMVEX03", 6, "γ'"},
+    {"LOMVEX03", 7, "Hw"},
+    {"LOMVEX03", 8, "Kh"},
+    {"LOMVEX04", 2, "⊿X", kUnder},
+    {"LOMVEX04", 3, "⊿Y", kUnder},
+    {"LOMVEX04", 4, "q", kUnder},
+    {"LOMVEX09", 2, "⊿X", kUnder},
+    {"LOMVEX09", 3, "⊿Y", kUnder},
+    {"LOMVEX09", 4, "q", kUnder},
+    {"LOMVEX09", 6, "⊿X", kUnder},
+    {"LOMVEX09", 7, "⊿Y", kUnder},
+    {"LOMVEX09", 8, "q", kUnder},
+    {"LOMVEX01", 2, "x", kUnder},
+    {"LOMVEX01", 3, "y", kUnder},
+    {"LOMVEX01", 4, "(xi-1-xi+1)・yi", kUnder},
+    {"LOMVEX02", 1, "Σ"},
+    {"LOMVEX02", 2, "|Σ|/2"},
+};
+
+// The wedge formula's fields, the same in its normal and its seismic form.
+const std::pair<int, const char*> kWedgeFormula[] = {
+    {0, "W1・γ"},  {1, "W1・γ"},      {2, "W1・γ"},    {3, "W1・γ"},     {4, "W1・γ"},
+    {5, "W1・γ"},  {6, "W"},          {7, "ω"},        {8, "φ"},         {9, "δ"},
+    {10, "-α"},    {21, "α"},         {11, "Pa"},      {12, "Pa・sin(α+δ)"}, {13, "Pa・cos(α+δ)"},
+    {14, "H"},     {15, "H/3"},       {17, "B"},       {18, "tanα・H/3"},     {19, "Pv・x"},
+    {20, "Ph・y"},
+};
+
+// A field's text without its markup.
+std::string Plain(const std::string& text) {
+  std::string plain;
+  for (size_t i = 0; i < text.size(); ++i) {
+    if (text[i] == '$' && i + 1 < text.size() &&
+        (text[i + 1] == 'S' || text[i + 1] == 'U' || text[i + 1] == 'Z')) {
+      ++i;
+      continue;
+    }
+    plain += text[i];
+  }
+  return plain;
+}
+
+// What a field's text shows as its value: its first number, or the text itself where it has
+// none (a mark, a check not made).
+std::string ValueOf(const std::string& text) {
+  static const std::regex number(R"(-?[0-9]+\.[0-9]+)");
+  const std::string plain = Plain(text);
+  std::smatch m;
+  if (std::regex_search(plain, m, number))
+    return m.str();
+  return plain;
+}
+
+// Every value of the report whose template and field have a label stands where it should.
+void ExpectValuesByLabels(const Report& report) {
+  SCOPED_TRACE(report.what);
+  const qlv_test::RenderedReport r = qlv_test::render_report(report.path());
+  ASSERT_FALSE(r.words.empty());
+  std::vector<Place> places(std::begin(kPlaces), std::end(kPlaces));
+  for (const char* formula : {"LOMVEX05", "LOMVEX06"})
+    for (const auto& [field, label] : kWedgeFormula)
+      places.push_back({formula, field, label});
+  places.push_back({"LOMVEX06", 16, "θ"});
+  int checked = 0;
+  for (const auto& [name, fields] : Placements(report.path()))
+    for (const Place& p : places) {
+      if (name != p.templ || !fields.count(p.field))
+        continue;
+      const std::string value = ValueOf(fields.at(p.field));
+      std::string label = p.label;
+      if (label[0] == '@') {
+        const auto of = fields.find(std::stoi(label.substr(1)));
+        if (of == fields.end())
+          continue;
+        label = Plain(of->second);
+      }
+      if (value.find_first_not_of(' ') == std::string::npos ||
+          label.find_first_not_of(' ') == std::string::npos)
+        continue;
+      ++checked;
+      EXPECT_TRUE(p.under ? r.under(label, value) : r.on_line(label, value))
+          << name << " field " << p.field;
+    }
+  EXPECT_GT(checked, 0);
+}
+
 } // namespace
+
+// Each installed template of the group is there, sound, with a slot for each field the writers
+// fill and no other.
+TEST(FormsMainWedge, EachTemplateHasASlotForEachFieldAndNoOther) {
+  viewdyl2::FormLibrary forms(qlv_test::installed_forms());
+  for (const auto& [name, fields] : kFields) {
+    SCOPED_TRACE(name);
+    const viewdyl2::FormFile* f = forms.find(name + ".PFM");
+    ASSERT_NE(f, nullptr);
+    ASSERT_TRUE(f->form) << f->problem.line << ": " << f->problem.what;
+    std::set<int> slots;
+    for (const viewdyl2::FormLine& line : f->form->lines)
+      for (const viewdyl2::FormPiece& piece : line.pieces)
+        if (piece.slot)
+          slots.insert(piece.slot->field);
+    EXPECT_EQ(slots, fields);
+  }
+}
+
+TEST(FormsMainWedge, FloatingStabilityValuesStandByTheirNames) {
+  for (const Report& r : FloatingReports())
+    ExpectValuesByLabels(r);
+}
+
+TEST(FormsMainWedge, StraightSlipValuesStandByTheirNames) {
+  for (const Report& r : SlipReports())
+    ExpectValuesByLabels(r);
+}
+
+TEST(FormsMainWedge, SummaryValuesStandByTheirRowsUnderTheirColumns) {
+  for (const Report& r : SummaryReports())
+    ExpectValuesByLabels(r);
+}
+
+TEST(FormsMainWedge, TrialWedgeValuesStandByTheirNames) {
+  for (const Report& r : WedgeReports())
+    ExpectValuesByLabels(r);
+}
 
 // Every template of the group placed by some variant fills exactly the fields listed, and every
 // listed field is filled by some variant.
@@ -412,9 +777,10 @@ TEST(FormsMainWedge, TheListedFieldsAreTheFieldsTheWritersFill) {
         continue;
       const auto listed = kFields.find(name);
       ASSERT_NE(listed, kFields.end()) << r.what << ": " << name;
-      for (int f : fields)
+      for (const auto& [f, text] : fields) {
         EXPECT_TRUE(listed->second.count(f)) << r.what << ": " << name << " field " << f;
-      seen[name].insert(fields.begin(), fields.end());
+        seen[name].insert(f);
+      }
     }
   for (const auto& [name, fields] : kFields)
     EXPECT_EQ(seen[name], fields) << name;
