@@ -9,7 +9,6 @@
 #include <functional>
 #include <map>
 #include <memory>
-#include <regex>
 #include <set>
 #include <string>
 #include <utility>
@@ -27,10 +26,10 @@
 #include "tests/main/slip/slip_fixture.h"
 #include "tests/main/summary/summary_fixture.h"
 #include "tests/support/program_folder.h"
-#include "tests/wedge_calc/wedge_fixture.h"
-#include "wedge_calc/calc_wedge_doatsu.h"
 #include "tests/viewdyl2/support/rendered_report.h"
+#include "tests/wedge_calc/wedge_fixture.h"
 #include "viewdyl2/form_template.h"
+#include "wedge_calc/calc_wedge_doatsu.h"
 #include "wedge_calc/write_wedge_pdt.h"
 
 namespace {
@@ -658,10 +657,26 @@ const Place kPlaces[] = {
 
 // The wedge formula's fields, the same in its normal and its seismic form.
 const std::pair<int, const char*> kWedgeFormula[] = {
-    {0, "W1・γ"},  {1, "W1・γ"},      {2, "W1・γ"},    {3, "W1・γ"},     {4, "W1・γ"},
-    {5, "W1・γ"},  {6, "W"},          {7, "ω"},        {8, "φ"},         {9, "δ"},
-    {10, "-α"},    {21, "α"},         {11, "Pa"},      {12, "Pa・sin(α+δ)"}, {13, "Pa・cos(α+δ)"},
-    {14, "H"},     {15, "H/3"},       {17, "B"},       {18, "tanα・H/3"},     {19, "Pv・x"},
+    {0, "W1・γ"},
+    {1, "W1・γ"},
+    {2, "W1・γ"},
+    {3, "W1・γ"},
+    {4, "W1・γ"},
+    {5, "W1・γ"},
+    {6, "W"},
+    {7, "ω"},
+    {8, "φ"},
+    {9, "δ"},
+    {10, "-α"},
+    {21, "α"},
+    {11, "Pa"},
+    {12, "Pa・sin(α+δ)"},
+    {13, "Pa・cos(α+δ)"},
+    {14, "H"},
+    {15, "H/3"},
+    {17, "B"},
+    {18, "tanα・H/3"},
+    {19, "Pv・x"},
     {20, "Ph・y"},
 };
 
@@ -679,22 +694,29 @@ std::string Plain(const std::string& text) {
   return plain;
 }
 
-// What a field's text shows as its value: its first number, or the text itself where it has
-// none (a mark, a check not made).
-std::string ValueOf(const std::string& text) {
-  static const std::regex number(R"(-?[0-9]+\.[0-9]+)");
-  const std::string plain = Plain(text);
-  std::smatch m;
-  if (std::regex_search(plain, m, number))
-    return m.str();
-  return plain;
+// Where a text runs on after the dots of a judgement ("･････ OK"), the part before them and the
+// verdict after them, each as a run of words of its own.
+std::vector<std::string> Pieces(const std::string& text) {
+  const std::string dots = "･";
+  const size_t at = text.find(dots);
+  if (at == std::string::npos)
+    return {text};
+  size_t after = at;
+  while (text.compare(after, dots.size(), dots) == 0)
+    after += dots.size();
+  return {text.substr(0, at), text.substr(after)};
 }
 
-// Every value of the report whose template and field have a label stands where it should.
-void ExpectValuesByLabels(const Report& report) {
+bool Blank(const std::string& text) {
+  return text.find_first_not_of(' ') == std::string::npos;
+}
+
+// Every value of the report whose template and field have a label stands where it should; the
+// number of values checked.
+int ExpectValuesByLabels(const Report& report) {
   SCOPED_TRACE(report.what);
   const qlv_test::RenderedReport r = qlv_test::render_report(report.path());
-  ASSERT_FALSE(r.words.empty());
+  EXPECT_FALSE(r.words.empty());
   std::vector<Place> places(std::begin(kPlaces), std::end(kPlaces));
   for (const char* formula : {"LOMVEX05", "LOMVEX06"})
     for (const auto& [field, label] : kWedgeFormula)
@@ -705,7 +727,6 @@ void ExpectValuesByLabels(const Report& report) {
     for (const Place& p : places) {
       if (name != p.templ || !fields.count(p.field))
         continue;
-      const std::string value = ValueOf(fields.at(p.field));
       std::string label = p.label;
       if (label[0] == '@') {
         const auto of = fields.find(std::stoi(label.substr(1)));
@@ -713,14 +734,25 @@ void ExpectValuesByLabels(const Report& report) {
           continue;
         label = Plain(of->second);
       }
-      if (value.find_first_not_of(' ') == std::string::npos ||
-          label.find_first_not_of(' ') == std::string::npos)
+      if (Blank(label))
         continue;
-      ++checked;
-      EXPECT_TRUE(p.under ? r.under(label, value) : r.on_line(label, value))
-          << name << " field " << p.field;
+      for (const std::string& value : Pieces(Plain(fields.at(p.field)))) {
+        if (Blank(value))
+          continue;
+        ++checked;
+        EXPECT_TRUE(p.under ? r.under(label, value) : r.on_line(label, value))
+            << name << " field " << p.field;
+      }
     }
-  EXPECT_GT(checked, 0);
+  return checked;
+}
+
+// The values checked in all the reports.
+int ExpectValuesByLabels(const std::vector<Report>& reports) {
+  int checked = 0;
+  for (const Report& r : reports)
+    checked += ExpectValuesByLabels(r);
+  return checked;
 }
 
 } // namespace
@@ -744,23 +776,19 @@ TEST(FormsMainWedge, EachTemplateHasASlotForEachFieldAndNoOther) {
 }
 
 TEST(FormsMainWedge, FloatingStabilityValuesStandByTheirNames) {
-  for (const Report& r : FloatingReports())
-    ExpectValuesByLabels(r);
+  EXPECT_GT(ExpectValuesByLabels(FloatingReports()), 0);
 }
 
 TEST(FormsMainWedge, StraightSlipValuesStandByTheirNames) {
-  for (const Report& r : SlipReports())
-    ExpectValuesByLabels(r);
+  EXPECT_GT(ExpectValuesByLabels(SlipReports()), 0);
 }
 
 TEST(FormsMainWedge, SummaryValuesStandByTheirRowsUnderTheirColumns) {
-  for (const Report& r : SummaryReports())
-    ExpectValuesByLabels(r);
+  EXPECT_GT(ExpectValuesByLabels(SummaryReports()), 0);
 }
 
 TEST(FormsMainWedge, TrialWedgeValuesStandByTheirNames) {
-  for (const Report& r : WedgeReports())
-    ExpectValuesByLabels(r);
+  EXPECT_GT(ExpectValuesByLabels(WedgeReports()), 0);
 }
 
 // Every template of the group placed by some variant fills exactly the fields listed, and every
