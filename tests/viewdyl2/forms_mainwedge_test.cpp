@@ -766,12 +766,12 @@ TEST(FormsMainWedge, EachTemplateHasASlotForEachFieldAndNoOther) {
     const viewdyl2::FormFile* f = forms.find(name + ".PFM");
     ASSERT_NE(f, nullptr);
     ASSERT_TRUE(f->form) << f->problem.line << ": " << f->problem.what;
-    std::set<int> slots;
+    std::set<int> placed;
     for (const viewdyl2::FormLine& line : f->form->lines)
       for (const viewdyl2::FormPiece& piece : line.pieces)
         if (piece.slot)
-          slots.insert(piece.slot->field);
-    EXPECT_EQ(slots, fields);
+          placed.insert(piece.slot->field);
+    EXPECT_EQ(placed, fields);
   }
 }
 
