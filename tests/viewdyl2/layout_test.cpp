@@ -10,7 +10,9 @@
 
 #include "platform/canvas.h"
 #include "platform/cp932.h"
+#include "platform/numtext.h"
 #include "tests/support/program_folder.h"
+#include "viewdyl2/form_template.h"
 #include "viewdyl2/page_layout.h"
 #include "viewdyl2/page_paint.h"
 
@@ -32,6 +34,11 @@ std::vector<std::string> report(std::vector<std::string> body) {
   body.insert(body.begin(), {"試験", "  26   3   2   9   5   7        untitled"});
   body.push_back("$E");
   return body;
+}
+
+// The line that names a missing template.
+std::string missing_note(const std::string& name) {
+  return plat::fmt(viewdyl2::kFormMissing, name.c_str());
 }
 
 // The text of a page item's runs.
@@ -96,7 +103,7 @@ Drawn lay_out(const std::vector<std::string>& pdt, const std::string& pza = {}) 
   viewdyl2::FigureLibrary figures(dir.path());
   Drawn d;
   d.layout =
-      viewdyl2::layout_report(viewdyl2::parse_pdt(file_of(report(pdt))), dir.path(), figures);
+      viewdyl2::layout_report(viewdyl2::parse_pdt(file_of(report(pdt))), dir.path(), figures, {});
   for (int n = 0; n < static_cast<int>(d.layout.pages.size()); ++n)
     viewdyl2::paint_page(d.layout, n, d.canvas);
   return d;
@@ -175,22 +182,34 @@ TEST(Layout, Cases) {
          EXPECT_DOUBLE_EQ(t->y1, viewdyl2::kMargin + 2 * viewdyl2::kLineUnits + 800);
          EXPECT_EQ(d.layout.pages[0].items[0].lines, 10);
        }},
-      {"UnknownFigureIsAFramedBoxWithItsName",
-       {"$0  VXT_SJ01.PFM      VXT_SJ01.PZK"},
+      {"MissingRunFigureIsAFramedBoxWithItsNameAFormFigureNothing",
+       {"$0  VXT_SJ01.PFM      VXT_SJ01.PZK", "$0                  BDV00.PZK"},
        {},
        [](const Drawn& d) {
-         ASSERT_EQ(d.layout.pages[0].items.size(), 1u);
-         EXPECT_EQ(d.layout.pages[0].items[0].kind, PageItem::MissingFigure);
+         const auto& items = d.layout.pages[0].items;
+         ASSERT_EQ(items.size(), 2u);
+         EXPECT_EQ(text_of(items[0]), missing_note("VXT_SJ01.PFM"));
+         EXPECT_EQ(items[1].kind, PageItem::MissingFigure);
+         EXPECT_EQ(items[1].figure_name, "BDV00.PZK");
+         EXPECT_EQ(items[1].line, 1);
          EXPECT_EQ(d.canvas.Of(qlv::CanvasOp::Rect).size(), 1u);
          const auto texts = d.canvas.Of(qlv::CanvasOp::Text);
          EXPECT_TRUE(std::any_of(texts.begin(), texts.end(),
-                                 [](auto& o) { return o.text == "VXT_SJ01.PZK"; }));
+                                 [](auto& o) { return o.text == "BDV00.PZK"; }));
+         EXPECT_FALSE(std::any_of(texts.begin(), texts.end(), [](auto& o) {
+           return o.text.find("VXT_SJ01.PZK") != std::string::npos;
+         }));
+         // The window still names both.
+         EXPECT_EQ(d.layout.missing_figures,
+                   (std::vector<std::string>{"VXT_SJ01.PZK", "BDV00.PZK"}));
        }},
-      {"InstalledTemplateGivesItsFieldsInOrderInColumns",
+      {"MissingTemplateGivesItsFieldsInOrderInColumnsUnderItsName",
        {"$0  VNQ_KE05.PFM", "01  BB", "00  A", "02  C"},
        {},
        [](const Drawn& d) {
-         EXPECT_EQ(cells(d.layout), (Cells{{0, 0, "A"}, {0, 3, "BB"}, {0, 7, "C"}}));
+         EXPECT_EQ(
+             cells(d.layout),
+             (Cells{{0, 0, missing_note("VNQ_KE05.PFM")}, {1, 0, "A"}, {1, 3, "BB"}, {1, 7, "C"}}));
        }},
       {"LineOfNoKnownFormIsShownAsItStands",
        {"## HSK END    1 0", "07  孤立した欄"},
@@ -254,27 +273,31 @@ TEST(Layout, DamagedFigureSetDrawsWhatItCouldRead) {
 }
 
 // Lines whose form template is not here: a table of their fields, one column per field number
-// as wide as its widest text, the same columns on every line; a row wider than the line keeps
-// its fields on its line in smaller characters.
+// as wide as its widest text, the same columns on every line, under the line that names the
+// template; a row wider than the line keeps its fields on its line in smaller characters.
 TEST(Layout, LinesOfAMissingTemplateAreATableOfTheirFields) {
   // Two forms of the same fields one after the other are rows of one table; the subscript
   // "f" is drawn smaller, so " 摩擦 γ$Sf$Z" takes 9 columns and "土圧γPH" 8.
   const Drawn rows = lay_out({"$0  CHK02.PFM", "00   摩擦 γ$Sf$Z", "01  0.60 ", "02  －  ",
                               "$0  CHK03.PFM", "00  土圧γ$SPH$Z", "01  1.150 ", "02  1.30 "});
-  EXPECT_EQ(cells(rows.layout), (Cells{{0, 0, " 摩擦 γf"},
-                                       {0, 11, "0.60"},
-                                       {0, 18, "－"},
-                                       {1, 0, "土圧γPH"},
-                                       {1, 11, "1.150"},
-                                       {1, 18, "1.30"}}));
-  EXPECT_EQ(rows.layout.pages[0].items[0].size, viewdyl2::kTextSize);
+  EXPECT_EQ(cells(rows.layout), (Cells{{0, 0, missing_note("CHK02.PFM")},
+                                       {1, 0, " 摩擦 γf"},
+                                       {1, 11, "0.60"},
+                                       {1, 18, "－"},
+                                       {2, 0, missing_note("CHK03.PFM")},
+                                       {3, 0, "土圧γPH"},
+                                       {3, 11, "1.150"},
+                                       {3, 18, "1.30"}}));
+  EXPECT_EQ(rows.layout.pages[0].items[1].size, viewdyl2::kTextSize);
 
   // A field wider than the line goes on over lines of its own; the next field follows it
   // under the hanging indent of a continued row.
   const std::string longest(130, 'a');
   const Cells over = cells(lay_out({"$0  LONG.PFM", "01  " + longest, "02  b"}).layout);
-  EXPECT_EQ(over,
-            (Cells{{0, 0, longest.substr(0, 115)}, {1, 0, longest.substr(115)}, {2, 4, "b"}}));
+  EXPECT_EQ(over, (Cells{{0, 0, missing_note("LONG.PFM")},
+                         {1, 0, longest.substr(0, 115)},
+                         {2, 0, longest.substr(115)},
+                         {3, 4, "b"}}));
 }
 
 // Rows wider than the line. Each case: the fields of one template line (written twice), the
@@ -321,16 +344,23 @@ TEST(Layout, AWideTableRowKeepsItsFieldsOnItsLine) {
     }
     pdt.insert(pdt.end(), {"$0  NEXT.PFM", "05  x"});
     const Drawn d = lay_out(pdt);
-    const auto& items = d.layout.pages[0].items;
-    ASSERT_EQ(items.size(), 2 * c.fields.size() + 1);
+    // Each template's name over its first line, then the fields.
+    std::vector<PageItem> items = d.layout.pages[0].items;
     const int row_lines = c.place.back().first + 1;
+    ASSERT_EQ(items.size(), 2 * c.fields.size() + 3);
+    EXPECT_EQ(text_of(items[0]), missing_note("WIDE.PFM"));
+    EXPECT_EQ(items[0].line, 0);
+    EXPECT_EQ(text_of(items[items.size() - 2]), missing_note("NEXT.PFM"));
+    EXPECT_EQ(items[items.size() - 2].line, 1 + 2 * row_lines);
+    items.erase(items.end() - 2);
+    items.erase(items.begin());
     for (size_t k = 0; k < items.size() - 1; ++k) {
       const auto& it = items[k];
       const size_t f = k % c.fields.size();
       const int row = static_cast<int>(k / c.fields.size());
       EXPECT_EQ(text_of(it), c.fields[f]);
       EXPECT_EQ(it.size, c.size) << f;
-      EXPECT_EQ((std::pair{it.line - row * row_lines, it.indent}), c.place[f]) << f;
+      EXPECT_EQ((std::pair{it.line - 1 - row * row_lines, it.indent}), c.place[f]) << f;
       // Within the text width, as drawn.
       EXPECT_LE((it.indent + viewdyl2::text_columns(text_of(it))) * it.size / 2.0,
                 viewdyl2::kTextWidth)
@@ -341,7 +371,7 @@ TEST(Layout, AWideTableRowKeepsItsFieldsOnItsLine) {
                 viewdyl2::kMargin + viewdyl2::kTextWidth + 1e-6)
           << t.text;
     // A table of other fields that follows is set at full size again.
-    EXPECT_EQ(items.back().line, 2 * row_lines);
+    EXPECT_EQ(items.back().line, 2 + 2 * row_lines);
     EXPECT_EQ(items.back().size, viewdyl2::kTextSize);
   }
 }

@@ -187,7 +187,7 @@ TEST_F(RunPlacement, OnTheScreenEveryRaisedAndLoweredRunFollowsTheTextBeforeIt) 
   for (const auto& entry : viewdyl2::list_reports(folder())) {
     const auto pdt = viewdyl2::read_pdt(entry.path);
     ASSERT_TRUE(pdt) << entry.file_name;
-    const viewdyl2::Layout l = viewdyl2::layout_report(*pdt, folder(), figs);
+    const viewdyl2::Layout l = viewdyl2::layout_report(*pdt, folder(), figs, {});
     for (const auto& page : l.pages)
       for (const PageItem& it : page.items) {
         if (it.kind == PageItem::Text && shifted(it.runs) &&
@@ -216,7 +216,7 @@ TEST_F(RunPlacement, OnTheScreenEveryRaisedAndLoweredRunFollowsTheTextBeforeIt) 
   // The input conditions' first page as the window draws it at both scales, for a look.
   const auto skjkn = viewdyl2::read_pdt(folder() / "01SKJKN.PDT");
   ASSERT_TRUE(skjkn);
-  const viewdyl2::Layout l = viewdyl2::layout_report(*skjkn, folder(), figs);
+  const viewdyl2::Layout l = viewdyl2::layout_report(*skjkn, folder(), figs, {});
   std::filesystem::create_directories(QLV_TEST_OUTPUT);
   for (double scale : kScales) {
     QImage page(page_pixels(scale), QImage::Format_RGB32);
@@ -301,7 +301,7 @@ TEST_F(RunPlacement, InThePdfEveryRaisedAndLoweredRunFollowsTheTextBeforeIt) {
   viewdyl2::FigureLibrary figs(folder());
   const auto pdt = viewdyl2::read_pdt(folder() / "01SKJKN.PDT");
   ASSERT_TRUE(pdt);
-  viewdyl2::Layout l = viewdyl2::layout_report(*pdt, folder(), figs);
+  viewdyl2::Layout l = viewdyl2::layout_report(*pdt, folder(), figs, {});
   // A line of its own with the units as the reports write them, each after its text.
   PageItem units;
   units.runs = viewdyl2::report_runs("(kN/m$U2$Z) (kN/m$U3$Z) P$S1$Z= P$S2$Z'= q$SG$Z= m$U2$Z");
