@@ -58,8 +58,7 @@ inline constexpr const char* kFormOtherName = "1行目の名前「%s」がファ
 inline constexpr const char* kFormNoCount = "2行目が行数ではありません";
 inline constexpr const char* kFormFewerLines = "行数 %ld に対して行が %ld 行しかありません";
 inline constexpr const char* kFormMoreLines = "行数 %ld より後にも行があります";
-inline constexpr const char* kFormBadSlot =
-    "欄「%s」の書き方が {NN}, {<NN}, {>NN} のどれでもありません";
+inline constexpr const char* kFormBadSlot = "欄「%s」は {NN}, {<NN}, {>NN} のどれでもありません";
 inline constexpr const char* kFormFieldRange = "欄「%s」の番号が 00 から 93 の外です";
 inline constexpr const char* kFormTooWide = "%d 桁あり、1行の上限 110 桁を超えています";
 

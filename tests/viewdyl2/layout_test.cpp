@@ -183,25 +183,36 @@ TEST(Layout, Cases) {
          EXPECT_EQ(d.layout.pages[0].items[0].lines, 10);
        }},
       {"MissingRunFigureIsAFramedBoxWithItsNameAFormFigureNothing",
-       {"$0  VXT_SJ01.PFM      VXT_SJ01.PZK", "$0                  BDV00.PZK"},
+       // A figure of a figure set and a standalone one the main program writes, and figures of
+       // the report forms (VXT_, VNB_, VNQ_) of any case.
+       {"$0  VXT_SJ01.PFM      VXT_SJ01.PZK", "$0                  BDV00.PZK",
+        "$0                  vnb_zn00.pzk", "$0                  M_FU051.PZK",
+        "$0                  VNQ_DKK.PZK"},
        {},
        [](const Drawn& d) {
          const auto& items = d.layout.pages[0].items;
-         ASSERT_EQ(items.size(), 2u);
+         ASSERT_EQ(items.size(), 3u);
          EXPECT_EQ(text_of(items[0]), missing_note("VXT_SJ01.PFM"));
          EXPECT_EQ(items[1].kind, PageItem::MissingFigure);
          EXPECT_EQ(items[1].figure_name, "BDV00.PZK");
          EXPECT_EQ(items[1].line, 1);
-         EXPECT_EQ(d.canvas.Of(qlv::CanvasOp::Rect).size(), 1u);
+         EXPECT_EQ(items[2].kind, PageItem::MissingFigure);
+         EXPECT_EQ(items[2].figure_name, "M_FU051.PZK");
+         EXPECT_EQ(items[2].line, 1 + items[1].lines);
+         EXPECT_EQ(d.canvas.Of(qlv::CanvasOp::Rect).size(), 2u);
          const auto texts = d.canvas.Of(qlv::CanvasOp::Text);
-         EXPECT_TRUE(std::any_of(texts.begin(), texts.end(),
-                                 [](auto& o) { return o.text == "BDV00.PZK"; }));
-         EXPECT_FALSE(std::any_of(texts.begin(), texts.end(), [](auto& o) {
-           return o.text.find("VXT_SJ01.PZK") != std::string::npos;
-         }));
-         // The window still names both.
+         for (const char* shown : {"BDV00.PZK", "M_FU051.PZK"})
+           EXPECT_TRUE(std::any_of(texts.begin(), texts.end(), [&](auto& o) {
+             return o.text == shown;
+           })) << shown;
+         for (const char* hidden : {"VXT_SJ01.PZK", "vnb_zn00.pzk", "VNQ_DKK.PZK"})
+           EXPECT_FALSE(std::any_of(texts.begin(), texts.end(), [&](auto& o) {
+             return o.text.find(hidden) != std::string::npos;
+           })) << hidden;
+         // The window still names them all.
          EXPECT_EQ(d.layout.missing_figures,
-                   (std::vector<std::string>{"VXT_SJ01.PZK", "BDV00.PZK"}));
+                   (std::vector<std::string>{"VXT_SJ01.PZK", "BDV00.PZK", "vnb_zn00.pzk",
+                                             "M_FU051.PZK", "VNQ_DKK.PZK"}));
        }},
       {"MissingTemplateGivesItsFieldsInOrderInColumnsUnderItsName",
        {"$0  VNQ_KE05.PFM", "01  BB", "00  A", "02  C"},
