@@ -22,13 +22,6 @@ namespace {
 using viewdyl2::Layout;
 using viewdyl2::PageItem;
 
-std::string file_of(const std::vector<std::string>& lines) {
-  std::string out;
-  for (const auto& l : lines)
-    out += plat::sj(l) + "\r\n";
-  return out;
-}
-
 std::string text_of(const PageItem& it) {
   std::string s;
   for (const auto& r : it.runs)
@@ -71,7 +64,7 @@ protected:
             const std::string& own = {}) {
     std::vector<std::string> all{own.empty() ? file : own, std::to_string(lines.size())};
     all.insert(all.end(), lines.begin(), lines.end());
-    qlv_test::write_text(forms_.path() / file, file_of(all));
+    qlv_test::write_text(forms_.path() / file, qlv_test::cp932_file(all));
   }
   void raw_form(const std::string& file, const std::string& bytes) {
     qlv_test::write_text(forms_.path() / file, bytes);
@@ -80,8 +73,8 @@ protected:
     body.insert(body.begin(), {"試験", "  26   3   2   9   5   7        untitled"});
     body.push_back("$E");
     viewdyl2::FigureLibrary figures(reports_.path());
-    return viewdyl2::layout_report(viewdyl2::parse_pdt(file_of(body)), reports_.path(), figures,
-                                   forms_.path());
+    return viewdyl2::layout_report(viewdyl2::parse_pdt(qlv_test::cp932_file(body)), reports_.path(),
+                                   figures, forms_.path());
   }
   qlv_test::TempDir reports_, forms_;
 };
@@ -212,30 +205,34 @@ TEST_F(Forms, DamagedTemplateIsNamedWithItsLine) {
   };
   const std::string a110(110, 'a');
   const Case cases[] = {
-      {"CountBeyondItsLines", file_of({"T.PFM", "3", "a {01}", "b"}), 2,
+      {"CountBeyondItsLines", qlv_test::cp932_file({"T.PFM", "3", "a {01}", "b"}), 2,
        plat::fmt(viewdyl2::kFormFewerLines, 3L, 2L)},
-      {"CountNotANumber", file_of({"T.PFM", "x", "a"}), 2, viewdyl2::kFormNoCount},
-      {"NoCount", file_of({"T.PFM"}), 2, viewdyl2::kFormNoCount},
+      {"CountNotANumber", qlv_test::cp932_file({"T.PFM", "x", "a"}), 2, viewdyl2::kFormNoCount},
+      {"NoCount", qlv_test::cp932_file({"T.PFM"}), 2, viewdyl2::kFormNoCount},
       {"Empty", "", 1, plat::fmt(viewdyl2::kFormOtherName, "")},
-      {"OtherOwnName", file_of({"U.PFM", "1", "a"}), 1,
+      {"OtherOwnName", qlv_test::cp932_file({"U.PFM", "1", "a"}), 1,
        plat::fmt(viewdyl2::kFormOtherName, "U.PFM")},
-      {"LinesAfterTheCount", file_of({"T.PFM", "1", "a", "b"}), 4,
+      {"LinesAfterTheCount", qlv_test::cp932_file({"T.PFM", "1", "a", "b"}), 4,
        plat::fmt(viewdyl2::kFormMoreLines, 1L)},
-      {"OneDigit", file_of({"T.PFM", "1", "a {1}"}), 3, plat::fmt(viewdyl2::kFormBadSlot, "{1}")},
-      {"Letters", file_of({"T.PFM", "1", "{ab}"}), 3, plat::fmt(viewdyl2::kFormBadSlot, "{ab}")},
-      {"NotClosed", file_of({"T.PFM", "1", "x {01"}), 3, plat::fmt(viewdyl2::kFormBadSlot, "{01")},
-      {"TextBeforeTheBrace", file_of({"T.PFM", "1", "{01 x}"}), 3,
+      {"OneDigit", qlv_test::cp932_file({"T.PFM", "1", "a {1}"}), 3,
+       plat::fmt(viewdyl2::kFormBadSlot, "{1}")},
+      {"Letters", qlv_test::cp932_file({"T.PFM", "1", "{ab}"}), 3,
+       plat::fmt(viewdyl2::kFormBadSlot, "{ab}")},
+      {"NotClosed", qlv_test::cp932_file({"T.PFM", "1", "x {01"}), 3,
+       plat::fmt(viewdyl2::kFormBadSlot, "{01")},
+      {"TextBeforeTheBrace", qlv_test::cp932_file({"T.PFM", "1", "{01 x}"}), 3,
        plat::fmt(viewdyl2::kFormBadSlot, "{01 x}")},
-      {"BlankBeforeTheNumber", file_of({"T.PFM", "1", "{ 01}"}), 3,
+      {"BlankBeforeTheNumber", qlv_test::cp932_file({"T.PFM", "1", "{ 01}"}), 3,
        plat::fmt(viewdyl2::kFormBadSlot, "{ 01}")},
-      {"FieldPast93", file_of({"T.PFM", "2", "a", "{>94 }"}), 4,
+      {"FieldPast93", qlv_test::cp932_file({"T.PFM", "2", "a", "{>94 }"}), 4,
        plat::fmt(viewdyl2::kFormFieldRange, "{>94 }")},
-      {"LineOver110Columns", file_of({"T.PFM", "1", a110 + "a"}), 3,
+      {"LineOver110Columns", qlv_test::cp932_file({"T.PFM", "1", a110 + "a"}), 3,
        plat::fmt(viewdyl2::kFormTooWide, 111)},
-      {"FullWidthOver110Columns", file_of({"T.PFM", "1", std::string(109, 'a') + "名"}), 3,
+      {"FullWidthOver110Columns",
+       qlv_test::cp932_file({"T.PFM", "1", std::string(109, 'a') + "名"}), 3,
        plat::fmt(viewdyl2::kFormTooWide, 111)},
-      {"SlotOver110Columns", file_of({"T.PFM", "1", std::string(107, 'a') + "{01}"}), 3,
-       plat::fmt(viewdyl2::kFormTooWide, 111)},
+      {"SlotOver110Columns", qlv_test::cp932_file({"T.PFM", "1", std::string(107, 'a') + "{01}"}),
+       3, plat::fmt(viewdyl2::kFormTooWide, 111)},
       {"NotCp932", plat::sj("T.PFM") + "\r\n1\r\n\x81\x20\r\n", 3, viewdyl2::kFormNotCp932},
   };
   for (const Case& c : cases) {
@@ -257,7 +254,8 @@ TEST_F(Forms, LinesOf110ColumnsAreSound) {
   const std::vector<std::string> lines{std::string(110, 'a'), std::string(108, 'a') + "名",
                                        std::string(106, 'a') + "{01}",
                                        std::string(109, 'a') + "$U2$Z"};
-  raw_form("T.PFM", file_of({"T.PFM", " 4 "}) + file_of(lines) + "\r\n\r\n");
+  raw_form("T.PFM",
+           qlv_test::cp932_file({"T.PFM", " 4 "}) + qlv_test::cp932_file(lines) + "\r\n\r\n");
   const Layout l = lay_out({"$0  T.PFM", "01  x"});
   const Cells got = cells(l);
   ASSERT_EQ(got.size(), 5u);

@@ -9,7 +9,6 @@
 #include <vector>
 
 #include "platform/canvas.h"
-#include "platform/cp932.h"
 #include "platform/numtext.h"
 #include "tests/support/program_folder.h"
 #include "viewdyl2/form_template.h"
@@ -21,14 +20,6 @@ namespace {
 using viewdyl2::Layout;
 using viewdyl2::PageItem;
 using viewdyl2::TextRun;
-
-// CP932 bytes of UTF-8 lines, each ended by CR LF.
-std::string file_of(const std::vector<std::string>& lines) {
-  std::string out;
-  for (const auto& l : lines)
-    out += plat::sj(l) + "\r\n";
-  return out;
-}
 
 std::vector<std::string> report(std::vector<std::string> body) {
   body.insert(body.begin(), {"試験", "  26   3   2   9   5   7        untitled"});
@@ -102,8 +93,8 @@ Drawn lay_out(const std::vector<std::string>& pdt, const std::string& pza = {}) 
     qlv_test::write_text(dir.path() / "01TEST.PZA", pza);
   viewdyl2::FigureLibrary figures(dir.path());
   Drawn d;
-  d.layout =
-      viewdyl2::layout_report(viewdyl2::parse_pdt(file_of(report(pdt))), dir.path(), figures, {});
+  d.layout = viewdyl2::layout_report(viewdyl2::parse_pdt(qlv_test::cp932_file(report(pdt))),
+                                     dir.path(), figures, {});
   for (int n = 0; n < static_cast<int>(d.layout.pages.size()); ++n)
     viewdyl2::paint_page(d.layout, n, d.canvas);
   return d;
@@ -117,7 +108,7 @@ struct LayoutCase {
 };
 
 const std::string kVerticalFigure =
-    file_of({"FIG01.PZK", "46  10", "K  200  800   50   50   90 2", "深度", "$E"});
+    qlv_test::cp932_file({"FIG01.PZK", "46  10", "K  200  800   50   50   90 2", "深度", "$E"});
 
 TEST(Layout, Cases) {
   const LayoutCase cases[] = {
@@ -252,8 +243,8 @@ TEST(Layout, MarkupRuns) {
 // figure is clipped, not shrunk. A triangle across the edge keeps only its inner part.
 TEST(Layout, FigureRecordsAreClippedToTheTextArea) {
   const std::string pza =
-      file_of({"FIG01.PZK", "46  20", "L  100  200 10000 1200 0 3",
-               "P 4000  100 5000  100 4000  300 2", "A 4600  500  100 1", "$E"});
+      qlv_test::cp932_file({"FIG01.PZK", "46  20", "L  100  200 10000 1200 0 3",
+                            "P 4000  100 5000  100 4000  300 2", "A 4600  500  100 1", "$E"});
   const Drawn d = lay_out({"$0                  FIG01.PZK"}, pza);
   const double x0 = viewdyl2::kMargin, y0 = viewdyl2::kMargin + 2 * viewdyl2::kLineUnits;
   const double right = viewdyl2::kMargin + viewdyl2::kTextWidth;
@@ -275,7 +266,7 @@ TEST(Layout, FigureRecordsAreClippedToTheTextArea) {
 
 // A figure set damaged half-way still gives the figure before the damage.
 TEST(Layout, DamagedFigureSetDrawsWhatItCouldRead) {
-  const std::string pza = file_of(
+  const std::string pza = qlv_test::cp932_file(
       {"FIG01.PZK", "46  5", "L  0  0  100  0 0 2", "$E", "FIG02.PZK", "46  5", "L  0  0  1"});
   const Drawn d = lay_out({"$0                  FIG01.PZK", "$0                  FIG02.PZK"}, pza);
   ASSERT_EQ(d.layout.pages[0].items.size(), 2u);

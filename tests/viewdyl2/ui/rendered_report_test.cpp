@@ -6,51 +6,46 @@
 #include <string>
 #include <vector>
 
-#include "platform/cp932.h"
 #include "tests/support/program_folder.h"
 #include "tests/viewdyl2/support/rendered_report.h"
 
 namespace {
 
-std::string file_of(const std::vector<std::string>& lines) {
-  std::string out;
-  for (const auto& l : lines)
-    out += plat::sj(l) + "\r\n";
-  return out;
-}
-
 TEST(RenderedReport, ValuesStandOnTheLinesOfTheirLabelsAndUnderTheirHeads) {
   if (!qlv_test::have_pdftotext())
     GTEST_SKIP() << "pdftotext is not installed";
   qlv_test::TempDir reports, forms;
-  qlv_test::write_text(forms.path() / "T_SLIDE.PFM",
-                       file_of({"T_SLIDE.PFM", "3", "ΣV     = {>00     } kN/m", "μ      = {>02  }",
-                                "Fs = μ・ΣV / ΣH = {>03 } ≧ {>04 }"}));
-  qlv_test::write_text(forms.path() / "T_HEAD.PFM",
-                       file_of({"T_HEAD.PFM", "1", "名称          V(kN/m$U2$Z)   H(kN/m)"}));
-  qlv_test::write_text(forms.path() / "T_ROW.PFM",
-                       file_of({"T_ROW.PFM", "1", "{<01       } {>02       } {>03     }"}));
+  qlv_test::write_text(
+      forms.path() / "T_SLIDE.PFM",
+      qlv_test::cp932_file({"T_SLIDE.PFM", "3", "ΣV     = {>00     } kN/m", "μ      = {>02  }",
+                            "Fs = μ・ΣV / ΣH = {>03 } ≧ {>04 }"}));
+  qlv_test::write_text(
+      forms.path() / "T_HEAD.PFM",
+      qlv_test::cp932_file({"T_HEAD.PFM", "1", "名称          V(kN/m$U2$Z)   H(kN/m)"}));
+  qlv_test::write_text(
+      forms.path() / "T_ROW.PFM",
+      qlv_test::cp932_file({"T_ROW.PFM", "1", "{<01       } {>02       } {>03     }"}));
   qlv_test::write_text(reports.path() / "14SHOUSA.PDT",
-                       file_of({"安定計算",
-                                "  26   3   2   9   5   7        untitled",
-                                "$M0 安定計算",
-                                "$0  T_SLIDE.PFM",
-                                "00    127.656",
-                                "02  0.60",
-                                "03  1.23",
-                                "04  1.20",
-                                "$0  T_HEAD.PFM",
-                                "$H  T_HEAD.PFM",
-                                "$0  T_ROW.PFM",
-                                "01  土圧",
-                                "02  16.847",
-                                "03  3.788",
-                                "$0  T_ROW.PFM /F",
-                                "01  合計",
-                                "02  640.698",
-                                "03  326.968",
-                                "$H  ",
-                                "$E"}));
+                       qlv_test::cp932_file({"安定計算",
+                                             "  26   3   2   9   5   7        untitled",
+                                             "$M0 安定計算",
+                                             "$0  T_SLIDE.PFM",
+                                             "00    127.656",
+                                             "02  0.60",
+                                             "03  1.23",
+                                             "04  1.20",
+                                             "$0  T_HEAD.PFM",
+                                             "$H  T_HEAD.PFM",
+                                             "$0  T_ROW.PFM",
+                                             "01  土圧",
+                                             "02  16.847",
+                                             "03  3.788",
+                                             "$0  T_ROW.PFM /F",
+                                             "01  合計",
+                                             "02  640.698",
+                                             "03  326.968",
+                                             "$H  ",
+                                             "$E"}));
   const auto r = qlv_test::render_report(reports.path() / "14SHOUSA.PDT", forms.path());
   ASSERT_FALSE(r.words.empty());
   EXPECT_TRUE(r.on_line("ΣV", "127.656"));
