@@ -1,7 +1,7 @@
 // The viewer's own templates of the main program's reports (floating stability, straight-line
 // slip, summary of results) and of the trial-wedge report: every template these writers place has
-// a slot for every field they fill and for no other, and on the rendered page each value stands on
-// the line of its own name, symbol and unit.
+// a slot for every field they fill and for no other, and on the printed page each value stands on
+// the line of its own name or symbol, or under its column head.
 #include <gtest/gtest.h>
 
 #include <algorithm>
