@@ -15,6 +15,7 @@ set(qlv_entry_costs
     "^DisplayCheck$" 66
     "^EveryDialog$" 62
     "^PageBoxWalk$" 55
+    "^FormsBearing$" 55
     "^RunAtATerminal$" 52
     "^DialogDomainsTyped$" 45
     "^qlv_words$" 44
