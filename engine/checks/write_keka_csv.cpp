@@ -201,15 +201,15 @@ int write_knt_keka_csv() {
         for (int check : {kCheckSlide, kCheckOver})
           t.put_raw("," + ratio_or_reason("%f", check == kCheckSlide ? chk.fs[0][l] : chk.fo[0][l],
                                           check_not_made(c, j, check, 0, l)));
-        // A point without a passive record prints zeros whatever the record holds.
+        // A point without a passive record was not asked for one: not made, as the other
+        // columns of checks not made read, rather than ratios of 0 that read as a failing wall.
         const uragome_rec& u = shousa_tbl[c].uragome[j];
-        const bool passive = u.kind != 0;
-        t.put(",,%f,%f,", passive ? u.ph : 0.0, passive ? u.mp : 0.0);
-        if (passive) {
+        if (u.kind != 0) {
+          t.put(",,%f,%f,", u.ph, u.mp);
           t.put_raw("," + ratio_or_reason("%f", u.fs[l], uragome_not_made(u, kCheckSlide, l)));
           t.put_raw("," + ratio_or_reason("%f", u.fo[l], uragome_not_made(u, kCheckOver, l)));
         } else {
-          t.put(",%f,%f", 0.0, 0.0);
+          t.put(",,----,----,,----,----");
         }
         t.end();
       }

@@ -187,19 +187,31 @@ TEST_F(KekaCsvTest, DesignRowsUseTheLoadedWidthAndItsUnit) {
   EXPECT_EQ(lines_of(sf)[5], ", 2b'= 2x = 2.0 * 2.250 = 4.500 (m)");
 }
 
-TEST_F(KekaCsvTest, PassiveColumnsAreZeroWithoutAPassiveRecord) {
+// A point without a passive record was not asked for one: R, MR, Fs and Fo read as not made,
+// whatever the record holds; its neighbour with a record prints its values.
+TEST_F(KekaCsvTest, PassiveColumnsReadAsNotMadeWithoutAPassiveRecord) {
   fill_case(0);
   uragome_rec& u = shousa_tbl[0].uragome[1];
   u.kind = 0;
   u.ph = 99.0; // left over, not a result
   u.fs[0] = 9.0;
+  uragome_rec& w = shousa_tbl[0].uragome[0];
+  w.kind = 5; // given
+  w.ph = 45.5;
+  w.mp = 60.25;
+  w.fs[0] = 1.5;
+  w.fo[0] = 3.25;
   write_knt_keka_csv();
   const std::vector<std::string> lines = file_lines("検討点毎の結果.CSV");
-  const std::vector<std::string> v = cells(lines[4]); // ωなし, point b
-  ASSERT_EQ(v.size(), 27u);                           // as many as the heading
-  EXPECT_EQ(v[1], "b点( -4.000m 面)");
-  EXPECT_EQ(std::vector<std::string>(v.begin() + 22, v.end()),
-            (std::vector<std::string>{"0.000000", "0.000000", "", "0.000000", "0.000000"}));
+  const std::vector<std::string> a = cells(lines[3]); // ωなし, point a
+  const std::vector<std::string> b = cells(lines[4]); // ωなし, point b
+  ASSERT_EQ(b.size(), 27u);                           // as many as the heading
+  EXPECT_EQ(b[1], "b点( -4.000m 面)");
+  EXPECT_EQ(std::vector<std::string>(b.begin() + 22, b.end()),
+            (std::vector<std::string>{"----", "----", "", "----", "----"}));
+  ASSERT_EQ(a.size(), 27u);
+  EXPECT_EQ(std::vector<std::string>(a.begin() + 22, a.end()),
+            (std::vector<std::string>{"45.500000", "60.250000", "", "1.500000", "3.250000"}));
 }
 
 // A base reaction the engine cancelled hands on no eccentric load: the design lines keep the
