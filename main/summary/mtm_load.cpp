@@ -137,7 +137,7 @@ void LoadMtmResults(MtmData& m, const std::filesystem::path& folder, UserMessage
   }
   const ExchangeRead<SkipDat> skip = ReadSkipDat(folder);
   if (!skip.Ok()) {
-    msg.Show(kSkipDatDamaged, kErrorCaption, MsgIcon::Error);
+    msg.Show(SkipDatDamagedText(skip), kErrorCaption, MsgIcon::Error);
     m.MtmLoadOk = 0;
     return;
   }
