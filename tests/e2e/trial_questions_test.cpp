@@ -121,9 +121,12 @@ std::vector<std::string> step_lines(const std::string& table) {
   return out;
 }
 
-// The anchor search ends the trial at a step near k 0.39: the stop names the point, the case, the
-// state, the check and the step, and the table of the steps before it replaces the one an earlier
-// run left. Outside a trial the same stop names the place alone.
+// The anchor search ends the trial at a step near k 0.39: the stop names the point, the case, the state, the check
+// and the step, and the tension no anchor of the catalogue carries against the catalogue's
+// largest Tas (3132 / 2.5 = 1252.8 kN seismic); the table of the steps before it replaces the one
+// an earlier run left. Outside a trial the same stop names the place alone. A tension of 500 kN/m
+// typed for the receding wave, whose case is not computed, is named as the tension no anchor
+// carries: 2.0 m x 500 = 1000.000 kN against 3132 / 3.8 = 824.2 kN.
 TEST(TrialQuestions, AStopInATrialNamesItsStepAndKeepsTheTableOfTheStepsBefore) {
   qlv_test::ChangedSample s = qlv_test::build_changed_sample("coverage", [](qlv::Project&) {});
   ASSERT_NE(s.project, nullptr);
@@ -143,17 +146,21 @@ TEST(TrialQuestions, AStopInATrialNamesItsStepAndKeepsTheTableOfTheStepsBefore) 
           "   常   時    ----- \\(kN\\)\n"
           "   地震時 +[0-9.]+\\(kN\\)　検討点Sec\\.[12]の(L|H)\\.W\\.L\\.（潮位 \\+[0-9.]+ m）"
           "地震時、(滑動|転倒)[^\n]*\n\n"
+          "どのアンカーでも満たせない張力：\n"
+          "地震時の張力 ([0-9.]+)\\(kN\\) ≧ アンカー一覧 \\(TIBULANK\\.DAT\\) の最大の "
+          "Tas=1252\\.8\\(kN\\)　検討点[^\n]*\n\n"
           "アンカー諸元、壁体構成等を見直して下さい。\n\n"
           "※ 設計震度トライアル（全 50 段）の第 ([0-9]+) 段（震度 ([0-9.]+)）で止まりました。"
           "\nそれまでの ([0-9]+) 段（震度 0\\.010～([0-9.]+)）の結果を次の表に書きました。\n"
           "  (.*)\n")))
       << run.err;
-  const int at = std::stoi(m[3]);
+  EXPECT_GE(std::stod(m[3]), 1252.8);
+  const int at = std::stoi(m[4]);
   EXPECT_GT(at, 30);
-  EXPECT_EQ(m[4].str(), plat::fmt("%.3f", 0.01 * at));
-  EXPECT_EQ(std::stoi(m[5]), at - 1);
-  EXPECT_EQ(m[6].str(), plat::fmt("%.3f", 0.01 * (at - 1)));
-  EXPECT_EQ(fs::path(m[7].str()), table);
+  EXPECT_EQ(m[5].str(), plat::fmt("%.3f", 0.01 * at));
+  EXPECT_EQ(std::stoi(m[6]), at - 1);
+  EXPECT_EQ(m[7].str(), plat::fmt("%.3f", 0.01 * (at - 1)));
+  EXPECT_EQ(fs::path(m[8].str()), table);
   // A block for each seismic case (L.W.L. and H.W.L.) in each of the two surcharge variants: the
   // steps done, in order, four times.
   std::vector<std::string> expected;
@@ -173,10 +180,26 @@ TEST(TrialQuestions, AStopInATrialNamesItsStepAndKeepsTheTableOfTheStepsBefore) 
   const qlv_test::ProgramEnd once = compute_answered(strict, alone.path(), data.path(), "yes");
   EXPECT_EQ(once.exit_code, 1);
   EXPECT_TRUE(std::regex_search(
-      once.err, std::regex("   地震時 +[0-9.]+\\(kN\\)　検討点Sec\\.[12]の(L|H)\\.W\\.L\\.（潮位 "
-                           "\\+[0-9.]+ m）地震時、(滑動|転倒)[^\n]*\n\nアンカー諸元、壁体構成等を"
-                           "見直して下さい。\n$")))
+      once.err,
+      std::regex("   地震時 +[0-9.]+\\(kN\\)　検討点Sec\\.[12]の(L|H)\\.W\\.L\\.（潮位 "
+                 "\\+[0-9.]+ m）地震時、(滑動|転倒)[^\n]*\n\nどのアンカーでも満たせない"
+                 "張力：\n地震時の張力 [0-9.]+\\(kN\\) ≧ [^\n]*\n\nアンカー諸元、壁体構成等を"
+                 "見直して下さい。\n$")))
       << once.err;
+
+  // A tension typed for the receding wave, which has no case: named with the catalogue's largest.
+  qlv_test::ChangedSample typed =
+      qlv_test::build_changed_sample("coverage", [](qlv::Project& p) { p.AnkaT[2] = 500.0; });
+  ASSERT_NE(typed.project, nullptr);
+  qlv_test::ProgramFolder third;
+  const qlv_test::ProgramEnd given = compute_answered(typed, third.path(), data.path(), "yes");
+  EXPECT_EQ(given.exit_code, 1);
+  EXPECT_NE(given.err.find("   引波時 1000.000(kN)　設計張力の入力値 500.000 kN/m\n\n"
+                           "どのアンカーでも満たせない張力：\n引波時の張力 1000.000(kN) ≧ "
+                           "アンカー一覧 (TIBULANK.DAT) の最大の Tas=824.2(kN)　設計張力の入力値 "
+                           "500.000 kN/m\n\nアンカー諸元、壁体構成等を見直して下さい。\n"),
+            std::string::npos)
+      << given.err;
 }
 
 // After the tide-level trial has asked its two questions the final calculation, which computes the
