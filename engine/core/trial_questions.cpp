@@ -39,6 +39,8 @@ TrialQuestions::TrialQuestions(const char* trial, const char* value_name, int st
 TrialQuestions::~TrialQuestions() {
   if (running_trial == this)
     running_trial = nullptr;
+  if (running_run)
+    running_run->after_trial_ = true;
   if (hold_after_ && running_run)
     for (int k = 0; k < kStageQuestionCnt; ++k)
       if (answers_[k] && !running_run->answers_[k])
@@ -149,7 +151,9 @@ void show_stage_notice(StageNotice kind, const std::string& text, const std::str
                        const BoxStyle& style) {
   TrialQuestions* t = running_trial;
   if (!t) {
-    message_box(text, caption, Buttons::Ok, style);
+    const bool final_run = running_run && running_run->after_trial_;
+    message_box(final_run ? text + "\n\n※ トライアルの後の本計算のお知らせです。" : text, caption,
+                Buttons::Ok, style);
     return;
   }
   // Kept once per step; shown when the trial ends.

@@ -8,7 +8,8 @@
 // the trial's table holds each step's values. An answer that stops the run still stops it. A stop
 // inside a trial names the step it came at and keeps the table of the steps done before it.
 // Outside a trial the run asks each kind once as well, for the rest of the run; the tide-level
-// trial's answers hold for the final calculation too, which computes the same tides again.
+// trial's answers hold for the final calculation too, which computes the same tides again. A
+// notice of the final calculation after a trial says that it belongs to the final calculation.
 #pragma once
 
 #include <array>
@@ -59,7 +60,10 @@ private:
   friend class TrialQuestions;
   friend Answer ask_stage_question(StageQuestion, const std::string&, const std::string&, Buttons,
                                    const BoxStyle&);
+  friend void show_stage_notice(StageNotice, const std::string&, const std::string&,
+                                const BoxStyle&);
   StageAnswers answers_;
+  bool after_trial_ = false; // a trial ran before: the calculation now is the final one
 };
 
 // One trial while it runs: its name and the name of the value it steps ("設計震度トライアル",
@@ -121,7 +125,7 @@ Answer ask_stage_question(StageQuestion kind, const std::string& text, const std
                           Buttons buttons, const BoxStyle& style);
 
 // A notice of the stages (an OK box): in a trial, kept and shown once after the trial's last
-// step.
+// step; after a trial, marked as the final calculation's.
 void show_stage_notice(StageNotice kind, const std::string& text, const std::string& caption,
                        const BoxStyle& style = {});
 

@@ -92,7 +92,7 @@ std::map<std::string, std::vector<std::string>> anchor_cells(const std::string& 
 // larger ones do. Each kind of notice comes once in the trial, after its last step, naming the
 // steps it came at (the anchor's all to the end, the cancelled one's all before them); the
 // anchor's, whose tensions differ by step, points to the table, whose anchor columns give each
-// step's anchor; the final The last
+// step's anchor; the final calculation's notice says that it is the final calculation's. The last
 // release's choices at kh 0.15 to 0.30 by 0.05: 12.7 mm x 2 for 126.2 kN, x 5 for 325.7 kN, x 8
 // for 537.7 kN, 15.2 mm x 8 for 766.6 kN (seismic tensions per anchor; none in the normal state).
 TEST(TrialQuestions, EachKindOfNoticeIsShownOncePerTrialAfterItsLastStep) {
@@ -148,8 +148,9 @@ TEST(TrialQuestions, EachKindOfNoticeIsShownOncePerTrialAfterItsLastStep) {
                            "）の " + std::to_string(first - 1) + " 段で出たお知らせです。\n"),
               std::string::npos)
         << run.err;
-    // The final calculation's notice names no step.
+    // The final calculation's notice says whose it is, and names no step.
     const std::string last = run.err.substr(run.err.rfind(chosen));
+    EXPECT_NE(last.find("※ トライアルの後の本計算のお知らせです。"), std::string::npos) << last;
     EXPECT_EQ(last.find("段"), std::string::npos) << last;
 
     // Each step's anchor in the table: none before the first, an entry and its tension from it.
