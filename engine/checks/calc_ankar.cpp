@@ -1,5 +1,6 @@
 #include "engine/checks/calc_ankar.h"
 
+#include <algorithm>
 #include <cmath>
 #include <string>
 
@@ -145,13 +146,22 @@ std::string governing_text(int p) {
                    check_text(gv.at).c_str());
 }
 
+// The largest allowable load of the catalogue in state p; -1 for an empty catalogue.
+double largest_tas(int p) {
+  double out = -1.0;
+  for (const tibulank_rec& r : g.tibulank)
+    out = std::max(out, r.tas[p]);
+  return out;
+}
+
 // The per-state lines of the message boxes; tas is null when no anchor was found, and each line
-// then names where its tension comes from.
+// then names where its tension comes from. A state whose case is not computed still carries a
+// tension typed for it, which the choice takes: its line is shown when that tension is there.
 std::string state_lines(const tibulank_rec* tas) {
   static constexpr const char* kNames[] = {"常   時", "地震時", "引波時"};
   std::string text;
   for (int p = 0; p < kJotaiMax; ++p) {
-    if (p == 2 && g.case_flags[9] != 1)
+    if (p == 2 && g.case_flags[9] != 1 && (tas != nullptr || ankar_tbl.ankar_tt[p] < 0.0001))
       break;
     const double tt = ankar_tbl.ankar_tt[p];
     if (tt < 0.0001)
@@ -163,6 +173,28 @@ std::string state_lines(const tibulank_rec* tas) {
                         p < 2 ? "    " : "");
   }
   return text;
+}
+
+// The tensions no entry of the catalogue carries, each against the largest allowable load of
+// its state; or, when every state's tension has an entry of its own, that no entry carries them
+// all. Each line after a line break.
+std::string unmet_lines() {
+  static constexpr const char* kNames[] = {"常時", "地震時", "引波時"};
+  if (g.tibulank.empty())
+    return "\nアンカー一覧 (TIBULANK.DAT) にアンカーがありません。\n";
+  std::string text;
+  for (int p = 0; p < kJotaiMax; ++p) {
+    const double tt = ankar_tbl.ankar_tt[p], tas = largest_tas(p);
+    if (tt < 0.0001 || tt < tas)
+      continue;
+    text += plat::fmt("\n%sの張力 %.3f(kN) ≧ アンカー一覧 (TIBULANK.DAT) の最大の Tas=%.1f(kN)",
+                      kNames[p], tt, tas) +
+            governing_text(p);
+  }
+  if (text.empty())
+    return "\nアンカー一覧 (TIBULANK.DAT) "
+           "に、すべての状態の張力を一本で満たすアンカーがありません。\n";
+  return "\nどのアンカーでも満たせない張力：" + text + "\n";
 }
 
 void store_anchor_forces() {
@@ -286,8 +318,8 @@ int calc_ankar() {
 
   ankar_sel = choose_anchor();
   if (ankar_sel < 0)
-    fatal("必要張力を満足するアンカーが見つかりませんでした。" + state_lines(nullptr) + "\n\n" +
-              kAnkarReviewText,
+    fatal("必要張力を満足するアンカーが見つかりませんでした。" + state_lines(nullptr) + "\n" +
+              unmet_lines() + "\n" + kAnkarReviewText,
           kAnkarCaption);
   const tibulank_rec& a = g.tibulank[ankar_sel];
   show_stage_notice(StageNotice::anchor_chosen,

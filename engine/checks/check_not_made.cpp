@@ -3,6 +3,7 @@
 #include "engine/checks/calc_shousa.h"
 #include "platform/cp932.h"
 #include "platform/numtext.h"
+#include "rules/bearing_cancel.h"
 
 namespace eng {
 
@@ -42,6 +43,10 @@ NotMade uragome_not_made(const uragome_rec& r, int check, int l) {
                          r.fs_judge[l]);
 }
 
+bool hsk_cancelled(const hanryoku_rec& r) {
+  return bearing_cancelled(r.p1, r.p2, r.load_b);
+}
+
 const char* not_made_text(NotMade why) {
   switch (why) {
   case NotMade::made:
@@ -55,7 +60,7 @@ const char* not_made_text(NotMade why) {
   case NotMade::anchor_moment:
     return "アンカー力のモーメントが転倒モーメント以上のため、転倒の検討を省略する";
   case NotMade::negative_reaction:
-    return "支持力検討はキャンセルしています(底面反力値がマイナス)";
+    return kBearingCancelledReason;
   }
   return "";
 }

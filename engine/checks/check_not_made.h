@@ -39,6 +39,10 @@ NotMade judged_not_made(int check, int judge, int slide_judge);
 // The passive-resistance check of a record (surcharge variant l).
 NotMade uragome_not_made(const uragome_rec& r, int check, int l);
 
+// Whether the bearing check of the eccentric-load base reaction was cancelled (the rule of
+// rules/bearing_cancel.h on its p1, p2 and b'): its loads are then no eccentric load to check.
+bool hsk_cancelled(const hanryoku_rec& r);
+
 // The reason in the engine's words (UTF-8); empty for a check that was made.
 const char* not_made_text(NotMade why);
 // A cell of a check table: the ratio in `format`, or the reason (CP932) when not made.

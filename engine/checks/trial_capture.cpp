@@ -1,6 +1,11 @@
 #include "engine/checks/trial_capture.h"
 
+#include <algorithm>
+
+#include "engine/checks/calc_shousa.h"
+#include "engine/core/field_text.h"
 #include "engine/core/result_tables.h"
+#include "engine/core/tables.h"
 #include "platform/cp932.h"
 #include "platform/numtext.h"
 
@@ -57,6 +62,26 @@ std::string reaction_line_cells(const ReactionCapture& r) {
   for (const std::string& cell : reaction_cells(r))
     out += "," + cell;
   return out;
+}
+
+AnchorCapture capture_anchor() {
+  AnchorCapture a{-1, {0.0, 0.0, 0.0}};
+  if (g.ankar_sw != 1 || ankar_on != 1 || ankar_sel < 0 ||
+      ankar_sel >= static_cast<int>(g.tibulank.size()))
+    return a;
+  a.sel = ankar_sel;
+  for (int p = 0; p < kJotaiMax; ++p)
+    a.tt[p] = ankar_tbl.ankar_tt[p];
+  return a;
+}
+
+std::string anchor_cells(const AnchorCapture& a, int state) {
+  if (a.sel < 0 || a.sel >= static_cast<int>(g.tibulank.size()) || a.tt[state] < 0.0001)
+    return ",-----,-----";
+  // The name as the notice prints it; a comma in it would split the cell.
+  std::string name = field_text(g.tibulank[a.sel].name);
+  std::replace(name.begin(), name.end(), ',', ' ');
+  return "," + name + plat::fmt(",%1.3f", a.tt[state]);
 }
 
 LoadCapture capture_loads(int c, int j) {

@@ -45,6 +45,17 @@ std::array<std::string, 3> reaction_cells(const ReactionCapture& r);
 // The same three cells, each after a comma.
 std::string reaction_line_cells(const ReactionCapture& r);
 
+// The anchor of the anchor method as the pass chose it: the catalogue entry (-1 none: the method
+// off, cancelled or no tension anywhere) and the tension per anchor of each state (kN).
+struct AnchorCapture {
+  int sel;
+  double tt[3];
+};
+AnchorCapture capture_anchor();
+// The cells of one state in a trial's table, each after a comma: the entry's name and the
+// tension per anchor ("%1.3f", CP932), or "-----" twice where no anchor acts in the state.
+std::string anchor_cells(const AnchorCapture& a, int state);
+
 // Characteristic loads of a study point with their moments about the toe.
 struct LoadCapture {
   double ph, mph, pv, mpv, pw, mpw, w, mw, wh, mwh, wf, mwf, pdw, mpdw;

@@ -4,6 +4,7 @@
 #include <string>
 
 #include "engine/actions/knt_force.h"
+#include "engine/checks/check_not_made.h"
 #include "engine/checks/shousa_report_parts.h"
 #include "engine/checks/write_gairyoku_ichiran.h"
 #include "engine/core/chk_lines.h"
@@ -13,6 +14,7 @@
 #include "platform/cp932.h"
 #include "platform/numtext.h"
 #include "report_files/report_text.h"
+#include "rules/bearing_cancel.h"
 
 namespace eng {
 namespace {
@@ -211,7 +213,11 @@ int write_hensin_ppp() {
         t.line("00    荷重傾斜率 i");
         t.line("01      i = H/V = %1.3f / %1.3f = %6.3f", psf ? h.h : hr.r.h, psf ? h.v : hr.r.v,
                incl);
-        if (incl < kInclLimit) {
+        if (hsk_cancelled(hr.r)) {
+          // The loads of a negative base reaction are no eccentric load: the case is not
+          // checked, whatever its inclination, and its marker takes no F.
+          t.line("03     ※ %s", plat::sj(kBearingCancelledReason).c_str());
+        } else if (incl < kInclLimit) {
           t.line("03     i<0.1のため偏心傾斜荷重に対する検討を省略する。");
         } else if (psf) {
           psf_sections(t, p, k, h);

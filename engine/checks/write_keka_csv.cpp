@@ -12,6 +12,7 @@
 #include "engine/core/tables.h"
 #include "platform/file_lookup.h"
 #include "report_files/check_files.h"
+#include "rules/bearing_cancel.h"
 
 namespace eng {
 namespace {
@@ -101,6 +102,13 @@ int write_gairyoku_moment_row(plat::LineWriter& file, int /*c*/, int j, int k, i
 int write_hsk_design_rows(plat::LineWriter& file, const hsk_rec& hsk,
                           const hsk_reaction_rec& reaction) {
   TextLines t(file);
+  const bool cancelled = hsk_cancelled(reaction.r);
+  if (cancelled && g.psf_method == 1) {
+    // No loading width or intensity comes of a negative base reaction: the reason in their place.
+    t.line(", %s", plat::sj(kBearingCancelledReason).c_str());
+    t.line("");
+    return 0;
+  }
   if (g.psf_method == 1) {
     const hsk_rec& h = hsk;
     t.line(", 2b' = 2(∑V・x - ∑H・y)/∑V = 2.0*(%1.3f - %1.3f)/%1.3f = %1.3f (m)", h.mv, h.mh, h.v,
@@ -116,6 +124,12 @@ int write_hsk_design_rows(plat::LineWriter& file, const hsk_rec& hsk,
   const hanryoku_rec& r = reaction.r;
   t.line(", x = (∑V・x - ∑H・y)/∑V = (%1.3f - %1.3f)/%1.3f = %1.3f (m)", r.mv, r.mh, r.v, r.x);
   t.line(", e = B/2-x = %1.3f/2.0 - %1.3f = %1.3f (m)", r.b, r.x, r.ecc);
+  if (cancelled) {
+    // The resultant's place stands; the reaction, the load and its width do not.
+    t.line(", %s", plat::sj(kBearingCancelledReason).c_str());
+    t.line("");
+    return 0;
+  }
   const int d = r.dist_form;
   t.line(d == 0 || d == 3 ? ", 台形分布" : d == 1 || d == 4 ? ", 三角形分布" : ", 等分布");
   t.line(", p1 = %1.3f (kN/m2)   p2 = %1.3f (kN/m2)   b' = %1.3f (m)", r.p1, r.p2, r.load_b);
@@ -187,15 +201,15 @@ int write_knt_keka_csv() {
         for (int check : {kCheckSlide, kCheckOver})
           t.put_raw("," + ratio_or_reason("%f", check == kCheckSlide ? chk.fs[0][l] : chk.fo[0][l],
                                           check_not_made(c, j, check, 0, l)));
-        // A point without a passive record prints zeros whatever the record holds.
+        // A point without a passive record was not asked for one: not made, as the other
+        // columns of checks not made read, rather than ratios of 0 that read as a failing wall.
         const uragome_rec& u = shousa_tbl[c].uragome[j];
-        const bool passive = u.kind != 0;
-        t.put(",,%f,%f,", passive ? u.ph : 0.0, passive ? u.mp : 0.0);
-        if (passive) {
+        if (u.kind != 0) {
+          t.put(",,%f,%f,", u.ph, u.mp);
           t.put_raw("," + ratio_or_reason("%f", u.fs[l], uragome_not_made(u, kCheckSlide, l)));
           t.put_raw("," + ratio_or_reason("%f", u.fo[l], uragome_not_made(u, kCheckOver, l)));
         } else {
-          t.put(",%f,%f", 0.0, 0.0);
+          t.put(",,----,----,,----,----");
         }
         t.end();
       }

@@ -39,6 +39,8 @@ TrialQuestions::TrialQuestions(const char* trial, const char* value_name, int st
 TrialQuestions::~TrialQuestions() {
   if (running_trial == this)
     running_trial = nullptr;
+  if (running_run)
+    running_run->after_trial_ = true;
   if (hold_after_ && running_run)
     for (int k = 0; k < kStageQuestionCnt; ++k)
       if (answers_[k] && !running_run->answers_[k])
@@ -55,6 +57,62 @@ void TrialQuestions::step(int index, const std::string& value) {
 
 void TrialQuestions::keep_tables_with(TrialTables tables) {
   tables_ = std::move(tables);
+}
+
+void TrialQuestions::notice_values_in(std::string where) {
+  notice_values_ = std::move(where);
+}
+
+void TrialQuestions::finish() {
+  show_notices(static_cast<int>(values_.size()));
+}
+
+std::string TrialQuestions::steps_text(const std::vector<int>& steps) const {
+  auto value = [&](int i) {
+    return i >= 0 && static_cast<size_t>(i) < values_.size() ? values_[i] : std::string();
+  };
+  std::string out;
+  for (size_t a = 0; a < steps.size();) {
+    size_t b = a;
+    while (b + 1 < steps.size() && steps[b + 1] == steps[b] + 1)
+      ++b;
+    out += out.empty() ? "" : "、";
+    if (a == b)
+      out += plat::fmt("第 %d 段（%s %s）", steps[a] + 1, value_name_.c_str(),
+                       value(steps[a]).c_str());
+    else
+      out += plat::fmt("第 %d 段～第 %d 段（%s %s～%s）", steps[a] + 1, steps[b] + 1,
+                       value_name_.c_str(), value(steps[a]).c_str(), value(steps[b]).c_str());
+    a = b + 1;
+  }
+  return out;
+}
+
+void TrialQuestions::show_notices(int done) {
+  if (noticed_)
+    return;
+  noticed_ = true;
+  for (const Notice& n : notices_) {
+    std::vector<int> steps;
+    std::vector<std::string> texts;
+    for (size_t i = 0; i < n.steps.size(); ++i)
+      if (n.steps[i] < done) {
+        steps.push_back(n.steps[i]);
+        texts.push_back(n.texts[i]);
+      }
+    if (steps.empty())
+      continue;
+    const bool differ = std::any_of(texts.begin(), texts.end(),
+                                    [&](const std::string& t) { return t != texts[0]; });
+    std::string note =
+        plat::fmt("\n\n※ %s（全 %d 段）の%sの %d 段で出たお知らせです。", trial_.c_str(), steps_,
+                  steps_text(steps).c_str(), static_cast<int>(steps.size()));
+    if (differ) {
+      note += "\n上の内容は" + steps_text({steps.back()}) + "のものです。段ごとに値が異なります";
+      note += notice_values_.empty() ? "。" : "：各段の値は" + notice_values_ + "にあります。";
+    }
+    message_box(texts.back() + note, n.caption, Buttons::Ok, n.style);
+  }
 }
 
 std::string TrialQuestions::at_step() const {
@@ -93,18 +151,19 @@ void show_stage_notice(StageNotice kind, const std::string& text, const std::str
                        const BoxStyle& style) {
   TrialQuestions* t = running_trial;
   if (!t) {
-    message_box(text, caption, Buttons::Ok, style);
+    const bool final_run = running_run && running_run->after_trial_;
+    message_box(final_run ? text + "\n\n※ トライアルの後の本計算のお知らせです。" : text, caption,
+                Buttons::Ok, style);
     return;
   }
-  bool& shown = t->noticed_[static_cast<int>(kind)];
-  if (shown)
+  // Kept once per step; shown when the trial ends.
+  TrialQuestions::Notice& n = t->notices_[static_cast<int>(kind)];
+  if (!n.steps.empty() && n.steps.back() == t->index_)
     return;
-  shown = true;
-  const int rest = t->steps_ - t->index_;
-  message_box(
-      text + "\n\n※ " + t->at_step() + "で初めて出たお知らせです。\n" +
-          plat::fmt("この段から終わりまでの %d 段では、同じお知らせをもう一度は出しません。", rest),
-      caption, Buttons::Ok, style);
+  n.steps.push_back(t->index_);
+  n.texts.push_back(text);
+  n.caption = caption;
+  n.style = style;
 }
 
 std::string trial_stop_note() {
@@ -112,6 +171,8 @@ std::string trial_stop_note() {
   if (!t || t->stopped_)
     return {};
   t->stopped_ = true;
+  // The notices of the steps done, before the stop's own box.
+  t->show_notices(std::clamp(t->index_, 0, static_cast<int>(t->values_.size())));
   std::string note = "\n\n※ " + t->at_step() + "で止まりました。";
   const int done = std::clamp(t->index_, 0, static_cast<int>(t->values_.size()));
   if (done == 0)

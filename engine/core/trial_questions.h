@@ -2,11 +2,14 @@
 // trial repeats the whole chain at every step, and a condition that holds at one step usually
 // holds at every later one: each kind of question is asked once per trial, at the first step where
 // it comes up, naming that step and how many steps the answer holds for, and its answer is taken
-// at every later step without asking again; each kind of notice is shown once per trial in the
-// same way. An answer that stops the run still stops it. A stop inside a trial names the step it
-// came at and keeps the table of the steps done before it. Outside a trial the run asks each kind
-// once as well, for the rest of the run; the tide-level trial's answers hold for the final
-// calculation too, which computes the same tides again.
+// at every later step without asking again. Each kind of notice is kept at every step it comes at
+// and shown once per trial after its last step (or, when the trial stops, for the steps done
+// before it), naming the steps it came at and, where its text differs from step to step, where
+// the trial's table holds each step's values. An answer that stops the run still stops it. A stop
+// inside a trial names the step it came at and keeps the table of the steps done before it.
+// Outside a trial the run asks each kind once as well, for the rest of the run; the tide-level
+// trial's answers hold for the final calculation too, which computes the same tides again. A
+// notice of the final calculation after a trial says that it belongs to the final calculation.
 #pragma once
 
 #include <array>
@@ -57,7 +60,10 @@ private:
   friend class TrialQuestions;
   friend Answer ask_stage_question(StageQuestion, const std::string&, const std::string&, Buttons,
                                    const BoxStyle&);
+  friend void show_stage_notice(StageNotice, const std::string&, const std::string&,
+                                const BoxStyle&);
   StageAnswers answers_;
+  bool after_trial_ = false; // a trial ran before: the calculation now is the final one
 };
 
 // One trial while it runs: its name and the name of the value it steps ("設計震度トライアル",
@@ -75,6 +81,12 @@ public:
   void step(int index, const std::string& value);
   // How a stop keeps the table of the steps done before it.
   void keep_tables_with(TrialTables tables);
+  // Where the trial's table holds the values a notice shows for each step ("…の表 … の列"); a
+  // notice whose text differs from step to step points there.
+  void notice_values_in(std::string where);
+  // After the last step: each kind of notice that came, once (also after a stop, for the steps
+  // done; it is then shown only once).
+  void finish();
 
 private:
   friend Answer ask_stage_question(StageQuestion, const std::string&, const std::string&, Buttons,
@@ -84,13 +96,26 @@ private:
   friend std::string trial_stop_note();
   // "設計震度トライアル（全 30 段）の第 12 段（震度 0.120）".
   std::string at_step() const;
+  // "第 1 段～第 3 段（震度 0.010～0.030）、第 5 段（震度 0.050）" of the steps, in order.
+  std::string steps_text(const std::vector<int>& steps) const;
+  // The notices kept of the steps before `done`, each kind once.
+  void show_notices(int done);
+
+  // A kind of notice: the steps it came at, with its text and box at each.
+  struct Notice {
+    std::vector<int> steps;
+    std::vector<std::string> texts;
+    std::string caption;
+    BoxStyle style;
+  };
 
   std::string trial_, value_name_;
   std::vector<std::string> values_; // of the steps begun
   int steps_ = 0, index_ = 0;
-  bool hold_after_ = false, stopped_ = false;
+  bool hold_after_ = false, stopped_ = false, noticed_ = false;
   StageAnswers answers_;
-  std::array<bool, kStageNoticeCnt> noticed_{};
+  std::array<Notice, kStageNoticeCnt> notices_{};
+  std::string notice_values_;
   TrialTables tables_;
 };
 
@@ -99,7 +124,8 @@ private:
 Answer ask_stage_question(StageQuestion kind, const std::string& text, const std::string& caption,
                           Buttons buttons, const BoxStyle& style);
 
-// A notice of the stages (an OK box): in a trial, shown at the first step it comes at only.
+// A notice of the stages (an OK box): in a trial, kept and shown once after the trial's last
+// step; after a trial, marked as the final calculation's.
 void show_stage_notice(StageNotice kind, const std::string& text, const std::string& caption,
                        const BoxStyle& style = {});
 

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 #include <new>
+#include <optional>
 
 #include "engine/core/data_path.h"
 #include "engine/core/engine_file.h"
@@ -53,6 +54,14 @@ void write_point_header(plat::LineWriter& w, int n) {
   w.raw(s);
 }
 
+// The states whose anchor the table shows: as the anchor notice prints them, the receding wave
+// only when that case is computed. None without the anchor method.
+int anchor_states() {
+  if (g.ankar_sw != 1)
+    return 0;
+  return g.case_flags[9] == 1 ? 3 : 2;
+}
+
 void write_column_header(plat::LineWriter& w, int n) {
   std::string s = plat::sj("震度");
   for (int j = 0; j < n; ++j)
@@ -61,6 +70,11 @@ void write_column_header(plat::LineWriter& w, int n) {
   s += ",H,q,x,B,";
   for (int j = 0; j < n; ++j)
     s += ",V,H,MV,MH";
+  static const char* const kStates[] = {"常時", "地震時", "引波時"};
+  if (anchor_states() > 0)
+    s += ",";
+  for (int p = 0; p < anchor_states(); ++p)
+    s += plat::sj(plat::fmt(",アンカー(%s),アンカー張力(%s)(kN)", kStates[p], kStates[p]).c_str());
   w.raw(s);
 }
 
@@ -90,6 +104,11 @@ void write_step_line(plat::LineWriter& w, const kh_trial_rec& rec, int n, int v)
     const CheckCapture& c = rec.chk[j][v];
     s += plat::fmt(",%1.3f,%1.3f,%1.3f,%1.3f", c.sum_v, c.sum_h, c.sum_mv, c.sum_mh);
   }
+  // The anchor the step chose, which its notice named only once for the whole trial.
+  if (anchor_states() > 0)
+    s += ",";
+  for (int p = 0; p < anchor_states(); ++p)
+    s += anchor_cells(rec.anchor, p);
   w.raw(s);
 }
 
@@ -180,6 +199,14 @@ void run_kh_trial() {
       return std::vector<TrialTable>{
           {data_path_file(data_path, "_KhTrl.CSV"), kh_trial_table(done)}};
     });
+    // The anchor chosen differs from step to step; the table holds each step's.
+    if (g.ankar_sw == 1) {
+      const std::optional<std::string> data_path = read_data_path();
+      questions.notice_values_in(
+          "トライアルの結果の表" +
+          (data_path ? " " + data_path_file(*data_path, "_KhTrl.CSV").string() : std::string()) +
+          " の右端、アンカーの列");
+    }
     for (int i = 0; i < n; ++i) {
       const double kh = steps[i];
       questions.step(i, plat::fmt("%.3f", kh));
@@ -191,6 +218,7 @@ void run_kh_trial() {
       store_kh_trial_step(i, kh);
       cancelled.push_back(cancelled_cases());
     }
+    questions.finish();
   }
   g.kh_trial_n = n;
 
@@ -218,6 +246,7 @@ void store_kh_trial_step(int step, double kh) {
       rec.reaction[v] = capture_reaction(c, v);
       rec.bishop[v] = capture_slip_circle(c, v, design_values);
     }
+    rec.anchor = capture_anchor();
   }
 }
 

@@ -18,6 +18,7 @@ struct kh_trial_rec {
   CheckCapture chk[kKntMax][kSurVarMax];
   ReactionCapture reaction[kSurVarMax];
   SlipCircleLoads bishop[kSurVarMax];
+  AnchorCapture anchor; // the step's anchor, the same for every tide row
 };
 
 // The trial areas, one array of step records per tide row 0 to 2; they keep the last trial's

@@ -94,6 +94,7 @@ void run_tide_trial() {
       run_stage_chain();
       store_tide_trial_step(i, tide);
     }
+    questions.finish();
   }
   g.tide_trial_n = m;
   write_tide_trial_csv(m);

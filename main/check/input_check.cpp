@@ -6,6 +6,7 @@
 #include <string>
 #include <vector>
 
+#include "main/check/anchor_catalogue.h"
 #include "main/check/check_common.h"
 #include "main/check/input_domains.h"
 #include "main/check/relation_check.h"
@@ -18,6 +19,7 @@
 #include "main/section/view_state.h"
 #include "platform/input_numbers.h"
 #include "platform/pi.h"
+#include "rules/input_domains.h"
 #include "rules/load_cases.h"
 #include "rules/relations/fixed_rules.h"
 #include "rules/relations/levels.h"
@@ -98,6 +100,8 @@ public:
     AskActionPointsOffBlocks();
     AskUnrelatedBlocks();
     AskAnchorTension();
+    CheckAnchorCatalogue();
+    AskAnchorTensionWithoutCase();
     return outcome_.result();
   }
 
@@ -460,6 +464,66 @@ private:
                 "※アンカー張力を考慮するには[いいえ]をクリックし、検討点の「アンカー張力の考慮」"
                 "設定を行って下さい。"}),
           "検討点：アンカー張力の考慮設定");
+  }
+
+  // A design anchor tension typed for a state that no anchor of the catalogue carries: its
+  // tension per anchor, L·T, not below the largest allowable load Tas of the state (an anchor
+  // carries a tension strictly below its Tas). The calculation would search the catalogue in
+  // vain and stop.
+  void CheckAnchorCatalogue() {
+    if (prj_.AnkaOn != 1)
+      return;
+    const auto catalogue = ReadAnchorCatalogue(prj_);
+    if (!catalogue)
+      return;
+    std::vector<std::string> lines;
+    for (int s = 0; s < 3; ++s) {
+      const double t = prj_.AnkaT[s];
+      if (!(t > kTol) || Stopped(prj_.AnkaT[s], prj_.AnkaPitch, prj_.AnkaTasFs))
+        continue;
+      const CatalogueAnchor* largest = nullptr;
+      for (const CatalogueAnchor& a : *catalogue)
+        if (!largest || a.tas[s] > largest->tas[s])
+          largest = &a;
+      const double tt = TensionPerAnchor(prj_, t);
+      if (largest && tt < largest->tas[s])
+        continue;
+      std::string line = "  " + std::string(eng::dom::ankar_t.box) + "（" +
+                         eng::kCaseStateNames[s] + "） " + F3(t) + " kN/m × " +
+                         eng::dom::ankar_pitch.box + " " + F3(prj_.AnkaPitch) + " m = " + F3(tt) +
+                         " kN";
+      line += largest ? " ≧ 最大の Tas " + plat::format_number(largest->tas[s], "0.0") + " kN（" +
+                            largest->name + "）"
+                      : "（アンカー一覧にアンカーがありません）";
+      lines.push_back(line);
+      stopped_.Add(StoppedValues::Of(prj_.AnkaT[s]));
+    }
+    if (!lines.empty())
+      Stop(
+          Join(
+              {"次の設計アンカー張力を満たすアンカーが、アンカー一覧 (TIBULANK.DAT) にありません。",
+               Lines(lines), "",
+               "アンカー1本あたりの張力（設計アンカー張力 × アンカー設置間隔 L）が許容荷重 Tas "
+               "の最大以上では、計算はアンカーを選べずに止まります。設計アンカー張力、アンカー設置"
+               "間隔、許容荷重 Tas の安全率を確認して下さい。"}),
+          eng::dom::kJkn5);
+  }
+  // A design anchor tension typed for a state that no computed load case has: the anchor chosen
+  // still has to carry it.
+  void AskAnchorTensionWithoutCase() {
+    if (prj_.AnkaOn != 1)
+      return;
+    std::vector<std::string> lines;
+    for (int s = 0; s < 3; ++s)
+      if (prj_.AnkaT[s] > kTol && !eng::state_on(prj_.CaseSw.data(), s) && !Stopped(prj_.AnkaT[s]))
+        lines.push_back("  " + std::string(eng::dom::ankar_t.box) + "（" + eng::kCaseStateNames[s] +
+                        "） " + F3(prj_.AnkaT[s]) + " kN/m");
+    if (!lines.empty())
+      Ask(Join(
+              {"次の状態には計算する荷重ケースがありませんが、設計アンカー張力が入力されています。",
+               Lines(lines), "",
+               "入力された張力は、その状態の荷重ケースがなくても、アンカーの選定に使われます。"}),
+          Join({"", kContinue}), eng::dom::kJkn5);
   }
 
   Project& prj_;

@@ -619,17 +619,19 @@ Lines LoadFinders::ActiveFormulaRange() const {
   const double rad = plat::kPiExact / 180.0;
   const double beta = prj_.HaimenBeta * rad;
 
-  // The parts found, each with the names of the cases that find it alike.
+  // The parts found, each with the names of the cases that find it alike; a name of the tide-level
+  // trial's steps is marked with a leading \x01.
   std::vector<std::pair<RangePart, std::vector<std::string>>> found;
   auto add = [&](RangePart part, const std::string& name, bool trial_step) {
     if (part.breaks.empty())
       return;
+    const std::string own = trial_step ? "\x01" + name : name;
     for (auto& [f, names] : found) {
       if (f.point != part.point || f.layer != part.layer || f.part != part.part ||
           f.end != part.end)
         continue;
       // A trial's steps: the one with the largest θ.
-      if (trial_step && names.size() == 1 && names[0] == "\x01" + name) {
+      if (trial_step && names.size() == 1 && names[0] == own) {
         if (part.theta > f.theta)
           f = part;
         return;
@@ -640,7 +642,7 @@ Lines LoadFinders::ActiveFormulaRange() const {
         return;
       }
     }
-    found.push_back({std::move(part), {trial_step ? "\x01" + name : name}});
+    found.push_back({std::move(part), {own}});
   };
 
   // The normal and receding-wave cases.
@@ -773,6 +775,24 @@ Lines LoadFinders::ActiveFormulaRange() const {
     }
   }
 
+  // The trial's step alike in every value with a case's line: one line names both.
+  for (auto t = found.begin(); t != found.end();) {
+    const RangePart& f = t->first;
+    const bool trial_only = t->second.size() == 1 && t->second[0][0] == '\x01';
+    auto alike = found.end();
+    for (auto d = found.begin(); trial_only && d != found.end(); ++d)
+      if (d != t && d->second[0][0] != '\x01' && d->first.point == f.point &&
+          d->first.layer == f.layer && d->first.part == f.part && d->first.end == f.end &&
+          d->first.where == f.where && d->first.breaks == f.breaks)
+        alike = d;
+    if (alike == found.end()) {
+      ++t;
+      continue;
+    }
+    alike->second.push_back(t->second[0]);
+    alike->first.on = Plus(alike->first.on, f.on);
+    t = found.erase(t);
+  }
   std::stable_sort(found.begin(), found.end(), [](const auto& a, const auto& b) {
     return std::tie(a.first.point, a.first.layer, a.first.part, a.first.end) <
            std::tie(b.first.point, b.first.layer, b.first.part, b.first.end);
@@ -781,7 +801,8 @@ Lines LoadFinders::ActiveFormulaRange() const {
   for (auto& [f, names] : found) {
     std::string cases;
     for (const std::string& n : names)
-      cases += (cases.empty() ? "" : "・") + (n[0] == '\x01' ? n.substr(1) : n);
+      cases +=
+          (cases.empty() ? "" : "・") + (n[0] == '\x01' ? "潮位トライアルの " + n.substr(1) : n);
     const KntRec& p = prj_.KntDat[f.point];
     lines.push_back({"  検討点 " + KntName(prj_, f.point, true) + " 第" +
                          std::to_string(f.layer + 1) + "層（" + F3(p.ApY[f.layer]) + "～" +

@@ -5,7 +5,9 @@
 
 #include "main/eccload/fai_charts.h"
 #include "main/eccload/fp_report.h"
+#include "main/eccload/harbour.h"
 #include "main/eccload/hsk_window_file.h"
+#include "main/results/skip_dat.h"
 #include "platform/input_numbers.h"
 #include "platform/numtext.h"
 #include "platform/write_failure.h"
@@ -30,11 +32,16 @@ std::optional<std::string> CalcFishingRows(const FishingInput& in,
   const int cnt = std::min<int>(static_cast<int>(in.rows.size()), kHskFpMax);
   for (int i = 0; i < cnt; ++i) {
     const HskDatRow& r = in.rows[i];
+    HskFpRec& f = fp[i];
+    if (HskRowCancelled(r)) {
+      f = HskFpRec{};
+      f.Phi = r.Phi;
+      continue;
+    }
     if (r.V == 0)
       return kFpZeroV;
     if (r.B == 0)
       return kFpZeroB;
-    HskFpRec& f = fp[i];
     f.Phi = r.Phi;
     f.N = r.N;
     f.F = r.FFishing;
@@ -50,6 +57,8 @@ std::optional<std::string> CalcFishingRows(const FishingInput& in,
 }
 
 void RecalcFishingRow(const FishingInput& in, int row, bool keepN, HskFpRec& fp) {
+  if (HskRowCancelled(in.rows[row]))
+    return;
   if (!keepN && fp.Phi != 0)
     CalcRowN(fp, in.charts, false, in.round);
   CalcQF(in, in.rows[row], fp);
@@ -87,8 +96,9 @@ std::array<FpTableRow, kFpTableRows> BuildFishingTable(const std::vector<HskDatR
     row.tan_theta = plat::format_number(fp[i].TanTheta, "0.000");
     row.eps = plat::format_number(fp[i].EpsAbs, "0.000");
     row.phi = plat::format_number(fp[i].Phi, "0.0");
-    row.n = plat::format_number(fp[i].N, "0.00");
-    row.f = plat::format_number(fp[i].F, "0.000");
+    row.cancelled = HskRowCancelled(r);
+    row.n = row.cancelled ? kHbNoLoad : plat::format_number(fp[i].N, "0.00");
+    row.f = row.cancelled ? kNotMadeWord : plat::format_number(fp[i].F, "0.000");
   }
   // The frame closes the table under the eighteenth row.
   if (cnt > 0 && cnt < kFpTableRows)
@@ -137,11 +147,17 @@ std::array<FpTableRow, kFpTableRows> FishingPortCheck::Table() const {
   return BuildFishingTable(dat_.Rows, st_.HskFpDat, names_);
 }
 
+std::string FishingPortCheck::SkipNote() const {
+  return EccLoadSkipNote(dat_.Rows);
+}
+
 void FishingPortCheck::EnterPhi(int k) {
   phi_at_entry_ = st_.HskFpDat[k].Phi;
 }
 
 std::string FishingPortCheck::LeavePhi(int k, const std::string& text) {
+  if (HskRowCancelled(dat_.Rows[k]))
+    return text;
   BoxLeave r = LeavePhiBox(text, phi_at_entry_, st_.HskFpDat[k]);
   if (r.changed)
     RecalcFishingRow(Input(), k, false, st_.HskFpDat[k]);
@@ -150,6 +166,8 @@ std::string FishingPortCheck::LeavePhi(int k, const std::string& text) {
 }
 
 std::string FishingPortCheck::LeaveN(int k, const std::string& text) {
+  if (HskRowCancelled(dat_.Rows[k]))
+    return text;
   // No ground bears with a negative factor: Q and F would come out below 0 without a word.
   const double typed = Shown(plat::leading_number(text), "0.00");
   if (typed < 0) {
@@ -172,6 +190,13 @@ FpGraph FishingPortCheck::GraphCheck() {
   if (r < 0 || r >= RowCount())
     return FpGraph::None;
   const HskFpRec& fp = st_.HskFpDat[r];
+  // A row of a cancelled bearing check read no chart.
+  if (HskRowCancelled(dat_.Rows[r])) {
+    msg_.Show(names_[dat_.Rows[r].PtNo] + " " + SurchargeText(dat_.Rows[r].TpJ) + "\r\n" +
+                  qlv::SkipNote({eng::kBearingCancelledReason}),
+              kEccLoadCaption, MsgIcon::None);
+    return FpGraph::None;
+  }
   if (fp.Phi == 0) {
     msg_.Show(kFpPhiZeroGraph, kEccLoadCaption, MsgIcon::None);
     return FpGraph::None;

@@ -44,7 +44,9 @@ struct FishingInput {
 };
 
 // Every row at the opening, φ, N and F taken from the rows as read: the message of the first
-// row with V or B 0 (then the later rows stay uncomputed), nothing when all computed.
+// row with V or B 0 (then the later rows stay uncomputed), nothing when all computed. A row whose
+// bearing check the engine cancelled is no eccentric load: it keeps its φ, takes N, Q and F of 0
+// and is not computed, whatever its V and B.
 std::optional<std::string> CalcFishingRows(const FishingInput& in,
                                            std::array<HskFpRec, kHskFpMax>& fp);
 
@@ -70,6 +72,8 @@ struct FpTableRow {
   bool shown = false;
   std::string case_name, surcharge, tan_theta, eps, phi, n, f;
   FpSeparator below = FpSeparator::None;
+  // The engine cancelled the row's bearing check: "省略" in F, "----" in N, both boxes shut.
+  bool cancelled = false;
 };
 
 std::array<FpTableRow, kFpTableRows> BuildFishingTable(const std::vector<HskDatRow>& rows,
@@ -97,6 +101,8 @@ public:
   const HskDat& Dat() const { return dat_; }
   const CaseNames& Names() const { return names_; }
   std::array<FpTableRow, kFpTableRows> Table() const;
+  // "※ 省略：" and the engine's reason when a row's bearing check was cancelled; empty otherwise.
+  std::string SkipNote() const;
 
   // The box handlers of row k; a leave returns the box's new text. An N below 0 is refused with
   // a message naming the row, and the box shows the row's N again.

@@ -172,6 +172,12 @@ bool WriteFpReport(const std::filesystem::path& folder, const FpReportInput& in)
         "$M1 " + in.names[r.PtNo] + FormatFixed(in.case_tide[r.PtNo / 3], 7, 3, 1, 0) + "m " +
         (r.TpJ == 0 ? " 壁体上の上載荷重を考慮しない場合" : " 壁体上の上載荷重を考慮した場合"));
     pdt.utf8(i == 0 ? "$0  1行.PFM" : "$1  1行.PFM");
+    if (HskRowCancelled(r)) {
+      // No chart was read and no F judged: the reason in their place, and no figure.
+      pdt.utf8("$0  1行.PFM");
+      pdt.utf8(std::string("00     ※ ") + eng::kBearingCancelledReason);
+      continue;
+    }
     if (fp.Phi == 0)
       pdt.utf8("$0  VNQ_HKG0.PFM");
     else if (fp.ChartCnt == 1)

@@ -6,6 +6,7 @@
 #include "main/eccload/hensin_report.h"
 #include "main/eccload/hsk_window_file.h"
 #include "main/project/record_io.h"
+#include "main/results/skip_dat.h"
 #include "main/section/view_state.h"
 #include "platform/input_numbers.h"
 #include "platform/numtext.h"
@@ -94,18 +95,32 @@ std::array<HbTableRow, kHbTableRows> BuildHarbourTable(const std::vector<HskDatR
     row.shown = true;
     row.surcharge = SurchargeText(r.TpJ);
     row.h = plat::format_number(r.LoadH, "0.000");
-    row.q = plat::format_number(r.LoadQ, "0.000");
-    row.w = plat::format_number(r.LoadW, "0.000");
-    row.f_enabled = r.Incl >= kHbInclMin;
-    row.f = row.f_enabled ? plat::format_number(r.FBishop, "0.000") : kHbNoCheck;
+    const bool cancelled = HskRowCancelled(r);
+    row.q = cancelled ? kHbNoLoad : plat::format_number(r.LoadQ, "0.000");
+    row.w = cancelled ? kHbNoLoad : plat::format_number(r.LoadW, "0.000");
+    row.f_enabled = HarbourRowTakesF(r);
+    row.f = cancelled       ? kNotMadeWord
+            : row.f_enabled ? plat::format_number(r.FBishop, "0.000")
+                            : kHbNoCheck;
   }
   if (cnt > 0 && cnt < kHbTableRows)
     t[cnt - 1].below = FpSeparator::Solid;
   return t;
 }
 
+bool HarbourRowTakesF(const HskDatRow& r) {
+  return r.Incl >= kHbInclMin && !HskRowCancelled(r);
+}
+
+std::string EccLoadSkipNote(const std::vector<HskDatRow>& rows) {
+  for (const HskDatRow& r : rows)
+    if (HskRowCancelled(r))
+      return SkipNote({eng::kBearingCancelledReason});
+  return {};
+}
+
 std::string LeaveFBox(const std::string& text, HskDatRow& row) {
-  if (text == kHbNoCheck)
+  if (text == kHbNoCheck || text == kNotMadeWord || HskRowCancelled(row))
     return text;
   const std::string shown = LeaveSbrBox(text);
   row.FBishop = plat::leading_number(shown);
@@ -170,10 +185,13 @@ std::string BuildClipboardText(const std::vector<HskDatRow>& rows, const CaseNam
   for (const HskDatRow& r : rows) {
     out += names[r.PtNo] + "\t" + (r.TpJ == 0 ? "なし" : "あり");
     const std::vector<double> values =
-        psf ? std::vector<double>{r.V, r.H, r.VMean, r.HMean, r.Incl, r.LoadH, r.LoadQ, r.LoadW}
-            : std::vector<double>{r.V, r.H, r.Incl, r.LoadQ, r.LoadW};
+        psf ? std::vector<double>{r.V, r.H, r.VMean, r.HMean, r.Incl, r.LoadH}
+            : std::vector<double>{r.V, r.H, r.Incl};
     for (double v : values)
       out += "\t" + NumberText(v);
+    // A cancelled bearing check hands on no load intensity or width.
+    for (double v : {r.LoadQ, r.LoadW})
+      out += "\t" + (HskRowCancelled(r) ? std::string(kNotMadeWord) : NumberText(v));
     out += "\r\n";
   }
   return out;
@@ -221,7 +239,7 @@ std::vector<int> HarbourCheck::RowsWithoutF() const {
   std::vector<int> rows;
   const int cnt = std::min<int>(static_cast<int>(dat_.Rows.size()), kHbTableRows);
   for (int k = 0; k < cnt; ++k)
-    if (dat_.Rows[k].Incl >= kHbInclMin && dat_.Rows[k].FBishop == 0)
+    if (HarbourRowTakesF(dat_.Rows[k]) && dat_.Rows[k].FBishop == 0)
       rows.push_back(k);
   return rows;
 }

@@ -21,6 +21,8 @@ namespace qlv {
 inline constexpr int kHbTableRows = 18;
 inline constexpr int kSbrCnt = 26;
 inline constexpr const char* kHbNoCheck = "検討不要";
+// The load intensity and width of a row whose bearing check the engine cancelled.
+inline constexpr const char* kHbNoLoad = "----";
 // A row takes an F only where the engine made the check: it omits it up to i = 0.100.
 inline constexpr double kHbInclMin = 0.100001;
 
@@ -42,8 +44,15 @@ struct HbTableRow {
   bool f_enabled = false;
   FpSeparator below = FpSeparator::None;
 };
+// A row whose bearing check the engine cancelled shows "省略" in its F box, which stays shut, and
+// "----" for q and 2b': its loads are no eccentric load.
 std::array<HbTableRow, kHbTableRows> BuildHarbourTable(const std::vector<HskDatRow>& rows,
                                                        const CaseNames& names);
+// A row takes an F: the engine made its check (its inclination reaches 0.1) and did not cancel
+// its bearing check.
+bool HarbourRowTakesF(const HskDatRow& r);
+// "※ 省略：" and the engine's reason when a row's bearing check was cancelled; empty otherwise.
+std::string EccLoadSkipNote(const std::vector<HskDatRow>& rows);
 
 // Leaving an F box: "検討不要" stays; a number is shown again as "0.000" (other texts stay) and
 // FBishop becomes the text's leading number. Gives the box's new text.
@@ -89,6 +98,7 @@ public:
   HskDat& Dat() { return dat_; }
   const CaseNames& Names() const { return names_; }
   std::array<HbTableRow, kHbTableRows> Table() const;
+  std::string SkipNote() const { return EccLoadSkipNote(dat_.Rows); }
   SbrTexts& Sbr() { return sbr_; }
   const SbrTexts& Sbr() const { return sbr_; }
 
@@ -98,8 +108,8 @@ public:
   // message, when the side file could not be written.
   bool SaveSbb();
 
-  // The rows that take an F (their inclination reaches the check) where none is entered: 0,
-  // blank or no number. The report leaves their judgement out.
+  // The rows that take an F (HarbourRowTakesF) where none is entered: 0, blank or no number.
+  // The report leaves their judgement out.
   std::vector<int> RowsWithoutF() const;
   // Before "終了": where rows that take an F have none, asks whether to finish without their
   // judgement, naming them. False on No, with *focus the first of them.

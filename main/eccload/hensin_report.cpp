@@ -27,7 +27,8 @@ std::string CompleteHensinReport(std::string_view ppp_cp932, const std::vector<H
         row = &r;
         break;
       }
-    if (!row || row->FBishop == 0)
+    // A row whose bearing check was cancelled takes no F: its part says why already.
+    if (!row || row->FBishop == 0 || HskRowCancelled(*row))
       continue;
     put(psf ? "$0  VXT_HKK5.PFM" : "$0  VXT_HKK4.PFM");
     put("00  " + FormatFixed(row->FBishop, 6, 3, 0, 0));

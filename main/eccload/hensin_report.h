@@ -13,7 +13,8 @@
 namespace qlv {
 
 // The report's bytes (CP932, CR LF) from the part's: each marker "## HSK END   cc v" replaced
-// by the result block of the first row of case cc and variant v with an F, or dropped.
+// by the result block of the first row of case cc and variant v with an F, or dropped (also for
+// a row whose bearing check the engine cancelled, which takes no F).
 std::string CompleteHensinReport(std::string_view ppp_cp932, const std::vector<HskDatRow>& rows,
                                  bool psf);
 

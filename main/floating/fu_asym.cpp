@@ -126,6 +126,10 @@ int CalcFloatingAsym(const FuCalcCtx& c, const FuInputs& in, FuResult& result) {
 
 std::string FuBallastNotPlacedText(const FuFillRec& fill) {
   const auto f = [](double v) { return plat::format_number(v, "0.000"); };
+  if (fill.SymmetricCheck)
+    return "断面が左右対称で重心が中心線上にあるため、傾きを直すバラスト材は要らず、安定は全室に"
+           "投入する安定材で確かめます。入力されたバラスト材 " +
+           f(fill.BallastNotPlacedT) + " m は投入しません。";
   return "重心 Gx " + f(fill.ChoiceGx) + " m がケーソンの中心線 x " + f(fill.ChoiceXc) +
          " m 上にあるため、バラスト材を投入する側が定まりません。入力されたバラスト材 " +
          f(fill.BallastNotPlacedT) + " m は投入しません。";

@@ -25,7 +25,7 @@ inline constexpr const char* kFuSinks = "のケーソンは、この荷重と投
 inline constexpr const char* kFuSinksNoGM = "GM は判定しません。";
 
 // Why a typed ballast is not placed (UTF-8, without the caisson's name): its thickness and the
-// centroid on the centre line.
+// centroid on the centre line, or the symmetric check, which places no ballast.
 std::string FuBallastNotPlacedText(const FuFillRec& fill);
 
 // Evaluations of one search at most (passes 0 to 10,000).

@@ -60,9 +60,11 @@ struct FuFillRec {
   double GxTol = 0;
   double Pitch = 0;
   // A ballast thickness typed for an off-centre caisson whose centroid Gx (body, mat and load)
-  // lies on its centre line Xc: no side takes the ballast, so none is placed. 0 otherwise.
+  // lies on its centre line Xc: no side takes the ballast, so none is placed; or for a symmetric
+  // caisson, whose check places none (SymmetricCheck). 0 otherwise.
   double BallastNotPlacedT = 0;
   double ChoiceGx = 0, ChoiceXc = 0;
+  bool SymmetricCheck = false;
 };
 
 // Groups of the summary, in this fixed order.

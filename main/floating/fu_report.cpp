@@ -84,7 +84,7 @@ void WriteBody(const FuCalcCtx& c, const FuState& st, const FuInputs& in, bool a
   if (!asym && stage == 0)
     WriteFuMatTable(out, m.FuMat);
   WriteFuListTable(out, m.FuBallast, kFuTblBallast, fill, in, m.FuMat);
-  if (fill.BallastNotPlacedT != 0) {
+  if (fill.BallastNotPlacedT != 0 && (asym || stage == 0)) {
     // In place of the ballast table: why there is none.
     out.utf8("$0  2行.PFM");
     Field(out, "01", " ※ " + FuBallastNotPlacedText(fill));

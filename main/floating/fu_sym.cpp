@@ -241,6 +241,14 @@ int CalcFloatingSym(const FuCalcCtx& c, const FuInputs& in, FuResult& after, FuR
   const BlkRec& b = c.blk();
   FuFillRec& fill = m.FuFill;
   const double I = PrepareFuCalc(c, in, m.FuCellXcMean, m.FuCellXc);
+  // A typed ballast is not placed in this check: the window and the report say so and why.
+  if (in.FuInput[kFuInBallastT] != 0) {
+    fill.BallastNotPlacedT = in.FuInput[kFuInBallastT];
+    fill.SymmetricCheck = true;
+    c.msg.Warning(std::string("ブロック") + static_cast<char>('A' + c.slot) + "のケーソンは、" +
+                      FuBallastNotPlacedText(fill),
+                  kFuCaption);
+  }
 
   FuState st;
   if (const FuEval e = EvaluateFuState(c, in, I, true, st); e != FuEval::Ok) {
@@ -257,8 +265,9 @@ int CalcFloatingSym(const FuCalcCtx& c, const FuInputs& in, FuResult& after, FuR
   if (st.R.GM > st.R.GMLim)
     return kFuStable;
 
-  // The thicknesses enter only now: the state before has none.
+  // The thicknesses enter only now: the state before has none. The ballast none at all.
   SetFuFillInputs(fill, in);
+  fill.BallastT = 0;
   const bool fixed = in.FuInput[kFuInStab1T] != 0;
   const double room = b.KsnH - b.KsnBottom;
   bool failed = false, sinks = false;

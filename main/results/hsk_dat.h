@@ -11,6 +11,7 @@
 
 #include "main/project/project.h"
 #include "main/results/exchange_file.h"
+#include "rules/bearing_cancel.h"
 
 namespace qlv {
 
@@ -34,6 +35,13 @@ struct HskDatRow {
   int Flag = 0;                           // form code of the loading width
   double VMean = 0, HMean = 0;            // partial-factor method: V and H from which i is formed
 };
+
+// Whether the engine cancelled the bearing check of the row (its p1, p2 and b' by the rule of
+// rules/bearing_cancel.h): its loads were no reaction the ground takes, so the row is no
+// eccentric-load case to check and takes no F.
+inline bool HskRowCancelled(const HskDatRow& r) {
+  return eng::bearing_cancelled(r.P1, r.P2, r.BDash);
+}
 
 struct HskDat {
   int PsfSw = 0;         // 1 partial-factor method, 0 safety-factor method

@@ -28,6 +28,8 @@ public:
   void Fail(const std::string& problem);
 
   bool AtEnd() { return failed_ || items_.AtEnd(); }
+  // Line of the reader's position, from 1: after AtEnd, the line of the next item.
+  int Line() const { return items_.Line(); }
   bool Failed() const { return failed_; }
   const std::string& Problem() const { return problem_; }
 

@@ -75,7 +75,7 @@ void ReadCaseBlock(ItemParser& p, const ResDat& d, ResCaseRec& c) {
 } // namespace
 
 bool BearingCancelled(const ResHanryokuRec& h) {
-  return h.P1 < 0 || h.P2 < 0 || h.B < 0 || (h.P1 == 0 && h.P2 == 0);
+  return eng::bearing_cancelled(h.P1, h.P2, h.B);
 }
 
 const ResCaseRec* ResDat::FindCase(int c) const {

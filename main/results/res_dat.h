@@ -9,6 +9,7 @@
 
 #include "main/project/project.h"
 #include "main/results/exchange_file.h"
+#include "rules/bearing_cancel.h"
 
 namespace qlv {
 
@@ -55,14 +56,11 @@ struct ResHanryokuRec {
 };
 
 // Whether the engine found this base reaction negative and so made no bearing check of the
-// variant (its end message "底面反力値がマイナス…キャンセル"). The file holds no mark of it, only
-// the reaction as the engine left it: an edge pressure below 0, a loaded width below 0 (the
-// resultant beyond the base under a lifting force), or both pressures 0 (the resultant at an
-// edge, written as 0 in place of an unbounded pressure).
+// variant (its end message "底面反力値がマイナス…キャンセル"), by the rule every reader takes
+// (rules/bearing_cancel.h).
 bool BearingCancelled(const ResHanryokuRec& h);
-// Why, in the engine's words (its trial tables and "VNQSKIP.DAT").
-inline constexpr const char* kBearingCancelledReason =
-    "支持力検討はキャンセルしています(底面反力値がマイナス)";
+// Why, in the engine's words (its reports, trial tables and "VNQSKIP.DAT").
+inline constexpr const char* kBearingCancelledReason = eng::kBearingCancelledReason;
 
 // Bearing capacity of one ground section in one variant.
 inline constexpr int kResGroupSand = 0;     // sandy layer, or the rock for ground code 5

@@ -52,7 +52,8 @@ struct SkipDat {
   const std::string* Find(const SkipAt& at) const;
 };
 
-// Damaged when an item is missing or not of its form, or lies outside its range.
+// Damaged when an item is missing or not of its form, or lies outside its range; the problem
+// then names the line, the item and what it should hold, in the user's words.
 ExchangeRead<SkipDat> ParseSkipDat(std::string_view cp932_bytes);
 // The file of the folder; a folder without it reads as every check made (Ok, no record).
 ExchangeRead<SkipDat> ReadSkipDat(const std::filesystem::path& folder);
@@ -65,6 +66,10 @@ template <class Pick> std::vector<std::string> SkipReasons(const SkipDat& d, Pic
       out.push_back(r.Reason);
   return out;
 }
+
+// The message of the windows that read the list for a damaged one: kSkipDatDamaged, the line
+// and what it should hold, and that a new calculation writes the list again.
+std::string SkipDatDamagedText(const ExchangeRead<SkipDat>& read);
 
 // "※ 省略：" and the reasons joined by "／"; empty without a reason.
 std::string SkipNote(const std::vector<std::string>& reasons);

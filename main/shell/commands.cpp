@@ -40,10 +40,11 @@ bool StartsWith(const std::string& s, const char* head) {
   return s.rfind(head, 0) == 0;
 }
 
-// A file handed to the desktop; a file no application opens is told.
+// A file handed to the desktop; a file no application opens is told with its path, so that the
+// user can open it another way.
 void OpenOrSay(MainShell& sh, const std::string& path, const char* kind) {
   if (!sh.ports.shell.Open(path))
-    sh.ports.msg.Warning(std::string(kind) + kNoApplication);
+    sh.ports.msg.Warning(std::string(kind) + kNoApplication + "\r\n [" + path + "]");
 }
 
 // A file of the program folder handed to the desktop; a missing file and a file no application

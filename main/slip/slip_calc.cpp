@@ -74,6 +74,12 @@ std::vector<int> CalcStraightSlip(SblData& d, int MarumeRuleSw, int MarumeSw) {
   std::vector<int> failed;
   for (int i = 0; i < d.SblRowCnt && i < kSblSlotCnt; ++i) {
     SblResRec res;
+    if (d.SblRows[i].Cancelled) {
+      // No eccentric load stands on the mound: the row is not computed, and not told as failed.
+      d.SblRes[i] = SblResRec{};
+      d.SblResOn[i] = 0;
+      continue;
+    }
     if (CalcRow(d.SblInp, d.SblRows[i], res, MarumeRuleSw, MarumeSw)) {
       d.SblRes[i] = res;
       d.SblResOn[i] = 1;

@@ -11,7 +11,8 @@ namespace qlv {
 
 // Overwrites SblRes and SblResOn of the rows 0 to SblRowCnt - 1 from SblInp and SblRows.
 // A row whose angle or safety factor cannot be formed (L3 = 0, a zero denominator, a term that
-// is not finite) keeps a cleared result; the slots of such rows are returned in order.
+// is not finite) keeps a cleared result; the slots of such rows are returned in order. A row
+// whose bearing check the engine cancelled keeps a cleared result too, and is not returned.
 std::vector<int> CalcStraightSlip(SblData& d, int MarumeRuleSw, int MarumeSw);
 
 } // namespace qlv

@@ -5,6 +5,7 @@
 #include <filesystem>
 
 #include "main/output/report_text.h"
+#include "main/results/skip_dat.h"
 #include "main/slip/slip_calc.h"
 #include "main/slip/slip_files.h"
 #include "main/slip/slip_input_check.h"
@@ -12,6 +13,7 @@
 #include "platform/input_numbers.h"
 #include "platform/numtext.h"
 #include "platform/write_failure.h"
+#include "rules/bearing_cancel.h"
 
 namespace qlv {
 namespace {
@@ -170,6 +172,12 @@ void ShowSlipGrid(SblForm& f, const SblData& d) {
     g.SetCellNumber(row, 3, r.V);
     g.SetCellNumber(row, 4, r.H);
     g.SetCellText(row, 5, plat::format_number(r.B, "0.000"));
+    if (r.Cancelled) {
+      // No eccentric load: no loading width, nothing computed, "省略" where the result stands.
+      g.SetCellText(row, 6, kSlipNoWidth);
+      g.SetCellText(row, 10, kNotMadeWord);
+      continue;
+    }
     g.SetCellText(row, 6, plat::format_number(r.BPrime, "0.000"));
     g.SetCellText(row, 7, shown(res.SumW));
     g.SetCellText(row, 8, shown(res.SumH));
@@ -180,6 +188,13 @@ void ShowSlipGrid(SblForm& f, const SblData& d) {
       f.CellColor[{row, 10}] = SlipRowOk(d, i) ? kSlipOkColor : kSlipOutColor;
     }
   }
+}
+
+std::string SlipSkipNote(const SblData& d) {
+  for (int i = 0; i < d.SblRowCnt && i < kSblRowMax; ++i)
+    if (d.SblRows[i].Cancelled)
+      return SkipNote({eng::kBearingCancelledReason});
+  return {};
 }
 
 SblInpRec SlipInputsOfBoxes(const SblForm& f) {
@@ -210,6 +225,8 @@ bool SlipCalcCommand(SblForm& f, SblData& d, const Project& prj, UserMessages& m
   // Fa (γR) of 0 or less would judge every row of its state OK: named with the first row that
   // needs it (the receding-wave state takes the normal value).
   for (int i = 0; i < d.SblRowCnt && i < kSblRowMax; ++i) {
+    if (d.SblRows[i].Cancelled)
+      continue;
     const int k = d.SblRows[i].Case % 3 == 1 ? 14 : 13;
     if (!(box(k) > 0)) {
       msg.Show(f.Lbl_Sbr[k] + kSlipFactorMessage + "\r\n" + RowLabel(d, i) + kSlipFactorHint,

@@ -26,6 +26,8 @@ inline constexpr const char* kSlipPhiMessage =
 inline constexpr const char* kSlipFactorMessage = "が0以下となります。";
 inline constexpr const char* kSlipFactorHint = "\r\n安全率を確認して下さい。";
 inline constexpr const char* kSlipNoResultMessage = "直線すべりを計算できない行があります。";
+// The loading width b' of a row whose bearing check the engine cancelled.
+inline constexpr const char* kSlipNoWidth = "----";
 
 // Colours of a result cell (BGR): blue when OK, red otherwise.
 inline constexpr long kSlipOkColor = 0xFF0000;
@@ -52,6 +54,8 @@ void LoadSlipDialog(SblForm& f, SblData& d, const Project& prj, double DataYmin,
 
 // Lays out and fills the grid from the rows and results.
 void ShowSlipGrid(SblForm& f, const SblData& d);
+// "※ 省略：" and the engine's reason when a row's bearing check was cancelled; empty otherwise.
+std::string SlipSkipNote(const SblData& d);
 
 // Boxes and option as the inputs they give, and stored into SblInp.
 SblInpRec SlipInputsOfBoxes(const SblForm& f);

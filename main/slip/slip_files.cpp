@@ -42,6 +42,7 @@ void ClearSlipRows(SblData& d) {
     SblRowRec& r = d.SblRows[i];
     r.Case = r.Variant = 0;
     r.V = r.H = r.B = r.BPrime = 0;
+    r.Cancelled = false;
     d.SblRes[i] = SblResRec{};
     d.SblResOn[i] = 0;
   }
@@ -72,6 +73,7 @@ bool ReadHskForSlip(SblData& d, const std::filesystem::path& folder, UserMessage
     r.H = h.H;
     r.B = h.B;
     r.BPrime = h.BDash;
+    r.Cancelled = HskRowCancelled(h);
   }
   return true;
 }

@@ -22,6 +22,10 @@ struct SblRowRec {
   double H = 0;
   double B = 0;
   double BPrime = 0; // load distribution width b'
+  // The engine cancelled the row's bearing check (rules/bearing_cancel.h on its p1, p2, b'): the
+  // row is not computed, shows "省略" and says why in the report, and has no line in
+  // "VNQSBL.DAT".
+  bool Cancelled = false;
 };
 
 // The dialog's inputs; only the sea-side values enter the calculation.

@@ -12,6 +12,7 @@
 #include "main/project/strtool.h"
 #include "platform/numtext.h"
 #include "platform/write_failure.h"
+#include "rules/bearing_cancel.h"
 
 namespace qlv {
 
@@ -301,6 +302,12 @@ int WriteBishopSdw(int index, const HarbourExportInput& in, const Project& prj, 
     if (ByteLen(name) >= 255) {
       msg.Show(kSdwTooLong, kAppTitle, MsgIcon::None);
       return written;
+    }
+    if (row.Cancelled) {
+      msg.Show(caption + "-" + variant + "\r\n" + eng::kBearingCancelledReason +
+                   "\r\nこのケースのデータは作成しません。",
+               kAppTitle, MsgIcon::Warning);
+      continue;
     }
     SdwData d;
     if (!BuildBishopRow(in, row, prj, d)) {

@@ -18,6 +18,8 @@ struct HarbourExportRow {
   double B = 0;                           // width of the wall base
   double LoadH = 0, LoadQ = 0, LoadW = 0; // H, q and the loaded width 2b'
   int Flag = 0;                           // 1: the resultant lies on the heel side
+  // The engine cancelled the row's bearing check: no load to hand on, no data file for it.
+  bool Cancelled = false;
 };
 
 // What the harbour-standard window hands the export: its 26 section boxes as values, its rows,

@@ -137,7 +137,7 @@ void LoadMtmResults(MtmData& m, const std::filesystem::path& folder, UserMessage
   }
   const ExchangeRead<SkipDat> skip = ReadSkipDat(folder);
   if (!skip.Ok()) {
-    msg.Show(kSkipDatDamaged, kErrorCaption, MsgIcon::Error);
+    msg.Show(SkipDatDamagedText(skip), kErrorCaption, MsgIcon::Error);
     m.MtmLoadOk = 0;
     return;
   }
@@ -172,8 +172,14 @@ void LoadMtmHsk(MtmData& m, const std::filesystem::path& folder, UserMessages& m
     const int c = row.PtNo, k = row.TpJ;
     MtmRec& R = m.Rec(c, 0);
     R.HskFa[k] = row.FAllow;
-    // The slip-circle result wins over the chart result; 0.0001 or less is not computed.
-    if (row.FBishop > 0.0001) {
+    R.HskSkip[k].clear();
+    // The slip-circle result wins over the chart result; 0.0001 or less is not computed. A row
+    // whose bearing check the engine cancelled takes no F, whatever was typed for it.
+    if (HskRowCancelled(row)) {
+      R.HskFa[k] = R.HskF[k] = 0;
+      R.HskOn[k] = 0;
+      R.HskSkip[k] = kBearingCancelledReason;
+    } else if (row.FBishop > 0.0001) {
       R.HskF[k] = row.FBishop;
       R.HskOn[k] = 1;
     } else if (row.FFishing > 0.0001) {
@@ -187,6 +193,7 @@ void LoadMtmHsk(MtmData& m, const std::filesystem::path& folder, UserMessages& m
     for (int s = 1; s < m.MtmSecCnt; ++s) {
       MtmRec& S = m.Rec(c, s);
       S.HskFa[k] = R.HskFa[k], S.HskF[k] = R.HskF[k], S.HskOn[k] = R.HskOn[k];
+      S.HskSkip[k] = R.HskSkip[k];
       S.HskNm = R.HskNm;
     }
   }
@@ -211,7 +218,7 @@ void MarkMtmSurColumns(MtmData& m) {
   for (int c = 0; c < m.MtmCaseCnt; ++c)
     for (int s = 0; s < m.MtmSecCnt; ++s) {
       MtmRec& r = m.Rec(c, s);
-      bool any = r.ShijiOn[1] == 1 || r.HskOn[1] == 1;
+      bool any = r.ShijiOn[1] == 1 || r.HskOn[1] == 1 || !r.HskSkip[1].empty();
       for (int i = 0; i < m.MtmKntCnt && !any; ++i)
         any = r.StabOn[i][1] == 1;
       if (!any)

@@ -42,6 +42,9 @@ struct MtmRec {
   Arr<std::string, kMtmShijiMax> ShijiNm{}, ShijiLvTxt{};
   Arr<int, 2> HskOn{};
   Arr<double, 2> HskF{}, HskFa{};
+  // Per column: why the engine made no eccentric-load check (its bearing check was cancelled,
+  // rules/bearing_cancel.h); empty where it did. Such a column has no F to show, only this.
+  Arr<std::string, 2> HskSkip{};
   std::string HskNm;
   Arr2<double, kMtmSbrRows, 2> SbrF{}, SbrFa{};
   Arr<std::string, kMtmSbrRows> SbrNm{};
@@ -51,6 +54,11 @@ struct MtmRec {
   Arr<int, 2> ShijiCancel{};
   int QgSw = 0; // bearing layers verified with the single ground pressure qG
 };
+
+// The eccentric-load row has something to show in column col: an F, or why there is none.
+inline bool HskShown(const MtmRec& r, int col) {
+  return r.HskOn[col] > 0 || !r.HskSkip[col].empty();
+}
 
 // The table and the dialog-wide values; one lives as long as the summary dialog.
 struct MtmData {

@@ -152,12 +152,16 @@ public:
               .Field(r_.ShijiNm[j] + r_.ShijiLvTxt[j])
               .Field(Bearing(j, 0))
               .Last(Col1(r_.ShijiOn[1] == 1, Bearing(j, 1))));
-    if (r_.HskOn[0] > 0 || r_.HskOn[1] > 0)
+    // F, or the reason the engine made no eccentric-load check.
+    auto ecc = [&](int col) {
+      return !r_.HskSkip[col].empty() ? r_.HskSkip[col] : CmpF("F=", r_.HskF[col], r_.HskFa[col]);
+    };
+    if (HskShown(r_, 0) || HskShown(r_, 1))
       Put(CsvLine()
               .Empty()
               .Field(r_.HskNm)
-              .Field(r_.HskOn[0] != 0 ? CmpF("F=", r_.HskF[0], r_.HskFa[0]) : kDash4)
-              .Last(Col1(r_.HskOn[1] != 0, CmpF("F=", r_.HskF[1], r_.HskFa[1]))));
+              .Field(HskShown(r_, 0) ? ecc(0) : std::string(kDash4))
+              .Last(Col1(HskShown(r_, 1), ecc(1))));
     int counts[kMtmSbrRows];
     for (int u = 0; u < kMtmSbrRows; ++u) {
       counts[u] = r_.SbrF[u][0] > 0.0001 && r_.SbrFa[u][0] > 0.0001 ? 1 : 0;

@@ -148,7 +148,7 @@ public:
   }
 
   void Bearing() {
-    const bool ecc = r_.HskOn[0] > 0 || (two_ && r_.HskOn[1] > 0);
+    const bool ecc = HskShown(r_, 0) || (two_ && HskShown(r_, 1));
     for (int j = 0; j < r_.ShijiCnt && j < kMtmShijiMax; ++j) {
       const bool closing = j == r_.ShijiCnt - 1 && !ecc;
       if (j >= 1 && r_.QgSw == 1)
@@ -175,16 +175,23 @@ public:
     return std::string(field) + "  " + name + V(f, 6) + " " + sign + " Fa=" + V(fa, 6);
   }
 
+  // One column of the eccentric row: F, the reason the engine made no check, or a dash.
+  std::string EccentricColumn(int col, const char* field) const {
+    if (!r_.HskSkip[col].empty())
+      return std::string(field) + "     " + r_.HskSkip[col];
+    if (r_.HskOn[col] != 0)
+      return FactorLine(field, "   F=", r_.HskF[col], r_.HskFa[col]);
+    return std::string(field) + "      " + kDash;
+  }
+
   void Eccentric() {
-    if (r_.HskOn[0] <= 0 && r_.HskOn[1] <= 0)
+    if (!HskShown(r_, 0) && !HskShown(r_, 1))
       return;
     Form("VXT_MT01", "VXT_MT05", true);
     Line("02  " + PadFixed(r_.HskNm, 16, 1));
-    Line(r_.HskOn[0] != 0 ? FactorLine("03", "   F=", r_.HskF[0], r_.HskFa[0])
-                          : std::string("03      ") + kDash);
+    Line(EccentricColumn(0, "03"));
     if (two_)
-      Line(r_.HskOn[1] != 0 ? FactorLine("04", "   F=", r_.HskF[1], r_.HskFa[1])
-                            : std::string("04      ") + kDash);
+      Line(EccentricColumn(1, "04"));
   }
 
   void Slips() {
@@ -213,7 +220,7 @@ public:
     int rows = 4 + 2 * m_.MtmKntCnt;
     for (int j = 0; j < r_.ShijiCnt && j < kMtmShijiMax; ++j)
       rows += j >= 1 && r_.QgSw == 1 ? 2 : 4;
-    if (r_.HskOn[0] > 0 || r_.HskOn[1] > 0)
+    if (HskShown(r_, 0) || HskShown(r_, 1))
       ++rows;
     for (int u = 0; u < kMtmSbrRows; ++u)
       rows += SlipCount(r_, u, two_) > 0 ? 1 : 0;

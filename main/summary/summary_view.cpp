@@ -205,6 +205,9 @@ void ShowSummaryEccentric(MtmForm& f, const MtmData& m) {
     c.LblVisible[18] = c.LblVisible[19] = on;
     if (!on) {
       c.SL[3].clear(), c.SR[3].clear(), c.SSign[3].clear();
+      // A check the engine did not make: that word in place of F, no sign or Fa.
+      if (!rec.HskSkip[col].empty() && (col == 0 || rec.CaseNo[1] != -1))
+        c.SL[3] = kNotMadeWord;
       continue;
     }
     c.SL[3] = Fmt(rec.HskF[col], "##0.000");
@@ -228,7 +231,7 @@ void ShowSummarySlip(MtmForm& f, const MtmData& m) {
 
 void SetSummaryVisible(MtmForm& f, const MtmData& m) {
   const MtmRec& rec = Shown(m);
-  f.TxtCVisible[6] = rec.HskOn[0] > 0 || rec.HskOn[1] > 0;
+  f.TxtCVisible[6] = HskShown(rec, 0) || HskShown(rec, 1);
   for (int col = 0; col < 2; ++col)
     f.Col[col].LblVisible[18] = f.Col[col].LblVisible[19] = rec.HskOn[col] > 0;
   for (int j = 0; j < kMtmShijiMax; ++j) {
@@ -253,6 +256,12 @@ void ShowSummarySkipNote(MtmForm& f, const MtmData& m) {
         if (!r->empty() && std::find(reasons.begin(), reasons.end(), *r) == reasons.end())
           reasons.push_back(*r);
     }
+  for (int col = 0; col < 2; ++col) {
+    const std::string& r = rec.HskSkip[col];
+    if ((col == 0 || rec.CaseNo[1] != -1) && !r.empty() &&
+        std::find(reasons.begin(), reasons.end(), r) == reasons.end())
+      reasons.push_back(r);
+  }
   f.SkipNote = SkipNote(reasons);
 }
 

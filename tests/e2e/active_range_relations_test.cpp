@@ -146,7 +146,8 @@ TEST(ActiveFormulaRange, EdgesAndTheCasesThatComputeTheLayer) {
          p.CaseSw[1] = p.CaseSw[4] = 0;
        },
        {}},
-      // The tide-level trial computes the L.W.L. seismic case whether it is on or not.
+      // The tide-level trial computes the L.W.L. seismic case whether it is on or not; its
+      // lines say they are the trial's.
       {"the seismic cases off under the tide-level trial",
        [](Project& p) {
          HaunchBackfill(p);
@@ -154,8 +155,33 @@ TEST(ActiveFormulaRange, EdgesAndTheCasesThatComputeTheLayer) {
          p.TideTrialSw = 1;
          p.TideTrialPitch = 0.5;
        },
-       {kHaunch + "L.W.L. 地震時（残留水位より下）   δ = 22.500 ,   ψ = 45.000 ,   θ = 26.570 "
-                  "：|δ + ψ + θ| = 94.070 ≧ 90°"}},
+       {kHaunch +
+        "潮位トライアルの L.W.L. 地震時（残留水位より下）   δ = 22.500 ,   ψ = 45.000 ,   "
+        "θ = 26.570 ：|δ + ψ + θ| = 94.070 ≧ 90°"}},
+      // With the seismic cases on, every step of the trial finds the haunch as they do (k' typed,
+      // the same θ at every residual water level): one line names both cases and the trial.
+      {"the seismic cases on under the tide-level trial",
+       [](Project& p) {
+         HaunchBackfill(p);
+         p.TideTrialSw = 1;
+         p.TideTrialPitch = 0.5;
+       },
+       {kHaunch + "L.W.L.・H.W.L.・潮位トライアルの L.W.L. 地震時（残留水位より下）   δ = 22.500 "
+                  ",   ψ = 45.000 ,   θ = 26.570 ：|δ + ψ + θ| = 94.070 ≧ 90°"}},
+      // k' by its formula differs by the residual water level: the trial's steps (R.W.L. 0.67 to
+      // 2.0) keep a line of their own at the largest θ, the one of its last step, which is
+      // H.W.L.'s (k' 0.46).
+      {"k' by the water under the tide-level trial",
+       [](Project& p) {
+         HaunchBackfill(p);
+         p.MikakeKhSw = 2;
+         p.TideTrialSw = 1;
+         p.TideTrialPitch = 0.5;
+       },
+       {kHaunch + "L.W.L. 地震時（残留水位より下、k' = 0.420）   δ = 22.500 ,   ψ = 45.000 ,   "
+                  "θ = 22.780 ：|δ + ψ + θ| = 90.280 ≧ 90°",
+        kHaunch + "H.W.L.・潮位トライアルの L.W.L. 地震時（残留水位より下、k' = 0.460）   δ = "
+                  "22.500 ,   ψ = 45.000 ,   θ = 24.700 ：|δ + ψ + θ| = 92.200 ≧ 90°"}},
       // The earth pressure given, none computed.
       {"strengths given",
        [](Project& p) {

@@ -110,7 +110,9 @@ const Stop kStops[] = {
      "no anchor tension meets the required ratio: names the point, the case, the check and why "
      "(the formula's denominator with its figures, or the ratio 1000 steps reach)"},
     {"checks/calc_ankar.cpp", "fatal(\"必要張力を満足するアンカーが見つかりませんでした。", 1,
-     Kind::named, "no anchor of the catalogue takes the required tension"},
+     Kind::named,
+     "no anchor of the catalogue takes the required tension: names each tension no anchor "
+     "carries with the catalogue's largest Tas (a typed one the check before a run stops first)"},
     // A submerged unit weight of 0 the height above the tide is converted by, and the height.
     {"checks/calc_uragome.cpp", "fatal(kUragomeUndefinedText)", 1, Kind::foreseen,
      "passive_fill_sub_zero passive_fill_crown"},

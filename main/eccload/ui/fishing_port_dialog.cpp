@@ -83,6 +83,10 @@ frmFishingPort::frmFishingPort(FishingPortCheck& chk, EccLoadState& state, QWidg
   hint_ = new QLabel(QString::fromUtf8(kFpPhiHint));
   hint_->setObjectName("lblT(5)");
   outer->addWidget(hint_);
+  lblSkip_ = new QLabel(this);
+  lblSkip_->setObjectName("lblSkip");
+  lblSkip_->setStyleSheet("color: rgb(0, 0, 255);");
+  outer->addWidget(lblSkip_);
   auto* buttons = new QHBoxLayout;
   buttons->addStretch();
   auto* close = new QPushButton("終了");
@@ -117,12 +121,18 @@ void frmFishingPort::ShowRows() {
     lblF_[k]->setText(plat::to_qstring(r.f));
     txtF_[k]->setVisible(r.shown);
     txtN_[k]->setVisible(r.shown);
+    // A row whose bearing check was cancelled takes no φ or N.
+    txtF_[k]->setEnabled(!r.cancelled);
+    txtN_[k]->setEnabled(!r.cancelled);
     // Also the box the focus has just moved to: leaving φ with Tab lands on its N.
     if (r.shown)
       txtN_[k]->setText(plat::to_qstring(r.n));
     table_->below[k] = r.below;
   }
   table_->update();
+  const std::string note = chk_.SkipNote();
+  lblSkip_->setText(plat::to_qstring(note));
+  lblSkip_->setVisible(!note.empty());
 }
 
 void frmFishingPort::GraphClick() {

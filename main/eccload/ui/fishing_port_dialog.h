@@ -23,6 +23,8 @@ public:
   plat::TextBox* Box(FpRowBox b, int k) const { return b == FpRowBox::phi ? txtF_[k] : txtN_[k]; }
   QLabel* lblF(int k) const { return lblF_[k]; }
   QLabel* Hint() const { return hint_; }
+  // Under the hint: why the rows showing "省略" take no N or F.
+  QLabel* LblSkip() const { return lblSkip_; }
   // The commands, as their buttons run them.
   void GraphClick();
   void CloseClick();
@@ -36,6 +38,7 @@ private:
   std::array<QLabel*, kFpTableRows> lblJ_{}, lblD_{}, lbl1_{}, lbl2_{}, lblF_{};
   std::array<plat::TextBox*, kFpTableRows> txtF_{}, txtN_{};
   QLabel* hint_ = nullptr;
+  QLabel* lblSkip_ = nullptr;
 };
 
 // frmGraph1 (one chart) or frmGraph2 (the two charts N was interpolated between) for the row

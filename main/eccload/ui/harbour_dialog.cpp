@@ -109,6 +109,11 @@ frmHarbors::frmHarbors(HarbourCheck& chk, const Project& prj, HarbourExport expo
     };
     txtF_[k] = f;
   }
+  lblSkip_ = new QLabel(this);
+  lblSkip_->setObjectName("lblSkip");
+  lblSkip_->setWordWrap(true);
+  lblSkip_->setStyleSheet("color: rgb(0, 0, 255);");
+  outer->addWidget(lblSkip_);
   // Under the grid its prompt and the clipboard button; to the right the closing buttons.
   auto* under = new QHBoxLayout;
   auto* prompt = new QLabel("円弧すべり結果を入力してください");
@@ -227,6 +232,9 @@ void frmHarbors::ShowRows() {
     table_->below[k] = r.below;
   }
   table_->update();
+  const std::string note = chk_.SkipNote();
+  lblSkip_->setText(plat::to_qstring(note));
+  lblSkip_->setVisible(!note.empty());
 }
 
 void frmHarbors::ReadSbr() {

@@ -30,6 +30,8 @@ public:
   QLineEdit* txtH(int k) const { return txtH_[k]; }
   plat::TextBox* TxtSbr(int k) const { return sbr_[k]; }
   QPushButton* Command3(int i) const { return cmd3_[i]; }
+  // Under the grid: why the rows showing "省略" take no F.
+  QLabel* LblSkip() const { return lblSkip_; }
   void CloseClick();
   void CopyClick();
   void ExportClick(int index);
@@ -42,6 +44,7 @@ private:
   const Project& prj_;
   HarbourExport export_;
   RowTable* table_ = nullptr;
+  QLabel* lblSkip_ = nullptr;
   std::array<QLabel*, kHbTableRows> lblJ_{}, lblD_{};
   std::array<QLineEdit*, kHbTableRows> txtH_{}, txtQ_{}, txtX_{};
   std::array<plat::TextBox*, kHbTableRows> txtF_{};

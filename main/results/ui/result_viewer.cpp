@@ -150,7 +150,7 @@ void ShowResultViewer(const std::filesystem::path& work_dir, int KntNameSw, User
   }
   ExchangeRead<SkipDat> skip = ReadSkipDat(work_dir);
   if (!skip.Ok()) {
-    msg.Show(kSkipDatDamaged, "Error", MsgIcon::Error);
+    msg.Show(SkipDatDamagedText(skip), "Error", MsgIcon::Error);
     return;
   }
   frmDispResult d(std::move(r.Data), KntNameSw, owner, std::move(skip.Data));

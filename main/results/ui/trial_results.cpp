@@ -50,7 +50,7 @@ void ShowTrialResults(const std::filesystem::path& work_dir, int KntNameSw, User
   }
   const ExchangeRead<SkipDat> skip = ReadSkipDat(work_dir);
   if (!skip.Ok()) {
-    msg.Show(kSkipDatDamaged, kTrResCaption, MsgIcon::Info);
+    msg.Show(SkipDatDamagedText(skip), kTrResCaption, MsgIcon::Info);
     return;
   }
   FrmTrial d(r.Data, KntNameSw, owner, skip.Data);

@@ -23,6 +23,7 @@ constexpr int kRightBoxes[] = {5, 6, 7, 19, 20};
 constexpr int kTop = 4740;    // twips: the first row of boxes below the grid
 constexpr int kRowStep = 330; // twips between rows
 constexpr int kBoxH = 300;
+constexpr int kSkipNoteTop = 8220, kSkipNoteH = 300; // twips: under every column
 
 constexpr const char* kNoteCharacteristic =
     "部分係数法の場合、計算結果 V、H、B、b' は特性値の値です。";
@@ -37,7 +38,8 @@ FrmSuberi::FrmSuberi(const Project& prj, double DataYmin, UserMessages& msg, QWi
   setWindowTitle(QString::fromUtf8(kSlipDialogCaption));
   setWindowFlags(Qt::Dialog | Qt::MSWindowsFixedSizeDialogHint | Qt::WindowTitleHint |
                  Qt::WindowCloseButtonHint);
-  setFixedSize(Px(10095), Px(8295));
+  // The form as drawn, with one line more at its foot for why rows show "省略".
+  setFixedSize(Px(10095), Px(8295 + kSkipNoteH));
 
   DYLGrd_ = new plat::EditGrid(this);
   DYLGrd_->setGeometry(Px(120), Px(120), Px(9855), Px(4455));
@@ -89,6 +91,11 @@ FrmSuberi::FrmSuberi(const Project& prj, double DataYmin, UserMessages& msg, QWi
   connect(Command2_, &QPushButton::clicked, this, [this] { Calc(); });
   connect(Command1_, &QPushButton::clicked, this, [this] { close(); });
 
+  LblSkip_ = new QLabel(this);
+  LblSkip_->setObjectName("LblSkip");
+  LblSkip_->setStyleSheet("color: rgb(0, 0, 255);");
+  LblSkip_->setGeometry(Px(120), Px(kSkipNoteTop), Px(9855), Px(kSkipNoteH));
+
   LoadSlipDialog(form_, *data_, prj_, DataYmin, msg_);
   ShowForm();
   guard_ = new plat::EscapeGuard(*this, &msg_);
@@ -106,6 +113,9 @@ void FrmSuberi::ShowForm() {
   for (const auto& [cell, bgr] : form_.CellColor)
     DYLGrd_->RangeForeColor(cell.first, cell.second, cell.first, cell.second, bgr);
   DYLGrd_->SetRedrawEnabled(true);
+  const std::string note = SlipSkipNote(*data_);
+  LblSkip_->setText(QString::fromStdString(note));
+  LblSkip_->setVisible(!note.empty());
 }
 
 void FrmSuberi::ReadForm() {

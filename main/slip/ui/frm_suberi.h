@@ -28,6 +28,8 @@ public:
   plat::EditGrid* DYLGrd() const { return DYLGrd_; }
   plat::TextBox* TxtSbr(int k) const { return Txt_Sbr_[k]; }
   QLabel* LblSbr(int k) const { return Lbl_Sbr_[k]; }
+  // At the foot: why the rows showing "省略" are not computed.
+  QLabel* LblSkip() const { return LblSkip_; }
   QPushButton* Command1() const { return Command1_; }
   QPushButton* Command2() const { return Command2_; }
   const SblData& Data() const { return *data_; }
@@ -46,6 +48,7 @@ private:
   plat::EditGrid* DYLGrd_ = nullptr;
   std::array<plat::TextBox*, kSblBoxCnt> Txt_Sbr_{};
   std::array<QLabel*, kSblBoxCnt> Lbl_Sbr_{};
+  QLabel* LblSkip_ = nullptr;
   plat::OptionGroup Opt_Sbr_;
   QPushButton* Command1_ = nullptr;
   QPushButton* Command2_ = nullptr;

@@ -168,16 +168,23 @@ TEST_F(CalcAnkar, StableWallCancels) {
 TEST_F(CalcAnkar, Stops) {
   // Each state's line names where its tension comes from: here the sliding of point a in the
   // normal case (22.401 by hand above, 2 x 22.401 per anchor), or the tension typed.
-  const auto none = [](const std::string& normal) {
+  // Then the tensions no entry carries, each against the largest Tas of its state and with where
+  // it comes from; or that no one entry carries them all.
+  const auto none = [](const std::string& normal, const std::string& unmet,
+                       const std::string& receding = "   ----- (kN)") {
     return "必要張力を満足するアンカーが見つかりませんでした。\n"
            "   常   時 " +
            normal +
            "\n"
-           "   地震時    ----- (kN)\n"
-           "   引波時    ----- (kN)\n\n"
-           "アンカー諸元、壁体構成等を見直して下さい。";
+           "   地震時    ----- (kN)\n" +
+           (receding.empty() ? std::string() : "   引波時 " + receding + "\n") + "\n" + unmet +
+           "\n\nアンカー諸元、壁体構成等を見直して下さい。";
   };
-  const std::string sliding = none("  44.802(kN)　検討点aの（潮位 +0.000 m）常時、滑動");
+  const std::string place = "　検討点aの（潮位 +0.000 m）常時、滑動";
+  const std::string unmet =
+      "どのアンカーでも満たせない張力：\n常時の張力 44.802(kN) ≧ アンカー一覧 "
+      "(TIBULANK.DAT) の最大の Tas=44.8(kN)";
+  const std::string sliding = none("  44.802(kN)" + place, unmet + place);
   struct Case {
     const char* name;
     void (*setup)();
@@ -195,17 +202,61 @@ TEST_F(CalcAnkar, Stops) {
          g.tibulank.clear();
          g.case_flags[9] = 1;
        },
-       sliding},
+       none("  44.802(kN)" + place, "アンカー一覧 (TIBULANK.DAT) にアンカーがありません。")},
       {"a tension typed for the state",
        [] {
-         g.tibulank.resize(2);
+         g.tibulank.clear();
+         entry("small", 40.0);
+         entry("equal", 44.802);
          g.case_flags[9] = 1;
          g.ankar_t[0] = 30.0;
        },
-       none("  60.000(kN)　設計張力の入力値 30.000 kN/m")},
+       none("  60.000(kN)　設計張力の入力値 30.000 kN/m",
+            "どのアンカーでも満たせない張力：\n常時の張力 60.000(kN) ≧ アンカー一覧 (TIBULANK.DAT) "
+            "の最大の Tas=44.8(kN)　設計張力の入力値 30.000 kN/m")},
+      // The receding wave not computed: its line only for a tension typed for it, which the
+      // choice takes all the same (2 m x 500 = 1000 kN).
+      {"a tension typed for a state without its case",
+       [] {
+         g.case_flags[9] = 0;
+         g.ankar_t[0] = 0.0;
+         g.ankar_t[2] = 500.0;
+       },
+       none("  44.802(kN)" + place,
+            unmet + place +
+                "\n引波時の張力 1000.000(kN) ≧ アンカー一覧 (TIBULANK.DAT) の最大の Tas=44.8(kN)　"
+                "設計張力の入力値 500.000 kN/m",
+            "1000.000(kN)　設計張力の入力値 500.000 kN/m")},
+      {"no tension typed for a state without its case",
+       [] {
+         g.case_flags[9] = 0;
+         g.ankar_t[2] = 0.0;
+       },
+       none("  44.802(kN)" + place, unmet + place, "")},
+      // Each state's tension has an entry of its own, none carries both: A 100 kN normal but 10
+      // seismic, B the other way, against 44.802 normal and 40 seismic (20 x 2).
+      {"no one entry for every state",
+       [] {
+         g.tibulank.clear();
+         entry("A", 100.0);
+         entry("B", 10.0);
+         g.tibulank[0].tas[1] = 10.0;
+         g.tibulank[1].tas[1] = 100.0;
+         g.case_flags[9] = 0;
+         g.ankar_t[1] = 20.0;
+       },
+       "必要張力を満足するアンカーが見つかりませんでした。\n   常   時   44.802(kN)" + place +
+           "\n   地震時   40.000(kN)　設計張力の入力値 20.000 kN/m\n\nアンカー一覧 "
+           "(TIBULANK.DAT) に、すべての状態の張力を一本で満たすアンカーがありません。\n\nアンカー"
+           "諸元、壁体構成等を見直して下さい。"},
       // Overturning: Fo MH - MV = 1200 - 1000 > 0 over dx sin a + Fo dy cos a = 0 (a 30°).
       {"anchor at the study point",
        [] {
+         g.ankar_t[1] = 0.0;
+         g.case_flags[9] = 1;
+         g.tibulank.clear();
+         entry("small", 40.0);
+         entry("equal", 44.802);
          g.ankar_x = 0.0;
          g.ankar_y = -5.0;
          loads(0, 0, 500.0, 1000.0, 100.0, 1000.0);

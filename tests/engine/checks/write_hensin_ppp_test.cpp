@@ -2,6 +2,7 @@
 // forms by method and state, and the marker lines read as the main program reads them.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <string>
 #include <utility>
 #include <vector>
@@ -71,6 +72,12 @@ protected:
       s[sum::mh][3][l] = s[sum::mh_raw][3][l] = 1000.0;
     }
     shiji_tbl[c].row_cnt = variants;
+    // A base reaction the ground takes.
+    for (hsk_reaction_rec& hr : shousa_tbl[c].hsk_reaction) {
+      hr.r.p1 = 150.0;
+      hr.r.p2 = 50.0;
+      hr.r.load_b = 10.0;
+    }
   }
 
   static std::string part_bytes() { return plat::read_file_bytes("15HENSIN.PPP").value_or(""); }
@@ -165,6 +172,55 @@ TEST_F(HensinPartTest, SafetyFactorReactionAndSlipCircleForms) {
   // B/6 from the stored B.
   const std::vector<std::string> lines = utf8_lines(part_bytes());
   EXPECT_NE(std::find(lines.begin(), lines.end(), "$M1 常  時"), lines.end());
+}
+
+// A case whose bearing check the engine cancelled (a base reaction with p1, p2 or b' below 0, or
+// both pressures 0) is no eccentric load: its block keeps the load table and the inclination and
+// says why in place of the reaction, the loading width and the slip-circle loads, whatever its
+// inclination; its marker stays. Its sound neighbour of the other variant keeps its sections.
+TEST_F(HensinPartTest, ACancelledBearingCheckLeavesTheCaseNotMade) {
+  const std::string reason = "03     ※ 支持力検討はキャンセルしています(底面反力値がマイナス)";
+  const struct {
+    const char* what;
+    double p1, p2, b;
+  } cancelled[] = {{"p1 below 0", -219.437, 0.0, 3.0},
+                   {"p2 below 0", 150.0, -1.0, 8.0},
+                   {"b' below 0", 219.437, 0.0, -3.930},
+                   {"both pressures 0", 0.0, 0.0, 8.0}};
+  for (int psf : {0, 1})
+    for (const auto& c : cancelled) {
+      SCOPED_TRACE(std::string(c.what) + (psf ? " partial factors" : " safety factors"));
+      g.psf_method = psf;
+      mean_loads(1, 1, 2, 150.0);
+      calc_hsk_values();
+      for (hsk_reaction_rec& hr : shousa_tbl[4].hsk_reaction) {
+        hr.r.v = 1000.0;
+        hr.r.h = 150.0;
+        hr.incl = 0.15;
+        hr.r.dist_form = 1;
+        hr.r.ecc = 0.3;
+      }
+      hanryoku_rec& r = shousa_tbl[4].hsk_reaction[0].r;
+      r.p1 = c.p1;
+      r.p2 = c.p2;
+      r.load_b = c.b;
+      write_hensin_ppp();
+      const std::vector<std::string> lines = utf8_lines(part_bytes());
+      const auto m0 = std::find(lines.begin(), lines.end(), "## HSK END    40");
+      const auto m1 = std::find(lines.begin(), lines.end(), "## HSK END    41");
+      ASSERT_NE(m0, lines.end());
+      ASSERT_NE(m1, lines.end());
+      const std::vector<std::string> v0(lines.begin(), m0), v1(m0, m1);
+      EXPECT_EQ(v0.back(), reason);
+      EXPECT_NE(std::find(v0.begin(), v0.end(), "00    荷重傾斜率 i"), v0.end());
+      for (const std::vector<std::string>* block : {&v0, &v1}) {
+        const bool sections = std::any_of(block->begin(), block->end(), [](const std::string& l) {
+          return l.rfind("$0  VXT_", 0) == 0;
+        });
+        EXPECT_EQ(sections, block == &v1);
+      }
+      EXPECT_EQ(std::count(v1.begin(), v1.end(), reason), 0);
+    }
 }
 
 TEST_F(HensinPartTest, UnwritablePartEndsTheRunNamingIt) {

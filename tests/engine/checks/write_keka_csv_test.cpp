@@ -64,6 +64,11 @@ protected:
       h.gamma_q = 1.05;
       h.qd = 131.25;
       h.hd = 150.0;
+      // A base reaction the ground takes: a trapezoid over the whole base.
+      hanryoku_rec& r = shousa_tbl[state].hsk_reaction[l].r;
+      r.p1 = 150.0;
+      r.p2 = 50.0;
+      r.load_b = 8.0;
     }
   }
 
@@ -166,6 +171,9 @@ TEST_F(KekaCsvTest, DesignRowsUseTheLoadedWidthAndItsUnit) {
   h.gamma_q = 1.05;
   h.qd = 2625.0;
   hsk_reaction_rec r{};
+  r.r.p1 = 150.0;
+  r.r.p2 = 50.0;
+  r.r.load_b = 4.5;
   r.r.x_eff = 2.25;
   r.b2x = 4.5;
   g.psf_method = 1;
@@ -179,19 +187,75 @@ TEST_F(KekaCsvTest, DesignRowsUseTheLoadedWidthAndItsUnit) {
   EXPECT_EQ(lines_of(sf)[5], ", 2b'= 2x = 2.0 * 2.250 = 4.500 (m)");
 }
 
-TEST_F(KekaCsvTest, PassiveColumnsAreZeroWithoutAPassiveRecord) {
+// A point without a passive record was not asked for one: R, MR, Fs and Fo read as not made,
+// whatever the record holds; its neighbour with a record prints its values.
+TEST_F(KekaCsvTest, PassiveColumnsReadAsNotMadeWithoutAPassiveRecord) {
   fill_case(0);
   uragome_rec& u = shousa_tbl[0].uragome[1];
   u.kind = 0;
   u.ph = 99.0; // left over, not a result
   u.fs[0] = 9.0;
+  uragome_rec& w = shousa_tbl[0].uragome[0];
+  w.kind = 5; // given
+  w.ph = 45.5;
+  w.mp = 60.25;
+  w.fs[0] = 1.5;
+  w.fo[0] = 3.25;
   write_knt_keka_csv();
   const std::vector<std::string> lines = file_lines("検討点毎の結果.CSV");
-  const std::vector<std::string> v = cells(lines[4]); // ωなし, point b
-  ASSERT_EQ(v.size(), 27u);                           // as many as the heading
-  EXPECT_EQ(v[1], "b点( -4.000m 面)");
-  EXPECT_EQ(std::vector<std::string>(v.begin() + 22, v.end()),
-            (std::vector<std::string>{"0.000000", "0.000000", "", "0.000000", "0.000000"}));
+  const std::vector<std::string> a = cells(lines[3]); // ωなし, point a
+  const std::vector<std::string> b = cells(lines[4]); // ωなし, point b
+  ASSERT_EQ(b.size(), 27u);                           // as many as the heading
+  EXPECT_EQ(b[1], "b点( -4.000m 面)");
+  EXPECT_EQ(std::vector<std::string>(b.begin() + 22, b.end()),
+            (std::vector<std::string>{"----", "----", "", "----", "----"}));
+  ASSERT_EQ(a.size(), 27u);
+  EXPECT_EQ(std::vector<std::string>(a.begin() + 22, a.end()),
+            (std::vector<std::string>{"45.500000", "60.250000", "", "1.500000", "3.250000"}));
+}
+
+// A base reaction the engine cancelled hands on no eccentric load: the design lines keep the
+// resultant's place (safety factors) and give the reason in place of the reaction, the load and
+// its width; the partial factors' the reason alone. Each term of the rule against a sound one.
+TEST_F(KekaCsvTest, DesignRowsOfACancelledBearingCheckGiveTheReason) {
+  const std::string reason = ", 支持力検討はキャンセルしています(底面反力値がマイナス)";
+  struct Row {
+    const char* what;
+    double p1, p2, b;
+    bool cancelled;
+  } rows[] = {
+      {"a sound trapezoid", 150.0, 50.0, 8.0, false},   {"a triangle", 150.0, 0.0, 3.0, false},
+      {"p1 below 0", -219.437, 0.0, 3.0, true},         {"p2 below 0", 150.0, -0.001, 8.0, true},
+      {"b' below 0", 219.437, 0.0, -3.930, true},       {"both pressures 0", 0.0, 0.0, 8.0, true},
+      {"p2 0 beside p1 0.001", 0.001, 0.0, 8.0, false},
+  };
+  for (const Row& c : rows) {
+    SCOPED_TRACE(c.what);
+    hsk_rec h{};
+    hsk_reaction_rec r{};
+    r.r.p1 = c.p1;
+    r.r.p2 = c.p2;
+    r.r.load_b = c.b;
+    r.r.x = -1.31;
+    r.r.b = 4.0;
+    r.r.ecc = 3.31;
+    for (int psf : {0, 1}) {
+      g.psf_method = psf;
+      plat::LineWriter w;
+      write_hsk_design_rows(w, h, r);
+      const std::vector<std::string> l = lines_of(w);
+      if (!c.cancelled) {
+        EXPECT_EQ(std::count(l.begin(), l.end(), reason), 0);
+        continue;
+      }
+      const std::vector<std::string> want =
+          psf ? std::vector<std::string>{reason, ""}
+              : std::vector<std::string>{
+                    ", x = (∑V・x - ∑H・y)/∑V = (0.000 - 0.000)/0.000 = -1.310 (m)",
+                    ", e = B/2-x = 4.000/2.0 - -1.310 = 3.310 (m)", reason, ""};
+      EXPECT_EQ(l, want) << psf;
+    }
+  }
 }
 
 TEST_F(KekaCsvTest, AnUnwritableFileEndsTheRunNamingIt) {

@@ -17,6 +17,7 @@
 #include "rules/relations/ground.h"
 #include "rules/relations/points.h"
 #include "tests/support/fake_terminal.h"
+#include "tests/support/program_folder.h"
 #include "tests/support/scoped_env_var.h"
 
 namespace {
@@ -603,6 +604,81 @@ TEST(CheckInputData, EverySampleRunsWithoutAQuestion) {
     }
   }
   EXPECT_GE(samples, 4);
+}
+
+// The design anchor tensions against the anchor catalogue of the program folder. Two anchors of
+// Tus 300 and 500 kN give, over the default safety factors 3.8, 2.5 and 3.8 of Tas, the largest
+// allowable loads 131.6 kN (500 / 3.8 = 131.58) normal and in the receding wave, 200.0 kN
+// seismic. A tension typed for a state carries L·T per anchor (L 2 m), which an anchor takes only
+// strictly below its Tas: 99.9 kN/m seismic gives 199.8 kN, taken; 100 gives 200.0 kN, taken by
+// none, a stop naming the box and the largest anchor. A tension typed for a state without a
+// computed case (the receding wave of this project) is asked about, unless the stop holds it.
+TEST(CheckInputData, DesignAnchorTensionsAgainstTheCatalogue) {
+  qlv_test::TempDir program;
+  qlv_test::write_text(program.path() / "TIBULANK.DAT",
+                       "heading\r\nheading\r\n2\r\nA\r\n300.0,0,0,12.7,1,115.0\r\nB\r\n"
+                       "500.0,0,0,15.2,1,115.0\r\n");
+  const std::string seismic =
+      "  設計アンカー張力（地震時） 100.000 kN/m × アンカー設置間隔 L 2.000 m = 200.000 kN ≧ "
+      "最大の Tas 200.0 kN（B）";
+  const std::string receding =
+      "  設計アンカー張力（引波時） 65.800 kN/m × アンカー設置間隔 L 2.000 m = 131.600 kN ≧ "
+      "最大の Tas 131.6 kN（B）";
+  const std::string no_case = "  設計アンカー張力（引波時） 65.700 kN/m";
+  struct Row {
+    const char* what;
+    std::function<void(Project&)> change;
+    int result;
+    std::vector<std::string> stop_lines, ask_lines;
+  } rows[] = {
+      {"below the largest Tas", [](Project& p) { p.AnkaT[1] = 99.9; }, 0, {}, {}},
+      {"at the largest Tas", [](Project& p) { p.AnkaT[1] = 100.0; }, 1, {seismic}, {}},
+      {"a state without a case, below", [](Project& p) { p.AnkaT[2] = 65.7; }, 0, {}, {no_case}},
+      {"a state without a case, at", [](Project& p) { p.AnkaT[2] = 65.8; }, 1, {receding}, {}},
+      {"both",
+       [](Project& p) { p.AnkaT[1] = 100.0, p.AnkaT[2] = 65.8; },
+       1,
+       {seismic, receding},
+       {}},
+      {"none typed", [](Project&) {}, 0, {}, {}},
+      {"the anchors off", [](Project& p) { p.AnkaOn = 0, p.AnkaT[1] = 100.0; }, 0, {}, {}},
+      {"no catalogue",
+       [](Project& p) { p.AnkaT[1] = 100.0, p.WorkDir = "/nonexistent"; },
+       0,
+       {},
+       {}},
+  };
+  for (const Row& r : rows) {
+    SCOPED_TRACE(r.what);
+    auto p = Valid();
+    p->WorkDir = program.path().string();
+    p->AnkaOn = 1;
+    p->KntAnkaSw[0] = 1;
+    p->AnkaY = 1; // a head above the plane, with a lever
+    r.change(*p);
+    qlv::MessageRecorder msg;
+    EXPECT_EQ(qlv::CheckInputData(*p, msg), r.result);
+    std::vector<std::string> stops, asks;
+    for (const auto& e : msg.entries) {
+      const bool stop = e.text.rfind("次の設計アンカー張力を満たすアンカーが", 0) == 0;
+      const bool ask = e.text.rfind("次の状態には計算する荷重ケースがありません", 0) == 0;
+      if (!stop && !ask) {
+        ADD_FAILURE() << e.text;
+        continue;
+      }
+      EXPECT_EQ(e.caption, "設計条件-５");
+      EXPECT_EQ(e.question, ask);
+      const std::string body = e.text.substr(0, e.text.find("\r\n\r\n"));
+      for (size_t at = body.find("\r\n"); at != std::string::npos;) {
+        const size_t end = body.find("\r\n", at + 2);
+        (stop ? stops : asks)
+            .push_back(body.substr(at + 2, end == std::string::npos ? end : end - at - 2));
+        at = end;
+      }
+    }
+    EXPECT_EQ(stops, r.stop_lines);
+    EXPECT_EQ(asks, r.ask_lines);
+  }
 }
 
 } // namespace

@@ -24,6 +24,10 @@ qlv::HskDatRow Row(int case_no, int tpj, double v, double h, double b, double e,
   r.FAllow = 2.5;
   r.Phi = phi;
   r.N = n;
+  // A base reaction the ground takes: the engine made the bearing check.
+  r.P1 = 100;
+  r.P2 = 50;
+  r.BDash = b;
   return r;
 }
 
@@ -184,7 +188,7 @@ TEST_F(FishingPortDialog, FinishWritesTheRowsBackAndTheReport) {
   const auto lines = plat::split_lines(Hsk());
   ASSERT_EQ(lines.size(), 3u);
   EXPECT_EQ(lines[1], line2);
-  EXPECT_EQ(lines[2], "4,1,1,100,20,10,0,0,1.5,0,0,2.5,0,80,400,45,0,0,0,0,0,0,0");
+  EXPECT_EQ(lines[2], "4,1,1,100,20,10,10,0,1.5,100,50,2.5,0,80,400,45,0,0,0,0,0,0,0");
   EXPECT_TRUE(fs::exists(dir.path() / "20HSKKJ.PDT"));
   EXPECT_TRUE(fs::exists(dir.path() / "20HSKKJ.PZA"));
 

@@ -49,6 +49,9 @@ TEST_F(FpReport, RowsOfOneTwoAndNoChart) {
   r.B = 12.5;
   r.E = 0.87;
   r.FAllow = 2.5;
+  r.P1 = 100;
+  r.P2 = 50;
+  r.BDash = 12.5;
   dat.Rows = {r, r, r};
   dat.Rows[1].PtNo = 7;
   dat.Rows[1].TpJ = 1;

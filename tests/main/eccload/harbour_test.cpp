@@ -20,6 +20,10 @@ qlv::HskDatRow Row(int case_no, int tpj, double incl, double f = 0) {
   r.Incl = incl;
   r.FBishop = f;
   r.FAllow = 1.2;
+  // A base reaction the ground takes: the engine made the bearing check.
+  r.P1 = 100;
+  r.P2 = 50;
+  r.BDash = 5;
   return r;
 }
 
@@ -124,6 +128,9 @@ TEST(Harbour, ClipboardText) {
   qlv::HskDatRow r;
   r.V = 500;
   r.H = 60;
+  r.P1 = 100;
+  r.P2 = 50;
+  r.BDash = 5;
   r.Incl = 0.12;
   r.LoadQ = 80;
   r.LoadW = 8;
@@ -194,7 +201,7 @@ TEST(HarbourCheck, FinishWritesFAndTheReport) {
   const auto lines = plat::split_lines(qlv_test::read_text(dir.path() / "VNQHSK.DAT"));
   ASSERT_EQ(lines.size(), 4u);
   EXPECT_EQ(lines[1], d.Line2);
-  EXPECT_EQ(lines[2], "3,1,1,0,0,0,0,0,0,0,0,1.2,1.5,25,0,0,0.2,0,0,0,0,0,0");
+  EXPECT_EQ(lines[2], "3,1,1,0,0,0,5,0,0,100,50,1.2,1.5,25,0,0,0.2,0,0,0,0,0,0");
   EXPECT_EQ(plat::split_lines(qlv_test::read_text(dir.path() / "15HENSIN.PDT")).size(), 7u);
   EXPECT_TRUE(msg.entries.empty());
 }

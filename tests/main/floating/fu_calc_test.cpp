@@ -109,13 +109,17 @@ TEST_F(FuCalcTest, SymmetricCasesOfTheSearch) {
     SCOPED_TRACE("a given thickness evaluates once");
     in = qlv::FuDefaultInputs();
     in.FuInput[qlv::kFuInStab1T] = 0.2;
-    in.FuInput[qlv::kFuInBallastT] = 0.7; // reaches only the fill state and item 7
+    // A ballast is not placed in this check: said so, and item 7 holds none.
+    in.FuInput[qlv::kFuInBallastT] = 0.7;
     ASSERT_EQ(qlv::CalcFloatingSym(Ctx(), in, after, before), qlv::kFuStabilised);
     EXPECT_DOUBLE_EQ(after[qlv::kFuResStab1T], 0.2);
-    EXPECT_DOUBLE_EQ(after[qlv::kFuResBallastT], 0.7);
+    EXPECT_DOUBLE_EQ(after[qlv::kFuResBallastT], 0.0);
     EXPECT_LT(after[qlv::kFuResGM], after[qlv::kFuResGMLim]);
     EXPECT_EQ(mod.FuBallast.Cnt, 0);
-    EXPECT_TRUE(msg.entries.empty());
+    ASSERT_EQ(msg.entries.size(), 1u);
+    EXPECT_NE(msg.entries[0].text.find("入力されたバラスト材 0.700 m は投入しません。"),
+              std::string::npos);
+    msg.entries.clear();
   }
   {
     SCOPED_TRACE("a search that cannot succeed stops at the chamber top");

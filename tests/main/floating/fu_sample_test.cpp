@@ -233,6 +233,52 @@ TEST(FloatingSample, ATypedBallastWithNoSideToTakeItIsNotPlacedAndTheWindowAndRe
   }
 }
 
+// The symmetric check places no ballast: a thickness typed for the symmetric caisson sample is
+// named as not placed, and why, in the window's message and in the report in place of a ballast
+// table, and the results are those without it (GM 0.451 > 0.05·d 0.367, as in
+// StableWithoutStabiliser); without a thickness nothing is said. A stabiliser needed besides
+// (a load of 3000 kN on the centre line, 10 m up: GM at most 0.05·d) shows the state after with a
+// ballast of 0.000, the one placed.
+TEST(FloatingSample, ATypedBallastInTheSymmetricCheckIsNotPlacedAndTheWindowAndReportSayWhy) {
+  const std::string why = "断面が左右対称で重心が中心線上にあるため、傾きを直すバラスト材は要らず"
+                          "、安定は全室に投入する安定材で確かめます。入力されたバラスト材 0.500 "
+                          "m は投入しません。";
+  const struct {
+    const char* what;
+    std::vector<std::pair<int, std::string>> boxes;
+    bool typed, stabilised;
+  } cases[] = {
+      {"a ballast typed", {{0, "0.500"}}, true, false},
+      {"none typed", {{0, "0.000"}}, false, false},
+      {"a ballast typed and a stabiliser needed",
+       {{0, "0.500"}, {17, "3000"}, {18, "7.000"}, {19, "10.000"}},
+       true,
+       true},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.what);
+    const auto run = CalculateSample(c.boxes);
+    ASSERT_TRUE(run->calculated);
+    const qlv::FuForm& f = run->f;
+    ASSERT_EQ(f.FuAsym[0], 0);
+    const bool told = std::any_of(run->msg.entries.begin(), run->msg.entries.end(), [&](auto& e) {
+      return e.text == "ブロックAのケーソンは、" + why && e.caption == qlv::kFuCaption;
+    });
+    EXPECT_EQ(told, c.typed);
+    const std::vector<std::string> report = plat::split_lines(
+        plat::sj_to_utf8_lossy(qlv_test::read_text(run->folder.path() / "22FYJ00.PDT")));
+    EXPECT_EQ(std::count(report.begin(), report.end(), "01   ※ " + why), c.typed ? 1 : 0);
+    if (!c.stabilised) {
+      EXPECT_EQ(f.Lbl_KekOrg[qlv::kFuResGM].Text, "0.451");
+      EXPECT_EQ(f.Lbl_KekOrg[qlv::kFuResGMLim].Text, "0.367");
+      EXPECT_EQ(f.Lbl_Kek[qlv::kFuResGM].Text, "----");
+    } else {
+      EXPECT_NE(f.Lbl_Kek[qlv::kFuResGM].Text, "----");
+      EXPECT_EQ(f.Lbl_Kek[qlv::kFuResBallastT].Text, "0.000");
+    }
+  }
+}
+
 // The load of 100,000 kN, off the centre line: the asymmetric check's last pass sinks
 // too, and its GM is unjudged in the lower row.
 TEST(FloatingSample, AnOffCentreLoadThatSinksTheCaissonLeavesGMUnjudged) {

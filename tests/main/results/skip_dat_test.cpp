@@ -63,6 +63,42 @@ TEST(SkipDat, ADamagedListIsRefused) {
     EXPECT_EQ(qlv::ParseSkipDat(c.text).Status, qlv::ExchangeStatus::Damaged) << c.what;
 }
 
+// The windows' message for a damaged list names the line and the item that fails with what it
+// should hold, and says that a new calculation writes the list again; a sound first line before
+// the damage does not hide it.
+TEST(SkipDat, ADamagedListIsNamedByItsLineAndWhatItShouldHold) {
+  const std::string sound = "0,4,0,1,1,2,1,\"x\"\r\n";
+  const struct {
+    const char* what;
+    std::string text;
+    const char* problem;
+  } cases[] = {
+      {"cut inside the second line", sound + "1,1,7,0",
+       "2 行目（最後の行）に行末がなく、ファイルが途中で切れています。"},
+      {"cut after a whole line end, the reason missing", sound + "1,1,7,0,0,0,0\r\n",
+       "2 行目の 8 番目の項目（省略の理由）が正しくありません。二重引用符で囲んだ文が入ります（1 "
+       "行に 7 つの整数と理由の 8 項目）。"},
+      {"a stray value before the reason", sound + "1,1,7,0,0,0,0,5,\"x\"\r\n",
+       "2 行目の 8 番目の項目（省略の理由）が正しくありません。二重引用符で囲んだ文が入ります（1 "
+       "行に 7 つの整数と理由の 8 項目）。"},
+      {"a check beyond the bearing check", sound + "0,0,0,0,0,0,4,\"x\"\r\n",
+       "2 行目の 7 番目の項目（検討の番号）が正しくありません。0～3 の整数が入ります（1 行に 7 "
+       "つの整数と理由の 8 項目）。"},
+      {"a word for the case", "0,L,0,0,0,0,0,\"x\"\r\n",
+       "1 行目の 2 番目の項目（荷重ケースの番号）が正しくありません。0～8 の整数が入ります（1 行に "
+       "7 つの整数と理由の 8 項目）。"},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.what);
+    const auto r = qlv::ParseSkipDat(plat::sj(c.text));
+    ASSERT_EQ(r.Status, qlv::ExchangeStatus::Damaged);
+    EXPECT_EQ(r.Problem, c.problem);
+    EXPECT_EQ(qlv::SkipDatDamagedText(r),
+              std::string(qlv::kSkipDatDamaged) + "\r\n" + c.problem +
+                  "\r\n新しく計算を実行すると、このファイルは書き直されます。");
+  }
+}
+
 TEST(SkipDat, NoFileIsEveryCheckMade) {
   qlv_test::TempDir dir;
   const auto none = qlv::ReadSkipDat(dir.path());

@@ -290,8 +290,10 @@ TEST_F(CommandsTest, FileCommandsTellWhatTheDesktopCannotOpen) {
     f_.p.shell.result = false;
     c.command(sh());
     ASSERT_EQ(entries().size(), 1u);
+    // The path names the file, so that the user can open it another way.
     EXPECT_EQ(entries()[0].text,
-              std::string(c.kind) + "ファイルに関連づけられたアプリケーションが見つかりません");
+              std::string(c.kind) +
+                  "ファイルに関連づけられたアプリケーションが見つかりません\r\n [" + c.file + "]");
     EXPECT_EQ(entries()[0].caption, "Harvolt2007");
     EXPECT_EQ(entries()[0].icon, MsgIcon::Warning);
   }
@@ -323,7 +325,8 @@ TEST_F(CommandsTest, ManualsByFullPathInTheProgramFolder) {
   f_.p.shell.result = false;
   qlv::OpenManual(sh(), qlv::kManualOverview);
   ASSERT_EQ(entries().size(), 1u);
-  EXPECT_EQ(entries()[0].text, "pdfファイルに関連づけられたアプリケーションが見つかりません");
+  EXPECT_EQ(entries()[0].text, "pdfファイルに関連づけられたアプリケーションが見つかりません\r\n [" +
+                                   (work() / "Hvt2007商品概説.pdf").string() + "]");
 }
 
 TEST_F(CommandsTest, RevisionHistoryOpensOnlyAWebAddressFromLineSeven) {

@@ -416,8 +416,8 @@ TEST(EscapeDialogs, AfterACalculationThatStoredTheValuesTheCloseBoxClosesAtOnce)
   qlv_test::qt_app();
   env();
   BoxAnswers boxes;
-  // The calculate button, and a change of the first box that the calculation takes (a thicker
-  // ballast; a higher base level).
+  // The calculate button, and a change of the first box that the calculation stores (a thicker
+  // ballast, which the symmetric sample's check names as not placed; a higher base level).
   // The slip dialog's mound needs a thickness on both sides before its calculation runs.
   const std::vector<std::pair<const char*, const char*>> mound = {
       {"捨石天端高（港内側）", "-1.000"},
@@ -429,11 +429,16 @@ TEST(EscapeDialogs, AfterACalculationThatStoredTheValuesTheCloseBoxClosesAtOnce)
     const char* caption;
     double change;
     std::vector<std::pair<const char*, const char*>> first;
+    const char* said; // the one thing the calculation says, nullptr nothing
   } stores[] = {
-      {"main/floating/ui/frm_fu.h:FrmFU", "計   算", 0.25, {}},
-      {"main/slip/ui/frm_suberi.h:FrmSuberi", "計  算", 0.25, mound},
+      {"main/floating/ui/frm_fu.h:FrmFU",
+       "計   算",
+       0.25,
+       {},
+       "入力されたバラスト材 0.250 m は投入しません。"},
+      {"main/slip/ui/frm_suberi.h:FrmSuberi", "計  算", 0.25, mound, nullptr},
   };
-  for (const auto& [key, caption, change, first] : stores) {
+  for (const auto& [key, caption, change, first, said] : stores) {
     SCOPED_TRACE(key);
     std::unique_ptr<Opened> o = Open(Dialogs().at(key));
     QDialog& d = *o->dialog;
@@ -464,7 +469,8 @@ TEST(EscapeDialogs, AfterACalculationThatStoredTheValuesTheCloseBoxClosesAtOnce)
     QApplication::processEvents();
     EXPECT_EQ(plat::leading_number(box->text().toStdString()), std::stod(more));
     for (const auto& e : o->msg.entries)
-      ADD_FAILURE() << "the calculation said: " << e.text;
+      if (!said || e.text.find(said) == std::string::npos)
+        ADD_FAILURE() << "the calculation said: " << e.text;
     boxes.texts.clear();
     o->msg.entries.clear();
     boxes.Arm(qlv::MsgAnswer::No);

@@ -244,10 +244,25 @@ TEST_F(MtmLoadTest, MissingAndDamagedFiles) {
     const char* name;
     std::string res, hsk;
     const char* message;
+    std::string skip = {};
   };
   const std::string good = qlv_test::ResText({}, 2, 0, {TwoPointCase()});
   const std::string hsk = qlv_test::HskFText({{0, 0, 1.2, 1.3, 0}});
   const Case cases[] = {
+      // The list of checks not made: the line and what it should hold, and that a new
+      // calculation writes it again.
+      {"skip list cut", good, hsk,
+       "検討省略ファイル [VNQSKIP.DAT] の内容が正しくありません。\r\n1 "
+       "行目（最後の行）に行末がなく、"
+       "ファイルが途中で切れています。\r\n新しく計算を実行すると、このファイルは書き直されます。",
+       "0,0,0,0,0,0,0,\"x\""},
+      {"skip list with a stray value", good, hsk,
+       "検討省略ファイル [VNQSKIP.DAT] の内容が正しくありません。\r\n1 行目の 8 "
+       "番目の項目（省略の理"
+       "由）が正しくありません。二重引用符で囲んだ文が入ります（1 行に 7 つの整数と理由の 8 "
+       "項目）。"
+       "\r\n新しく計算を実行すると、このファイルは書き直されます。",
+       "0,0,0,0,0,0,0,1,\"x\"\r\n"},
       {"no result file", "", hsk, "計算結果ファイル [VNQRES.DAT] が開けません!"},
       {"result file cut", good.substr(0, good.size() / 2), hsk,
        "計算結果ファイル [VNQRES.DAT] の内容が正しくありません。"},
@@ -262,6 +277,8 @@ TEST_F(MtmLoadTest, MissingAndDamagedFiles) {
       qlv_test::write_text(d.path() / "VNQRES.DAT", c.res);
     if (!c.hsk.empty())
       qlv_test::write_text(d.path() / "VNQHSK.DAT", c.hsk);
+    if (!c.skip.empty())
+      qlv_test::write_text(d.path() / "VNQSKIP.DAT", c.skip);
     qlv::MtmData mm;
     qlv::MessageRecorder rec;
     qlv::LoadMtmResults(mm, d.path(), rec);

@@ -28,6 +28,10 @@ qlv::HskDatRow Row(int case_no, int tpj, double e) {
   r.FAllow = 2.5;
   r.Phi = 45;
   r.JcalSw = 2;
+  // A base reaction the ground takes: the engine made the bearing check.
+  r.P1 = 100;
+  r.P2 = 50;
+  r.BDash = 10;
   return r;
 }
 

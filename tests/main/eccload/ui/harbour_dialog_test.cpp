@@ -141,7 +141,7 @@ TEST_F(HarbourWindow, EntryFinishCopyAndExport) {
   w.CloseClick();
   EXPECT_EQ(w.result(), QDialog::Accepted);
   const auto lines = plat::split_lines(Read("VNQHSK.DAT"));
-  EXPECT_EQ(lines[2].substr(0, 40), "0,0,1,500,60,0,0,0,0,0,0,1,1.235,0,0,0,0");
+  EXPECT_EQ(lines[2].substr(0, 40), "0,0,1,500,60,0,5,0,0,100,50,1,1.235,0,0,");
   EXPECT_EQ(plat::split_lines(Read("15HENSIN.PDT")).size(), 7u);
 }
 

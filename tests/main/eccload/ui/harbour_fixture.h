@@ -24,6 +24,10 @@ inline void WriteHarbourResults(const std::filesystem::path& dir, double base_wi
   r.LoadQ = 80;
   r.LoadW = 8;
   r.FAllow = 1;
+  // A base reaction the ground takes: the engine made the bearing check.
+  r.P1 = 100;
+  r.P2 = 50;
+  r.BDash = 5;
   d.Rows = {r, r};
   d.Rows[1].TpJ = 1;
   d.Rows[1].Incl = second_incl;
