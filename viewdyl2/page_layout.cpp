@@ -3,12 +3,15 @@
 #include <algorithm>
 #include <cctype>
 #include <cmath>
+#include <functional>
 #include <memory>
+#include <set>
 
 #include "platform/cp932.h"
 #include "platform/file_lookup.h"
 #include "platform/numtext.h"
 #include "platform/text_file.h"
+#include "viewdyl2/form_template.h"
 #include "viewdyl2/report_list.h"
 
 namespace viewdyl2 {
@@ -79,7 +82,7 @@ std::map<int, std::string> take_fields(const std::vector<PdtRecord>& recs, size_
   return fields;
 }
 
-// A template the viewer lays out itself; any other is an installed form that is not here.
+// A template the viewer lays out without an installed form.
 bool is_own_template(const std::string& name) {
   return line_template_count(name) > 0 || is_generated_page(name);
 }
@@ -153,7 +156,9 @@ void widen(FieldTable& t, const std::map<int, std::string>& fields) {
 
 using FieldTables = std::map<std::string, std::shared_ptr<FieldTable>>;
 
-FieldTables plan_field_tables(const std::vector<PdtRecord>& recs) {
+// The tables of the templates laid out as their fields: those that are not `drawn` otherwise.
+FieldTables plan_field_tables(const std::vector<PdtRecord>& recs,
+                              const std::function<bool(const std::string&)>& drawn) {
   std::vector<std::string> names; // by group member
   std::vector<size_t> parent;     // union-find over names
   std::map<std::string, size_t> index;
@@ -170,7 +175,7 @@ FieldTables plan_field_tables(const std::vector<PdtRecord>& recs) {
     const PdtRecord& r = recs[i];
     if (r.kind == Kind::End)
       break;
-    if (r.kind != Kind::Template || is_own_template(r.templ)) {
+    if (r.kind != Kind::Template || drawn(r.templ)) {
       prev = kNoPrev;
       continue;
     }
@@ -209,13 +214,15 @@ FieldTables plan_field_tables(const std::vector<PdtRecord>& recs) {
 
 class Builder {
 public:
-  Builder(Layout& out, const std::filesystem::path& folder, FigureLibrary& figures)
-      : out_(out), folder_(folder), figures_(figures) {
+  Builder(Layout& out, const std::filesystem::path& folder, FigureLibrary& figures,
+          const std::filesystem::path& forms)
+      : out_(out), folder_(folder), figures_(figures), forms_(forms) {
     out_.pages.emplace_back();
   }
 
   void run(const std::vector<PdtRecord>& recs) {
-    tables_ = plan_field_tables(recs);
+    tables_ = plan_field_tables(
+        recs, [this](const std::string& name) { return is_own_template(name) || form(name); });
     for (size_t i = 0; i < recs.size(); ++i) {
       const PdtRecord& r = recs[i];
       if (r.kind != Kind::Template)
@@ -240,7 +247,12 @@ public:
         name_missing_pages();
         if (r.code == 1)
           start_series_member();
+        const size_t page = out_.pages.size(), from = cur().items.size();
         place_template(r.templ, fields);
+        if (r.closes)
+          rule_under(out_.pages.size() == page ? from : below_head_);
+        last_template_ = r.templ;
+        last_fields_ = fields;
         if (!r.figure.empty())
           place_figure(r.figure);
         break;
@@ -254,7 +266,15 @@ public:
         ensure(std::min(std::max(r.count, 0), kBodyLines));
         break;
       case Kind::TableHead:
+        // The head was just placed, with its fields: it is drawn again on each page the table
+        // goes on to.
+        head_ = r.templ;
+        head_fields_.clear();
+        if (plat::equal_nocase(last_template_, r.templ))
+          head_fields_ = last_fields_;
+        break;
       case Kind::TableHeadEnd:
+        head_.clear();
         break;
       case Kind::Field:
       case Kind::Other:
@@ -278,12 +298,22 @@ private:
     out_.pages.emplace_back();
     line_ = 0;
     headings_from_ = kNone;
+    noted_forms_.clear();
+    below_head_ = 0;
   }
 
-  // A block of n lines starts on a new page when it does not fit on this one.
+  // A block of n lines starts on a new page when it does not fit on this one, under the head of
+  // the table it belongs to.
   void ensure(int n) {
-    if (line_ + n > kBodyLines && !cur().items.empty())
+    if (line_ + n > kBodyLines && !cur().items.empty()) {
       new_page();
+      if (!head_.empty() && !repeating_head_) {
+        repeating_head_ = true;
+        place_template(head_, head_fields_);
+        repeating_head_ = false;
+        below_head_ = cur().items.size();
+      }
+    }
   }
 
   void push(PageItem item) {
@@ -375,34 +405,120 @@ private:
       }
       return;
     }
-    if (auto t = tables_.find(ascii_upper(name)); t != tables_.end())
-      add_table_row(*t->second, fields);
+    if (const FormTemplate* f = form(name)) {
+      place_form(*f, fields);
+      return;
+    }
+    const auto t = tables_.find(ascii_upper(name));
+    add_table_row(t == tables_.end() ? nullptr : t->second.get(), fields, name);
+  }
+
+  // The installed template of the name, when it is there and sound.
+  const FormTemplate* form(const std::string& name) {
+    const FormFile* f = forms_.find(name);
+    return f && f->form ? &*f->form : nullptr;
+  }
+
+  // The line that says why a template is laid out as its fields: it is missing or damaged. Empty
+  // when the page says so already.
+  std::string form_note(const std::string& name) {
+    if (noted_forms_.count(ascii_upper(name)))
+      return {};
+    const FormFile* f = forms_.find(name);
+    if (!f)
+      return plat::fmt(kFormMissing, name.c_str());
+    return plat::fmt(kFormDamaged, name.c_str(), f->problem.line, f->problem.what.c_str());
+  }
+
+  // The lines of an installed template with the record's fields, each piece at its column. A
+  // line that would run past the page is set in smaller characters, its columns kept.
+  void place_form(const FormTemplate& form, const std::map<int, std::string>& fields) {
+    const std::vector<FilledLine> lines = fill_form(form, fields);
+    ensure(std::min(static_cast<int>(lines.size()), kBodyLines));
+    for (const FilledLine& line : lines) {
+      int end = 0;
+      for (const FilledPiece& p : line)
+        end = std::max(end, p.column + text_columns_of(p.runs));
+      const int size = end > kColumns
+                           ? std::max(kSmallestTableSize, static_cast<int>(2 * kTextWidth / end))
+                           : kTextSize;
+      std::vector<PageItem> items;
+      for (const FilledPiece& p : line) {
+        PageItem it;
+        it.runs = p.runs;
+        it.indent = p.column;
+        it.size = size;
+        items.push_back(std::move(it));
+      }
+      push_line(std::move(items));
+    }
+  }
+
+  static int text_columns_of(const std::vector<TextRun>& runs) {
+    int w = 0;
+    for (const TextRun& r : runs)
+      w += text_columns(r.text);
+    return w;
+  }
+
+  // A rule under the row whose items start at index `from` of the page: from its first column to
+  // the end of its last text.
+  void rule_under(size_t from) {
+    auto& items = cur().items;
+    double left = kColumns, right = 0;
+    int line = -1;
+    for (size_t k = from; k < items.size(); ++k) {
+      const PageItem& it = items[k];
+      if (it.kind != PageItem::Text || it.runs.empty())
+        continue;
+      const double scale = static_cast<double>(it.size) / kTextSize;
+      left = std::min(left, it.indent * scale);
+      right = std::max(right, (it.indent + runs_columns(it.runs)) * scale);
+      line = std::max(line, it.line);
+    }
+    if (line < 0)
+      return;
+    PageItem rule;
+    rule.kind = PageItem::Rule;
+    rule.line = line;
+    rule.lines = 0;
+    rule.indent = static_cast<int>(std::floor(left));
+    rule.columns = static_cast<int>(std::ceil(right)) - rule.indent;
+    items.push_back(std::move(rule));
   }
 
   // One line of a table: each field at its column; a field wider than the whole line goes on
-  // over lines of its own.
-  void add_table_row(const FieldTable& t, const std::map<int, std::string>& fields) {
+  // over lines of its own. Above it, the line that names its missing or damaged template, once
+  // on each page.
+  void add_table_row(const FieldTable* t, const std::map<int, std::string>& fields,
+                     const std::string& name) {
     // (line within the row, piece of an over-wide field) -> items
     std::map<std::pair<int, int>, std::vector<PageItem>> by_line;
     for (const auto& [no, text] : fields) {
-      const auto p = t.place.find(no);
+      if (!t)
+        break;
+      const auto p = t->place.find(no);
       const std::vector<TextRun> runs = report_runs(cell_text(text));
-      if (p == t.place.end() || runs.empty())
+      if (p == t->place.end() || runs.empty())
         continue;
       const auto [line, indent] = p->second;
-      auto pieces = wrap_runs(runs, t.columns - indent);
+      auto pieces = wrap_runs(runs, t->columns - indent);
       // Lines of an over-wide field push the table lines after it down.
       for (size_t k = 0; k < pieces.size(); ++k) {
         PageItem it;
         it.runs = std::move(pieces[k]);
         it.indent = indent;
-        it.size = t.size;
+        it.size = t->size;
         by_line[{line, static_cast<int>(k)}].push_back(std::move(it));
       }
     }
-    if (by_line.empty())
-      return;
-    ensure(std::min(static_cast<int>(by_line.size()), kBodyLines));
+    const int note_lines = form_note(name).empty() ? 0 : 1;
+    ensure(std::min(static_cast<int>(by_line.size()) + note_lines, kBodyLines));
+    // Asked again: a new page names it afresh.
+    if (const std::string note = form_note(name); !note.empty()) {
+      noted_forms_.insert(ascii_upper(name));
+      add_text({{note, 0}}, kTextSize, false);
+    }
     for (auto& [at, items] : by_line)
       push_line(std::move(items));
   }
@@ -437,6 +553,9 @@ private:
     auto& missing = out_.missing_figures;
     if (!it.figure && std::find(missing.begin(), missing.end(), name) == missing.end())
       missing.push_back(name);
+    // A figure of the report forms is not supplied: its template says in words what it shows.
+    if (!it.figure && is_form_figure(name))
+      return;
     it.lines = it.figure ? std::max(1, it.figure->lines) : kMissingFigureLines;
     ensure(std::min(it.lines, kBodyLines));
     push(std::move(it));
@@ -449,11 +568,19 @@ private:
   Layout& out_;
   const std::filesystem::path& folder_;
   FigureLibrary& figures_;
+  FormLibrary forms_;
   FieldTables tables_;
   std::map<std::string, std::optional<std::vector<std::string>>> generated_; // by upper name
   std::vector<std::string> missing_pages_;
   int line_ = 0;
-  size_t headings_from_ = kNone; // first of the headings that end the page so far
+  size_t headings_from_ = kNone;      // first of the headings that end the page so far
+  std::set<std::string> noted_forms_; // missing or damaged templates named on this page
+  std::string last_template_;         // the template placed last, and its fields
+  std::map<int, std::string> last_fields_;
+  std::string head_; // the head of the table being laid out, and its fields
+  std::map<int, std::string> head_fields_;
+  bool repeating_head_ = false;
+  size_t below_head_ = 0; // the first item of the page after the head drawn again on it
 };
 
 } // namespace
@@ -541,11 +668,11 @@ const Figure* FigureLibrary::find(const std::string& name) {
 }
 
 Layout layout_report(const PdtFile& pdt, const std::filesystem::path& folder,
-                     FigureLibrary& figures) {
+                     FigureLibrary& figures, const std::filesystem::path& forms) {
   Layout out;
   out.title = pdt.title;
   out.stamp_line = format_stamp(pdt.stamp) + "  " + pdt.name;
-  Builder b(out, folder, figures);
+  Builder b(out, folder, figures, forms);
   b.run(pdt.records);
   b.finish();
   return out;

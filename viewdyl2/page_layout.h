@@ -66,12 +66,13 @@ inline constexpr const char* kMissingPagesCopy =
     "帳票をほかのフォルダーに残すときは、これらのファイルも一緒にコピーしてください。";
 
 struct PageItem {
-  enum Kind { Text, Figure, MissingFigure, MissingPages } kind = Text;
+  enum Kind { Text, Figure, MissingFigure, MissingPages, Rule } kind = Text;
   int line = 0;              // first body line on the page (0 = first line under the header)
   int lines = 1;             // lines taken
   std::vector<TextRun> runs; // Text
   int size = kTextSize;      // Text: character height
-  int indent = 0;            // Text: half-width columns of this item's size
+  int indent = 0;            // Text, Rule: half-width columns of this item's size
+  int columns = 0;           // Rule: its length in half-width columns, under its line
   bool heading = false;      // Text from "$M"/"$N"
   const viewdyl2::Figure* figure = nullptr; // Figure
   std::string figure_name;                  // Figure, MissingFigure
@@ -87,8 +88,9 @@ struct Layout {
   std::string title;
   std::string stamp_line; // date, time and name of line 2
   std::vector<Page> pages;
-  // The figures the report names that are not here, each once, in the report's order: each
-  // stands as a framed box with its name, and the window names them all.
+  // The figures the report names that are not here, each once, in the report's order: the window
+  // names them all; on the page each stands as a framed box with its name, but for the figures of
+  // the report forms, which the templates describe in words.
   std::vector<std::string> missing_figures;
 };
 
@@ -107,9 +109,12 @@ bool is_form_figure(const std::string& name);
 // Body lines of a page.
 inline constexpr int kBodyLines = kLinesPerPage - kHeaderLines;
 
-// The pages of a report; templates and figures are looked up in the folder. Check-list pages
-// the folder lacks are named on a notice in their place, one for each run of them.
+// The pages of a report; figures and check-list pages are looked up in the folder, the installed
+// form templates in the forms folder (read afresh for each layout, so an edited template shows
+// at once). Check-list pages the folder lacks are named on a notice in their place, one for each
+// run of them; a form template that is missing or damaged is laid out as a table of its fields
+// under a line that names it, once on each page.
 Layout layout_report(const PdtFile& pdt, const std::filesystem::path& folder,
-                     FigureLibrary& figures);
+                     FigureLibrary& figures, const std::filesystem::path& forms);
 
 } // namespace viewdyl2

@@ -191,6 +191,15 @@ void paint_page(const Layout& layout, int n, qlv::Canvas& canvas) {
                 kTextSize, 0, canvas);
       break;
     }
+    case PageItem::Rule: {
+      // A rule under its line, closing a table.
+      const double left = kMargin + it.indent * kTextSize / 2.0;
+      const double right =
+          std::min(kMargin + kTextWidth, left + std::max(it.columns, 1) * kTextSize / 2.0);
+      set_pen(canvas, 0, 1);
+      canvas.Line(left, top + kLineUnits - 5, right, top + kLineUnits - 5);
+      break;
+    }
     case PageItem::MissingPages: {
       // Pages that are not here: their notice in a frame across the text width.
       const double bottom = std::min(text_area.bottom, top + it.lines * kLineUnits - 20);

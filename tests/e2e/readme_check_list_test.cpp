@@ -1,4 +1,4 @@
-// README tells the user, in four places, which check-list pages to keep with the reports (the
+// README tells the user, in three places, which check-list pages to keep with the reports (the
 // engine writes them beside its reports, and the viewer names those it lacks): each place names
 // every page that runs write, those of the samples and of a project with three ground sections,
 // which writes more of them than any sample.
@@ -85,8 +85,8 @@ TEST(ReadmeCheckList, EveryPlaceNamesEveryPageRunsWrite) {
 
   const auto places = readme_page_names();
   // where the main window's calculation writes them, keeping the reports of a terminal run,
-  // copying them, the templates not supplied
-  EXPECT_EQ(places.size(), 4u);
+  // copying them
+  EXPECT_EQ(places.size(), 3u);
   for (const auto& names : places)
     for (const std::string& page : written) {
       bool named = false;

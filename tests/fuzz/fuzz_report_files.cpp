@@ -40,7 +40,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   if (!pdt)
     return 0;
   viewdyl2::FigureLibrary figures(dir);
-  const viewdyl2::Layout layout = viewdyl2::layout_report(*pdt, dir, figures);
+  const viewdyl2::Layout layout = viewdyl2::layout_report(*pdt, dir, figures, dir / "forms");
   for (std::size_t n = 0; n < layout.pages.size(); ++n) {
     qlv::RecordingCanvas canvas;
     viewdyl2::paint_page(layout, static_cast<int>(n), canvas);

@@ -105,6 +105,13 @@ void write_text(const std::filesystem::path& p, const std::string& bytes) {
   f << bytes;
 }
 
+std::string cp932_file(const std::vector<std::string>& lines) {
+  std::string out;
+  for (const auto& l : lines)
+    out += plat::sj(l) + "\r\n";
+  return out;
+}
+
 void block_atomic_write(const std::filesystem::path& target) {
   std::filesystem::create_directories(plat::atomic_temp_path(target) / "in-use");
 }

@@ -49,6 +49,8 @@ RunResult run_program(const std::filesystem::path& folder, const std::string& pr
 
 std::string read_text(const std::filesystem::path& p);
 void write_text(const std::filesystem::path& p, const std::string& bytes);
+// The CP932 bytes of UTF-8 lines, each ended by CR LF, as the programs' text files are.
+std::string cp932_file(const std::vector<std::string>& lines);
 // The lines of a CP932 file in UTF-8; nullopt when unreadable or not valid CP932.
 std::optional<std::vector<std::string>> read_lines_utf8(const std::filesystem::path& p);
 

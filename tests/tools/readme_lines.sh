@@ -2,8 +2,8 @@
 # What README.md tells a user holds when it is done: its commands take the words it shows, its
 # samples are the samples, a project is the four files it names, the start without a display
 # says where the projects are kept, its line for one's own project computes that project with the
-# exports beside it and the reports where it says, which the next run empties, and the report row
-# it quotes is the caisson sample's. The runs are those of tools/run.sh, which ./qlv.sh starts
+# exports beside it and the reports where it says, which the next run empties, and the viewer's
+# form templates are in the forms folder beside it there. The runs are those of tools/run.sh, which ./qlv.sh starts
 # after its build; HOME is a folder of the test.
 #   readme_lines.sh SOURCE_DIR BUILD_DIR
 set -uo pipefail
@@ -128,8 +128,9 @@ for word in 印刷 PDF出力 次頁 前頁; do
     fail "README names $word, which the viewer does not show"
 done
 
-# The row README quotes: the values of one row of 14SHOUSA, in order.
-row=$(grep -o '"2386.184 [^"]*OK"' "$readme" | tr -d '"')
-values=$(tr -d '\r' <"$program/14SHOUSA.PDT" | sed 's/^[0-9][0-9] *//; s/ *$//' | tr '\n' ' ')
-[ -n "$row" ] && grep -qF "$row" <<<"$values" || fail "the quoted row \"$row\" is not in 14SHOUSA.PDT"
+# The form templates README places beside the viewer are there in the folder it is started in.
+sed -n '/^## Reading and printing the reports/,/^## /p' "$readme" | tr '\n' ' ' |
+  grep -qF 'installed in the `forms` folder beside `VIEWDYL2`' ||
+  fail "README: the form templates' folder not named"
+[ -d "$program/forms" ] || fail "the engine's program folder holds no forms folder beside VIEWDYL2"
 exit "$status"

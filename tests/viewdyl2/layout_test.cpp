@@ -9,8 +9,9 @@
 #include <vector>
 
 #include "platform/canvas.h"
-#include "platform/cp932.h"
+#include "platform/numtext.h"
 #include "tests/support/program_folder.h"
+#include "viewdyl2/form_template.h"
 #include "viewdyl2/page_layout.h"
 #include "viewdyl2/page_paint.h"
 
@@ -20,18 +21,15 @@ using viewdyl2::Layout;
 using viewdyl2::PageItem;
 using viewdyl2::TextRun;
 
-// CP932 bytes of UTF-8 lines, each ended by CR LF.
-std::string file_of(const std::vector<std::string>& lines) {
-  std::string out;
-  for (const auto& l : lines)
-    out += plat::sj(l) + "\r\n";
-  return out;
-}
-
 std::vector<std::string> report(std::vector<std::string> body) {
   body.insert(body.begin(), {"試験", "  26   3   2   9   5   7        untitled"});
   body.push_back("$E");
   return body;
+}
+
+// The line that names a missing template.
+std::string missing_note(const std::string& name) {
+  return plat::fmt(viewdyl2::kFormMissing, name.c_str());
 }
 
 // The text of a page item's runs.
@@ -95,8 +93,8 @@ Drawn lay_out(const std::vector<std::string>& pdt, const std::string& pza = {}) 
     qlv_test::write_text(dir.path() / "01TEST.PZA", pza);
   viewdyl2::FigureLibrary figures(dir.path());
   Drawn d;
-  d.layout =
-      viewdyl2::layout_report(viewdyl2::parse_pdt(file_of(report(pdt))), dir.path(), figures);
+  d.layout = viewdyl2::layout_report(viewdyl2::parse_pdt(qlv_test::cp932_file(report(pdt))),
+                                     dir.path(), figures, {});
   for (int n = 0; n < static_cast<int>(d.layout.pages.size()); ++n)
     viewdyl2::paint_page(d.layout, n, d.canvas);
   return d;
@@ -110,7 +108,7 @@ struct LayoutCase {
 };
 
 const std::string kVerticalFigure =
-    file_of({"FIG01.PZK", "46  10", "K  200  800   50   50   90 2", "深度", "$E"});
+    qlv_test::cp932_file({"FIG01.PZK", "46  10", "K  200  800   50   50   90 2", "深度", "$E"});
 
 TEST(Layout, Cases) {
   const LayoutCase cases[] = {
@@ -175,22 +173,45 @@ TEST(Layout, Cases) {
          EXPECT_DOUBLE_EQ(t->y1, viewdyl2::kMargin + 2 * viewdyl2::kLineUnits + 800);
          EXPECT_EQ(d.layout.pages[0].items[0].lines, 10);
        }},
-      {"UnknownFigureIsAFramedBoxWithItsName",
-       {"$0  VXT_SJ01.PFM      VXT_SJ01.PZK"},
+      {"MissingRunFigureIsAFramedBoxWithItsNameAFormFigureNothing",
+       // A figure of a figure set and a standalone one the main program writes, and figures of
+       // the report forms (VXT_, VNB_, VNQ_) of any case.
+       {"$0  VXT_SJ01.PFM      VXT_SJ01.PZK", "$0                  BDV00.PZK",
+        "$0                  vnb_zn00.pzk", "$0                  M_FU051.PZK",
+        "$0                  VNQ_DKK.PZK"},
        {},
        [](const Drawn& d) {
-         ASSERT_EQ(d.layout.pages[0].items.size(), 1u);
-         EXPECT_EQ(d.layout.pages[0].items[0].kind, PageItem::MissingFigure);
-         EXPECT_EQ(d.canvas.Of(qlv::CanvasOp::Rect).size(), 1u);
+         const auto& items = d.layout.pages[0].items;
+         ASSERT_EQ(items.size(), 3u);
+         EXPECT_EQ(text_of(items[0]), missing_note("VXT_SJ01.PFM"));
+         EXPECT_EQ(items[1].kind, PageItem::MissingFigure);
+         EXPECT_EQ(items[1].figure_name, "BDV00.PZK");
+         EXPECT_EQ(items[1].line, 1);
+         EXPECT_EQ(items[2].kind, PageItem::MissingFigure);
+         EXPECT_EQ(items[2].figure_name, "M_FU051.PZK");
+         EXPECT_EQ(items[2].line, 1 + items[1].lines);
+         EXPECT_EQ(d.canvas.Of(qlv::CanvasOp::Rect).size(), 2u);
          const auto texts = d.canvas.Of(qlv::CanvasOp::Text);
-         EXPECT_TRUE(std::any_of(texts.begin(), texts.end(),
-                                 [](auto& o) { return o.text == "VXT_SJ01.PZK"; }));
+         for (const char* shown : {"BDV00.PZK", "M_FU051.PZK"})
+           EXPECT_TRUE(std::any_of(texts.begin(), texts.end(), [&](auto& o) {
+             return o.text == shown;
+           })) << shown;
+         for (const char* hidden : {"VXT_SJ01.PZK", "vnb_zn00.pzk", "VNQ_DKK.PZK"})
+           EXPECT_FALSE(std::any_of(texts.begin(), texts.end(), [&](auto& o) {
+             return o.text.find(hidden) != std::string::npos;
+           })) << hidden;
+         // The window still names them all.
+         EXPECT_EQ(d.layout.missing_figures,
+                   (std::vector<std::string>{"VXT_SJ01.PZK", "BDV00.PZK", "vnb_zn00.pzk",
+                                             "M_FU051.PZK", "VNQ_DKK.PZK"}));
        }},
-      {"InstalledTemplateGivesItsFieldsInOrderInColumns",
+      {"MissingTemplateGivesItsFieldsInOrderInColumnsUnderItsName",
        {"$0  VNQ_KE05.PFM", "01  BB", "00  A", "02  C"},
        {},
        [](const Drawn& d) {
-         EXPECT_EQ(cells(d.layout), (Cells{{0, 0, "A"}, {0, 3, "BB"}, {0, 7, "C"}}));
+         EXPECT_EQ(
+             cells(d.layout),
+             (Cells{{0, 0, missing_note("VNQ_KE05.PFM")}, {1, 0, "A"}, {1, 3, "BB"}, {1, 7, "C"}}));
        }},
       {"LineOfNoKnownFormIsShownAsItStands",
        {"## HSK END    1 0", "07  孤立した欄"},
@@ -222,8 +243,8 @@ TEST(Layout, MarkupRuns) {
 // figure is clipped, not shrunk. A triangle across the edge keeps only its inner part.
 TEST(Layout, FigureRecordsAreClippedToTheTextArea) {
   const std::string pza =
-      file_of({"FIG01.PZK", "46  20", "L  100  200 10000 1200 0 3",
-               "P 4000  100 5000  100 4000  300 2", "A 4600  500  100 1", "$E"});
+      qlv_test::cp932_file({"FIG01.PZK", "46  20", "L  100  200 10000 1200 0 3",
+                            "P 4000  100 5000  100 4000  300 2", "A 4600  500  100 1", "$E"});
   const Drawn d = lay_out({"$0                  FIG01.PZK"}, pza);
   const double x0 = viewdyl2::kMargin, y0 = viewdyl2::kMargin + 2 * viewdyl2::kLineUnits;
   const double right = viewdyl2::kMargin + viewdyl2::kTextWidth;
@@ -245,7 +266,7 @@ TEST(Layout, FigureRecordsAreClippedToTheTextArea) {
 
 // A figure set damaged half-way still gives the figure before the damage.
 TEST(Layout, DamagedFigureSetDrawsWhatItCouldRead) {
-  const std::string pza = file_of(
+  const std::string pza = qlv_test::cp932_file(
       {"FIG01.PZK", "46  5", "L  0  0  100  0 0 2", "$E", "FIG02.PZK", "46  5", "L  0  0  1"});
   const Drawn d = lay_out({"$0                  FIG01.PZK", "$0                  FIG02.PZK"}, pza);
   ASSERT_EQ(d.layout.pages[0].items.size(), 2u);
@@ -254,27 +275,31 @@ TEST(Layout, DamagedFigureSetDrawsWhatItCouldRead) {
 }
 
 // Lines whose form template is not here: a table of their fields, one column per field number
-// as wide as its widest text, the same columns on every line; a row wider than the line keeps
-// its fields on its line in smaller characters.
+// as wide as its widest text, the same columns on every line, under the line that names the
+// template; a row wider than the line keeps its fields on its line in smaller characters.
 TEST(Layout, LinesOfAMissingTemplateAreATableOfTheirFields) {
   // Two forms of the same fields one after the other are rows of one table; the subscript
   // "f" is drawn smaller, so " 摩擦 γ$Sf$Z" takes 9 columns and "土圧γPH" 8.
   const Drawn rows = lay_out({"$0  CHK02.PFM", "00   摩擦 γ$Sf$Z", "01  0.60 ", "02  －  ",
                               "$0  CHK03.PFM", "00  土圧γ$SPH$Z", "01  1.150 ", "02  1.30 "});
-  EXPECT_EQ(cells(rows.layout), (Cells{{0, 0, " 摩擦 γf"},
-                                       {0, 11, "0.60"},
-                                       {0, 18, "－"},
-                                       {1, 0, "土圧γPH"},
-                                       {1, 11, "1.150"},
-                                       {1, 18, "1.30"}}));
-  EXPECT_EQ(rows.layout.pages[0].items[0].size, viewdyl2::kTextSize);
+  EXPECT_EQ(cells(rows.layout), (Cells{{0, 0, missing_note("CHK02.PFM")},
+                                       {1, 0, " 摩擦 γf"},
+                                       {1, 11, "0.60"},
+                                       {1, 18, "－"},
+                                       {2, 0, missing_note("CHK03.PFM")},
+                                       {3, 0, "土圧γPH"},
+                                       {3, 11, "1.150"},
+                                       {3, 18, "1.30"}}));
+  EXPECT_EQ(rows.layout.pages[0].items[1].size, viewdyl2::kTextSize);
 
   // A field wider than the line goes on over lines of its own; the next field follows it
   // under the hanging indent of a continued row.
   const std::string longest(130, 'a');
   const Cells over = cells(lay_out({"$0  LONG.PFM", "01  " + longest, "02  b"}).layout);
-  EXPECT_EQ(over,
-            (Cells{{0, 0, longest.substr(0, 115)}, {1, 0, longest.substr(115)}, {2, 4, "b"}}));
+  EXPECT_EQ(over, (Cells{{0, 0, missing_note("LONG.PFM")},
+                         {1, 0, longest.substr(0, 115)},
+                         {2, 0, longest.substr(115)},
+                         {3, 4, "b"}}));
 }
 
 // Rows wider than the line. Each case: the fields of one template line (written twice), the
@@ -321,16 +346,23 @@ TEST(Layout, AWideTableRowKeepsItsFieldsOnItsLine) {
     }
     pdt.insert(pdt.end(), {"$0  NEXT.PFM", "05  x"});
     const Drawn d = lay_out(pdt);
-    const auto& items = d.layout.pages[0].items;
-    ASSERT_EQ(items.size(), 2 * c.fields.size() + 1);
+    // Each template's name over its first line, then the fields.
+    std::vector<PageItem> items = d.layout.pages[0].items;
     const int row_lines = c.place.back().first + 1;
+    ASSERT_EQ(items.size(), 2 * c.fields.size() + 3);
+    EXPECT_EQ(text_of(items[0]), missing_note("WIDE.PFM"));
+    EXPECT_EQ(items[0].line, 0);
+    EXPECT_EQ(text_of(items[items.size() - 2]), missing_note("NEXT.PFM"));
+    EXPECT_EQ(items[items.size() - 2].line, 1 + 2 * row_lines);
+    items.erase(items.end() - 2);
+    items.erase(items.begin());
     for (size_t k = 0; k < items.size() - 1; ++k) {
       const auto& it = items[k];
       const size_t f = k % c.fields.size();
       const int row = static_cast<int>(k / c.fields.size());
       EXPECT_EQ(text_of(it), c.fields[f]);
       EXPECT_EQ(it.size, c.size) << f;
-      EXPECT_EQ((std::pair{it.line - row * row_lines, it.indent}), c.place[f]) << f;
+      EXPECT_EQ((std::pair{it.line - 1 - row * row_lines, it.indent}), c.place[f]) << f;
       // Within the text width, as drawn.
       EXPECT_LE((it.indent + viewdyl2::text_columns(text_of(it))) * it.size / 2.0,
                 viewdyl2::kTextWidth)
@@ -341,7 +373,7 @@ TEST(Layout, AWideTableRowKeepsItsFieldsOnItsLine) {
                 viewdyl2::kMargin + viewdyl2::kTextWidth + 1e-6)
           << t.text;
     // A table of other fields that follows is set at full size again.
-    EXPECT_EQ(items.back().line, 2 * row_lines);
+    EXPECT_EQ(items.back().line, 2 + 2 * row_lines);
     EXPECT_EQ(items.back().size, viewdyl2::kTextSize);
   }
 }

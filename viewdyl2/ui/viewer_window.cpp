@@ -1,5 +1,6 @@
 #include "viewdyl2/ui/viewer_window.h"
 
+#include <QCoreApplication>
 #include <QDateTime>
 #include <QFileSystemWatcher>
 #include <QHBoxLayout>
@@ -21,6 +22,7 @@
 #include "platform/numtext.h"
 #include "platform/qt/qt_ports.h"
 #include "platform/qt/return_key.h"
+#include "viewdyl2/form_template.h"
 #include "viewdyl2/ui/page_output.h"
 #include "viewdyl2/viewer_start.h"
 
@@ -88,7 +90,8 @@ ViewerWindow::ViewerWindow(std::filesystem::path folder, std::vector<ReportEntry
                            qlv::UserMessages& messages, plat::FileDialogs& dialogs, QWidget* parent)
     : QWidget(parent), messages_(messages), dialogs_(dialogs), folder_(std::move(folder)),
       reports_(std::move(reports)), figure_stamps_(folder_stamps(folder_, kFigureEndings)),
-      figures_(folder_) {
+      figures_(folder_),
+      forms_(forms_folder_beside(QCoreApplication::applicationDirPath().toStdString())) {
   plat::ReturnMovesOn(this);
   setWindowTitle(QStringLiteral("VIEWDYL2 - ") + plat::to_qstring(kViewerCaption));
   // Listed by the caller: a run may have replaced them since.
@@ -233,7 +236,7 @@ void ViewerWindow::show_report(int k) {
   layout_ = Layout{};
   if (k >= 0)
     if (auto pdt = read_pdt(reports_[static_cast<size_t>(k)].path))
-      layout_ = layout_report(*pdt, folder_, figures_);
+      layout_ = layout_report(*pdt, folder_, figures_, forms_);
   if (layout_.pages.empty())
     layout_.pages.emplace_back();
   // A button that loses its use hands the focus on to the next one, 閉じる, whose Return would

@@ -99,6 +99,8 @@ private:
   std::vector<ReportEntry> reports_;
   FolderStamps figure_stamps_; // taken before figures_ read them
   FigureLibrary figures_;
+  // The installed form templates: beside the viewer's program, wherever it was started.
+  std::filesystem::path forms_;
   Layout layout_;
   int report_ = -1;
   int shown_ = 0; // reports shown so far: a change tells that the layout was read again

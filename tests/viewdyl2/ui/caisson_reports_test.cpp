@@ -34,7 +34,7 @@ protected:
   static viewdyl2::Layout layout_of(const std::string& file, viewdyl2::FigureLibrary& figs) {
     auto pdt = viewdyl2::read_pdt(folder() / file);
     EXPECT_TRUE(pdt) << file;
-    return pdt ? viewdyl2::layout_report(*pdt, folder(), figs) : viewdyl2::Layout{};
+    return pdt ? viewdyl2::layout_report(*pdt, folder(), figs, {}) : viewdyl2::Layout{};
   }
 };
 
@@ -179,7 +179,7 @@ TEST_F(CaissonReports, FiguresAreDrawnOrFramed) {
   std::filesystem::copy_file(folder() / "08JIJYU.PDT", alone.path() / "08JIJYU.PDT");
   viewdyl2::FigureLibrary none(alone.path());
   const auto jijyu_layout = viewdyl2::layout_report(
-      *viewdyl2::read_pdt(alone.path() / "08JIJYU.PDT"), alone.path(), none);
+      *viewdyl2::read_pdt(alone.path() / "08JIJYU.PDT"), alone.path(), none, {});
   const auto jijyu = figures_of(jijyu_layout);
   ASSERT_FALSE(jijyu.empty());
   EXPECT_EQ(jijyu[0]->figure_name, "BDV00.PZK");

@@ -12,14 +12,11 @@
 #include <QScreen>
 #include <QTextItem>
 #include <cmath>
-#include <cstdlib>
-#include <fstream>
 #include <map>
-#include <regex>
 #include <set>
-#include <sstream>
 
 #include "platform/qt/qt_canvas.h"
+#include "tests/viewdyl2/support/rendered_report.h"
 #include "tests/viewdyl2/ui/caisson_folder.h"
 #include "viewdyl2/page_layout.h"
 #include "viewdyl2/page_paint.h"
@@ -187,7 +184,7 @@ TEST_F(RunPlacement, OnTheScreenEveryRaisedAndLoweredRunFollowsTheTextBeforeIt) 
   for (const auto& entry : viewdyl2::list_reports(folder())) {
     const auto pdt = viewdyl2::read_pdt(entry.path);
     ASSERT_TRUE(pdt) << entry.file_name;
-    const viewdyl2::Layout l = viewdyl2::layout_report(*pdt, folder(), figs);
+    const viewdyl2::Layout l = viewdyl2::layout_report(*pdt, folder(), figs, {});
     for (const auto& page : l.pages)
       for (const PageItem& it : page.items) {
         if (it.kind == PageItem::Text && shifted(it.runs) &&
@@ -216,7 +213,7 @@ TEST_F(RunPlacement, OnTheScreenEveryRaisedAndLoweredRunFollowsTheTextBeforeIt) 
   // The input conditions' first page as the window draws it at both scales, for a look.
   const auto skjkn = viewdyl2::read_pdt(folder() / "01SKJKN.PDT");
   ASSERT_TRUE(skjkn);
-  const viewdyl2::Layout l = viewdyl2::layout_report(*skjkn, folder(), figs);
+  const viewdyl2::Layout l = viewdyl2::layout_report(*skjkn, folder(), figs, {});
   std::filesystem::create_directories(QLV_TEST_OUTPUT);
   for (double scale : kScales) {
     QImage page(page_pixels(scale), QImage::Format_RGB32);
@@ -231,40 +228,14 @@ TEST_F(RunPlacement, OnTheScreenEveryRaisedAndLoweredRunFollowsTheTextBeforeIt) 
   }
 }
 
-// A word of pdftotext's -bbox output, in points.
-struct Word {
-  double x_min, y_min, x_max, y_max;
-  std::string text;
-};
+using Word = qlv_test::RenderedWord;
 
+// The words of each page of the PDF, in points.
 std::vector<std::vector<Word>> pdf_words(const std::filesystem::path& pdf) {
-  const std::filesystem::path out = pdf.string() + ".html";
-  const std::string cmd = "pdftotext -bbox '" + pdf.string() + "' '" + out.string() + "'";
-  EXPECT_EQ(std::system(cmd.c_str()), 0) << cmd;
-  std::ifstream in(out);
-  std::stringstream ss;
-  ss << in.rdbuf();
-  const std::string html = ss.str();
   std::vector<std::vector<Word>> pages;
-  const std::regex page_re("<page ");
-  const std::regex word_re("<word xMin=\"([0-9.]+)\" yMin=\"([0-9.]+)\" xMax=\"([0-9.]+)\" "
-                           "yMax=\"([0-9.]+)\">([^<]*)</word>|<page ");
-  for (auto it = std::sregex_iterator(html.begin(), html.end(), word_re);
-       it != std::sregex_iterator(); ++it) {
-    const std::smatch& m = *it;
-    if (!m[1].matched) {
-      pages.emplace_back();
-      continue;
-    }
-    if (pages.empty())
-      pages.emplace_back();
-    std::string text = m[5];
-    for (const auto& [entity, ch] :
-         {std::pair{"&apos;", "'"}, {"&quot;", "\""}, {"&lt;", "<"}, {"&gt;", ">"}, {"&amp;", "&"}})
-      for (size_t at; (at = text.find(entity)) != std::string::npos;)
-        text.replace(at, std::string(entity).size(), ch);
-    pages.back().push_back(
-        {std::stod(m[1]), std::stod(m[2]), std::stod(m[3]), std::stod(m[4]), text});
+  for (Word& w : qlv_test::read_pdf_words(pdf)) {
+    pages.resize(std::max(pages.size(), static_cast<size_t>(w.page) + 1));
+    pages[static_cast<size_t>(w.page)].push_back(std::move(w));
   }
   return pages;
 }
@@ -296,12 +267,12 @@ bool same_line(const Word& s, const Word& w) {
 // its line and ends at or before the start of the word to its right; in lines where the run
 // follows its text directly (the units of the input conditions) it starts where that word ends.
 TEST_F(RunPlacement, InThePdfEveryRaisedAndLoweredRunFollowsTheTextBeforeIt) {
-  if (std::system("pdftotext -v >/dev/null 2>&1") != 0)
+  if (!qlv_test::have_pdftotext())
     GTEST_SKIP() << "pdftotext is not installed";
   viewdyl2::FigureLibrary figs(folder());
   const auto pdt = viewdyl2::read_pdt(folder() / "01SKJKN.PDT");
   ASSERT_TRUE(pdt);
-  viewdyl2::Layout l = viewdyl2::layout_report(*pdt, folder(), figs);
+  viewdyl2::Layout l = viewdyl2::layout_report(*pdt, folder(), figs, {});
   // A line of its own with the units as the reports write them, each after its text.
   PageItem units;
   units.runs = viewdyl2::report_runs("(kN/m$U2$Z) (kN/m$U3$Z) P$S1$Z= P$S2$Z'= q$SG$Z= m$U2$Z");

@@ -23,7 +23,6 @@
 #include <utility>
 #include <vector>
 
-#include "platform/cp932.h"
 #include "platform/file_dialogs.h"
 #include "platform/messages.h"
 #include "platform/numtext.h"
@@ -38,20 +37,13 @@
 
 namespace {
 
-std::string file_of(const std::vector<std::string>& lines) {
-  std::string out;
-  for (const auto& l : lines)
-    out += plat::sj(l) + "\r\n";
-  return out;
-}
-
 // A report of two pages of text.
 std::string two_page_report() {
   std::vector<std::string> lines{"試験", "  26   3   2   9   5   7        untitled"};
   for (int k = 0; k < 80; ++k)
     lines.insert(lines.end(), {"$0  1行.PFM", "00  行 " + std::to_string(k)});
   lines.push_back("$E");
-  return file_of(lines);
+  return qlv_test::cp932_file(lines);
 }
 
 QAbstractButton* button(QWidget& w, const QString& text) {
@@ -356,9 +348,9 @@ TEST(ViewerWindow, PdfDialogStartsInTheProjectsFolder) {
 
 // A one-page report of a project, written at hh:mm:ss on 26/12/15.
 std::string project_report(const std::string& project, int hh, int mm, int ss) {
-  return file_of({project,
-                  plat::fmt("  26  12  15  %2d  %2d  %2d        %s", hh, mm, ss, project.c_str()),
-                  "$0  1行.PFM", "00  " + project + " の値", "$E"});
+  return qlv_test::cp932_file(
+      {project, plat::fmt("  26  12  15  %2d  %2d  %2d        %s", hh, mm, ss, project.c_str()),
+       "$0  1行.PFM", "00  " + project + " の値", "$E"});
 }
 
 QString notice_of(const viewdyl2::ViewerWindow& w) {

@@ -1,0 +1,256 @@
+#include "viewdyl2/form_template.h"
+
+#include <algorithm>
+
+#include "platform/cp932.h"
+#include "platform/file_lookup.h"
+#include "platform/numtext.h"
+#include "platform/text_file.h"
+#include "viewdyl2/report_reader.h"
+
+namespace viewdyl2 {
+namespace {
+
+size_t char_len(const std::string& s, size_t i) {
+  const auto c = static_cast<unsigned char>(s[i]);
+  size_t n = c < 0x80 ? 1 : c >= 0xF0 ? 4 : c >= 0xE0 ? 3 : c >= 0xC0 ? 2 : 1;
+  return std::min(n, s.size() - i);
+}
+
+bool is_digit(char c) {
+  return c >= '0' && c <= '9';
+}
+
+// The markup at i: +1 "$U", -1 "$S" opening a run when none is open, 2 "$Z" closing an open
+// one; 0 for anything else, which is text (as the report texts read).
+int markup_at(const std::string& s, size_t i, int shift) {
+  if (s[i] != '$' || i + 1 >= s.size())
+    return 0;
+  const char next = s[i + 1];
+  if (shift == 0 && (next == 'U' || next == 'S'))
+    return next == 'U' ? 1 : -1;
+  if (shift != 0 && next == 'Z')
+    return 2;
+  return 0;
+}
+
+void add_run(std::vector<TextRun>& runs, const std::string& text, int shift) {
+  if (!runs.empty() && runs.back().shift == shift)
+    runs.back().text += text;
+  else
+    runs.push_back({text, shift});
+}
+
+// The slot at s[i] == '{': its length up to and with the "}", or 0 when it is not one. The
+// field number is checked apart, so that its problem can say so.
+size_t slot_length(const std::string& s, size_t i, FormSlot& slot, int& field) {
+  size_t k = i + 1;
+  slot.align = FormSlot::Align::AsWritten;
+  if (k < s.size() && (s[k] == '<' || s[k] == '>')) {
+    slot.align = s[k] == '<' ? FormSlot::Align::Left : FormSlot::Align::Right;
+    ++k;
+  }
+  if (k + 1 >= s.size() || !is_digit(s[k]) || !is_digit(s[k + 1]))
+    return 0;
+  field = (s[k] - '0') * 10 + (s[k + 1] - '0');
+  k += 2;
+  while (k < s.size() && s[k] == ' ')
+    ++k;
+  if (k >= s.size() || s[k] != '}')
+    return 0;
+  return k + 1 - i;
+}
+
+// The text a bad slot shows in its problem: from its "{" to the next "}" or a few characters.
+std::string slot_text(const std::string& s, size_t i) {
+  const size_t close = s.find('}', i);
+  size_t end = close == std::string::npos ? s.size() : close + 1;
+  size_t n = 0, k = i;
+  while (k < end && n < 12) {
+    k += char_len(s, k);
+    ++n;
+  }
+  return s.substr(i, k - i);
+}
+
+// A template line in pieces; a problem's text when it cannot be.
+std::optional<std::string> parse_line(const std::string& s, FormLine& line) {
+  int column = 0, shift = 0;
+  bool in_word = false;
+  for (size_t i = 0; i < s.size();) {
+    if (const int m = markup_at(s, i, shift)) {
+      shift = m == 2 ? 0 : m;
+      i += 2;
+      continue;
+    }
+    if (s[i] == '{') {
+      FormSlot slot;
+      int field = -1;
+      const size_t n = slot_length(s, i, slot, field);
+      if (n == 0)
+        return plat::fmt(kFormBadSlot, slot_text(s, i).c_str());
+      if (field > kFormFieldMax)
+        return plat::fmt(kFormFieldRange, s.substr(i, n).c_str());
+      slot.field = field;
+      slot.last_column = column + static_cast<int>(n) - 1;
+      FormPiece p;
+      p.column = column;
+      p.end = column + static_cast<int>(n);
+      p.slot = slot;
+      line.pieces.push_back(std::move(p));
+      column += static_cast<int>(n);
+      in_word = false;
+      i += n;
+      continue;
+    }
+    const size_t n = char_len(s, i);
+    const std::string ch = s.substr(i, n);
+    i += n;
+    const int w = plat::byte_len_cp932(ch);
+    if (ch == " ") {
+      in_word = false;
+      ++column;
+      continue;
+    }
+    if (!in_word) {
+      FormPiece p;
+      p.column = column;
+      line.pieces.push_back(std::move(p));
+      in_word = true;
+    }
+    add_run(line.pieces.back().runs, ch, shift);
+    column += w;
+    line.pieces.back().end = column;
+  }
+  const int width = line.pieces.empty() ? 0 : line.pieces.back().end;
+  if (width > kFormColumns)
+    return plat::fmt(kFormTooWide, width);
+  return std::nullopt;
+}
+
+FormFile damaged(int line, std::string what) {
+  FormFile f;
+  f.problem = {line, std::move(what)};
+  return f;
+}
+
+int runs_width(const std::vector<TextRun>& runs) {
+  int w = 0;
+  for (const TextRun& r : runs)
+    w += plat::byte_len_cp932(r.text);
+  return w;
+}
+
+std::string trim(const std::string& text, bool leading) {
+  const size_t end = text.find_last_not_of(' ');
+  if (end == std::string::npos)
+    return {};
+  const size_t begin = leading ? text.find_first_not_of(' ') : 0;
+  return text.substr(begin, end + 1 - begin);
+}
+
+} // namespace
+
+bool FormLine::has_slots() const {
+  return std::any_of(pieces.begin(), pieces.end(), [](const FormPiece& p) { return p.slot; });
+}
+
+int form_columns(const std::string& text) {
+  return runs_width(report_runs(text));
+}
+
+FormFile parse_form(std::string_view bytes, std::string_view file_name) {
+  const std::vector<std::string> raw = plat::split_lines(bytes);
+  std::vector<std::string> lines;
+  for (size_t k = 0; k < raw.size(); ++k) {
+    auto u = plat::cp932_to_utf8(raw[k]);
+    if (!u)
+      return damaged(static_cast<int>(k) + 1, kFormNotCp932);
+    lines.push_back(std::move(*u));
+  }
+  const std::string own = lines.empty() ? std::string() : trim(lines[0], true);
+  if (!plat::equal_nocase(own, file_name))
+    return damaged(1, plat::fmt(kFormOtherName, own.c_str()));
+  const std::string count = lines.size() > 1 ? trim(lines[1], true) : std::string();
+  if (count.empty() || count.size() > 4 || !std::all_of(count.begin(), count.end(), is_digit))
+    return damaged(2, kFormNoCount);
+  const long m = plat::to_int(count);
+  const long have = static_cast<long>(lines.size()) - 2;
+  if (m > have)
+    return damaged(2, plat::fmt(kFormFewerLines, m, have));
+  for (long k = m; k < have; ++k)
+    if (!trim(lines[static_cast<size_t>(k) + 2], true).empty())
+      return damaged(static_cast<int>(k) + 3, plat::fmt(kFormMoreLines, m));
+  FormTemplate form;
+  form.name = own;
+  for (long k = 0; k < m; ++k) {
+    FormLine line;
+    if (auto problem = parse_line(lines[static_cast<size_t>(k) + 2], line))
+      return damaged(static_cast<int>(k) + 3, std::move(*problem));
+    form.lines.push_back(std::move(line));
+  }
+  FormFile f;
+  f.form = std::move(form);
+  return f;
+}
+
+std::vector<FilledLine> fill_form(const FormTemplate& form,
+                                  const std::map<int, std::string>& fields) {
+  std::vector<FilledLine> out;
+  for (const FormLine& line : form.lines) {
+    bool any = !line.has_slots();
+    for (const FormPiece& p : line.pieces)
+      any = any || (p.slot && fields.count(p.slot->field));
+    if (!any)
+      continue;
+    FilledLine filled;
+    int taken = 0;      // column after the last piece set
+    int source_end = 0; // where that piece ended in the template
+    for (const FormPiece& p : line.pieces) {
+      FilledPiece f;
+      f.column = p.column;
+      if (p.slot) {
+        const auto it = fields.find(p.slot->field);
+        if (it == fields.end())
+          continue;
+        f.runs = report_runs(trim(it->second, p.slot->align != FormSlot::Align::AsWritten));
+        if (f.runs.empty())
+          continue;
+        if (p.slot->align == FormSlot::Align::Right)
+          f.column = p.slot->last_column + 1 - runs_width(f.runs);
+      } else {
+        f.runs = p.runs;
+      }
+      // A piece set apart from the one before it in the template stays apart by a blank.
+      if (!filled.empty())
+        f.column = std::max(f.column, taken + (p.column > source_end ? 1 : 0));
+      f.column = std::max(f.column, 0);
+      taken = f.column + runs_width(f.runs);
+      source_end = p.end;
+      filled.push_back(std::move(f));
+    }
+    out.push_back(std::move(filled));
+  }
+  return out;
+}
+
+FormLibrary::FormLibrary(std::filesystem::path folder) : folder_(std::move(folder)) {}
+
+const FormFile* FormLibrary::find(const std::string& name) {
+  auto [it, added] = read_.try_emplace(ascii_upper(name));
+  if (added && !folder_.empty() && name.find('/') == std::string::npos &&
+      name.find('\\') == std::string::npos && name != "." && name != "..") {
+    const std::filesystem::path p = plat::find_nocase(folder_, name);
+    std::error_code ec;
+    if (std::filesystem::is_regular_file(p, ec))
+      if (auto bytes = plat::read_file_bytes(p))
+        it->second = parse_form(*bytes, p.filename().string());
+  }
+  return it->second ? &*it->second : nullptr;
+}
+
+std::filesystem::path forms_folder_beside(const std::filesystem::path& program_folder) {
+  return plat::find_nocase(program_folder, "forms");
+}
+
+} // namespace viewdyl2
