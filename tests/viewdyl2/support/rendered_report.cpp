@@ -212,8 +212,8 @@ RenderedReport render_report(const std::filesystem::path& pdt, const std::filesy
     return r;
   }
   const std::filesystem::path folder = pdt.parent_path();
-  viewdyl2::FigureLibrary figures(folder);
-  r.layout = viewdyl2::layout_report(*file, folder, figures, forms);
+  r.figures = std::make_shared<viewdyl2::FigureLibrary>(folder);
+  r.layout = viewdyl2::layout_report(*file, folder, *r.figures, forms);
   qt_app(); // the PDF's fonts
   TempDir dir;
   const std::filesystem::path pdf = dir.path() / (pdt.stem().string() + ".pdf");

@@ -15,6 +15,7 @@
 #include <gtest/gtest.h>
 
 #include <filesystem>
+#include <memory>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -46,6 +47,8 @@ bool on_line_of(const RenderedWord& label, const RenderedWord& value,
 bool under_head(const RenderedWord& head, const RenderedWord& value);
 
 struct RenderedReport {
+  // The figures the layout points into: kept as long as the layout is.
+  std::shared_ptr<viewdyl2::FigureLibrary> figures;
   viewdyl2::Layout layout;         // as the viewer laid it out
   std::vector<RenderedWord> words; // every word, page by page
 
