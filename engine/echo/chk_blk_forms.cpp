@@ -159,7 +159,8 @@ void l_shaped(plat::LineWriter& w, const blk_rec& b) {
     rec(w, T::kLbkButtCnt, static_cast<int>(b.lbk_i1));
   rec(w, "14  %s", class_name(b.lbk_psf).c_str());
 
-  const char* const* upper = shape == 2 ? T::kLbkFrontWall : T::kLbkButt;
+  // Shape 3's first dimensions are its inclined front wall's, as its dialog names them.
+  const char* const* upper = shape == 3 ? T::kLbkFrontWall : T::kLbkButt;
   templ_no(w, 8);
   rec(w, upper[0], d[1][2]);
   rec(w, upper[1], d[0][2]);

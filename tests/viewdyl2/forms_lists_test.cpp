@@ -481,8 +481,9 @@ TEST_F(WallForms, EveryBlockKindShowsEachValueAfterItsName) {
 TEST_F(WallForms, LShapesAndFillPerChamberKeepTheirColumns) {
   if (!qlv_test::have_pdftotext())
     GTEST_SKIP() << "pdftotext is not installed";
-  // Shape 2 names the front wall where shape 1 names the counterfort; shape 3 the counterfort's
-  // deduction, with no counterfort count; shape 4 has no second dimension row.
+  // Shape 3 (inclined front wall) names its front wall where the other shapes name the
+  // counterfort, and the counterfort's deduction, with no counterfort count; shape 2 keeps the
+  // counterfort; shape 4 has no second dimension row.
   const eng::blk_rec& two = l_block(0, 0, 2, next);
   const eng::blk_rec& three = l_block(1, 1, 3, next);
   l_block(2, 2, 4, next);
@@ -494,8 +495,10 @@ TEST_F(WallForms, LShapesAndFillPerChamberKeepTheirColumns) {
   }
   const auto r = qlv_test::render_report(report("00CHKLST.PDT"));
   ASSERT_FALSE(r.words.empty());
-  expect_all(r, {{"前壁水平長さ", v3(two.lbk_dim[1][2])},
-                 {"前壁鉛直部高", v3(two.lbk_dim[0][2])},
+  expect_all(r, {{"前壁水平長さ", v3(three.lbk_dim[1][2])},
+                 {"前壁鉛直部高", v3(three.lbk_dim[0][2])},
+                 {"扶壁頂長", v3(two.lbk_dim[1][2])},
+                 {"扶壁背面高", v3(two.lbk_dim[0][2])},
                  {"扶壁控除長さ", v3(three.lbk_dim[1][3])},
                  {"扶壁控除高さ", v3(three.lbk_dim[0][3])},
                  {"形状", "前壁傾斜"},

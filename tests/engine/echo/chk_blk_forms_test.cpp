@@ -285,12 +285,10 @@ TEST_F(WallComposition, LShapedBlockByShape) {
                              "03  フーチングハンチ%6.3f", 2.1, 2.2, 2.3);
   const Case cases[] = {
       {1, cat({{u("13  %d", 2), "14  γ$SNC$Z"}, butt, footing})},
-      {2, cat({{u("13  %d", 2), "14  γ$SNC$Z"},
+      {2, cat({{u("13  %d", 2), "14  γ$SNC$Z"}, butt, footing})},
+      {3, cat({{"13  ---", "14  γ$SNC$Z"},
                ib08("01  前壁水平長さ %6.3f", "02  前壁鉛直部高  %6.3f",
                     "03  ハンチ幅        %6.3f", 1.1, 1.2, 1.3),
-               footing})},
-      {3, cat({{"13  ---", "14  γ$SNC$Z"},
-               butt,
                {"$0  VNQ_IB08.PFM", u("01  扶壁控除長さ %6.3f", 2.1),
                 u("02  扶壁控除高さ  %6.3f", 2.2), "03  ----------------"}})},
       {4, cat({{u("13  %d", 2), "14  γ$SNC$Z"}, butt})},
