@@ -721,6 +721,10 @@ const char* sand_label(const std::string& form, int field) {
 const char* label_of(const std::string& form, int field) {
   if (label_form(form) == "VXT_SJ15")
     return sand_label(form, field);
+  // The partial-factor method's clay factor is the resistance factor, whatever the formula does
+  // with it.
+  if ((form == "VXT_SJ37" || form == "VXT_SJ38") && field == 3)
+    return "γR";
   const std::string as = label_form(form);
   for (const Label& l : labels())
     if (as == l.form && l.field == field)
@@ -926,7 +930,7 @@ const std::vector<Page>& method_pages() {
       {"VNQ_JBK2", {"qa", "β", "γb′", "B1", "Nγ", "Nq", "Z1", "Z2", "F", "Nq−1", "tan(1.4φ)"}},
       {"VXT_SJ51", {"qa", "γR", "0.5", "β", "γb′", "B1", "Nγ", "Z1", "Z2", "tan(1.4φ)"}},
       {"VXT_SJ52", {"qa", "γR", "0.5", "β", "γb′", "B1", "Nγ", "Z1", "Z2"}},
-      {"VNQ_JBK3", {"qa", "5.52", "1.84", "6.94", "1.18", "0.4", "c1", "c2", "k", "F"}},
+      {"VNQ_JBK3", {"qa", "5.52", "1.84", "6.94", "1.18", "0.4", "c1", "c2", "k", "F", "γR"}},
       {"VNQ_JBK5", {"qa", "5.14", "1.018", "4.0", "F", "k"}},
       {"VXT_SJ53", {"qa", "5.14", "1.018", "4.0", "γR", "k"}},
       {"VNQ_JBK4", {"qa", "qs", "qc", "αs", "Nγs", "Nqs", "Fs", "Fc", "5.52", "1.84", "6.94"}},
@@ -940,13 +944,17 @@ const std::vector<Page>& method_pages() {
       {"VNQ_JG26", {"qR", "L1=B/2+l1+s1/2", "L2=B/2+l2+s2/2"}},
       {"VNQ_JG27", {"V″", "M1", "M2", "qG", "w1", "w2", "e′"}},
       {"VNQ_JG28", {"qa", "β", "γb′", "B1", "Nγ", "Nq", "Z1", "Z2", "F", "γR"}},
-      {"VNQ_JG29", {"qa", "5.52", "1.84", "6.94", "1.18", "c1", "c2", "k", "F", "qG"}},
+      {"VNQ_JG29", {"qa", "5.52", "1.84", "6.94", "1.18", "c1", "c2", "k", "F", "γR", "qG"}},
       {"VNQ_JG30", {"許容支持力"}},
       {"VNQ_JG32", {"Z1", "DS2"}},
       {"VNQ_JG33", {"Z1"}},
-      {"VXT_SJ61", {"φ=25+3.2", "100・N", "σv′", "70"}},
-      {"VXT_SJ62", {"標高", "Ｎ値", "層厚", "単位体積重量", "有効土被り圧", "φ"}},
-      {"VXT_SJ63", {"標高", "Ｎ値", "層厚", "単位体積重量", "有効土被り圧", "φ"}},
+      // The clay capacity of the partial-factor method: the resistance factor multiplies under the
+      // port standard and divides under the others.
+      {"VXT_SJ37", {"qa=(c2・co+c1・k・B)/γR+Σγ・h", "c2=5.52", "c1=0"}},
+      {"VXT_SJ38", {"qa=γR・(c2・co+c1・k・B)+Σγ・h", "qa=(c2・co+c1・k・B)/γR+Σγ・h"}},
+      {"VXT_SJ61", {"φ=25+3.2", "100・N", "pvo′", "70"}},
+      {"VXT_SJ62", {"標高", "Ｎ値", "層厚", "単位体積重量", "有効土被り圧", "pvo′", "φ"}},
+      {"VXT_SJ63", {"標高", "Ｎ値", "層厚", "単位体積重量", "有効土被り圧", "pvo′", "φ"}},
   };
   return t;
 }

@@ -69,7 +69,7 @@ struct Form {
 };
 
 std::vector<FieldLabel> SlideFields() {
-  return {{0, Rel::Eq, "V"},    {1, Rel::Eq, "H"},    {2, Rel::Eq, "f"},
+  return {{0, Rel::Eq, "V"},    {1, Rel::Eq, "H"},    {2, Rel::Eq, "μ"},
           {3, Rel::Eq, "Fs"},   {4, Rel::Line, "Fs"}, {5, Rel::Line, "Fs"},
           {6, Rel::Line, "Fs"}, {20, Rel::Eq, "TV"},  {21, Rel::Eq, "TH"}};
 }
@@ -144,9 +144,9 @@ const std::vector<Form>& Forms() {
        {{1, Rel::Head, "ΣV"}, {2, Rel::Head, "ΣH"}, {3, Rel::Head, "ΣMV"}, {4, Rel::Head, "ΣMH"}}},
       // Safety-factor checks: without anchor, with the anchor's horizontal part taken off the
       // action, and with it added to the resistance.
-      {"VNQ_AN03", SlideFields(), {"Fs = f・V / H"}},
-      {"VNQ_AN20", SlideFields(), {"Fs = f・(V + TV) / (H - TH)"}},
-      {"VNQ_AN22", SlideFields(), {"Fs = ｛f・(V + TV) + TH｝ / H"}},
+      {"VNQ_AN03", SlideFields(), {"Fs = μ・V / H"}},
+      {"VNQ_AN20", SlideFields(), {"Fs = μ・(V + TV) / (H - TH)"}},
+      {"VNQ_AN22", SlideFields(), {"Fs = ｛μ・(V + TV) + TH｝ / H"}},
       {"VNQ_AN04", OverFields(), {"Fo = MV / MH"}},
       {"VNQ_AN21", OverFields(), {"Fo = (MV + TV・x) / (MH - TH・y)"}},
       {"VNQ_AN23", OverFields(), {"Fo = (MV + TV・x + TH・y) / MH"}},
@@ -206,14 +206,14 @@ const std::vector<Form>& Forms() {
       {"VXT_TBL33", TensionRow(3)},
       {"VNQ_ANK0", {}, {"lsa = T × 1000 / (π・d・τa)", "(kN/本)", "(N/mm2)"}},
       {"VNQ_ANK1",
-       {{0, Rel::Head, "1本あたりの張力"},
+       {{0, Rel::Head, "状態"},
         {1, Rel::Head, "T"},
         {2, Rel::Head, "d"},
         {3, Rel::Head, "τa"},
         {4, Rel::Head, "lsa"}}},
       {"VNQ_ANK2", {}, {"la = T × 1000 × Fs / (π・D・τ)", "(kN/本)", "(N/mm2)"}},
       {"VNQ_ANK3",
-       {{0, Rel::Head, "1本あたりの張力"},
+       {{0, Rel::Head, "状態"},
         {1, Rel::Head, "T"},
         {2, Rel::Head, "Fs"},
         {3, Rel::Head, "D"},
