@@ -717,8 +717,13 @@ TEST(FormsActions, EarthPressureComponentsAlongTheWallFriction) {
                 {"VNQ_DV07", 14, kU, "PH・y"},
                 {"VNQ_DV07", 15, kU, "PVk・x"},
                 {"VNQ_DV07", 17, kU, "PV・x"}});
-  check_formulas(partial, {"PG=1/2・pa・h", "水平力=PG・cos(ψ+δ)、", "鉛直力=PG・sin(ψ+δ)、",
-                           "入力した見掛けの震度k′", "平均値=平均値の偏り×特性値"});
+  // The moment is that of the horizontal force; the layer thickness and overburden of an
+  // intensity row are those of the layer just above the level, its unit weight the layer's own.
+  check_formulas(partial,
+                 {"PG=1/2・pa・h", "水平力=PG・cos(ψ+δ)、", "鉛直力=PG・sin(ψ+δ)、",
+                  "入力した見掛けの震度k′", "平均値=平均値の偏り×特性値", "モーメント=PH・y",
+                  "PH=PG・cos(ψ+δ)", "h、γh:その深さの直上の土層の層厚(m)と重量(kN/m2)",
+                  "γ:その土層の単位体積重量(kN/m3)"});
 
   const fs::path safety = run_of("safety_reduced_negative") / "03DOATSU.PDT";
   check_values(safety, {{"VNQ_DKS3", 1, kU, "上端〜下端"},
@@ -803,6 +808,11 @@ TEST(FormsActions, SurchargeConversionThroughTheWedge) {
                       {"VNQ_SHI3", 6, kL, "(γsat-10)・h"},
                       {"VNQ_SHI3", 7, kL, "k"},
                       {"VNQ_SHI3", 8, kL, "k′"}});
+  {
+    // Twice the area is an area too.
+    const qlv_test::RenderedReport r = qlv_test::render_report(bank);
+    EXPECT_TRUE(r.on_line(field_text(placements(bank), "VNQ_MR05", 1, 0), "m2"));
+  }
   check_formulas(bank, {"ω′=(ΣW+Σ(q・b))/B", "2A=|Σ(xi-1-xi+1)・yi|",
                         "k′=k・[2(Σγt・h+Σγsat・h+ω)+γsat・h]/"
                         "[2(Σγt・h+Σ(γsat-10)・h+ω)+(γsat-10)・h]"});

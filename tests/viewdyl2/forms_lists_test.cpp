@@ -587,16 +587,24 @@ TEST_F(FactorForms, EachFactorStandsInItsRowUnderItsStateAndCheck) {
     EXPECT_TRUE(factor_column(r, plat::fmt("%.2f", g.psf_tbl[16][12]), 12));
     EXPECT_TRUE(r.on_line("引き波波力γPn", plat::fmt("%.3f", g.psf_tbl[16][11])));
     EXPECT_TRUE(r.on_line("負の揚圧力γPU", plat::fmt("%.2f", g.psf_tbl[17][10])));
-    // The second table: bearing-column factors and the circular-slip factors, by state.
+    // The second table: the factors of the bearing columns (4, 8, 12) as partial factors, and
+    // the mean-value biases of the circular-slip check, each row named by what it holds.
     const std::vector<std::string> states(std::begin(kStates), std::end(kStates));
-    const std::pair<const char*, std::vector<double>> items[] = {
-        {"水平土圧", {g.psf_tbl[1][4], g.psf_tbl[1][8], g.psf_tbl[1][12]}},
-        {"残留水位RWL", {g.psf_tbl[3][4], g.psf_tbl[3][8], g.psf_tbl[3][12]}},
-        {"上載荷重q", {g.psf_mu[1][0], g.psf_mu[1][1], g.psf_mu[1][2]}},
-        {"分割片重量w'", {g.psf_mu[5][0], g.psf_mu[5][1], g.psf_mu[5][2]}},
-        {"tanφ'", {g.psf_mu[6][0], g.psf_mu[6][1], g.psf_mu[6][2]}},
-        {"粘着力c'", {g.psf_mu[7][0], g.psf_mu[7][1], g.psf_mu[7][2]}},
-        {"構造解析係数γa", {g.psf_mu[8][0], g.psf_mu[8][1], g.psf_mu[8][2]}},
+    const char* factor = "部分係数";
+    const char* bias = "平均値の偏りμ/Xk";
+    const struct {
+      std::string label;
+      std::vector<double> values;
+    } items[] = {
+        {std::string("水平土圧") + factor + "γPH",
+         {g.psf_tbl[1][4], g.psf_tbl[1][8], g.psf_tbl[1][12]}},
+        {std::string("残留水位") + factor + "γRWL",
+         {g.psf_tbl[3][4], g.psf_tbl[3][8], g.psf_tbl[3][12]}},
+        {std::string("上載荷重q") + bias, {g.psf_mu[1][0], g.psf_mu[1][1], g.psf_mu[1][2]}},
+        {std::string("分割片重量w'") + bias, {g.psf_mu[5][0], g.psf_mu[5][1], g.psf_mu[5][2]}},
+        {std::string("tanφ'") + bias, {g.psf_mu[6][0], g.psf_mu[6][1], g.psf_mu[6][2]}},
+        {std::string("粘着力c'") + bias, {g.psf_mu[7][0], g.psf_mu[7][1], g.psf_mu[7][2]}},
+        {std::string("構造解析係数γa") + bias, {g.psf_mu[8][0], g.psf_mu[8][1], g.psf_mu[8][2]}},
     };
     for (const auto& [item, values] : items)
       for (int s = 0; s < 3; ++s) {
@@ -604,9 +612,12 @@ TEST_F(FactorForms, EachFactorStandsInItsRowUnderItsStateAndCheck) {
         EXPECT_TRUE(r.on_line(item, text)) << item << " " << s;
         EXPECT_TRUE(headed(r, states, kStates[s], text)) << item << " " << s;
       }
-    EXPECT_TRUE(headed(r, states, kStates[1], plat::fmt("%.2f", g.psf_tbl[12][8])));
-    EXPECT_TRUE(r.on_line("照査用震度Kh", plat::fmt("%.2f", g.psf_tbl[12][8])));
-    EXPECT_TRUE(headed(r, states, kStates[2], plat::fmt("%.2f", g.psf_tbl[16][12])));
+    const std::string kh = plat::fmt("%.2f", g.psf_tbl[12][8]);
+    EXPECT_TRUE(headed(r, states, kStates[1], kh));
+    EXPECT_TRUE(r.on_line(std::string("照査用震度") + factor + "γKh", kh));
+    const std::string pn = plat::fmt("%.2f", g.psf_tbl[16][12]);
+    EXPECT_TRUE(headed(r, states, kStates[2], pn));
+    EXPECT_TRUE(r.on_line(std::string("引き波波力") + factor + "γPn", pn));
     EXPECT_TRUE(r.find("※帳票様式").empty()) << r.line_of(r.find("※帳票様式").front());
   }
 }

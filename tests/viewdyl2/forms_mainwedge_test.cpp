@@ -785,6 +785,13 @@ TEST(FormsMainWedge, StraightSlipValuesStandByTheirNames) {
 
 TEST(FormsMainWedge, SummaryValuesStandByTheirRowsUnderTheirColumns) {
   EXPECT_GT(ExpectValuesByLabels(SummaryReports()), 0);
+  // Each value stands beside its required or allowable value with the sign of its own check
+  // (a bearing pressure P1 ≦ qa, a distance d ＞ B/2): the head names both kinds, no one sign.
+  for (const Report& report : SummaryReports()) {
+    SCOPED_TRACE(report.what);
+    const qlv_test::RenderedReport r = qlv_test::render_report(report.path());
+    EXPECT_FALSE(r.find("所要値・許容値").empty());
+  }
 }
 
 TEST(FormsMainWedge, TrialWedgeValuesStandByTheirNames) {
