@@ -16,6 +16,7 @@
 #include "main/shell/recent_files.h"
 #include "main/shell/shell_texts.h"
 #include "platform/file_lookup.h"
+#include "platform/numtext.h"
 #include "report_files/check_files.h"
 
 namespace qlv {
@@ -51,6 +52,11 @@ constexpr const char* kTooLongHead =
     "ファイル名(フォルダ名含む)が255文字を超えます。\r\nフォルダ階層が深いことが原因として考えられ"
     "ます。\r\n\r\n";
 constexpr const char* kStop = "\r\n処理を中止します";
+// Said before an open, a new data set or an import removes the last calculation's results.
+constexpr const char* kResultsGoText =
+    "前回の計算の結果 (帳票、CSV ファイルなど) を、次のフォルダーから削除します。\r\n%s\r\n\r\n"
+    "残す場合は、この画面を閉じる前に別のフォルダーへコピーしてください。";
+constexpr const char* kResultsGoCaption = "計算結果の削除";
 
 bool EndsWithNocase(const std::string& s, std::string_view ext) {
   if (s.size() < ext.size())
@@ -183,6 +189,22 @@ bool MatchNocase(std::string_view pat, std::string_view name) {
   while (p < pat.size() && pat[p] == '*')
     ++p;
   return p == pat.size();
+}
+
+// A report or a results file a user may want to keep; the engine's work files go unannounced.
+bool KeepableResult(const std::string& name) {
+  if (MatchNocase("*.PDT", name) || MatchNocase("TR_RES.CSV", name))
+    return true;
+  return std::any_of(std::begin(eng::kCheckFiles), std::end(eng::kCheckFiles),
+                     [&](const char* f) { return MatchNocase(f, name); });
+}
+
+// The removal of the last results when the data set changes, said first where there are any.
+void RemoveLastResults(MainShell& sh) {
+  if (HasKeepableResults(sh.WorkDir()))
+    sh.ports.msg.Show(plat::fmt(kResultsGoText, sh.WorkDir().string().c_str()), kResultsGoCaption,
+                      MsgIcon::Info);
+  DeleteResultFiles(sh.WorkDir(), sh.ports.msg);
 }
 
 void NewDataSet(MainShell& sh) {
@@ -319,7 +341,7 @@ OpenResult OpenProject(MainShell& sh, MainWindowView& view, const std::string& p
   NewDataSet(sh);
   ReloadPages(sh, view, 4);
   UpdateFileMenu(sh, view, path);
-  DeleteResultFiles(sh.WorkDir(), sh.ports.msg);
+  RemoveLastResults(sh);
   return OpenResult::Opened;
 }
 
@@ -342,7 +364,7 @@ void NewProject(MainShell& sh, MainWindowView& view, int mode) {
   RenewCaption(prj, view);
   NewDataSet(sh);
   ReloadPages(sh, view, 0);
-  DeleteResultFiles(sh.WorkDir(), sh.ports.msg);
+  RemoveLastResults(sh);
 }
 
 void SaveProject(MainShell& sh, MainWindowView& view, int mode) {
@@ -380,7 +402,15 @@ void ImportBlocks(MainShell& sh, MainWindowView& view) {
   RenewCaption(prj, view);
   NewDataSet(sh);
   ReloadPages(sh, view, 0);
-  DeleteResultFiles(sh.WorkDir(), sh.ports.msg);
+  RemoveLastResults(sh);
+}
+
+bool HasKeepableResults(const fs::path& work_dir) {
+  std::error_code ec;
+  for (fs::directory_iterator it(work_dir, ec), end; !ec && it != end; it.increment(ec))
+    if (!it->is_directory(ec) && KeepableResult(it->path().filename().string()))
+      return true;
+  return false;
 }
 
 void DeleteResultFiles(const fs::path& work_dir, UserMessages& msg, const FileRemover& remove) {

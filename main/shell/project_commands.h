@@ -73,6 +73,10 @@ void RenewCaption(const Project& prj, MainWindowView& view);
 // True when the path is too long for the project files: 255 bytes or more in CP932.
 bool ProjectPathTooLong(const std::string& path);
 
+// True when the program folder holds a report (".PDT") or a results file of the engine (its CSV
+// files, "TR_RES.CSV"): what an open, a new data set or an import says it removes before it does.
+bool HasKeepableResults(const std::filesystem::path& work_dir);
+
 // Removes the result and report files of the last calculation from the program folder (names
 // matched without regard to case). A file that cannot be removed is named in a message.
 // `remove` deletes one file and tells whether it is gone (the file system by default).

@@ -382,8 +382,14 @@ TEST(OpenProject, ResetsTheViewShowsTheWallPageAndRemovesOldResults) {
   for (const char* keep : {"PDT_NO.DAT", "VNQRES.DAT.txt", "結果.CSV"})
     EXPECT_TRUE(fs::exists(f.work.path() / keep)) << keep;
   EXPECT_TRUE(fs::exists(data.path() / "VNQRES.DAT"));
-  EXPECT_TRUE(f.p.msg.entries.empty());
-  // Opening it again unchanged asks nothing.
+  // Said first, naming the program folder.
+  ASSERT_EQ(f.p.msg.entries.size(), 1u);
+  EXPECT_FALSE(f.p.msg.entries[0].question);
+  EXPECT_NE(f.p.msg.entries[0].text.find("\r\n" + f.work.path().string() + "\r\n"),
+            std::string::npos)
+      << f.p.msg.entries[0].text;
+  // Opening it again unchanged, with no results left, says nothing.
+  f.p.msg.entries.clear();
   EXPECT_EQ(qlv::OpenProject(*f.sh, f.view, tj2.string(), true), qlv::OpenResult::Opened);
   EXPECT_TRUE(f.p.msg.entries.empty());
 }

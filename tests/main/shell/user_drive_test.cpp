@@ -6,6 +6,8 @@
 #include <QApplication>
 #include <QLabel>
 #include <QLineEdit>
+#include <QMenu>
+#include <QMenuBar>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QScreen>
@@ -13,6 +15,7 @@
 #include <QTabWidget>
 #include <QTest>
 #include <QTimer>
+#include <algorithm>
 #include <filesystem>
 #include <functional>
 #include <memory>
@@ -30,6 +33,17 @@
 
 namespace {
 namespace fs = std::filesystem;
+
+// A message recorder that also runs a hook as each notice is shown, while it is up.
+class WatchedMessages : public qlv::MessageRecorder {
+public:
+  void Show(const std::string& text, const std::string& caption, qlv::MsgIcon icon) override {
+    MessageRecorder::Show(text, caption, icon);
+    if (on_show)
+      on_show();
+  }
+  std::function<void()> on_show;
+};
 
 class UserDriveTest : public ::testing::Test {
 protected:
@@ -65,7 +79,7 @@ protected:
   plat::MemorySettings settings_;
   plat::FakeChildPrograms children_;
   plat::RecordingShell shell_;
-  qlv::MessageRecorder msg_;
+  WatchedMessages msg_;
   plat::FakeInstanceLock lock_;
   plat::FakeFileDialogs dialogs_;
   std::unique_ptr<qlv::MainShell> sh_;
@@ -515,6 +529,92 @@ TEST_F(UserDriveTest, ASnapshotThatCannotBeWrittenStillBringsTheSaveQuestion) {
     EXPECT_EQ(texts, want);
     EXPECT_TRUE(w_->isVisible());
     EXPECT_EQ(box->text(), edited);
+  }
+}
+
+} // namespace
+
+namespace {
+
+// An item of the File menu chosen as a user does: a click on ファイル in the menu bar, then one on
+// the item in the menu that opens.
+void ChooseFromFileMenu(qlv::Form1& w, const char* item) {
+  QMenuBar* bar = w.menuBar();
+  QAction* file = nullptr;
+  for (QAction* a : bar->actions())
+    if (a->objectName() == QStringLiteral("file"))
+      file = a;
+  ASSERT_NE(file, nullptr);
+  QTest::mouseClick(bar, Qt::LeftButton, {}, bar->actionGeometry(file).center());
+  auto* menu = qobject_cast<QMenu*>(QApplication::activePopupWidget());
+  ASSERT_NE(menu, nullptr);
+  QAction* chosen = w.Item(item);
+  ASSERT_TRUE(chosen->isVisible() && chosen->isEnabled()) << item;
+  QTest::mouseClick(menu, Qt::LeftButton, {}, menu->actionGeometry(chosen).center());
+  QApplication::processEvents();
+}
+
+// Opening a project (開く or a recent file) or starting a new one removes the last calculation's
+// results from the program folder: where reports or result files are there, a notice naming the
+// folder comes first, while they are still there to copy; with none, or only the engine's work
+// files, nothing is said.
+TEST_F(UserDriveTest, OpenOrNewSaysWhereTheResultsItRemovesLieBeforeItRemovesThem) {
+  OpenSample("caisson");
+  for (const auto& e : msg_.entries)
+    EXPECT_NE(e.caption, "計算結果の削除"); // none there at the start or the first open
+  fs::path tj2;
+  for (const auto& e : fs::directory_iterator(data_.path()))
+    if (e.path().extension() == ".TJ2")
+      tj2 = e.path();
+  ASSERT_TRUE(fs::exists(tj2)) << tj2;
+  const char* results[] = {"01SKJKN.PDT", "01SKJKN.PZA", "各ケースの外力.CSV",
+                           "検討点毎の結果.CSV"};
+  const char* work_files[] = {"VNQRES.DAT", "CHKCNT.TMP"};
+  const std::string notice =
+      "前回の計算の結果 (帳票、CSV ファイルなど) を、次のフォルダーから削除します。\r\n" +
+      dir_.path().string() +
+      "\r\n\r\n残す場合は、この画面を閉じる前に別のフォルダーへコピーしてください。";
+  const struct {
+    const char* way;
+    const char* item;
+    bool with_results;
+  } ways[] = {
+      {"開く after a calculation", "open", true},
+      {"a recent file after a calculation", "mnuRecentFile(1)", true},
+      {"新規 after a calculation", "new", true},
+      {"開く with only work files", "open", false},
+      {"新規 with nothing", "new", false},
+  };
+  for (const auto& way : ways) {
+    SCOPED_TRACE(way.way);
+    if (way.with_results)
+      for (const char* r : results)
+        qlv_test::write_text(dir_.path() / r, "x");
+    for (const char* r : work_files)
+      qlv_test::write_text(dir_.path() / r, "x");
+    msg_.entries.clear();
+    bool there_when_said = false;
+    msg_.on_show = [&] {
+      there_when_said = std::all_of(std::begin(results), std::end(results),
+                                    [&](const char* r) { return fs::exists(dir_.path() / r); });
+    };
+    dialogs_.answers = {tj2.string()};
+    ChooseFromFileMenu(*w_, way.item);
+    msg_.on_show = nullptr;
+    if (way.with_results) {
+      ASSERT_EQ(msg_.entries.size(), 1u);
+      EXPECT_EQ(msg_.entries[0].text, notice);
+      EXPECT_EQ(msg_.entries[0].caption, "計算結果の削除");
+      EXPECT_EQ(msg_.entries[0].icon, qlv::MsgIcon::Info);
+      EXPECT_FALSE(msg_.entries[0].question);
+      EXPECT_TRUE(there_when_said);
+    } else {
+      EXPECT_TRUE(msg_.entries.empty()) << msg_.entries[0].text;
+    }
+    for (const char* r : results)
+      EXPECT_FALSE(fs::exists(dir_.path() / r)) << r;
+    for (const char* r : work_files)
+      EXPECT_FALSE(fs::exists(dir_.path() / r)) << r;
   }
 }
 
