@@ -5,7 +5,10 @@
 #include <cstdio>
 #include <cstdlib>
 
+#include "platform/cp932.h"
 #include "platform/file_dialogs.h"
+#include "platform/file_lookup.h"
+#include "platform/text_file.h"
 #include "viewdyl2/report_reader.h"
 
 namespace viewdyl2 {
@@ -60,12 +63,44 @@ bool is_engine_run_folder(const std::filesystem::path& folder) {
   return run.filename() == "run" && std::filesystem::is_regular_file(run / "engine.lock", ec);
 }
 
-std::string pdf_offered_name(const ReportEntry& report) {
-  std::string project = report.name;
-  const size_t first = project.find_first_not_of(' ');
-  project = first == std::string::npos
-                ? ""
-                : project.substr(first, project.find_last_not_of(' ') + 1 - first);
+namespace {
+
+std::string trimmed(std::string_view s) {
+  const size_t first = s.find_first_not_of(" \r");
+  if (first == std::string_view::npos)
+    return "";
+  return std::string(s.substr(first, s.find_last_not_of(" \r") + 1 - first));
+}
+
+// The file name of the data path in the folder's "DT_PATH" when the report named `name` was
+// computed from that project; "" otherwise.
+std::string data_path_name(const std::filesystem::path& folder, const std::string& name) {
+  if (folder.empty() || name.empty())
+    return "";
+  const std::optional<std::string> dt = plat::read_file_bytes(plat::find_nocase(folder, "DT_PATH"));
+  if (!dt)
+    return "";
+  const std::vector<std::string> lines = plat::split_lines(*dt);
+  const std::filesystem::path data = lines.empty() ? std::string() : trimmed(lines[0]);
+  const std::string file = data.filename().string();
+  if (file.empty())
+    return "";
+  if (file == name)
+    return file;
+  const auto tj2 = plat::read_lines(plat::find_nocase(data.parent_path(), file + ".TJ2"));
+  if (!tj2 || tj2->size() < 2)
+    return "";
+  const std::optional<std::string> title = plat::cp932_to_utf8((*tj2)[1]);
+  return title && trimmed(*title) == name ? file : "";
+}
+
+} // namespace
+
+std::string pdf_offered_name(const ReportEntry& report, const std::filesystem::path& folder) {
+  const std::string name = trimmed(report.name);
+  std::string project = data_path_name(folder, name);
+  if (project.empty())
+    project = name;
   std::replace(project.begin(), project.end(), '/', '_');
   const std::string stem = report.path.stem().string();
   return (project.empty() ? stem : project + "-" + stem) + ".pdf";

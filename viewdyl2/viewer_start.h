@@ -47,10 +47,14 @@ std::filesystem::path pdf_start_folder(const std::filesystem::path& viewer_folde
 // BUILD/run/engine.lock beside "engine"), which the next engine run empties.
 bool is_engine_run_folder(const std::filesystem::path& folder);
 
-// The name the PDF dialog offers for a report: its project's name (line 2 of the report) and the
-// report's file name ("ケーソン岸壁-10m-14SHOUSA.pdf"), or the report's alone when it names none.
-// A "/" of the project's name, which no file name holds, becomes "_".
-std::string pdf_offered_name(const ReportEntry& report);
+// The name the PDF dialog offers for a report: its project's name and the report's file name
+// ("新 岸壁 A-14SHOUSA.pdf"), or the report's alone when it names no project. The project's name is
+// the file name of the data path in the folder's "DT_PATH", as the calculation names the exports
+// beside the project, when the report is of that project: its name (line 2 of the report) is the
+// data path's file name or the title on line 2 of the project's ".TJ2", which a copied project
+// keeps until it is saved under its new name. Otherwise (no "DT_PATH", a report of another data
+// set) it is the name on line 2 of the report. A "/", which no file name holds, becomes "_".
+std::string pdf_offered_name(const ReportEntry& report, const std::filesystem::path& folder = {});
 
 // "PDFファイルを書き込めません。", the file and the reason, on three lines.
 std::string pdf_not_written(const std::filesystem::path& file, std::error_code why);

@@ -52,3 +52,50 @@ TEST(ViewerStart, CommandLineAndEmptyFolder) {
 }
 
 } // namespace
+
+namespace {
+
+// The PDF name offered for a report: the file name of the project the folder's DT_PATH names
+// (as the exports beside it are named) when the report is of that project, by the data path's
+// name or by the title on line 2 of its .TJ2, which a copied project keeps; else the project name
+// on the report.
+TEST(ViewerStart, PdfNameComesFromTheDataPathOfTheReportsProject) {
+  namespace fs = std::filesystem;
+  qlv_test::TempDir dir;
+  const fs::path reports = dir.path() / "program";
+  const fs::path data = dir.path() / "data";
+  fs::create_directories(reports);
+  fs::create_directories(data);
+  // A copy of the caisson sample under a name with a blank: its title is still the sample's.
+  qlv_test::write_text(data / "新 岸壁 A.TJ2",
+                       qlv_test::cp932_file({"3044", "ケーソン岸壁-10m", "2025,4,1"}));
+  qlv_test::write_text(data / "保存済.tj2", qlv_test::cp932_file({"3044", "保存済", "2025,4,1"}));
+  struct Case {
+    const char* what;
+    const char* dt_path;     // "" none
+    const char* report_name; // line 2 of the report
+    const char* offered;
+  } cases[] = {
+      {"copied project: its file's name", "新 岸壁 A", "ケーソン岸壁-10m",
+       "新 岸壁 A-14SHOUSA.pdf"},
+      {"report under the data path's name", "保存済", "保存済", "保存済-14SHOUSA.pdf"},
+      {"a report of another data set", "新 岸壁 A", "三段ブロック岸壁",
+       "三段ブロック岸壁-14SHOUSA.pdf"},
+      {"no DT_PATH", "", "ケーソン岸壁-10m", "ケーソン岸壁-10m-14SHOUSA.pdf"},
+      {"the project file gone", "消えた", "ケーソン岸壁-10m", "ケーソン岸壁-10m-14SHOUSA.pdf"},
+      {"no project named", "新 岸壁 A", "", "14SHOUSA.pdf"},
+      {"a slash of a title", "", " 岸壁/改 ", "岸壁_改-14SHOUSA.pdf"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    fs::remove(reports / "DT_PATH");
+    if (*c.dt_path)
+      qlv_test::write_text(reports / "DT_PATH", (data / c.dt_path).string() + "\r\n");
+    viewdyl2::ReportEntry r;
+    r.path = reports / "14SHOUSA.PDT";
+    r.name = c.report_name;
+    EXPECT_EQ(viewdyl2::pdf_offered_name(r, reports), c.offered);
+  }
+}
+
+} // namespace

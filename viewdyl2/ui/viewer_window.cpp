@@ -379,7 +379,7 @@ void ViewerWindow::export_pdf_file() {
   request.caption = "PDF出力";
   // Not the viewer's folder, which may be the engine's, emptied at its next run.
   request.initial_dir = pdf_start_folder(folder_).string();
-  request.initial_name = pdf_offered_name(r);
+  request.initial_name = pdf_offered_name(r, folder_);
   request.filters = {{"PDF", {"*.pdf"}}};
   request.default_suffix = "pdf";
   request.confirm_overwrite = true;

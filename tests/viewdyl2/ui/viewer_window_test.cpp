@@ -11,6 +11,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
+#include <QMessageBox>
 #include <QPrintDialog>
 #include <QScreen>
 #include <QScrollArea>
@@ -666,6 +667,71 @@ TEST(ViewerWindow, FocusOfADisabledPrintOrPdfButtonGoesToTheList) {
     QApplication::processEvents();
     EXPECT_TRUE(w.isVisible());
     EXPECT_TRUE(dialogs.requests.empty());
+  }
+}
+
+} // namespace
+
+namespace {
+
+// The reports of a copied project: PDF出力 offers the copy's file name, which DT_PATH names, not
+// the title its reports still carry. A PDF of that name already there is replaced only after the
+// question: いいえ keeps it byte for byte, はい writes the new PDF whole.
+TEST(ViewerWindow, PdfOfACopiedProjectTakesItsFileNameAndAsksBeforeReplacingOne) {
+  qlv_test::qt_app();
+  namespace fs = std::filesystem;
+  qlv_test::TempDir dir;
+  const fs::path reports = dir.path() / "program";
+  const fs::path data = dir.path() / "data";
+  const fs::path out = dir.path() / "projects";
+  for (const fs::path& d : {reports, data, out})
+    fs::create_directories(d);
+  qlv_test::write_text(data / "新 岸壁 A.TJ2",
+                       qlv_test::cp932_file({"3044", "ケーソン岸壁-10m", "2025,4,1"}));
+  qlv_test::write_text(reports / "DT_PATH", (data / "新 岸壁 A").string() + "\r\n");
+  qlv_test::write_text(reports / "14SHOUSA.PDT", project_report("ケーソン岸壁-10m", 16, 2, 52));
+  const fs::path pdf = out / "新 岸壁 A-14SHOUSA.pdf";
+  const std::string old_bytes = "%PDF-1.4 an earlier export\n%%EOF\n";
+  const qlv_test::ScopedEnvVar project_dir("QLV_PROJECT_DIR", out.string());
+  viewdyl2::ViewerWindow w(reports, viewdyl2::list_reports(reports));
+  w.show();
+  ASSERT_TRUE(QTest::qWaitForWindowExposed(&w));
+  for (const bool replace : {false, true}) {
+    SCOPED_TRACE(replace ? "はい" : "いいえ");
+    qlv_test::write_text(pdf, old_bytes);
+    QString offered, asked;
+    bool kept_open = false;
+    when_dialog_up([&](QDialog& d) {
+      auto* name = d.findChild<QLineEdit*>(QStringLiteral("fileNameEdit"));
+      ASSERT_NE(name, nullptr);
+      offered = name->text();
+      auto* poll = new QTimer;
+      poll->setInterval(20);
+      QObject::connect(poll, &QTimer::timeout, poll, [&, poll] {
+        auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
+        if (!box || !box->isVisible())
+          return;
+        poll->stop();
+        poll->deleteLater();
+        asked = box->text();
+        QTest::mouseClick(box->button(replace ? QMessageBox::Yes : QMessageBox::No),
+                          Qt::LeftButton);
+      });
+      poll->start();
+      QTest::keyClick(name, Qt::Key_Return); // the offered name taken as it is
+      kept_open = d.isVisible();
+      if (kept_open)
+        d.reject();
+    });
+    QTest::mouseClick(button(w, QStringLiteral("PDF出力")), Qt::LeftButton);
+    EXPECT_EQ(offered.toStdString(), "新 岸壁 A-14SHOUSA.pdf");
+    EXPECT_TRUE(asked.contains(QStringLiteral("新 岸壁 A-14SHOUSA.pdf"))) << asked.toStdString();
+    EXPECT_EQ(kept_open, !replace);
+    const std::string now = qlv_test::read_text(pdf);
+    if (replace)
+      EXPECT_TRUE(whole_pdf(now, now.size()) && now != old_bytes) << now.size() << " bytes";
+    else
+      EXPECT_EQ(now, old_bytes);
   }
 }
 
