@@ -81,6 +81,14 @@ done
 [ -d "$projects/charts" ] || fail "run: no charts folder in the projects folder"
 run env XDG_DATA_HOME="$tmp/xdg" bash "$source_dir/tools/run.sh" l_block
 grep -qx "projects: $tmp/xdg/qlv/projects" <<<"$out" || fail "run with XDG_DATA_HOME: wrong folder"
+# A sample is computed as a copy in the data folder, which the next sample run empties first: the
+# caisson's exports of the run before are gone, the L-shaped block's are there.
+data=$build_dir/run/engine/data
+sed -n '/^## Computing a project at a terminal/,/^## /p' "$readme" | tr '\n' ' ' |
+  grep -qF 'the sample in `build/run/engine/data`, which the next sample run empties first' ||
+  fail "README: the sample runs' data folder not named"
+[ -f "$data/L型ブロック岸壁-寸法図1.DXF" ] || fail "sample run: no drawing in $data"
+! ls "$data" | grep -q 'ケーソン' || fail "sample run: the caisson's files stay in $data"
 
 # The line for one's own project, word for word, on a project NAME of the user's.
 line=$(sed -n '/^## Computing a project at a terminal/,/^## /p' "$readme" |
@@ -114,6 +122,7 @@ sed -n '/^## Computing a project/,/^## /p' "$readme" | tr '\n' ' ' |
 grep -q "build/run/engine/program" <<<"$(sed -n '/^## Computing a project/,/^## /p' "$readme")" ||
   fail "README: the program folder of the reports not named"
 [ ! -e "$program/stale.txt" ] || fail "own project: the program folder was not emptied first"
+[ -f "$data/L型ブロック岸壁-寸法図1.DXF" ] || fail "own project: the sample's data folder was emptied"
 
 # The viewer line: the folder it names is the one that holds the reports, the viewer is there, and
 # the buttons it names are the viewer's.
