@@ -458,7 +458,8 @@ TEST_F(FormsWeight, TheSlidingTotalAfterATabStandsUnderWd) {
 }
 
 // The heads state what their tables compute: the volume and weight of a member, the centroid of
-// a piece, its weight per metre, the design weight and the inertia force.
+// a piece, its weight per metre, the design weight and the inertia force, and the rows that carry
+// a point's sums to the next.
 TEST_F(FormsWeight, HeadsStateTheFormulasOfTheirColumns) {
   if (!qlv_test::have_pdftotext())
     GTEST_SKIP() << "pdftotext is not installed";
@@ -476,7 +477,10 @@ TEST_F(FormsWeight, HeadsStateTheFormulasOfTheirColumns) {
       {"caisson",
        "09FURYOKU.PDT",
        {"Wf = B × H × L × (γ-γ') × n", "xG = ΣWf・x / ΣWf", "= ΣWf / L", "Wf = V × γ-γ'"}},
-      {"coverage", "08JIJYU.PDT", {"W = 底辺 × 高さ × γ", "yG = ΣW・y / ΣW", "V / L × γ"}},
+      {"coverage",
+       "08JIJYU.PDT",
+       {"W = 底辺 × 高さ × γ", "yG = ΣW・y / ΣW", "V / L × γ",
+        "(Δy の行: 合計を次の検討点へ移す、 Y は検討点間の高さの差)"}},
       {"coverage_factors",
        "08JIJYU.PDT",
        {"W = 底辺 × 高さ × 延長 × γ", "= ΣW / L", "Wd = γw × Wk", "(Δx の行:"}},
