@@ -157,6 +157,16 @@ TEST_F(Forms, SlotsAndWordsStandAtTheirColumns) {
        {"P$Sa b$Z={<01}"},
        {"01  1"},
        {{0, 0, 0, "Pa"}, {0, 0, 3, "b="}, {0, 0, 5, "1"}}},
+      {"TabAfterASlotPartsItFromTheWordAtTheNextTabStop",
+       // "{01}" ends at column 4, the tab moves on to 8; "V" at 9 and its tab to 16.
+       {"{01}\tkN V\t{<02}"},
+       {"01  12.5", "02  3"},
+       {{0, 0, 0, "12.5"}, {0, 0, 8, "kN"}, {0, 0, 11, "V"}, {0, 0, 16, "3"}}},
+      {"TabPaddingASlotEndsItAtTheNextTabStop",
+       // "{>01" from column 2 reaches 6, the tab 8: the "}" stands at 8.
+       {"x {>01\t} y"},
+       {"01  42"},
+       {{0, 0, 0, "x"}, {0, 0, 7, "42"}, {0, 0, 10, "y"}}},
       {"FieldNumbersAtTheEnds",
        {"{<00} {<93}"},
        {"00  first", "93  last"},
