@@ -41,9 +41,16 @@ void add_run(std::vector<TextRun>& runs, const std::string& text, int shift) {
     runs.push_back({text, shift});
 }
 
-// The slot at s[i] == '{': its length up to and with the "}", or 0 when it is not one. The
-// field number is checked apart, so that its problem can say so.
-size_t slot_length(const std::string& s, size_t i, FormSlot& slot, int& field) {
+// The column a tab at `column` moves on to: the next tab stop, as an editor shows it.
+int after_tab(int column) {
+  return (column / kFormTabWidth + 1) * kFormTabWidth;
+}
+
+// The slot at s[i] == '{', starting at `column`: its length up to and with the "}", or 0 when
+// it is not one; `end` is the column after its "}" (blanks and tabs may pad it). The field
+// number is checked apart, so that its problem can say so.
+size_t slot_length(const std::string& s, size_t i, int column, FormSlot& slot, int& field,
+                   int& end) {
   size_t k = i + 1;
   slot.align = FormSlot::Align::AsWritten;
   if (k < s.size() && (s[k] == '<' || s[k] == '>')) {
@@ -54,10 +61,12 @@ size_t slot_length(const std::string& s, size_t i, FormSlot& slot, int& field) {
     return 0;
   field = (s[k] - '0') * 10 + (s[k + 1] - '0');
   k += 2;
-  while (k < s.size() && s[k] == ' ')
-    ++k;
+  end = column + static_cast<int>(k - i);
+  for (; k < s.size() && (s[k] == ' ' || s[k] == '\t'); ++k)
+    end = s[k] == '\t' ? after_tab(end) : end + 1;
   if (k >= s.size() || s[k] != '}')
     return 0;
+  ++end;
   return k + 1 - i;
 }
 
@@ -85,20 +94,20 @@ std::optional<std::string> parse_line(const std::string& s, FormLine& line) {
     }
     if (s[i] == '{') {
       FormSlot slot;
-      int field = -1;
-      const size_t n = slot_length(s, i, slot, field);
+      int field = -1, end = 0;
+      const size_t n = slot_length(s, i, column, slot, field, end);
       if (n == 0)
         return plat::fmt(kFormBadSlot, slot_text(s, i).c_str());
       if (field > kFormFieldMax)
         return plat::fmt(kFormFieldRange, s.substr(i, n).c_str());
       slot.field = field;
-      slot.last_column = column + static_cast<int>(n) - 1;
+      slot.last_column = end - 1;
       FormPiece p;
       p.column = column;
-      p.end = column + static_cast<int>(n);
+      p.end = end;
       p.slot = slot;
       line.pieces.push_back(std::move(p));
-      column += static_cast<int>(n);
+      column = end;
       in_word = false;
       i += n;
       continue;
@@ -107,9 +116,11 @@ std::optional<std::string> parse_line(const std::string& s, FormLine& line) {
     const std::string ch = s.substr(i, n);
     i += n;
     const int w = plat::byte_len_cp932(ch);
-    if (ch == " ") {
+    // A blank or a tab parts words; a tab ends the field number of a slot before it as a blank
+    // would, and moves on to the next tab stop.
+    if (ch == " " || ch == "\t") {
       in_word = false;
-      ++column;
+      column = ch == " " ? column + 1 : after_tab(column);
       continue;
     }
     if (!in_word) {

@@ -3,7 +3,8 @@
 // name, the count m of lines, then m lines. In a line, "{NN}" stands for field NN as written
 // (trailing blanks dropped), "{<NN}" for its text without the blanks round it starting at the
 // "{", "{>NN}" for that text ending at the column of the "}"; blanks may pad a slot before its
-// "}". Columns count CP932 width (half-width 1, full-width 2); "$U", "$S" and "$Z" count nothing.
+// "}". Columns count CP932 width (half-width 1, full-width 2); "$U", "$S" and "$Z" count nothing;
+// a tab parts words as a blank does, up to the next multiple of 8 columns.
 #pragma once
 
 #include <filesystem>
@@ -20,6 +21,8 @@ namespace viewdyl2 {
 inline constexpr int kFormFieldMax = 93;
 // Columns a template line may hold: the page holds a few more.
 inline constexpr int kFormColumns = 110;
+// A tab in a template moves on to the next multiple of these columns, as editors show it.
+inline constexpr int kFormTabWidth = 8;
 
 struct FormSlot {
   enum class Align { AsWritten, Left, Right }; // {NN}, {<NN}, {>NN}

@@ -263,16 +263,17 @@ public:
         place_figure(r.figure);
         break;
       case Kind::Reserve:
-        ensure(std::min(std::max(r.count, 0), kBodyLines));
+        ensure(std::min(std::max({r.count, block_lines(recs, i), 0}), kBodyLines));
         break;
-      case Kind::TableHead:
-        // The head was just placed, with its fields: it is drawn again on each page the table
-        // goes on to.
+      case Kind::TableHead: {
+        // The head is drawn again on each page the table goes on to, with the fields written
+        // after "$H" or, without them, those it was just placed with.
         head_ = r.templ;
-        head_fields_.clear();
-        if (plat::equal_nocase(last_template_, r.templ))
+        head_fields_ = take_fields(recs, i);
+        if (head_fields_.empty() && plat::equal_nocase(last_template_, r.templ))
           head_fields_ = last_fields_;
         break;
+      }
       case Kind::TableHeadEnd:
         head_.clear();
         break;
@@ -336,6 +337,50 @@ private:
       it.heading = heading;
       push(std::move(it));
     }
+  }
+
+  // The lines the block after the reserve at index i takes here: the writer counts the lines of
+  // the outside viewer's templates, and ours may take more (a head of two lines, a formula). The
+  // block ends at the next reserve, at a heading after its first template, at the end, or where
+  // the writer's count (a line per template placed, n per n-line template) is used up.
+  int block_lines(const std::vector<PdtRecord>& recs, size_t i) {
+    const int writer = recs[i].count;
+    int counted = 0, lines = 0;
+    bool body = false;
+    for (size_t k = i + 1; k < recs.size() && counted < writer && lines < kBodyLines; ++k) {
+      const PdtRecord& r = recs[k];
+      if (r.kind == Kind::End || r.kind == Kind::Reserve ||
+          ((r.kind == Kind::Heading || r.kind == Kind::TitleHeading) && body))
+        break;
+      if (r.kind == Kind::Template) {
+        const std::map<int, std::string> fields = take_fields(recs, k);
+        if (is_generated_page(r.templ))
+          return kBodyLines;
+        const int n = line_template_count(r.templ);
+        const FormTemplate* f = n > 0 ? nullptr : form(r.templ);
+        lines += n > 0 ? n : f ? static_cast<int>(fill_form(*f, fields).size()) : 1;
+        counted += std::max(n, 1);
+        body = true;
+        if (!r.figure.empty())
+          lines += figure_lines(r.figure);
+      } else if (r.kind == Kind::Figure) {
+        lines += figure_lines(r.figure);
+        ++counted;
+      } else if (r.kind == Kind::TableHead) {
+        take_fields(recs, k);
+      } else if (r.kind != Kind::TableHeadEnd) {
+        ++lines;
+        ++counted;
+      }
+    }
+    return lines;
+  }
+
+  // The lines a figure takes on the page: none for a figure of the report forms.
+  int figure_lines(const std::string& name) {
+    if (const Figure* f = figures_.find(name))
+      return std::max(1, f->lines);
+    return is_form_figure(name) ? 0 : kMissingFigureLines;
   }
 
   // A further member of a series begins a page, taking along the headings written just before

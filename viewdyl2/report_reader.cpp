@@ -32,11 +32,13 @@ PdtRecord parse_record(const std::string& line) {
   PdtRecord r;
   r.raw = line;
   r.text = line;
-  if (line.size() >= 4 && is_digit(line[0]) && is_digit(line[1]) && line[2] == ' ' &&
-      line[3] == ' ') {
+  // The field number ends at two blanks or, as the sliding table's total writes it, a tab.
+  const bool blanks = line.size() >= 4 && line[2] == ' ' && line[3] == ' ';
+  const bool tab = line.size() >= 3 && line[2] == '\t';
+  if (line.size() >= 3 && is_digit(line[0]) && is_digit(line[1]) && (blanks || tab)) {
     r.kind = Kind::Field;
     r.field_no = (line[0] - '0') * 10 + (line[1] - '0');
-    r.text = line.substr(4);
+    r.text = line.substr(tab ? 3 : 4);
     return r;
   }
   if (line.size() < 2 || line[0] != '$')

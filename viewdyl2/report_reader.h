@@ -21,7 +21,7 @@ struct PdtRecord {
     TableHeadEnd, // "$H  "
     Reserve,      // "$R  n"
     End,          // "$E"
-    Field,        // "NN  text"
+    Field,        // "NN  text", or "NN\ttext"
     Other,        // anything else (report-part markers, plain text)
   };
   Kind kind = Kind::Other;
@@ -31,7 +31,7 @@ struct PdtRecord {
   bool closes = false; // Template with "/F"
   int field_no = -1;   // Field
   int count = 0;       // Reserve
-  std::string text;    // heading or field text (after "NN  " verbatim), else the whole line
+  std::string text;    // heading or field text (after "NN  " or "NN\t" verbatim), else the line
   std::string raw;     // the line as UTF-8
 };
 

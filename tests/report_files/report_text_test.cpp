@@ -115,6 +115,31 @@ TEST(ReportReader, ReadsBackWhatTheWritersWrite) {
   EXPECT_EQ(f.of_kind(Kind::End).size(), 1u);
 }
 
+// The sliding table's total writes a tab after its field number: the value is the field's, as
+// after two blanks; one blank, or a tab after a single digit, is no field line.
+TEST(ReportReader, ATabAfterTheFieldNumberEndsIt) {
+  plat::LineWriter w;
+  w.raw("t");
+  w.raw("h");
+  w.raw("$0  VXT_BV11.PFM");
+  w.raw("01  a");
+  w.raw("05\t   144.000");
+  w.raw("06\t");
+  w.raw("$0  VXT_BV12.PFM");
+  w.raw("07 \t8");
+  w.raw("7\t8");
+  const qlv_test::PdtFile f = qlv_test::parse_pdt(w.bytes());
+  ASSERT_EQ(f.records.size(), 7u);
+  EXPECT_EQ(f.records[2].kind, Kind::Field);
+  EXPECT_EQ(f.records[2].field_no, 5);
+  EXPECT_EQ(f.records[2].text, "   144.000");
+  EXPECT_EQ(f.records[3].field_no, 6);
+  EXPECT_EQ(f.records[3].text, "");
+  EXPECT_EQ(f.fields_after("VXT_BV12.PFM"), std::vector<std::string>{});
+  EXPECT_EQ(f.records[5].kind, Kind::Other);
+  EXPECT_EQ(f.records[6].kind, Kind::Other);
+}
+
 TEST(FigureFile, EngineRecordForms) {
   plat::LineWriter w;
   eng::pza_begin(w, "BDV00.PZK", eng::kFigKindReport, 27);

@@ -157,6 +157,16 @@ TEST_F(Forms, SlotsAndWordsStandAtTheirColumns) {
        {"P$Sa b$Z={<01}"},
        {"01  1"},
        {{0, 0, 0, "Pa"}, {0, 0, 3, "b="}, {0, 0, 5, "1"}}},
+      {"TabAfterASlotPartsItFromTheWordAtTheNextTabStop",
+       // "{01}" ends at column 4, the tab moves on to 8; "V" at 9 and its tab to 16.
+       {"{01}\tkN V\t{<02}"},
+       {"01  12.5", "02  3"},
+       {{0, 0, 0, "12.5"}, {0, 0, 8, "kN"}, {0, 0, 11, "V"}, {0, 0, 16, "3"}}},
+      {"TabPaddingASlotEndsItAtTheNextTabStop",
+       // "{>01" from column 2 reaches 6, the tab 8: the "}" stands at 8.
+       {"x {>01\t} y"},
+       {"01  42"},
+       {{0, 0, 0, "x"}, {0, 0, 7, "42"}, {0, 0, 10, "y"}}},
       {"FieldNumbersAtTheEnds",
        {"{<00} {<93}"},
        {"00  first", "93  last"},
@@ -317,6 +327,20 @@ TEST_F(Forms, HeadStandsAgainOnEachPageTheTableGoesOnTo) {
   ASSERT_NE(page4, got.end());
   EXPECT_EQ(*page4, (Cell{3, 0, 0, "row" + std::to_string(1000 + kBody - 5)}));
 
+  // The writers write the head's fields again after "$H  NAME": they are the head's on each
+  // page, not lines of their own.
+  const Layout written = lay_out(concat({{"$0  HEAD.PFM", "01  kN/m", "$H  HEAD.PFM", "01  kN/m"},
+                                         rows("ROW.PFM", 0, kBody),
+                                         {"$H  "}}));
+  ASSERT_EQ(written.pages.size(), 2u);
+  const Cells w = cells(written);
+  EXPECT_EQ(w[3], (Cell{0, 0, 13, "kN/m"}));
+  EXPECT_EQ(w[6], (Cell{0, 2, 0, "row0"}));
+  const auto again = std::find_if(w.begin(), w.end(), [](const Cell& c) { return c.page == 1; });
+  ASSERT_NE(again, w.end());
+  EXPECT_EQ(*(again + 3), (Cell{1, 0, 13, "kN/m"}));
+  EXPECT_EQ(*(again + 6), (Cell{1, 2, 0, "row" + std::to_string(kBody - 2)}));
+
   // A missing head: its name stands again at the top of the next page.
   const Layout gone =
       lay_out(concat({{"$0  NOHEAD.PFM", "$H  NOHEAD.PFM"}, rows("ROW.PFM", 0, kBody), {"$H  "}}));
@@ -328,6 +352,31 @@ TEST_F(Forms, HeadStandsAgainOnEachPageTheTableGoesOnTo) {
   ASSERT_NE(next, at.end());
   EXPECT_EQ(*next, (Cell{1, 0, 0, missing("NOHEAD.PFM")}));
   EXPECT_EQ(*(next + 1), (Cell{1, 1, 0, "row" + std::to_string(kBody - 1)}));
+}
+
+// A reserve counts the lines of the writer's templates; a block that takes more lines here (a
+// formula of four lines the writer counts as one) still moves whole to the next page, and one
+// that fits stays.
+TEST_F(Forms, ReservedBlockMovesWholeByTheLinesItTakesHere) {
+  form("TALL.PFM", {"式 1", "式 2", "式 3", "式 4"});
+  form("ROW.PFM", {"{<01}"});
+  constexpr int kBody = viewdyl2::kBodyLines;
+  for (const int free : {5, 6}) {
+    SCOPED_TRACE(free);
+    const Layout l = lay_out(concat({rows("ROW.PFM", 0, kBody - free),
+                                     {"$R  3", "$0  TALL.PFM"},
+                                     rows("ROW.PFM", 100, 2),
+                                     {"$R  1"},
+                                     rows("ROW.PFM", 200, 1)}));
+    const Cells got = cells(l);
+    const auto top =
+        std::find_if(got.begin(), got.end(), [](const Cell& c) { return c.text == "式"; });
+    ASSERT_NE(top, got.end());
+    if (free == 5)
+      EXPECT_EQ(*top, (Cell{1, 0, 0, "式"}));
+    else
+      EXPECT_EQ(*top, (Cell{0, kBody - free, 0, "式"}));
+  }
 }
 
 // A row placed with "/F" closes its table with a rule under it, from its first column to the end

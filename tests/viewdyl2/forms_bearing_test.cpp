@@ -153,9 +153,8 @@ std::string upper_stem(std::string name) {
 // The placed records of a report: template, figure and fields.
 
 struct Record {
-  std::string form; // upper case, without ".PFM"
-  std::map<int, std::string> fields;
-  bool head = false; // "$H" repetition of a table head
+  std::string form;                  // upper case, without ".PFM"
+  std::map<int, std::string> fields; // a table head's "$H" has the fields it is placed with
 };
 
 std::vector<Record> records_of(const fs::path& report) {
@@ -167,7 +166,7 @@ std::vector<Record> records_of(const fs::path& report) {
   for (const auto& r : pdt->records) {
     using K = viewdyl2::PdtRecord::Kind;
     if (r.kind == K::Template || r.kind == K::TableHead) {
-      out.push_back({upper_stem(r.templ), {}, r.kind == K::TableHead});
+      out.push_back({upper_stem(r.templ), {}});
       open = true;
     } else if (r.kind == K::Field && open) {
       out.back().fields[r.field_no] = r.text;
@@ -850,23 +849,12 @@ void expect_labelled(const fs::path& report) {
         line.find("VNQ_JBK") != std::string::npos || line.find("VNQ_JG") != std::string::npos)
         << line;
   }
-  // No field of ours is shown as the line it was written as: its markup would stand raw. The
-  // field lines under a repeated table head ("$H  VXT_WK00.PFM") go with the viewer's handling
-  // of heads, not with these templates, and are not counted here.
-  std::vector<std::string> head_lines;
-  for (const Record& rec : records_of(report))
-    if (rec.head)
-      for (const auto& [no, text] : rec.fields)
-        head_lines.push_back(without_blanks(text));
-  for (const auto& w : r.words) {
-    if (w.text.find("$U") == std::string::npos && w.text.find("$S") == std::string::npos &&
-        w.text.find("$Z") == std::string::npos)
-      continue;
-    const std::string line = without_blanks(r.line_of(w));
-    EXPECT_TRUE(std::any_of(head_lines.begin(), head_lines.end(), [&line](const std::string& h) {
-      return line.find(h) != std::string::npos;
-    })) << r.line_of(w);
-  }
+  // No field is shown as the line it was written as, those after a repeated table head's "$H"
+  // among them: its markup would stand raw.
+  for (const auto& w : r.words)
+    EXPECT_TRUE(w.text.find("$U") == std::string::npos && w.text.find("$S") == std::string::npos &&
+                w.text.find("$Z") == std::string::npos)
+        << r.line_of(w);
   std::string unit_head, lift_head;
   for (const Record& rec : records_of(report)) {
     if (!ours(rec.form))
@@ -875,8 +863,6 @@ void expect_labelled(const fs::path& report) {
       (rec.form == "VXT_WK00" ? unit_head : lift_head) = printed(rec.fields.at(3));
       continue;
     }
-    if (rec.head)
-      continue;
     for (const auto& [no, text] : rec.fields) {
       SCOPED_TRACE(rec.form + " field " + std::to_string(no));
       const std::string value = printed(text);

@@ -230,7 +230,6 @@ const std::map<std::string, std::vector<Where>>& where_fields_stand() {
 struct Placement {
   std::string name;
   std::map<int, std::string> fields;
-  std::set<int> after_tab; // fields whose number a tab follows
 };
 
 std::vector<Placement> placements(const fs::path& pdt) {
@@ -244,8 +243,6 @@ std::vector<Placement> placements(const fs::path& pdt) {
       const int no = (line[0] - '0') * 10 + (line[1] - '0');
       if (in_form) {
         out.back().fields[no] = line.substr(line[2] == '\t' ? 3 : 4);
-        if (line[2] == '\t')
-          out.back().after_tab.insert(no);
       }
       continue;
     }
@@ -253,7 +250,7 @@ std::vector<Placement> placements(const fs::path& pdt) {
     if (line.size() > 4 && line[0] == '$' && std::isdigit(static_cast<unsigned char>(line[1]))) {
       const auto parts = viewdyl2::split_blanks(std::string_view(line).substr(2));
       if (!parts.empty() && viewdyl2::ends_with_nocase(parts[0], ".PFM")) {
-        out.push_back({parts[0], {}, {}});
+        out.push_back({parts[0], {}});
         in_form = true;
       }
     }
@@ -426,8 +423,7 @@ TEST_F(FormsWeight, EachValueStandsUnderItsHeadOrOnTheLineOfItsLabel) {
         continue;
       for (const Where& w : where->second) {
         const auto value = p.fields.find(w.field);
-        // The viewer takes a field line for two digits and two blanks only (see below).
-        if (value == p.fields.end() || trimmed(value->second).empty() || p.after_tab.count(w.field))
+        if (value == p.fields.end() || trimmed(value->second).empty())
           continue;
         std::string label = w.label;
         if (w.from) {
@@ -451,9 +447,8 @@ TEST_F(FormsWeight, EachValueStandsUnderItsHeadOrOnTheLineOfItsLabel) {
   }
 }
 
-// The sliding table's point total is written "05", a tab, the value; the viewer reads a field
-// line only as two digits and two blanks and prints this one as it stands, below the table.
-TEST_F(FormsWeight, DISABLED_TheSlidingTotalAfterATabStandsUnderWd) {
+// The sliding table's point total is written "05", a tab, the value: the value is field 05's.
+TEST_F(FormsWeight, TheSlidingTotalAfterATabStandsUnderWd) {
   if (!qlv_test::have_pdftotext())
     GTEST_SKIP() << "pdftotext is not installed";
   const auto r = qlv_test::render_report(folders_.at("caisson") / "08JIJYU.PDT");
@@ -463,7 +458,8 @@ TEST_F(FormsWeight, DISABLED_TheSlidingTotalAfterATabStandsUnderWd) {
 }
 
 // The heads state what their tables compute: the volume and weight of a member, the centroid of
-// a piece, its weight per metre, the design weight and the inertia force.
+// a piece, its weight per metre, the design weight and the inertia force, and the rows that carry
+// a point's sums to the next.
 TEST_F(FormsWeight, HeadsStateTheFormulasOfTheirColumns) {
   if (!qlv_test::have_pdftotext())
     GTEST_SKIP() << "pdftotext is not installed";
@@ -481,7 +477,10 @@ TEST_F(FormsWeight, HeadsStateTheFormulasOfTheirColumns) {
       {"caisson",
        "09FURYOKU.PDT",
        {"Wf = B × H × L × (γ-γ') × n", "xG = ΣWf・x / ΣWf", "= ΣWf / L", "Wf = V × γ-γ'"}},
-      {"coverage", "08JIJYU.PDT", {"W = 底辺 × 高さ × γ", "yG = ΣW・y / ΣW", "V / L × γ"}},
+      {"coverage",
+       "08JIJYU.PDT",
+       {"W = 底辺 × 高さ × γ", "yG = ΣW・y / ΣW", "V / L × γ",
+        "(Δy の行: 合計を次の検討点へ移す、 Y は検討点間の高さの差)"}},
       {"coverage_factors",
        "08JIJYU.PDT",
        {"W = 底辺 × 高さ × 延長 × γ", "= ΣW / L", "Wd = γw × Wk", "(Δx の行:"}},
