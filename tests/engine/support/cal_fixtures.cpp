@@ -6,9 +6,12 @@
 #include <string_view>
 #include <type_traits>
 
+#include "layouts/dap_layout.h"
+#include "layouts/knt_layout.h"
 #include "platform/numtext.h"
 #include "platform/text_file.h"
 #include "tests/support/layout_places.h"
+#include "tests/support/layout_writer.h"
 
 namespace qlv_test {
 namespace {
@@ -378,78 +381,161 @@ KntPointFixture::KntPointFixture() {
   }
 }
 
-CalText KntFixture::lines() const {
-  Out o;
-  // Per-layer values of one row over two lines of eight.
-  auto layer_rows = [&o](auto value) {
-    for (int first = 0; first < eng::kLayMax; first += 8) {
-      Line l;
-      for (int k = first; k < first + 8; ++k)
-        l << value(k);
-      o.lines.push_back(l.str());
+namespace {
+
+// Where each field of the study-point file is in the fixture.
+class KntBinding {
+public:
+  explicit KntBinding(const KntFixture& f) : f_(f) {}
+
+  std::string item(lay::KntField id, const lay::Ix& x) const {
+    using F = lay::KntField;
+    const KntPointFixture& p = f_.points[x[0]];
+    const int j = x[1];
+    switch (id) {
+    case F::no:
+      return qlv_test::item(p.no);
+    case F::x:
+      return qlv_test::item(p.x);
+    case F::y:
+      return qlv_test::item(p.y);
+    case F::mu:
+      return qlv_test::item(p.mu);
+    case F::rel_blk_cnt:
+      return qlv_test::item(p.rel_blk_cnt);
+    case F::rel_blk:
+      return qlv_test::item(p.rel_blk[j]);
+    case F::ap_cnt:
+      return qlv_test::item(p.ap_cnt);
+    case F::ap_x:
+      return qlv_test::item(p.ap_x[j]);
+    case F::ap_y:
+      return qlv_test::item(p.ap_y[j]);
+    case F::spare:
+      return qlv_test::item(p.spare);
+    case F::lyr_phi:
+      return qlv_test::item(p.lyr_phi[j]);
+    case F::lyr_delta:
+      return qlv_test::item(p.lyr_delta[j][x[2]]);
+    case F::lyr_gamma:
+      return qlv_test::item(p.lyr_gamma[j][x[2]]);
+    case F::incl:
+      return qlv_test::item(p.incl);
+    case F::pp_mode:
+      return qlv_test::item(f_.pp_mode);
+    case F::pp_shiji_sw:
+      return qlv_test::item(f_.pp_shiji_sw);
+    case F::pp_fp_conv:
+      return qlv_test::item(f_.pp_fp_conv);
+    case F::pp_val:
+      return qlv_test::item(p.pp_val[j]);
+    case F::pp_val_mr:
+      return qlv_test::item(p.pp_val_mr[j]);
+    case F::pp_sw:
+      return qlv_test::item(p.pp.sw);
+    case F::pp_top_lv:
+      return qlv_test::item(p.pp.top_lv);
+    case F::pp_base_w:
+      return qlv_test::item(p.pp.base_w);
+    case F::pp_top_w:
+      return qlv_test::item(p.pp.top_w);
+    case F::pp_gamma:
+      return qlv_test::item(p.pp.gamma);
+    case F::pp_gamma_w:
+      return qlv_test::item(p.pp.gamma_w);
+    case F::pp_phi:
+      return qlv_test::item(p.pp.phi);
+    case F::pp_delta:
+      return qlv_test::item(p.pp.delta);
+    case F::pp_kd:
+      return qlv_test::item(p.pp.kd);
+    case F::pp_spare1:
+      return qlv_test::item(p.pp.spare1);
+    case F::pp_spare2:
+      return qlv_test::item(p.pp.spare2);
+    case F::pp_spare3:
+      return qlv_test::item(p.pp.spare3);
+    case F::lyr_liq:
+      return qlv_test::item(p.lyr_liq[j]);
     }
-  };
-  for (const KntPointFixture& p : points) {
-    o.items(p.no);
-    o.items(p.x);
-    o.items(p.y);
-    o.items(p.mu);
-    o.items(p.rel_blk_cnt);
-    o.rows(p.rel_blk, 10);
-    o.items(p.ap_cnt);
-    o.rows(p.ap_x, 8);
-    o.rows(p.ap_y, 8);
-    o.items(p.spare);
-    o.rows(p.lyr_phi, 8);
-    for (int r = 0; r < 2; ++r)
-      layer_rows([&](int k) { return p.lyr_delta[k][r]; });
-    for (int r = 0; r < 2; ++r)
-      layer_rows([&](int k) { return p.lyr_gamma[k][r]; });
+    throw std::logic_error("a study-point field without its place in the fixture");
   }
-  for (const KntPointFixture& p : points)
-    layer_rows([&](int k) { return p.lyr_gamma[k][2]; });
-  for (const KntPointFixture& p : points)
-    o.items(p.incl);
-  o.items(pp_mode);
-  o.items(pp_shiji_sw);
-  o.items(pp_fp_conv);
-  for (const KntPointFixture& p : points) {
-    Line l;
-    for (int c = 0; c < eng::kCaseMax; ++c)
-      l << p.pp_val[c] << p.pp_val_mr[c];
-    o.lines.push_back(l.str());
+  std::string text(lay::KntField, const lay::Ix&) const {
+    throw std::logic_error("the study-point file has no text line");
   }
-  for (const KntPointFixture& p : points) {
-    const auto& d = p.pp;
-    o.items(d.sw, d.top_lv, d.base_w, d.top_w, d.gamma, d.gamma_w, d.phi, d.delta, d.kd, d.spare1,
-            d.spare2, d.spare3);
+
+private:
+  const KntFixture& f_;
+};
+
+// Where each field of the earth-pressure file is in the fixture. The tables are written in the
+// fixture's order; a table's lines follow its case-number line, asked first.
+class DapBinding {
+public:
+  explicit DapBinding(const DapFixture& f) : f_(f) {}
+
+  std::string item(lay::DapField id, const lay::Ix& x) {
+    using F = lay::DapField;
+    switch (id) {
+    case F::none:
+      return "0";
+    case F::tables:
+      return qlv_test::item(static_cast<int>(f_.tables.size()));
+    case F::case_no:
+      table_ = &f_.tables.at(static_cast<std::size_t>(x[0]));
+      return qlv_test::item(table_->case_no);
+    case F::points:
+      return qlv_test::item(static_cast<int>(table_->points.size()));
+    case F::intervals:
+      return qlv_test::item(static_cast<int>(point(x).intervals.size()) + 1);
+    case F::v:
+      return qlv_test::item(point(x).v);
+    case F::h:
+      return qlv_test::item(point(x).h);
+    case F::mv:
+      return qlv_test::item(point(x).mv);
+    case F::mh:
+      return qlv_test::item(point(x).mh);
+    case F::lv_upper:
+      return qlv_test::item(interval(x).lv_top);
+    case F::lv_lower:
+      return qlv_test::item(interval(x).lv_bot);
+    case F::pa_upper:
+      return qlv_test::item(interval(x).pa_top);
+    case F::pa_lower:
+      return qlv_test::item(interval(x).pa_bot);
+    case F::old_case_no:
+    case F::keyword:
+      break; // lines of files older than the writers write
+    }
+    throw std::logic_error("an earth-pressure field the fixture does not write");
   }
-  for (const KntPointFixture& p : points)
-    o.items(p.lyr_liq);
-  return o.lines;
+  std::string text(lay::DapField, const lay::Ix&) const {
+    throw std::logic_error("the earth-pressure file of this release has no text line");
+  }
+
+private:
+  const DapPointFixture& point(const lay::Ix& x) const {
+    return table_->points.at(static_cast<std::size_t>(x[1]));
+  }
+  const DapInterval& interval(const lay::Ix& x) const {
+    return point(x).intervals.at(static_cast<std::size_t>(x[2]));
+  }
+
+  const DapFixture& f_;
+  const DapTableFixture* table_ = nullptr;
+};
+
+} // namespace
+
+CalText KntFixture::lines() const {
+  KntBinding b(*this);
+  return write_by_layout<lay::KntField>(b, [](auto& v) { lay::walk_knt(v); });
 }
 
 CalText DapFixture::lines() const {
-  Out o;
-  if (doatsu_input == 0) {
-    o.items(0);
-    return o.lines;
-  }
-  o.items(static_cast<int>(tables.size()));
-  for (const DapTableFixture& t : tables) {
-    o.items(t.case_no);
-    o.items(static_cast<int>(t.points.size()));
-    for (const DapPointFixture& p : t.points) {
-      if (doatsu_input == 1) {
-        o.items(static_cast<int>(p.intervals.size()) + 1);
-        for (const DapInterval& i : p.intervals)
-          o.items(i.lv_top, i.lv_bot, i.pa_top, i.pa_bot);
-      } else {
-        o.items(p.v, p.h, p.mv, p.mh);
-      }
-    }
-  }
-  return o.lines;
+  DapBinding b(*this);
+  return write_by_layout<lay::DapField>(b, [this](auto& v) { lay::walk_dap(v, doatsu_input); });
 }
 
 } // namespace qlv_test

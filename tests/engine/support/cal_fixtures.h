@@ -98,7 +98,7 @@ struct KntFixture {
   KntPointFixture points[eng::kKntMax];
   int pp_mode = 0, pp_shiji_sw = 0, pp_fp_conv = 1;
 
-  CalText lines() const; // always 438 lines
+  CalText lines() const;
   void write(const std::filesystem::path& dir) const { write_cal(dir, "VNQKNT.CAL", lines()); }
 };
 
