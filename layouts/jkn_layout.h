@@ -462,7 +462,8 @@ constexpr int legacy_since(JknGroup g) {
   return g == JknGroup::HikiOld || g == JknGroup::GammaC ? 1130 : 0;
 }
 
-// The data version the writers write: that of the group added last.
+// The data version the writers write, that of the group added last to any of the four project
+// files: this file's line 1 states it for all four (the others hold none).
 inline constexpr int kJknVersion = 3044;
 
 // The sizes of the file's tables.

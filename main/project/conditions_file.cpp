@@ -33,6 +33,8 @@ constexpr TextForm kJobName{TextForm::Trimmed, 64};
 constexpr TextForm kGaiName{TextForm::Trimmed, 22};
 constexpr TextForm kAsStored{TextForm::AsStored};
 
+// The version line states the project's one data version, which a line added to any of the four
+// files raises.
 static_assert(lay::kJknSections == kJbMax && lay::kJknCases == kCaseCnt &&
               lay::kJknGaiRows == kGaiMax && lay::kJknPoints == kKntMax &&
               lay::kJknSpPoints == kSpMax && lay::kJknMoriPoints == kMoritsuchiMax &&

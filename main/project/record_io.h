@@ -17,7 +17,9 @@
 
 namespace qlv {
 
-// The data version that every writer of the project files writes.
+// The data version that every writer of the project files writes. The four files share it: only
+// the conditions file states it (its line 1), and the readers of the other three take it from
+// there, so a line added to any of them raises it (DEVELOPING.md, "One data version").
 inline constexpr int kDatVersion = 3044;
 
 // The engine reads every line into a 256-byte buffer: 254 bytes before the line end fit.

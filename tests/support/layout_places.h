@@ -151,12 +151,23 @@ private:
   lay::KeyValues<F> keys_;
 };
 
-// The places of a statement whose lines depend on no value of its file (the study-point file):
+// The places of a statement whose lines depend on no value of its file (the study-point file),
+// in the files of data version `version`:
 // fixed_places<lay::KntField>([](auto& v) { lay::walk_knt(v); }).
-template <class F, class Walk> LayoutPlaces<F> fixed_places(Walk walk) {
-  LayoutPlaces<F> places({});
+template <class F, class Walk> LayoutPlaces<F> fixed_places(Walk walk, int version = INT_MAX) {
+  LayoutPlaces<F> places({}, version);
   walk(places);
   return places;
+}
+
+// The number of lines the statement gives a file of data version `version`, walked over `lines`
+// for its counts and keys: a test takes a file's length from here, never as a number, so that a
+// line added in a later version moves no test of an earlier one.
+template <class F, class Walk>
+int layout_line_count(Walk walk, std::vector<std::string> lines, int version = INT_MAX) {
+  LayoutPlaces<F> places(std::move(lines), version);
+  walk(places);
+  return places.lines();
 }
 
 } // namespace qlv_test

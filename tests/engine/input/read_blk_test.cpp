@@ -277,7 +277,9 @@ class ReadBlk : public qlv_test::ReaderTest {};
 
 TEST_F(ReadBlk, AllEmptySlotsReadLikePolygonBlocksWithKindMinusOne) {
   BlkFixture f;
-  ASSERT_EQ(f.lines().size(), 784u);
+  ASSERT_EQ(
+      qlv_test::layout_line_count<BlkField>([](auto& v) { lay::walk_blk(v); }, f.lines(), 3044),
+      784);
   f.write(dir.path());
   ASSERT_TRUE(run(eng::read_blk));
 

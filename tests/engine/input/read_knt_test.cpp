@@ -14,6 +14,7 @@
 #include "tests/engine/input/reader_fixture.h"
 #include "tests/engine/input/statement_rows.h"
 #include "tests/engine/support/cal_fixtures.h"
+#include "tests/support/layout_places.h"
 #include "tests/support/program_folder.h"
 
 namespace {
@@ -121,7 +122,8 @@ TEST(StudyPointRows, EveryFieldHasItsRow) {
 TEST_F(ReadKnt, EveryItemReachesItsField) {
   const qlv_test::RowFile<F, lay::KntGroup> file = knt_row_file();
   const std::string bytes = file.bytes();
-  ASSERT_EQ(std::count(bytes.begin(), bytes.end(), '\n'), 438);
+  ASSERT_EQ(std::count(bytes.begin(), bytes.end(), '\n'),
+            qlv_test::fixed_places<F>([](auto& v) { lay::walk_knt(v); }).lines());
   qlv_test::write_text(dir.path() / "VNQKNT.CAL", bytes);
   ASSERT_TRUE(run(eng::read_knt));
   EXPECT_TRUE(seams.ui.messages.empty());

@@ -1,6 +1,8 @@
-// Writers of the block, study-point and earth-pressure calculation-input files (data version
-// 3044 layout) for tests: build a fixture in code, change what the test is about, take its lines
-// (and edit them for damaged files) or write it into a folder.
+// Writers of the block, study-point and earth-pressure calculation-input files for tests, in the
+// layout of the data version the writers write, by walking the layout statements (layouts/):
+// build a fixture in code, change what the test is about, take its lines (and edit them for
+// damaged files) or write it into a folder. A count beyond its table is written as it is, and
+// only as many lines as the table holds follow it: the readers stop at the count.
 #pragma once
 
 #include <cstdint>
@@ -98,7 +100,7 @@ struct KntFixture {
   KntPointFixture points[eng::kKntMax];
   int pp_mode = 0, pp_shiji_sw = 0, pp_fp_conv = 1;
 
-  CalText lines() const; // always 438 lines
+  CalText lines() const;
   void write(const std::filesystem::path& dir) const { write_cal(dir, "VNQKNT.CAL", lines()); }
 };
 

@@ -5,10 +5,12 @@
 #include <string>
 #include <vector>
 
+#include "layouts/blk_layout.h"
 #include "main/project/block_outline.h"
 #include "platform/cp932.h"
 #include "tests/main/project/legacy_writer.h"
 #include "tests/main/project/project_files_fixture.h"
+#include "tests/support/layout_places.h"
 #include "tests/support/saved_versions.h"
 
 namespace {
@@ -24,6 +26,13 @@ std::vector<std::string> Write(Project& p) {
 
 bool Read(Project& p, const std::vector<std::string>& lines, int version, MessageRecorder& msg) {
   return qlv::ReadBlkFile(p, lines, version, "TEST.TB2", msg);
+}
+
+// The lines the statement gives the file of these lines' slots and shapes in that data version:
+// a later version's lines move no count of an earlier one.
+int StatementLines(const std::vector<std::string>& lines, int version = qlv::kDatVersion) {
+  return qlv_test::layout_line_count<lay::BlkField>([](auto& v) { lay::walk_blk(v); }, lines,
+                                                    version);
 }
 
 template <class A> std::string Row(const A& a, int n) {
@@ -44,7 +53,8 @@ TEST(BlockFile, EmptySlotsAndNoShapesWrite784Lines) {
   auto p = NewProject();
   p->BlkFileHead = 5;
   auto lines = Write(*p);
-  ASSERT_EQ(lines.size(), 784u);
+  ASSERT_EQ(static_cast<int>(lines.size()), StatementLines(lines));
+  ASSERT_EQ(StatementLines(lines, 3044), 784);
   EXPECT_EQ(lines[0], "0");
   EXPECT_EQ(lines[1], "5");
   for (int slot = 0; slot < 20; ++slot) {
@@ -79,7 +89,8 @@ TEST(BlockFile, RecordLengthAndTrailerLinesFollowTheKind) {
     auto p = NewProject();
     p->BlkDat[4].Kind = c.kind;
     auto lines = Write(*p);
-    EXPECT_EQ(static_cast<int>(lines.size()), 784 - kEmptyRecord + c.record + c.trailer);
+    EXPECT_EQ(static_cast<int>(lines.size()), StatementLines(lines));
+    EXPECT_EQ(StatementLines(lines, 3044), 784 - kEmptyRecord + c.record + c.trailer);
     // the next slot's record starts right after this one
     const int next = kHead + 4 * kEmptyRecord + c.record;
     EXPECT_EQ(lines[next], "-1");
@@ -177,7 +188,8 @@ TEST(BlockFile, ShapeTableLinesUseTheFixedThreeDecimalForm) {
   EXPECT_EQ(lines[754 + 40], "0");
   EXPECT_EQ(lines[755 + 40], "0.000");
   EXPECT_EQ(lines[756 + 40], "1");
-  EXPECT_EQ(lines.size(), 757u + 40);
+  EXPECT_EQ(static_cast<int>(lines.size()), StatementLines(lines));
+  EXPECT_EQ(StatementLines(lines, 3044), 757 + 40);
 }
 
 TEST(BlockFile, NamesAreTrimmedAndEmptyNamesWrittenAsBlanks) {

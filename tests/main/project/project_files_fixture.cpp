@@ -2,6 +2,8 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstdint>
+#include <string_view>
 #include <utility>
 
 #include <gtest/gtest.h>
@@ -36,23 +38,34 @@ std::array<std::string, 4> WriteAll(Project& p) {
 
 namespace {
 
-// Distinct values that are not defaults: fractions, negatives and long decimals in turn. The
-// thirds are cut to nine decimals: the files keep 15 significant digits, and a value of at most
-// 15 digits reads back to the same double.
+// The value of turn n: fractions, negatives and long decimals in turn. The thirds are cut to nine
+// decimals: the files keep 15 significant digits, and a value of at most 15 digits (n below 10^6)
+// reads back to the same double.
+double ValueOfTurn(int n) {
+  switch (n % 4) {
+  case 0:
+    return n * 0.25;
+  case 1:
+    return -n * 1.5;
+  case 2:
+    return std::round(n * 1e9 / 3.0) / 1e9;
+  default:
+    return n + 0.001;
+  }
+}
+
+// Distinct values that are not defaults, drawn in turn by each fill. The values the frozen sets
+// hold follow from the order of the draws, so the draws are closed: a field added later takes
+// its value from its name (NamedValue), and each fill checks at its end that it drew as many
+// values as the frozen sets hold, so that no value moved.
 struct Gen {
   int n = 0;
-  double Next() {
-    ++n;
-    switch (n % 4) {
-    case 0:
-      return n * 0.25;
-    case 1:
-      return -n * 1.5;
-    case 2:
-      return std::round(n * 1e9 / 3.0) / 1e9;
-    default:
-      return n + 0.001;
-    }
+  double Next() { return ValueOfTurn(++n); }
+  void Closed(const char* fill, int frozen) const {
+    EXPECT_EQ(n, frozen) << fill << " drew " << n << " values in turn where the frozen sets hold "
+                         << frozen << ": a draw added or taken away moves the value of every "
+                         << "field after it. A field added takes its value from its name "
+                         << "(NamedValue, NamedCode in project_files_fixture.h).";
   }
   // Values that keep three decimals (the shape table holds three).
   double Fixed() { return ++n * 0.125; }
@@ -66,6 +79,14 @@ struct Gen {
       e = Int();
   }
 };
+
+// The turn of a field's first element: the turns beyond every fill's draws, 256 to a name.
+int TurnOfName(std::string_view field) {
+  std::uint32_t h = 2166136261u; // FNV-1a
+  for (const char c : field)
+    h = (h ^ static_cast<unsigned char>(c)) * 16777619u;
+  return 100000 + static_cast<int>(h % 3000u) * 256;
+}
 
 void FillJb(JbRec& jb, Gen& g, int fai_rows) {
   jb.Type = g.Int() % 6 + 1; // one of the six ground types
@@ -294,6 +315,7 @@ void FillConditions(Project& p) {
   // The sections not in use are written too.
   FillJb(p.JbDat[2], g, 0);
   FillJb(p.JbDat[4], g, 0);
+  g.Closed("FillConditions", 2178);
 }
 
 void FillBlocks(Project& p) {
@@ -479,6 +501,7 @@ void FillBlocks(Project& p) {
   shb.ShbIdx = 1;
   shb.ShbMirror = 1;
 
+  g.Closed("FillBlocks", 1426);
   p.BlkNo = {0, 1, 2, 3, 4, 5, 0, 19, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0};
   p.BlkCnt = 7;
   // The outlines their sizes give, as every store makes them and a load takes them: the points
@@ -526,6 +549,7 @@ void FillStudyPoints(Project& p) {
   p.PpMode = 1;
   p.PpShijiSw = 1;
   p.PpFpConv = 0;
+  g.Closed("FillStudyPoints", 2415);
 }
 
 void FillEarthPressure(Project& p) {
@@ -547,6 +571,17 @@ void FillEarthPressure(Project& p) {
       d.MH[i] = g.Next();
     }
   }
+  g.Closed("FillEarthPressure", 36);
+}
+
+double NamedValue(std::string_view field, int k) {
+  EXPECT_TRUE(k >= 0 && k < 256) << field << " element " << k;
+  return ValueOfTurn(TurnOfName(field) + k);
+}
+
+int NamedCode(std::string_view field, int lo, int hi, int k) {
+  EXPECT_LE(lo, hi) << field;
+  return lo + (TurnOfName(field) / 256 + k) % (hi - lo + 1);
 }
 
 std::unique_ptr<Project> FilledProject(int DoatsuInput) {

@@ -5,6 +5,7 @@
 #include <array>
 #include <memory>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "main/project/project.h"
@@ -65,6 +66,16 @@ void FillEarthPressure(Project& p);
 // The frozen files of every data version (tests/support/saved_versions.h) hold these values:
 // change none of them; a new field takes its value with the data version that adds it.
 std::unique_ptr<Project> FilledProject(int DoatsuInput);
+
+// The test value of element k (0..255, the elements in order) of a field the fills gained after
+// their values were frozen, from the field's name alone ("KntDat.MuRed"): adding a field changes
+// no other field's value. Distinct from every other field's and element's value (fractions,
+// negatives and long decimals in turn, as the older fields'), and read back unchanged from the
+// files' 15 digits.
+double NamedValue(std::string_view field, int k = 0);
+// A whole test value of element k within lo..hi, from the field's name alone (a switch or a
+// code: lo..hi its codes other than a new project's).
+int NamedCode(std::string_view field, int lo, int hi, int k = 0);
 
 // The filled project as its four files keep it, which a read gives back member by member: what
 // the fills put where no line of the files goes takes a new project's value there.

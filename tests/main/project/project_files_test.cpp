@@ -3,6 +3,7 @@
 
 #include <algorithm>
 #include <array>
+#include <set>
 #include <string>
 #include <vector>
 
@@ -10,6 +11,7 @@
 #include "main/project/conditions_file.h"
 #include "main/project/earth_pressure_file.h"
 #include "main/project/study_point_file.h"
+#include "platform/numtext.h"
 #include "tests/engine/support/cal_fixtures.h"
 #include "tests/main/project/project_files_fixture.h"
 #include "tests/main/project/project_members.h"
@@ -69,6 +71,25 @@ TEST(ProjectFiles, NewProjectWritesTheEngineFixturesDefaultLines) {
         << f.name << " line " << (got - lines.begin()) + 1 << ": fixture "
         << (want == f.fixture.end() ? "(no line)" : *want) << ", written "
         << (got == lines.end() ? "(no line)" : *got);
+  }
+}
+
+// The values a field added later takes from its name: each read back unchanged from the text the
+// files write, none a new project's 0 and no two alike, across names and elements.
+TEST(ProjectFiles, NamedTestValuesReadBackAndDifferFromEachOther) {
+  std::set<double> seen;
+  for (const char* name : {"KntDat.MuRed", "ScratchMul", "DapDat.Pa", "BlkDat.KsnFootH2"})
+    for (int k : {0, 1, 2, 3, 254, 255}) {
+      const double v = qlv_test::NamedValue(name, k);
+      double back = 0;
+      ASSERT_TRUE(plat::scan_double(qlv::NumberText(v), back)) << name << " " << k;
+      EXPECT_EQ(back, v) << name << " " << k;
+      EXPECT_NE(v, 0.0) << name << " " << k;
+      EXPECT_TRUE(seen.insert(v).second) << name << " " << k << ": " << v;
+    }
+  for (int k = 0; k < 8; ++k) {
+    const int c = qlv_test::NamedCode("ScratchSw", 1, 2, k);
+    EXPECT_TRUE(c == 1 || c == 2) << c;
   }
 }
 

@@ -4,9 +4,12 @@
 // not keep; that part is listed beside the set (differences.txt) and compared like a golden copy.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <array>
 #include <cstdlib>
 #include <filesystem>
+#include <functional>
+#include <iterator>
 #include <map>
 #include <memory>
 #include <regex>
@@ -92,6 +95,117 @@ TEST(SavedVersions, ThisReleaseSavesTheFrozenFilesOfItsDataVersion) {
            "layout's version gate) with its own frozen set; the frozen files of a version never "
            "change.";
   }
+}
+
+// A line a data version added to the project files, written out here by hand: the text its
+// frozen set holds, and the filled project's members its items hold, named in the order the
+// layout's table gives them. A version's frozen set is what its release wrote; these lines hold
+// its new lines to the table rather than to the writer, so that an item swapped in a new line of
+// a statement fails here, not only in every later set.
+struct HandLine {
+  const char* file;
+  int line; // from 1
+  const char* text;
+  std::function<std::vector<double>(const Project&)> items;
+};
+struct AddedLines {
+  int version;
+  std::vector<HandLine> lines;
+};
+
+template <class A> std::vector<double> Items(const A& a) {
+  return std::vector<double>(std::begin(a), std::end(a));
+}
+
+// The liquefaction flags of study point k: the fill sets layer j where (j + k) % 3 is 0.
+HandLine LiqLine(int k, const char* text) {
+  return {"P.TK2", 424 + k, text, [k](const Project& p) { return Items(p.KntDat[k].LyrLiq); }};
+}
+
+// Every line each data version added, from 3044 on; the newest version's lines must be here.
+const std::vector<AddedLines>& HandWrittenAddedLines() {
+  static const std::vector<AddedLines> kAdded = {
+      {3044,
+       {
+           // The backfill layers' switches: the fill's whole numbers 2..8 in turn from 4.
+           {"P.TJ2", 548, "4,5,6,7,8,2,3,4,5,6,7,8,2,3,4,5",
+            [](const Project& p) { return Items(p.HaimenLaySw); }},
+           LiqLine(0, "1,0,0,1,0,0,1,0,0,1,0,0,1,0,0,1"),
+           LiqLine(1, "0,0,1,0,0,1,0,0,1,0,0,1,0,0,1,0"),
+           LiqLine(2, "0,1,0,0,1,0,0,1,0,0,1,0,0,1,0,0"),
+           LiqLine(3, "1,0,0,1,0,0,1,0,0,1,0,0,1,0,0,1"),
+           LiqLine(4, "0,0,1,0,0,1,0,0,1,0,0,1,0,0,1,0"),
+           LiqLine(5, "0,1,0,0,1,0,0,1,0,0,1,0,0,1,0,0"),
+           LiqLine(6, "1,0,0,1,0,0,1,0,0,1,0,0,1,0,0,1"),
+           LiqLine(7, "0,0,1,0,0,1,0,0,1,0,0,1,0,0,1,0"),
+           LiqLine(8, "0,1,0,0,1,0,0,1,0,0,1,0,0,1,0,0"),
+           LiqLine(9, "1,0,0,1,0,0,1,0,0,1,0,0,1,0,0,1"),
+           LiqLine(10, "0,0,1,0,0,1,0,0,1,0,0,1,0,0,1,0"),
+           LiqLine(11, "0,1,0,0,1,0,0,1,0,0,1,0,0,1,0,0"),
+           LiqLine(12, "1,0,0,1,0,0,1,0,0,1,0,0,1,0,0,1"),
+           LiqLine(13, "0,0,1,0,0,1,0,0,1,0,0,1,0,0,1,0"),
+           LiqLine(14, "0,1,0,0,1,0,0,1,0,0,1,0,0,1,0,0"),
+       }},
+  };
+  return kAdded;
+}
+
+// The lines of a frozen file that its statement gates on that version, with the field each holds
+// first.
+template <class F, class Walk>
+std::map<int, std::string> LinesGatedOn(int version, const fs::path& file, Walk walk) {
+  qlv_test::LayoutPlaces<F> places(*plat::read_lines(file));
+  walk(places);
+  std::map<int, std::string> out;
+  for (const auto& place : places.places())
+    if (place.since == version)
+      out.try_emplace(place.line, qlv_test::element_name(lay::field(place.id), place.ix));
+  return out;
+}
+
+// Every line the newest data version added is written out by hand, and every line written out
+// by hand holds in its frozen set the text and the filled project's members given there.
+TEST(SavedVersions, TheLinesEachVersionAddedAreWrittenOutByHand) {
+  const auto& added = HandWrittenAddedLines();
+  const auto newest = std::find_if(added.begin(), added.end(), [](const AddedLines& a) {
+    return a.version == qlv::kDatVersion;
+  });
+  ASSERT_TRUE(newest != added.end())
+      << "data version " << qlv::kDatVersion << " has no lines written out by hand in "
+      << "HandWrittenAddedLines: write out every line its layouts gate on it, with the text the "
+         "fill's values give and the members its items hold, in the order of the layout's table";
+  const fs::path dir = qlv_test::SavedVersionDir(qlv::kDatVersion);
+  const std::pair<const char*, std::map<int, std::string>> gated[] = {
+      {"P.TJ2", LinesGatedOn<lay::JknField>(qlv::kDatVersion, dir / "P.TJ2",
+                                            [](auto& v) { lay::walk_jkn(v); })},
+      {"P.TB2", LinesGatedOn<lay::BlkField>(qlv::kDatVersion, dir / "P.TB2",
+                                            [](auto& v) { lay::walk_blk(v); })},
+      {"P.TK2", LinesGatedOn<lay::KntField>(qlv::kDatVersion, dir / "P.TK2",
+                                            [](auto& v) { lay::walk_knt(v); })},
+      {"P.TD2", LinesGatedOn<lay::DapField>(qlv::kDatVersion, dir / "P.TD2",
+                                            [](auto& v) { lay::walk_dap(v, 1); })},
+  };
+  for (const auto& [file, lines] : gated)
+    for (const auto& [line, field] : lines)
+      EXPECT_TRUE(std::any_of(
+          newest->lines.begin(), newest->lines.end(),
+          [&](const HandLine& h) { return std::string(h.file) == file && h.line == line; }))
+          << file << " line " << line << " (" << field << "), which data version "
+          << qlv::kDatVersion << " added, is not written out by hand in HandWrittenAddedLines";
+
+  const auto kept = Kept();
+  for (const AddedLines& a : added)
+    for (const HandLine& h : a.lines) {
+      SCOPED_TRACE(std::to_string(a.version) + " " + h.file + " line " + std::to_string(h.line));
+      const std::vector<std::string> frozen = qlv_test::SavedVersionLines(a.version, h.file);
+      ASSERT_LE(static_cast<std::size_t>(h.line), frozen.size());
+      EXPECT_EQ(frozen[static_cast<std::size_t>(h.line - 1)], h.text);
+      const std::vector<plat::LineField> items = plat::line_fields(h.text);
+      const std::vector<double> want = h.items(*kept);
+      ASSERT_EQ(items.size(), want.size());
+      for (std::size_t k = 0; k < items.size(); ++k)
+        EXPECT_EQ(std::string(items[k].text), plat::shortest_double(want[k])) << "item " << k + 1;
+    }
 }
 
 // The version gates of a statement walked over a file of the current data version.

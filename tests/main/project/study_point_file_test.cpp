@@ -5,8 +5,10 @@
 #include <string>
 #include <vector>
 
+#include "layouts/knt_layout.h"
 #include "main/project/record_io.h"
 #include "tests/main/project/project_files_fixture.h"
+#include "tests/support/layout_places.h"
 #include "tests/support/saved_versions.h"
 
 namespace {
@@ -23,11 +25,33 @@ bool Read(Project& p, const std::vector<std::string>& lines, int version, Messag
   return qlv::ReadKntFile(p, lines, version, "TEST.TK2", msg);
 }
 
-TEST(StudyPointFile, AlwaysWrites438LinesAndUnusedRecordsHoldTheirDefaults) {
+// The lines of a file of that data version, from the statement; the file of this release by
+// default.
+int Lines(int version = qlv::kDatVersion) {
+  return qlv_test::fixed_places<lay::KntField>([](auto& v) { lay::walk_knt(v); }, version).lines();
+}
+// A file's first `n` lines.
+std::vector<std::string> Head(const std::vector<std::string>& lines, int n) {
+  return {lines.begin(), lines.begin() + n};
+}
+
+// The lengths the layout's versions give, which no later version changes: the legacy records,
+// the saturated unit weights of 2000, the passive resistance of 3029 and the liquefaction flags
+// of 3044.
+TEST(StudyPointFile, EachVersionsFileHasItsLineCount) {
+  EXPECT_EQ(Lines(1000), 345);
+  EXPECT_EQ(Lines(2000), 375);
+  EXPECT_EQ(Lines(3028), 375);
+  EXPECT_EQ(Lines(3029), 423);
+  EXPECT_EQ(Lines(3043), 423);
+  EXPECT_EQ(Lines(3044), 438);
+}
+
+TEST(StudyPointFile, AlwaysWritesItsVersionsLinesAndUnusedRecordsHoldTheirDefaults) {
   auto p = NewProject();
   ASSERT_EQ(p->KntCnt, 0);
   auto lines = Write(*p);
-  ASSERT_EQ(lines.size(), 438u);
+  ASSERT_EQ(static_cast<int>(lines.size()), Lines());
   for (int k = 0; k < 15; ++k) {
     SCOPED_TRACE(k);
     EXPECT_EQ(lines[23 * k], "-1");
@@ -39,19 +63,19 @@ TEST(StudyPointFile, AlwaysWrites438LinesAndUnusedRecordsHoldTheirDefaults) {
   }
   EXPECT_EQ(lines[345], "20,20,20,20,20,20,20,20");
   EXPECT_EQ(lines[408], "1,0,0,0,18,10,40,15,0,0,0,0");
-  EXPECT_EQ(lines[437], "0,0,0,0,0,0,0,0,0,0,0,0,0,0,0,0");
+  EXPECT_EQ(lines[Lines(3044) - 1], "0,0,0,0,0,0,0,0,0,0,0,0,0,0,0,0");
 }
 
 TEST(StudyPointFile, RoundTripsByteForByteWithThePassiveResistancePairsAlternating) {
   auto p = NewProject();
   qlv_test::FillStudyPoints(*p);
   auto first = Write(*p);
-  ASSERT_EQ(first.size(), 438u);
+  ASSERT_EQ(static_cast<int>(first.size()), Lines());
   EXPECT_EQ(first[393].substr(0, first[393].find(',', first[393].find(',') + 1)),
             qlv::NumberText(p->PpVal[0][0]) + "," + qlv::NumberText(p->PpValMr[0][0]));
   auto q = NewProject();
   MessageRecorder msg;
-  ASSERT_TRUE(Read(*q, first, 3044, msg));
+  ASSERT_TRUE(Read(*q, first, qlv::kDatVersion, msg));
   EXPECT_EQ(Write(*q), first);
   EXPECT_EQ(q->PpVal, p->PpVal);
   EXPECT_EQ(q->PpValMr, p->PpValMr);
@@ -74,9 +98,9 @@ TEST(StudyPointFile, LaterPartsAreMissingOnlyFromOlderVersions) {
     bool incl_read, liq_read;
   };
   const Case cases[] = {
-      {"3043 read up to the passive resistance", 3043, 423, true, false},
-      {"3028 has neither", 3028, 375, false, false},
-      {"3044 whole", 3044, 438, true, true},
+      {"3043 read up to the passive resistance", 3043, Lines(3043), true, false},
+      {"3028 has neither", 3028, Lines(3028), false, false},
+      {"3044 whole", 3044, Lines(3044), true, true},
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.name);
@@ -90,7 +114,7 @@ TEST(StudyPointFile, LaterPartsAreMissingOnlyFromOlderVersions) {
     EXPECT_EQ(q->KntDat[1].Incl, c.incl_read ? p->KntDat[1].Incl : 0);
     EXPECT_EQ(q->KntDat[0].LyrLiq, c.liq_read ? p->KntDat[0].LyrLiq : fresh->KntDat[0].LyrLiq);
   }
-  for (int keep : {375, 423}) {
+  for (int keep : {Lines(3028), Lines(3043)}) {
     SCOPED_TRACE(keep);
     auto q = NewProject();
     MessageRecorder msg;
@@ -103,7 +127,7 @@ TEST(StudyPointFile, LaterPartsAreMissingOnlyFromOlderVersions) {
         << msg.entries[0].text;
     // The same file of the version before the part reads.
     EXPECT_TRUE(Read(*q, std::vector<std::string>(lines.begin(), lines.begin() + keep),
-                     keep == 375 ? 3028 : 3043, msg));
+                     keep == Lines(3028) ? 3028 : 3043, msg));
   }
 }
 
@@ -115,8 +139,7 @@ TEST(StudyPointFile, InclinationSignTurnsBelowVersion3033) {
     SCOPED_TRACE(version);
     auto q = NewProject();
     MessageRecorder msg;
-    ASSERT_TRUE(
-        Read(*q, std::vector<std::string>(lines.begin(), lines.begin() + 423), version, msg));
+    ASSERT_TRUE(Read(*q, Head(lines, Lines(version)), version, msg));
     EXPECT_EQ(q->KntDat[2].Incl, version < 3033 ? -10 : 10);
   }
 }
@@ -127,7 +150,7 @@ TEST(StudyPointFile, LegacyFileHoldsTheRecordsOnly) {
   const auto lines = Write(*p);
   auto q = NewProject();
   MessageRecorder msg;
-  ASSERT_TRUE(Read(*q, std::vector<std::string>(lines.begin(), lines.begin() + 345), 1000, msg));
+  ASSERT_TRUE(Read(*q, Head(lines, Lines(1000)), 1000, msg));
   EXPECT_EQ(q->KntDat[14].LyrGamma[15][1], p->KntDat[14].LyrGamma[15][1]);
   EXPECT_EQ(q->KntDat[14].LyrGamma[15][2], 20.0);
 }
@@ -145,10 +168,10 @@ TEST(StudyPointFile, ReaderStopsWithItsMessage) {
   const Case cases[] = {
       {"ends inside the records", 3044, 300, -1, ""},
       {"ends inside the saturated weights", 2000, 360, -1, ""},
-      {"action points beyond 16", 3044, 438, 23 + 7, "17"},
-      {"negative action points", 3044, 438, 7, "-1"},
-      {"related blocks beyond the slots", 3044, 438, 4, "21"},
-      {"an item that is no number", 3044, 438, 400, "1,x"},
+      {"action points beyond 16", 3044, Lines(3044), 23 + 7, "17"},
+      {"negative action points", 3044, Lines(3044), 7, "-1"},
+      {"related blocks beyond the slots", 3044, Lines(3044), 4, "21"},
+      {"an item that is no number", 3044, Lines(3044), 400, "1,x"},
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.name);
