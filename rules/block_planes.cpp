@@ -293,10 +293,6 @@ std::vector<PlaneFindings::Gap> unbridged_gaps(const std::vector<std::vector<Int
 
 } // namespace
 
-bool joint_width(double width) {
-  return width <= rel::kJointWidthMax + kSumNoise;
-}
-
 double StudyPlane::level_at(double at_x) const {
   return y + (at_x - x) * std::tan(incl * std::numbers::pi / 180.0);
 }

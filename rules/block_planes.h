@@ -62,10 +62,6 @@ StudyPlane judged_plane(const std::vector<BlockOutline>& related, const StudyPla
 PlaneFindings judge_plane(const std::vector<BlockOutline>& related,
                           const std::vector<BlockOutline>& others, const StudyPlane& typed);
 
-// related_block_gap: a gap of this width along a study plane is a joint (kJointWidthMax, a width
-// figured from millimetres taken at its figure).
-bool joint_width(double width);
-
 // related_block_below: a related block lying wholly at or below the plane, by its outline (every
 // vertex) or where the weight places it (its top placed_top at or below the plane's level over
 // the outline's x range): the block's top and the plane's level there, lowest over that range.

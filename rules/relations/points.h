@@ -140,6 +140,9 @@ inline constexpr Relation uplift_toe_beyond_base{
 
 // study_point_order: a study point against the last one.
 bool study_point_not_below_base(double y, double base_y);
+// related_block_gap: a gap of this width along a study plane is a joint (kJointWidthMax; a width
+// figured from millimetres is taken at its figure).
+bool joint_width(double width);
 // base_inclination: the plane's inclination against the base edge's, in degrees.
 bool base_inclination_matches(double incl, double edge);
 // friction_size: μ as a resistance's factor, not above 1.
