@@ -243,6 +243,54 @@ std::optional<Interval> turning_base(const std::vector<std::vector<P>>& related,
   return std::nullopt;
 }
 
+// related_block_gap: the gaps between the runs where the blocks stand on the plane that no group
+// bridges. touch: where each block stands on it; group: each block's group of blocks joined by
+// shared edges (-1 for none).
+std::vector<PlaneFindings::Gap> unbridged_gaps(const std::vector<std::vector<Interval>>& touch,
+                                               const std::vector<int>& group,
+                                               const StudyPlane& plane) {
+  struct Stand {
+    Interval at;
+    int block;
+  };
+  std::vector<Stand> stands;
+  std::vector<Interval> all;
+  for (std::size_t i = 0; i < touch.size(); ++i)
+    for (Interval c : touch[i]) {
+      stands.push_back({c, static_cast<int>(i)});
+      all.push_back(c);
+    }
+  const std::vector<Interval> runs = merged_runs(all);
+  std::vector<PlaneFindings::Gap> gaps;
+  for (std::size_t r = 0; r + 1 < runs.size(); ++r) {
+    const double from = runs[r].hi, to = runs[r + 1].lo;
+    const double width = std::hypot(to - from, plane.level_at(to) - plane.level_at(from));
+    if (joint_width(width))
+      continue;
+    bool bridged = false;
+    for (const Stand& a : stands)
+      for (const Stand& b : stands)
+        bridged = bridged || (group[static_cast<std::size_t>(a.block)] ==
+                                  group[static_cast<std::size_t>(b.block)] &&
+                              a.at.hi <= from + kTol && b.at.lo >= to - kTol);
+    if (bridged)
+      continue;
+    PlaneFindings::Gap g{{}, {}, from, to, width};
+    for (const Stand& a : stands) {
+      if (std::fabs(a.at.hi - from) <= kTol)
+        g.seaward.push_back(a.block);
+      if (std::fabs(a.at.lo - to) <= kTol)
+        g.landward.push_back(a.block);
+    }
+    for (std::vector<int>* side : {&g.seaward, &g.landward}) {
+      std::sort(side->begin(), side->end());
+      side->erase(std::unique(side->begin(), side->end()), side->end());
+    }
+    gaps.push_back(std::move(g));
+  }
+  return gaps;
+}
+
 } // namespace
 
 double StudyPlane::level_at(double at_x) const {
@@ -347,14 +395,8 @@ PlaneFindings judge_plane(const std::vector<BlockOutline>& related,
     f.heel_x = turn->hi;
   }
 
-  std::vector<char> reached(n, 0);
-  std::vector<std::size_t> todo;
-  auto reach = [&](std::size_t i) {
-    if (!reached[i]) {
-      reached[i] = 1;
-      todo.push_back(i);
-    }
-  };
+  // A block standing on the plane, or on a block left out, holds its group to the plane.
+  std::vector<char> grounded(n, 0);
   std::vector<std::vector<P>> w(others.size());
   std::vector<char> carries(others.size(), 0); // a related block stands on it
   for (std::size_t j = 0; j < others.size(); ++j)
@@ -363,42 +405,55 @@ PlaneFindings judge_plane(const std::vector<BlockOutline>& related,
     if (out[i])
       continue;
     if (!touch[i].empty())
-      reach(i);
+      grounded[i] = 1;
     for (std::size_t j = 0; j < others.size(); ++j)
       if (!wholly_below(w[j], plane) && stands_on(v[i], w[j])) {
         f.left_out.push_back({static_cast<int>(i), static_cast<int>(j)});
         carries[j] = 1;
-        reach(i);
+        grounded[i] = 1;
       }
   }
   for (std::size_t j = 0; j < others.size(); ++j)
     for (std::size_t i = 0; i < n; ++i)
       if (!carries[j] && !out[i] && wholly_above(w[j], plane) && stands_on(w[j], v[i]))
         f.resting.push_back({static_cast<int>(j), static_cast<int>(i)});
-  while (!todo.empty()) {
-    const std::size_t i = todo.back();
-    todo.pop_back();
-    for (std::size_t j = 0; j < n; ++j)
-      if (!out[j] && !reached[j] && !shared_segments(v[i], v[j]).empty())
-        reach(j);
-  }
-  // The blocks left over, in the groups their shared edges join them into.
+
+  // Every block above the plane in its group of blocks joined among themselves by shared edges,
+  // a group named by its first block.
+  std::vector<std::vector<char>> joined(n, std::vector<char>(n, 0));
+  for (std::size_t i = 0; i < n; ++i)
+    for (std::size_t j = i + 1; j < n; ++j)
+      if (!out[i] && !out[j] && !shared_segments(v[i], v[j]).empty())
+        joined[i][j] = joined[j][i] = 1;
+  std::vector<int> group(n, -1);
   for (std::size_t i = 0; i < n; ++i) {
-    if (out[i] || reached[i])
+    if (out[i] || group[i] >= 0)
       continue;
-    std::vector<int> group;
-    reach(i);
-    while (!todo.empty()) {
-      const std::size_t u = todo.back();
-      todo.pop_back();
-      group.push_back(static_cast<int>(u));
+    group[i] = static_cast<int>(i);
+    std::vector<std::size_t> next{i};
+    while (!next.empty()) {
+      const std::size_t u = next.back();
+      next.pop_back();
       for (std::size_t j = 0; j < n; ++j)
-        if (!out[j] && !reached[j] && !shared_segments(v[u], v[j]).empty())
-          reach(j);
+        if (joined[u][j] && group[j] < 0) {
+          group[j] = group[i];
+          next.push_back(j);
+        }
     }
-    std::sort(group.begin(), group.end());
-    f.unjoined.push_back(std::move(group));
   }
+  std::vector<char> held(n, 0);
+  for (std::size_t i = 0; i < n; ++i)
+    if (grounded[i])
+      held[static_cast<std::size_t>(group[i])] = 1;
+  // The groups no block holds to the plane, in list order.
+  std::vector<std::vector<int>> loose(n);
+  for (std::size_t i = 0; i < n; ++i)
+    if (!out[i] && !held[static_cast<std::size_t>(group[i])])
+      loose[static_cast<std::size_t>(group[i])].push_back(static_cast<int>(i));
+  for (std::vector<int>& g : loose)
+    if (!g.empty())
+      f.unjoined.push_back(std::move(g));
+  f.gaps = unbridged_gaps(touch, group, plane);
   return f;
 }
 

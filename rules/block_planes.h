@@ -34,6 +34,15 @@ struct PlaneFindings {
   // standing on the plane (or on a left-out block): each group of such blocks joined among
   // themselves, its blocks in list order, the groups by their first block.
   std::vector<std::vector<int>> unjoined;
+  // Gaps along the plane between where the related blocks stand on it (their edges on it and the
+  // spans they cut), wider than a joint, that no group of related blocks joined by shared edges
+  // stands on both sides of: the blocks standing at its seaward and at its landward end, in list
+  // order, the x of its ends and its width along the plane. From the most seaward.
+  struct Gap {
+    std::vector<int> seaward, landward;
+    double from = 0.0, to = 0.0, width = 0.0;
+  };
+  std::vector<Gap> gaps;
   // The seaward and the landward end of the base the wall turns about on the plane: where the
   // related blocks above it bear on a block below it (on the mound where none lies below), the
   // run that holds the study point, else the most seaward run. None without contact.

@@ -643,6 +643,10 @@ std::optional<double> corner_base_width(const std::vector<BlockOutline>& related
   return std::nullopt;
 }
 
+bool joint_width(double width) {
+  return width <= rel::kJointWidthMax + kSumNoise;
+}
+
 bool base_width_required(int kijun, int k, int count) {
   return kijun == 3 || k == count - 1;
 }

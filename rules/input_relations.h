@@ -69,6 +69,7 @@ inline constexpr const Relation* kRelations[] = {
     &rel::related_block_left_out,
     &rel::unrelated_block_on_related,
     &rel::related_block_contact,
+    &rel::related_block_gap,
     &rel::study_point_toe,
     &rel::base_inclination,
     &rel::base_width_corners,

@@ -669,17 +669,42 @@ Lines BlockFinders::UnrelatedOnRelated() const {
   return lines;
 }
 
+// The related blocks of the point at these positions of its list.
+std::string BlockFinders::RelatedNames(const PointPlane& pp, const std::vector<int>& blocks) const {
+  std::string names;
+  for (int i : blocks)
+    names +=
+        (names.empty() ? "" : "、") + BlockName(prj_, pp.related[static_cast<size_t>(i)].block);
+  return names;
+}
+
 // A line per group of blocks joined among themselves and to nothing that stands on the plane.
 Lines BlockFinders::RelatedContact() const {
   Lines lines;
   for (const PointPlane& pp : planes_)
-    for (const std::vector<int>& group : pp.found.unjoined) {
-      std::string names;
-      for (int i : group)
-        names +=
-            (names.empty() ? "" : "、") + BlockName(prj_, pp.related[static_cast<size_t>(i)].block);
-      lines.push_back({PointName(pp.k) + names, PlaneOn(pp.k)});
+    for (const std::vector<int>& group : pp.found.unjoined)
+      lines.push_back({PointName(pp.k) + RelatedNames(pp, group), PlaneOn(pp.k)});
+  return lines;
+}
+
+// A line per gap, with the base width the run takes over it (none at a point without one).
+Lines BlockFinders::RelatedGaps() const {
+  Lines lines;
+  const int count = static_cast<int>(points_.size());
+  for (const PointPlane& pp : planes_) {
+    const std::optional<double> width =
+        eng::point_base_width(prj_.BaseWidthSw, prj_.BaseWidth, pp.k, count,
+                              eng::corner_base_width(pp.related, prj_.KntDat[pp.k].Y));
+    for (const eng::PlaneFindings::Gap& g : pp.found.gaps) {
+      std::string line = PointName(pp.k) + RelatedNames(pp, g.seaward) + " と " +
+                         RelatedNames(pp, g.landward) + "   すき間 X = " + F3(g.from) + " ～ " +
+                         F3(g.to) + " （幅 " + Apart(g.width, eng::rel::kJointWidthMax).first +
+                         "）";
+      if (width)
+        line += " ,   底面幅 B = " + F3(*width);
+      lines.push_back({line, PlaneOn(pp.k)});
     }
+  }
   return lines;
 }
 

@@ -248,6 +248,7 @@ private:
         {&eng::rel::related_block_left_out, By<&BlockFinders::RelatedLeftOut>},
         {&eng::rel::unrelated_block_on_related, By<&BlockFinders::UnrelatedOnRelated>},
         {&eng::rel::related_block_contact, By<&BlockFinders::RelatedContact>},
+        {&eng::rel::related_block_gap, By<&BlockFinders::RelatedGaps>},
         {&eng::rel::study_point_toe, By<&BlockFinders::StudyPointToes>},
         {&eng::rel::base_inclination, By<&BlockFinders::BaseInclination>},
         {&eng::rel::base_width_corners, By<&BlockFinders::BaseWidthCorners>},

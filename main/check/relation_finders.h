@@ -163,6 +163,7 @@ public:
   Lines RelatedLeftOut() const;
   Lines UnrelatedOnRelated() const;
   Lines RelatedContact() const;
+  Lines RelatedGaps() const;
   Lines StudyPointToes() const;
   Lines BaseInclination() const;
   Lines BaseWidthCorners() const;
@@ -178,6 +179,7 @@ private:
   InclinedSectionFault(const BlkRec& b);
   std::optional<eng::AbsorbingSource> Absorbing(const BlkRec& b) const;
   std::string PointName(int k) const;
+  std::string RelatedNames(const PointPlane& pp, const std::vector<int>& blocks) const;
   std::optional<double> PlacedTop(int slot) const;
   bool AskedOffVertex(int k) const;
   template <class F> void EachUsedToes(F&& f) const;

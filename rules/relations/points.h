@@ -59,6 +59,20 @@ inline constexpr Relation related_block_contact{
     "次の関連ブロックは、検討点で壁体を支える検討面に、同じ検討点の他の関連ブロックを通しても辺で"
     "つながっていません。",
     "つながっていないブロックの重量も検討点に加わります。"};
+// A joint between blocks standing on a study plane is this wide at most (m); a wider gap is a
+// void under the base the run spans.
+inline constexpr double kJointWidthMax = 0.1;
+inline constexpr Relation related_block_gap{
+    "related_block_gap",
+    "related blocks of a study point standing on its plane: no gap along the plane wider than "
+    "0.1 m between them that no group of them joined by shared edges stands on both sides of (a "
+    "joint of a few centimetres is a joint; blocks sharing an edge above the plane bridge it)",
+    Judgement::question,
+    dom::kBlockPlacePage,
+    "次の検討点の検討面に立つ関連ブロックの間に 0.1 m を超えるすき間があり、すき間の両側のブロック"
+    "は同じ検討点の関連ブロックを通しても辺でつながっていません。",
+    "底面幅はすき間を含めた幅となり、偏心量、底面反力と支持力はすき間の上も壁体の底面として計算さ"
+    "れます。"};
 inline constexpr Relation study_point_toe{
     "study_point_toe",
     "study point: the most seaward point where its related blocks meet its study plane",
@@ -126,6 +140,9 @@ inline constexpr Relation uplift_toe_beyond_base{
 
 // study_point_order: a study point against the last one.
 bool study_point_not_below_base(double y, double base_y);
+// related_block_gap: a gap of this width along a study plane is a joint (kJointWidthMax; a width
+// figured from millimetres is taken at its figure).
+bool joint_width(double width);
 // base_inclination: the plane's inclination against the base edge's, in degrees.
 bool base_inclination_matches(double incl, double edge);
 // friction_size: μ as a resistance's factor, not above 1.

@@ -652,6 +652,19 @@ const std::map<std::string, std::vector<Breach>> kBreaches = {
       {"fixture beside the wall 0.5 m up", "block_wall",
        [](Project& p) { qlv_test::add_block_wall_fixture(p, -2.0, -4.5); },
        "   検討 c点   ブロックD", ""}}},
+    // A 2 x 1 block in front of A (x 0 to 4) on c's plane at -5, related to c: the base width
+    // runs from its front to A's heel.
+    {"related_block_gap",
+     {{"2 x 1 block 1 m in front of A on the base", "block_wall",
+       [](Project& p) { qlv_test::add_block_wall_fixture(p, -3.0, -5.0, 2.0, 1.0); },
+       "   検討 c点   ブロックD と ブロックA   すき間 X = -1.000 ～ 0.000 （幅 1.000） ,   "
+       "底面幅 B = 7.000",
+       ""},
+      {"the same 0.11 m in front", "block_wall",
+       [](Project& p) { qlv_test::add_block_wall_fixture(p, -2.11, -5.0, 2.0, 1.0); },
+       "   検討 c点   ブロックD と ブロックA   すき間 X = -0.110 ～ 0.000 （幅 0.110） ,   "
+       "底面幅 B = 6.110",
+       ""}}},
     {"study_point_toe",
      {{"c at the heel of block A", "block_wall", [](Project& p) { p.KntDat[2].X = 4.0; },
        "   検討 c点   検討点 X = 4.000 ,   海側の点 X = 0.000", ""}}},
@@ -1386,6 +1399,15 @@ TEST(InputRelations, SoundNeighboursPass) {
        "block_wall", [](Project& p) { qlv_test::add_block_wall_fixture(p, -2.0, -5.0); }, true},
       {"top tier split by a 5 cm joint", eng::rel::related_block_contact, "block_wall",
        JointedTopTier, true},
+      {"top tier split by a 5 cm joint", eng::rel::related_block_gap, "block_wall", JointedTopTier,
+       true},
+      {"2 x 1 block 0.09 m in front of A on the base", eng::rel::related_block_gap, "block_wall",
+       [](Project& p) { qlv_test::add_block_wall_fixture(p, -2.09, -5.0, 2.0, 1.0); }, true},
+      {"2 x 1 block against A's front on the base", eng::rel::related_block_gap, "block_wall",
+       [](Project& p) { qlv_test::add_block_wall_fixture(p, -2.0, -5.0, 2.0, 1.0); }, true},
+      // Its catalogue block and chamfered cap stand 0.5 m apart on a's plane, joined above it.
+      {"the coverage sample as shipped", eng::rel::related_block_gap, "coverage", [](Project&) {},
+       true},
       // 7.12 x 22.6 / (0.81 x 5.0) = 39.731 kN/m³; the vertical block's 240 / 6 = 40.000.
       {"layered block B 0.81 long along the wall", eng::rel::block_weight_section, "coverage",
        [](Project& p) { p.BlkDat[1].ShbL = 0.81; }, true},

@@ -1,10 +1,11 @@
 // Blocks against their study planes on small fixtures reasoned by hand: which related blocks lie
 // below the plane, stand on a block the point leaves out, or neither stand on the plane nor reach
-// it through shared edges; where the plane's base under the wall begins; outlines that cross
-// themselves; points on or in an outline.
+// it through shared edges; gaps wider than a joint between blocks standing on it; where the
+// plane's base under the wall begins; outlines that cross themselves; points on or in an outline.
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <cstddef>
 #include <numbers>
 #include <optional>
 #include <vector>
@@ -117,6 +118,76 @@ TEST(JudgePlane, FindsWhatEachRelatedBlockLacks) {
     ASSERT_EQ(f.toe_x.has_value(), c.toe.has_value());
     if (c.toe) {
       EXPECT_NEAR(*f.toe_x, *c.toe, 1e-12);
+    }
+  }
+}
+
+// Gaps along the plane between where related blocks stand on it: wider than 0.1 m and bridged by
+// no group of blocks joined by shared edges, the blocks at its two ends, its ends and its width
+// along the plane.
+TEST(JudgePlane, FindsGapsNoJoinedGroupBridges) {
+  const eng::StudyPlane top{0, 0}, base{0, -5}, slope{0, 0, 45};
+  struct Gap {
+    std::vector<int> seaward, landward;
+    double from, to, width;
+  };
+  struct Case {
+    const char* what;
+    eng::StudyPlane plane;
+    std::vector<BlockOutline> related;
+    std::vector<Gap> gaps;
+  } cases[] = {
+      {"a 2 x 1 block 1 m in front of A",
+       base,
+       {kA, kB, kC, Box(-3, -5, -1, -4)},
+       {{{3}, {0}, -1, 0, 1}}},
+      {"0.09 m in front: a joint", base, {kA, kB, kC, Box(-2.09, -5, -0.09, -4)}, {}},
+      {"0.1 m in front: a joint at its figure", base, {kA, Box(-2.1, -5, -0.1, -4)}, {}},
+      {"0.11 m in front", base, {kA, Box(-2.11, -5, -0.11, -4)}, {{{1}, {0}, -0.11, 0, 0.11}}},
+      {"the top tier split by a 5 cm joint",
+       top,
+       {Box(0, 0, 1.2, 2.5), Box(1.25, 0, 2.4, 2.5)},
+       {}},
+      // Two feet 0.5 m apart under a cap that shares an edge with each.
+      {"two feet joined by a cap above the plane",
+       base,
+       {Box(0, -5, 1, -3), Box(1.5, -5, 2.5, -3), Box(0, -3, 2.5, -2)},
+       {}},
+      {"the same feet without the cap",
+       base,
+       {Box(0, -5, 1, -3), Box(1.5, -5, 2.5, -3)},
+       {{{0}, {1}, 1, 1.5, 0.5}}},
+      // A short block free in the joint's gap: the void beside it lies under the cap's group.
+      {"a free block under the cap, 5 cm from a foot",
+       base,
+       {Box(0, -5, 1, -3), Box(1.05, -5, 2, -4), Box(3, -5, 4, -3), Box(0, -3, 4, -2)},
+       {}},
+      {"two blocks each side of a free one",
+       base,
+       {Box(0, -5, 1, -3), Box(2, -5, 3, -3), Box(4, -5, 5, -3)},
+       {{{0}, {1}, 1, 2, 1}, {{1}, {2}, 3, 4, 1}}},
+      // A block the plane cuts stands on it over the span it cuts.
+      {"a plane cutting two blocks 0.5 m apart",
+       {0, -4},
+       {Box(0, -5, 1, -3), Box(1.5, -5, 2.5, -3)},
+       {{{0}, {1}, 1, 1.5, 0.5}}},
+      // 0.1 m across, 0.1414 along the plane at 45°.
+      {"a joint 0.1 across on a 45° plane",
+       slope,
+       {BlockOutline{-1, {0, 0, 1, 1}, {0, 1, 2, 1}},
+        BlockOutline{-1, {1.1, 1.1, 2, 2}, {1.1, 2.1, 3, 2}}},
+       {{{0}, {1}, 1, 1.1, 0.1 * std::numbers::sqrt2}}},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    const eng::PlaneFindings f = eng::judge_plane(c.related, {}, c.plane);
+    ASSERT_EQ(f.gaps.size(), c.gaps.size());
+    for (std::size_t i = 0; i < c.gaps.size(); ++i) {
+      EXPECT_EQ(f.gaps[i].seaward, c.gaps[i].seaward);
+      EXPECT_EQ(f.gaps[i].landward, c.gaps[i].landward);
+      EXPECT_NEAR(f.gaps[i].from, c.gaps[i].from, 1e-9);
+      EXPECT_NEAR(f.gaps[i].to, c.gaps[i].to, 1e-9);
+      EXPECT_NEAR(f.gaps[i].width, c.gaps[i].width, 1e-9);
     }
   }
 }

@@ -26,12 +26,12 @@ ChangedSample build_changed_sample(std::string_view id,
   return s;
 }
 
-void add_block_wall_fixture(qlv::Project& p, double x, double y) {
+void add_block_wall_fixture(qlv::Project& p, double x, double y, double width, double height) {
   p.BlkDat[3] = p.BlkDat[0];
   qlv::BlkRec& b = p.BlkDat[3];
   b.NinX = x, b.NinY = y;
-  b.NinVtxX[0] = 1.0, b.NinVtxY[0] = 2.0;
-  b.NinGX = x + 0.5, b.NinGY = y + 1.0;
+  b.NinVtxX[0] = width, b.NinVtxY[0] = height;
+  b.NinGX = x + width / 2, b.NinGY = y + height / 2;
   p.BlkNo[3] = 3;
   ++p.BlkCnt;
   qlv::CalcBlkOutline(p, 3);

@@ -27,9 +27,11 @@ struct ChangedSample {
 ChangedSample build_changed_sample(std::string_view id,
                                    const std::function<void(qlv::Project&)>& change);
 
-// The block wall sample with a 1 x 2 plain-concrete block D (slot 3), its lower left corner at
-// (x, y), related to study point c (the plane under every tier) alone.
-void add_block_wall_fixture(qlv::Project& p, double x, double y);
+// The block wall sample with a plain-concrete block D (slot 3), width x height (1 x 2 unless
+// given), its lower left corner at (x, y), related to study point c (the plane under every tier)
+// alone.
+void add_block_wall_fixture(qlv::Project& p, double x, double y, double width = 1.0,
+                            double height = 2.0);
 
 // What the main window leaves in the program folder before it starts the engine, without the
 // check before a run (as a hand-edited set would be): "DT_PATH" naming data / the sample's title
