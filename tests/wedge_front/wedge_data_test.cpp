@@ -215,6 +215,82 @@ TEST(WedgeFile, BothProgramsReadTheHeaderLineAlike) {
             "せん。");
 }
 
+// A wedge file kept as a table and saved from a spreadsheet reads in both programs as the file
+// as written: every row padded to the widest (three values), every value quoted, LF line ends
+// and none after the last line. A value is refused as it stands in the file, and a row padded
+// after a value more is refused counting the values before its padding.
+TEST(WedgeFile, BothProgramsReadASpreadsheetsTableAlike) {
+  qlv_test::TempDir dir;
+  WedgeInputs typed = twq::DefaultWedgeInputs();
+  typed.jk[twq::kJkPhi] = "33.5";
+  typed.tkj[3] = "2.5";
+  GroundProfile profile;
+  twq::BuildGroundProfile(typed, profile);
+  const std::filesystem::path sound = dir.path() / "sound.twq";
+  ASSERT_TRUE(twq::WriteWedgeData(sound, typed, profile));
+  std::vector<std::string> table;
+  for (const std::string& line : plat::split_lines(qlv_test::read_text(sound))) {
+    if (line.empty())
+      continue;
+    std::string row;
+    size_t values = 0;
+    for (size_t from = 0; from != std::string::npos; ++values) {
+      const size_t comma = line.find(',', from);
+      const std::string v = line.substr(from, comma == std::string::npos ? comma : comma - from);
+      row += (values ? "," : "") + (v.front() == '"' ? v : "\"" + v + "\"");
+      from = comma == std::string::npos ? comma : comma + 1;
+    }
+    for (; values < 3; ++values)
+      row += ",";
+    table.push_back(row);
+  }
+  ASSERT_EQ(table[0], "\"Ver\",\"1\",");
+  ASSERT_EQ(table[6], "\"33.5\",,");
+  auto joined = [&](const std::vector<std::string>& lines) {
+    std::string all;
+    for (const std::string& l : lines)
+      all += (all.empty() ? "" : "\n") + l;
+    return all;
+  };
+  auto with = [&](size_t i, std::string line) {
+    std::vector<std::string> l = table;
+    l[i] = std::move(line);
+    return joined(l);
+  };
+  const struct {
+    const char* name;
+    std::string file;
+    std::string refusal; // after "<file> の "; "" read
+  } cases[] = {
+      {"padded and quoted", joined(table), ""},
+      {"a quoted value with more after its quotes", with(6, "\"33.5\"x,,"),
+       "7 行目の内部摩擦角 φ「\"33.5\"x」は数値として読めません。"},
+      {"a value more before the padding", with(11, "0,0,0,9,,"),
+       "12 行目は値が 3 個のはずですが、4 個あります。"},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    const std::filesystem::path file = dir.path() / "表.twq";
+    qlv_test::write_text(file, c.file);
+    qlv_test::write_text(dir.path() / "LOMVEX.DAT", c.file);
+    WedgeInputs in = twq::DefaultWedgeInputs();
+    std::string problem;
+    EXPECT_EQ(twq::ReadWedgeData(file, in, &problem), c.refusal.empty());
+    wedge::WedgeRun run;
+    const std::string stop = wedge::read_wedge_dat(dir.path(), run);
+    if (c.refusal.empty()) {
+      EXPECT_EQ(problem, "");
+      EXPECT_EQ(in.jk[twq::kJkPhi], "33.500");
+      EXPECT_EQ(in.tkj[3], "2.500");
+      EXPECT_EQ(stop, "");
+      EXPECT_DOUBLE_EQ(run.wedge_phi, 33.5);
+    } else {
+      EXPECT_EQ(problem, "表.twq の " + c.refusal);
+      EXPECT_EQ(stop, "LOMVEX.DAT の " + c.refusal);
+    }
+  }
+}
+
 TEST(WedgeBoxes, LeavingShowsThreeDecimals) {
   struct Case {
     const char* typed;
