@@ -1,6 +1,7 @@
 #include "platform/record_lines.h"
 
 #include <algorithm>
+#include <span>
 
 #include "platform/cp932.h"
 #include "platform/numtext.h"
@@ -90,13 +91,9 @@ bool is_padding(const LineField& f) {
 
 } // namespace
 
-std::size_t drop_row_padding(std::vector<LineField>& fields, std::size_t values) {
-  std::size_t dropped = 0;
-  while (fields.size() > values && is_padding(fields.back())) {
+void drop_row_padding(std::vector<LineField>& fields, std::size_t values) {
+  while (fields.size() > values && is_padding(fields.back()))
     fields.pop_back();
-    ++dropped;
-  }
-  return dropped;
 }
 
 std::string_view without_row_padding(std::string_view line) {
@@ -241,7 +238,7 @@ namespace {
 
 // A text beyond ASCII that reads as UTF-8 and is taken for it: a CP932 text reads so only by a
 // chance pairing, which holds no Japanese character and leaves its CP932 reading sound.
-bool reads_as_utf8(const Utf8Reading& utf8, const std::vector<std::string>& lines) {
+bool reads_as_utf8(const Utf8Reading& utf8, std::span<const std::string> lines) {
   if (!utf8.valid || !utf8.beyond_ascii)
     return false;
   return utf8.japanese || !std::all_of(lines.begin(), lines.end(), [](const std::string& l) {
@@ -282,7 +279,7 @@ std::optional<ForeignEncoding> foreign_encoding(const std::vector<std::string>& 
   for (std::size_t i = 0; i < lines.size(); ++i) {
     Utf8Reading line;
     read_utf8(lines[i], line);
-    if (reads_as_utf8(line, {lines[i]}))
+    if (reads_as_utf8(line, std::span(lines).subspan(i, 1)))
       return ForeignEncoding{static_cast<int>(i) + 1,
                              "「" + shown_line(lines[i]) +
                                  "」は UTF-8 で書かれています。ほかの行は CP932 (Shift-JIS) "

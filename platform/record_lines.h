@@ -1,7 +1,8 @@
 // The line rules that every reader of the system's record files shares, the main program's and
 // the engine's alike: how many values an item line holds, where a file's content ends, and the
-// texts that say so. An item line holds exactly the values its layout gives it and nothing
-// follows a file's last line: a stray value or line would otherwise shift every later value.
+// texts that say so. An item line holds exactly the values its layout gives it (in a file kept as
+// a table, the padding a spreadsheet adds aside) and nothing follows a file's last line: a stray
+// value or line would otherwise shift every later value.
 #pragma once
 
 #include <cstddef>
@@ -35,8 +36,8 @@ std::string value_count_text(int expected, int found);
 // The files a user keeps as tables and may save from a spreadsheet, which pads every row to the
 // widest of its table with empty values and may quote any value. Such a row reads as the
 // values before its padding: the empty values (unquoted, blanks at most) after the first
-// `values` of a line are none. Drops them from fields and returns how many there were.
-std::size_t drop_row_padding(std::vector<LineField>& fields, std::size_t values);
+// `values` of a line are none, and are dropped from fields.
+void drop_row_padding(std::vector<LineField>& fields, std::size_t values);
 // The same for a line taken whole (a name line): the line without the empty values after its
 // last one.
 std::string_view without_row_padding(std::string_view line);
