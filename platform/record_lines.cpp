@@ -1,6 +1,7 @@
 #include "platform/record_lines.h"
 
 #include <algorithm>
+#include <span>
 
 #include "platform/cp932.h"
 #include "platform/numtext.h"
@@ -43,12 +44,15 @@ template <class Take> void each_field(std::string_view line, Take take) {
       std::size_t close = line.find('"', pos + 1);
       if (close == std::string_view::npos)
         close = line.size();
-      take(LineField{line.substr(pos + 1, close - pos - 1), true});
       comma = line.find(',', std::min(close + 1, line.size()));
+      const std::size_t end = comma == std::string_view::npos ? line.size() : comma;
+      take(LineField{line.substr(pos + 1, close - pos - 1), true,
+                     trim_blanks(line.substr(pos, end - pos))});
     } else {
       comma = line.find(',', pos);
       const std::size_t end = comma == std::string_view::npos ? line.size() : comma;
-      take(LineField{trim_blanks(line.substr(pos, end - pos)), false});
+      const std::string_view text = trim_blanks(line.substr(pos, end - pos));
+      take(LineField{text, false, text});
     }
     if (comma == std::string_view::npos)
       return;
@@ -77,6 +81,52 @@ int line_value_count(std::string_view line) {
 
 std::string value_count_text(int expected, int found) {
   return fmt("値が %d 個あるはずの行に %d 個あります。", expected, found);
+}
+
+namespace {
+
+bool is_padding(const LineField& f) {
+  return f.text.empty() && !f.quoted;
+}
+
+} // namespace
+
+void drop_row_padding(std::vector<LineField>& fields, std::size_t values) {
+  while (fields.size() > values && is_padding(fields.back()))
+    fields.pop_back();
+}
+
+std::string_view without_row_padding(std::string_view line) {
+  for (;;) {
+    const std::size_t comma = line.rfind(',');
+    if (comma == std::string_view::npos || !is_blank_line(line.substr(comma + 1)))
+      return line;
+    line = line.substr(0, comma);
+  }
+}
+
+std::string_view table_value(std::string_view whole) {
+  const std::string_view t = trim_blanks(whole);
+  if (t.size() >= 2 && t.front() == '"' && t.back() == '"' &&
+      t.substr(1, t.size() - 2).find('"') == std::string_view::npos)
+    return t.substr(1, t.size() - 2);
+  return whole;
+}
+
+std::string_view table_value(const LineField& field) {
+  return table_value(field.raw);
+}
+
+std::string value_count_text(int expected, const std::vector<LineField>& fields) {
+  const int found = static_cast<int>(fields.size());
+  std::string text = value_count_text(expected, found);
+  if (expected < 0 || found <= expected)
+    return text;
+  if (!std::all_of(fields.begin() + expected, fields.end(), is_padding))
+    return text;
+  return text + fmt("最後の値のあとに空の値が %d 個続いています。表計算ソフトで保存したファイル"
+                    "と思われます。",
+                    found - expected);
 }
 
 TextContent file_content(const std::vector<std::string>& lines) {
@@ -184,6 +234,30 @@ void read_utf8(std::string_view s, Utf8Reading& r) {
 
 } // namespace
 
+namespace {
+
+// A text beyond ASCII that reads as UTF-8 and is taken for it: a CP932 text reads so only by a
+// chance pairing, which holds no Japanese character and leaves its CP932 reading sound.
+bool reads_as_utf8(const Utf8Reading& utf8, std::span<const std::string> lines) {
+  if (!utf8.valid || !utf8.beyond_ascii)
+    return false;
+  return utf8.japanese || !std::all_of(lines.begin(), lines.end(), [](const std::string& l) {
+           return cp932_to_utf8(l).has_value();
+         });
+}
+
+// The line as a message quotes it: cut before a character, not inside one.
+std::string shown_line(const std::string& line) {
+  if (line.size() <= 60)
+    return line;
+  std::size_t cut = 60;
+  while (cut > 0 && (static_cast<unsigned char>(line[cut]) & 0xC0) == 0x80)
+    --cut;
+  return line.substr(0, cut) + "...";
+}
+
+} // namespace
+
 std::optional<ForeignEncoding> foreign_encoding(const std::vector<std::string>& lines) {
   if (std::string bom = byte_order_mark_text(lines); !bom.empty())
     return ForeignEncoding{1, std::move(bom)};
@@ -195,25 +269,24 @@ std::optional<ForeignEncoding> foreign_encoding(const std::vector<std::string>& 
     if (!before && utf8.beyond_ascii)
       first = static_cast<int>(i) + 1;
   }
-  if (!utf8.valid || !utf8.beyond_ascii)
-    return std::nullopt;
-  if (!utf8.japanese && std::all_of(lines.begin(), lines.end(), [](const std::string& l) {
-        return cp932_to_utf8(l).has_value();
-      }))
-    return std::nullopt;
-  std::string shown = lines[static_cast<std::size_t>(first) - 1];
-  if (shown.size() > 60) {
-    // Cut before a character, not inside one.
-    std::size_t cut = 60;
-    while (cut > 0 && (static_cast<unsigned char>(shown[cut]) & 0xC0) == 0x80)
-      --cut;
-    shown = shown.substr(0, cut) + "...";
+  if (reads_as_utf8(utf8, lines))
+    return ForeignEncoding{first, "「" + shown_line(lines[static_cast<std::size_t>(first) - 1]) +
+                                      "」は UTF-8 で書かれています。このファイルは CP932 "
+                                      "(Shift-JIS) のテキストではありません。" +
+                                      kSaveAsCp932};
+  // One line typed in a UTF-8 editor among CP932 ones: read as CP932, its kana would turn into
+  // other characters nobody typed.
+  for (std::size_t i = 0; i < lines.size(); ++i) {
+    Utf8Reading line;
+    read_utf8(lines[i], line);
+    if (reads_as_utf8(line, std::span(lines).subspan(i, 1)))
+      return ForeignEncoding{static_cast<int>(i) + 1,
+                             "「" + shown_line(lines[i]) +
+                                 "」は UTF-8 で書かれています。ほかの行は CP932 (Shift-JIS) "
+                                 "で、この行だけ文字コードが違います。" +
+                                 kSaveAsCp932};
   }
-  return ForeignEncoding{
-      first, "「" + shown +
-                 "」は UTF-8 で書かれています。このファイルは CP932 (Shift-JIS) のテキストではあり"
-                 "ません。" +
-                 kSaveAsCp932};
+  return std::nullopt;
 }
 
 } // namespace plat

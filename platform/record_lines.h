@@ -1,7 +1,8 @@
 // The line rules that every reader of the system's record files shares, the main program's and
 // the engine's alike: how many values an item line holds, where a file's content ends, and the
-// texts that say so. An item line holds exactly the values its layout gives it and nothing
-// follows a file's last line: a stray value or line would otherwise shift every later value.
+// texts that say so. An item line holds exactly the values its layout gives it (in a file kept as
+// a table, the padding a spreadsheet adds aside) and nothing follows a file's last line: a stray
+// value or line would otherwise shift every later value.
 #pragma once
 
 #include <cstddef>
@@ -13,10 +14,12 @@
 namespace plat {
 
 // One value of an item line: its text without the blanks around it (a quoted string without its
-// quotes), and whether it was quoted.
+// quotes), whether it was quoted, and the value as it stands in the line (blanks around it aside,
+// its quotes and what follows the closing one kept), as a message shows it.
 struct LineField {
   std::string_view text;
   bool quoted = false;
+  std::string_view raw;
 };
 
 // The values of an item line, split at commas. A quoted string runs to its closing quote, commas
@@ -29,6 +32,24 @@ int line_value_count(std::string_view line);
 
 // "値が 8 個あるはずの行に 9 個あります。"
 std::string value_count_text(int expected, int found);
+
+// The files a user keeps as tables and may save from a spreadsheet, which pads every row to the
+// widest of its table with empty values and may quote any value. Such a row reads as the
+// values before its padding: the empty values (unquoted, blanks at most) after the first
+// `values` of a line are none, and are dropped from fields.
+void drop_row_padding(std::vector<LineField>& fields, std::size_t values);
+// The same for a line taken whole (a name line): the line without the empty values after its
+// last one.
+std::string_view without_row_padding(std::string_view line);
+// A value of such a file: one pair of quotes around the whole value (blanks around them aside) is
+// the spreadsheet's quoting and no part of it; anything else is taken as it stands.
+std::string_view table_value(const LineField& field);
+std::string_view table_value(std::string_view whole);
+// What a reader of a file that keeps its rows strict says of a line with more values than its
+// layout gives it: value_count_text, and where the surplus is all padding, that it is and where
+// it likely came from ("... 最後の値のあとに空の値が 12 個続いています。表計算ソフトで保存した
+// ファイルと思われます。").
+std::string value_count_text(int expected, const std::vector<LineField>& fields);
 
 // Where a file's content ends: a DOS end-of-file mark (0x1A) at the very end of the file, and
 // then one empty last line, are no part of it. lines is the number of content lines;
@@ -65,7 +86,9 @@ struct ForeignEncoding {
 // byte that no UTF-8 character begins with); where it is, by a chance pairing of half-width
 // katakana or level-2 kanji, it is still read as CP932 unless the UTF-8 reading holds a Japanese
 // character (kana, kanji, full-width forms) or the CP932 reading is no valid text. The line is the
-// first that holds a character beyond ASCII. nullopt for a file to read as CP932.
+// first that holds a character beyond ASCII. Failing that, the first line that reads as UTF-8 by
+// the same rule on its own: one name typed in a UTF-8 editor into a CP932 file. nullopt for a
+// file to read as CP932.
 std::optional<ForeignEncoding> foreign_encoding(const std::vector<std::string>& lines);
 
 } // namespace plat

@@ -103,37 +103,26 @@ std::string item_head(std::string_view file, const WedgeItem& item) {
 }
 
 // "LOMVEX.DAT の 7 行目の内部摩擦角 φ「abc」は数値として読めません。", or that the item is
-// missing where its text is empty.
+// missing where its text (as it stands in the file, blanks around it aside) is empty.
 WedgeError unreadable(std::string_view file, const WedgeItem& item, std::string_view text) {
-  const size_t first = text.find_first_not_of(" \t");
-  if (first == std::string_view::npos)
+  if (text.empty())
     return item_head(file, item) + " がありません。";
-  return item_head(file, item) + "「" +
-         plat::quoted_item(text.substr(first, text.find_last_not_of(" \t") + 1 - first)) +
-         "」は数値として読めません。";
+  return item_head(file, item) + "「" + plat::quoted_item(text) + "」は数値として読めません。";
 }
 
-// The fields of a line between its commas.
-std::vector<std::string_view> csv_fields(std::string_view line) {
-  std::vector<std::string_view> fields;
-  size_t pos = 0;
-  for (;;) {
-    const size_t comma = line.find(',', pos);
-    fields.push_back(line.substr(pos, comma == std::string_view::npos ? comma : comma - pos));
-    if (comma == std::string_view::npos)
-      return fields;
-    pos = comma + 1;
-  }
+// The values of a line, read as a table a spreadsheet may have saved: its padding is none.
+std::vector<plat::LineField> table_fields(std::string_view line, size_t values) {
+  std::vector<plat::LineField> fields = plat::line_fields(line);
+  plat::drop_row_padding(fields, values);
+  return fields;
 }
 
-// The whole field is one number (blanks around it aside): "3x", "nan" and "" are not.
-bool whole_number(std::string_view field, double& v) {
-  const size_t first = field.find_first_not_of(" \t");
-  if (first == std::string_view::npos)
-    return false;
-  field = field.substr(first, field.find_last_not_of(" \t") + 1 - first);
+// The whole value is one number (blanks and one pair of quotes around it aside): "3x", "nan" and
+// "" are not.
+bool whole_number(const plat::LineField& field, double& v) {
+  const std::string_view text = plat::table_value(field);
   size_t used = 0;
-  return plat::scan_double(field, v, &used) && used == field.size();
+  return !text.empty() && plat::scan_double(text, v, &used) && used == text.size();
 }
 
 // The ground surface of the file against the back face from point 1 (the wall top) to point 0
@@ -183,20 +172,13 @@ const std::vector<WedgeItem>& wedge_dat_items() {
 }
 
 std::optional<WedgeLayout> wedge_layout_of(std::string_view line) {
-  auto trimmed = [](std::string_view t) {
-    const size_t first = t.find_first_not_of(" \t");
-    if (first == std::string_view::npos)
-      return std::string_view();
-    return t.substr(first, t.find_last_not_of(" \t") + 1 - first);
-  };
-  const size_t comma = line.find(',');
-  std::string_view head = trimmed(line.substr(0, comma));
-  if (head.size() >= 2 && head.front() == '"' && head.back() == '"')
-    head = head.substr(1, head.size() - 2);
-  if (head == "Ver") {
-    if (comma == std::string_view::npos)
+  const std::vector<plat::LineField> fields = table_fields(line, 1);
+  if (fields.empty())
+    return std::nullopt;
+  if (plat::table_value(fields[0]) == "Ver") {
+    if (fields.size() != 2)
       return std::nullopt;
-    const std::string_view rest = trimmed(line.substr(comma + 1));
+    const std::string_view rest = plat::table_value(fields[1]);
     long v = 0;
     size_t used = 0;
     if (rest.empty() || !plat::scan_int(rest, v, &used) || used != rest.size())
@@ -204,7 +186,7 @@ std::optional<WedgeLayout> wedge_layout_of(std::string_view line) {
     return WedgeLayout{v, true};
   }
   double v = 0;
-  if (comma == std::string_view::npos && whole_number(line, v))
+  if (fields.size() == 1 && whole_number(fields[0], v))
     return WedgeLayout{0, false};
   return std::nullopt;
 }
@@ -256,10 +238,10 @@ WedgeError read_wedge_items(std::string_view file, const std::vector<std::string
     if (text.size() >= kLineBytes)
       return plat::fmt("%.*s の %d 行目が長すぎます（%zu バイトまで）。",
                        static_cast<int>(file.size()), file.data(), line, kLineBytes - 1);
-    const std::vector<std::string_view> fields = csv_fields(text);
+    const std::vector<plat::LineField> fields = table_fields(text, n);
     for (size_t i = 0; i < n; ++i)
       if (i >= fields.size() || !whole_number(fields[i], values[k + i]))
-        return unreadable(file, items[k + i], i < fields.size() ? fields[i] : std::string_view());
+        return unreadable(file, items[k + i], i < fields.size() ? fields[i].raw : "");
     // A value more than the layout gives the line would shift every later one if read on.
     if (fields.size() > n)
       return plat::fmt("%.*s の %d 行目は値が %zu 個のはずですが、%zu 個あります。",

@@ -43,7 +43,9 @@ int wedge_file_last_line(int version, bool header = true);
 
 // The layout a wedge file's first line gives: the header "Ver" (quoted or not) and an integer,
 // or one number alone, the first value of the older layout 0 without header; blanks and tabs
-// around each item aside (an editor may leave them at the line's end). nullopt for anything else.
+// around each item aside (an editor may leave them at the line's end), and the line read as a
+// table a spreadsheet may have saved (plat::drop_row_padding, plat::table_value). nullopt for
+// anything else.
 struct WedgeLayout {
   long version;
   bool header;
@@ -60,9 +62,11 @@ WedgeError wedge_head_problem(std::string_view file, const std::vector<std::stri
                               bool version_1_only);
 
 // The values of items from the lines of file (line 1 first), each line holding exactly its
-// items, separated by commas, each wholly a number (blanks around it aside). The first fault
-// stops the reading naming the file and line: an item that does not read as a number, with its
-// name and text ("LOMVEX.DAT の 7 行目の内部摩擦角 φ「3x」は数値として読めません。"); an item
+// items, separated by commas, each wholly a number (blanks around it aside), read as a table a
+// spreadsheet may have saved: the empty values it pads a row with are none, and one pair of
+// quotes around a value no part of it. The first fault stops the reading naming the file and
+// line: an item that does not read as a number, with its name and its text as it stands
+// ("LOMVEX.DAT の 7 行目の内部摩擦角 φ「3x」は数値として読めません。"); an item
 // that is not there, on a short line or beyond the end of the file ("... がありません。"); more
 // values than the line holds ("... の 12 行目は値が 3 個のはずですが、4 個あります。"); a line of
 // 255 bytes or more; with last_line, any line after it but an empty last line and an end-of-file

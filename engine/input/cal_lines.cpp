@@ -243,7 +243,9 @@ void CalLines::close_item_line() {
 }
 
 void CalLines::fail_value_count() const {
-  fail(plat::fmt("%d 行目: ", line_no()) + plat::value_count_text(items_read_, item_line_values_));
+  const std::string_view line = lines_[static_cast<size_t>(line_no()) - 1];
+  fail(plat::fmt("%d 行目: ", line_no()) +
+       plat::value_count_text(items_read_, plat::line_fields(line)));
 }
 
 void CalLines::pass(int n) {

@@ -228,7 +228,8 @@ std::string PsfFileBytes(const PsfGroup& g) {
 }
 
 PsfRead ReadPsfFile(const std::vector<std::string>& lines, PsfGroup& g, FileIssue* issue) {
-  RecordReader in(lines);
+  // A table of rows of 13, 3 and 6 values, which a spreadsheet pads to the widest.
+  RecordReader in(lines, RowForm::Table);
   auto failed = [&] {
     if (issue)
       *issue = in.issue();

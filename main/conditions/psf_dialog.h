@@ -76,8 +76,9 @@ inline constexpr const char* kPsfCaption = "部分係数設定";
 std::string PsfFileBytes(const PsfGroup& g);
 enum class PsfRead { Ok, NotOurs, ReadError };
 // Reads raw CP932 lines into g; g changes only when the whole file was read: each line holds
-// exactly its values and nothing follows the last one. On ReadError, *issue (when given) says
-// which line and why.
+// exactly its values, empty values a spreadsheet pads it with aside (quotes around a value
+// too), and nothing follows the last one. On ReadError, *issue (when given) says which line and
+// why.
 PsfRead ReadPsfFile(const std::vector<std::string>& lines, PsfGroup& g, FileIssue* issue = nullptr);
 
 // Messages of the file buttons.

@@ -39,7 +39,7 @@ std::optional<int> CompanionVersion(const std::string& path, UserMessages& msg) 
   }
   if (!current)
     return 1000;
-  RecordReader r(*lines);
+  RecordReader r(*lines, RowForm::Table);
   int v = 0;
   if (!r.ItemLine(1) || !r.Int(v)) {
     layout::ShowReadError(r.issue(), "INF", companion, msg);

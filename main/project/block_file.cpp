@@ -545,10 +545,11 @@ bool ReadBlkFile(Project& prj, const std::vector<std::string>& lines, int DatVer
 
 bool ReadBreakwaterBlkFile(Project& prj, const std::vector<std::string>& lines, int V,
                            FileIssue& issue) {
-  // The breakwater product's file goes on with parts this program does not take.
+  // The breakwater product's file goes on with parts this program does not take. Users keep it
+  // as a table, which a spreadsheet may have saved.
   return layout::ReadPass(
       lines, V, issue, [&](layout::LayoutIo& io) { RunBlk(prj, io, BlkFileOf::breakwater); },
-      layout::FileEnd::MayGoOn);
+      layout::FileEnd::MayGoOn, RowForm::Table);
 }
 
 } // namespace qlv

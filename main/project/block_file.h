@@ -36,7 +36,9 @@ bool ReadBlkFile(Project& prj, const std::vector<std::string>& lines, int DatVer
 // letters and shape table from 2200, fill-layer classes of caissons and cellular blocks from
 // 3000, pull-out switches from 3007, chamber thicknesses from 3009, polygon lengths from 3011,
 // shape appendices from 3013, cellular slits from 3015, and nothing after them. Outlines, weight
-// classes and unit weights stay as the file gives them. Shows nothing: false with the reason in
+// classes and unit weights stay as the file gives them. Its rows are read as a table
+// (RowForm::Table): a row padded with empty values, a quoted value and a padded or quoted name
+// line read as the values and the name without them. Shows nothing: false with the reason in
 // issue.
 bool ReadBreakwaterBlkFile(Project& prj, const std::vector<std::string>& lines, int V,
                            FileIssue& issue);

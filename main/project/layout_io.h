@@ -239,12 +239,12 @@ template <class Run> bool WritePass(plat::LineWriter& out, FileIssue* issue, Run
 // unread (another program's file of the same family).
 enum class FileEnd { AtLayoutEnd, MayGoOn };
 
-// A reading pass of a layout over the lines of a file of data version `version`; the failure,
-// if any, lands in issue.
+// A reading pass of a layout over the lines of a file of data version `version`, its rows in the
+// form given; the failure, if any, lands in issue.
 template <class Run>
 bool ReadPass(const std::vector<std::string>& lines, int version, FileIssue& issue, Run run,
-              FileEnd end = FileEnd::AtLayoutEnd) {
-  RecordReader r(lines);
+              FileEnd end = FileEnd::AtLayoutEnd, RowForm form = RowForm::Written) {
+  RecordReader r(lines, form);
   LayoutIo io(r, version);
   if (r.ok())
     run(io);

@@ -1,5 +1,6 @@
 #include "main/project/record_io.h"
 
+#include <algorithm>
 #include <charconv>
 #include <cmath>
 #include <system_error>
@@ -160,8 +161,8 @@ void RecordWriter::Text(std::string_view utf8) {
 // ---------------------------------------------------------------------------------------------
 // Reader
 
-RecordReader::RecordReader(const std::vector<std::string>& cp932_lines)
-    : lines_(cp932_lines), content_(plat::file_content(cp932_lines)) {
+RecordReader::RecordReader(const std::vector<std::string>& cp932_lines, RowForm form)
+    : lines_(cp932_lines), form_(form), content_(plat::file_content(cp932_lines)) {
   // Read as CP932, a mark or a UTF-8 name would become a text nobody wrote.
   if (std::optional<plat::ForeignEncoding> e = plat::foreign_encoding(cp932_lines)) {
     issue_.line = e->line;
@@ -219,8 +220,10 @@ bool RecordReader::ItemLine(int values) {
     return false;
   }
   plat::line_fields(plat::content_line(lines_, content_, li_), fields_);
+  if (form_ == RowForm::Table)
+    plat::drop_row_padding(fields_, static_cast<size_t>(std::max(values, 0)));
   if (static_cast<int>(fields_.size()) != values) {
-    Fail(plat::value_count_text(values, static_cast<int>(fields_.size())));
+    Fail(plat::value_count_text(values, fields_));
     return false;
   }
   ++li_;
@@ -245,14 +248,15 @@ bool RecordReader::Dbl(double& v) {
   plat::LineField field;
   if (!Field(field))
     return false;
-  const std::string_view text = field.text;
+  const bool table = form_ == RowForm::Table;
+  const std::string_view text = table ? plat::table_value(field) : field.text;
   double x = 0;
   size_t used = 0;
   // Only decimal forms count: from_chars would also take "inf" and "nan".
   bool decimal = !text.empty() && text.find_first_not_of("+-.0123456789eE") == std::string::npos;
-  if (field.quoted || !decimal || !plat::scan_double(text, x, &used) || used != text.size() ||
-      !std::isfinite(x)) {
-    FailItem("数値として読めない項目「" + plat::sj_to_utf8_lossy(text) + "」があります。");
+  if ((field.quoted && !table) || !decimal || !plat::scan_double(text, x, &used) ||
+      used != text.size() || !std::isfinite(x)) {
+    FailItem("数値として読めない項目「" + plat::sj_to_utf8_lossy(field.raw) + "」があります。");
     return false;
   }
   v = x;
@@ -277,7 +281,7 @@ bool RecordReader::Str(std::string& utf8) {
   plat::LineField field;
   if (!Field(field))
     return false;
-  auto u = plat::cp932_to_utf8(field.text);
+  auto u = plat::cp932_to_utf8(form_ == RowForm::Table ? plat::table_value(field) : field.text);
   if (!u) {
     FailItem(NotCp932("文字列"));
     return false;
@@ -294,7 +298,10 @@ bool RecordReader::Text(std::string& utf8) {
     Fail("ファイルが途中で終わっています。");
     return false;
   }
-  auto u = plat::cp932_to_utf8(plat::content_line(lines_, content_, li_));
+  std::string_view line = plat::content_line(lines_, content_, li_);
+  if (form_ == RowForm::Table)
+    line = plat::table_value(plat::without_row_padding(line));
+  auto u = plat::cp932_to_utf8(line);
   if (!u) {
     Fail(BadNameCodeText());
     return false;

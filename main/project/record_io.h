@@ -77,14 +77,22 @@ private:
   FileIssue issue_;
 };
 
+// How a reader takes the rows of a file: as the programs write them, or as a table a user keeps
+// and may save from a spreadsheet, whose padding (plat::drop_row_padding, on a name line
+// plat::without_row_padding) is none and whose quotes around a whole value (plat::table_value)
+// are no part of it, a number's included.
+enum class RowForm { Written, Table };
+
 // Reads the lines of one file (raw CP932, without line ends) in the record style, line by line:
 // an item line holds exactly the values its layout gives it, a text line is taken whole, and
-// nothing follows the file's last line (a DOS end-of-file mark and one empty last line aside). A
-// file that begins with a byte-order mark is refused as no CP932 text. After the first failure
+// nothing follows the file's last line (a DOS end-of-file mark and one empty last line aside), the
+// rows taken in the form given. A file that begins with a byte-order mark, or with a line that
+// reads as UTF-8 (plat::foreign_encoding), is refused as no CP932 text. After the first failure
 // every call returns false and leaves its argument alone.
 class RecordReader {
 public:
-  explicit RecordReader(const std::vector<std::string>& cp932_lines);
+  explicit RecordReader(const std::vector<std::string>& cp932_lines,
+                        RowForm form = RowForm::Written);
 
   // Takes the next line as an item line of `values` values; fails at the file's end or when the
   // line holds another number of values, naming what it expected and what it found.
@@ -117,6 +125,7 @@ private:
   bool Field(plat::LineField& field);
 
   const std::vector<std::string>& lines_;
+  RowForm form_;
   plat::TextContent content_;
   size_t li_ = 0;                       // the next line to take
   std::vector<plat::LineField> fields_; // of the item line taken last

@@ -96,15 +96,14 @@ public:
     if (!NextLine(line))
       return false;
     std::vector<plat::LineField> fields = plat::line_fields(line);
-    while (fields.size() > n && fields.back().text.empty() && !fields.back().quoted)
-      fields.pop_back();
+    plat::drop_row_padding(fields, n);
     if (fields.size() != n)
       return FailHere(plat::value_count_text(static_cast<int>(n), static_cast<int>(fields.size())));
     out.clear();
     for (const plat::LineField& f : fields) {
       const std::optional<double> v = f.quoted ? std::nullopt : ReadVal(f.text);
       if (!v)
-        return FailHere(NotANumber(f.text));
+        return FailHere(NotANumber(f.raw));
       out.push_back(*v);
     }
     return true;

@@ -53,6 +53,35 @@ TEST(ForeignEncoding, Utf8BeyondAsciiIsRefusedNamingItsLine) {
   EXPECT_EQ(bom->text, plat::byte_order_mark_text({"\xEF\xBB\xBF"}));
 }
 
+// One line typed in a UTF-8 editor among CP932 lines is refused on its own, naming its line; a
+// pure ASCII line is no sign either way, and a line whose UTF-8 reading holds nothing Japanese
+// while its CP932 reading is sound (ﾃｽ, or ý typed as UTF-8: the same bytes) stays CP932.
+TEST(ForeignEncoding, OneUtf8LineAmongCp932LinesIsRefusedNamingIt) {
+  const std::string mixed_tail = "」は UTF-8 で書かれています。ほかの行は CP932 (Shift-JIS) で、"
+                                 "この行だけ文字コードが違います。CP932 で保存し直してください。";
+  const struct {
+    const char* name;
+    std::vector<std::string> lines; // as written to the file
+    int line;                       // 0: read as CP932
+  } cases[] = {
+      {"a block name", {"3044", plat::sj("中詰砂"), "ケーソン", "1"}, 3},
+      {"a quoted name on an item line", {plat::sj("ｹｰｿﾝ"), "1", "\"船舶けん引力\",100"}, 3},
+      {"before the CP932 lines", {"untitled", "岸壁", plat::sj("岸壁")}, 2},
+      {"half-width katakana pairs that read as UTF-8", {plat::sj("岸壁"), plat::sj("ﾃｽ")}, 0},
+      {"a sign typed as UTF-8 that reads as CP932", {plat::sj("岸壁"), "ý"}, 0},
+      {"ASCII lines", {plat::sj("岸壁"), "1,2", "untitled"}, 0},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    const auto e = Of(c.lines);
+    ASSERT_EQ(e.has_value(), c.line != 0) << (e ? e->text : "");
+    if (e) {
+      EXPECT_EQ(e->line, c.line);
+      EXPECT_EQ(e->text, "「" + c.lines[static_cast<size_t>(c.line) - 1] + mixed_tail);
+    }
+  }
+}
+
 // Names of the system's own words and of the ground, in CP932, with kanji of both levels and
 // half-width katakana: never refused. ﾃｽ, ﾏｽ and ﾅｲ are valid UTF-8 by chance (ý, Ͻ, Ų), as about
 // one pair of half-width katakana in four is; with nothing Japanese in that reading and a sound
@@ -82,12 +111,15 @@ TEST(ForeignEncoding, Cp932NamesAreReadAsCp932) {
   EXPECT_FALSE(Of({"ASCII only", ""}));
 }
 
-// Every file the system ships, the samples and the golden copies of what the programs write.
+// Every file the system ships, the samples and the golden copies of what the programs write; the
+// converter's parameter file aside, which names files in the file system's encoding and is read
+// as bytes.
 TEST(ForeignEncoding, NoShippedOrWrittenFileIsRefused) {
   int files = 0;
   for (const char* folder : {"examples", "data", "tests/e2e/golden", "tests/wedge_calc/golden"})
     for (const auto& e : fs::recursive_directory_iterator(fs::path(QLV_SOURCE_DIR) / folder)) {
-      if (!e.is_regular_file() || e.path().extension() == ".md")
+      if (!e.is_regular_file() || e.path().extension() == ".md" ||
+          e.path().filename() == "DXF_CONV.TMP")
         continue;
       ++files;
       const auto lines = plat::read_lines(e.path());

@@ -159,11 +159,15 @@ TEST(WedgeFile, OlderAndNewerLayouts) {
 // The front end and the calculation read a wedge file alike: a header line that an editor left
 // with a blank or a tab at its end (or blanks around its items) is read by both, a file saved with
 // a byte-order mark is refused by both as no CP932 text, and a first line that is no header is
-// refused by both naming it.
+// refused by both naming it. A file kept as a table and saved from a spreadsheet reads in both as
+// the file as written: every row padded to the widest (three values), every value quoted, LF line
+// ends and none after the last line; a value is refused as it stands in the file, and a row padded
+// after a value more is refused counting the values before its padding.
 TEST(WedgeFile, BothProgramsReadTheHeaderLineAlike) {
   qlv_test::TempDir dir;
   WedgeInputs typed = twq::DefaultWedgeInputs();
   typed.jk[twq::kJkPhi] = "33.5";
+  typed.tkj[3] = "2.5";
   GroundProfile profile;
   twq::BuildGroundProfile(typed, profile);
   const std::filesystem::path sound = dir.path() / "sound.twq";
@@ -174,24 +178,56 @@ TEST(WedgeFile, BothProgramsReadTheHeaderLineAlike) {
       "ファイルの先頭に UTF-8 のバイト順マーク (BOM) があります。このファイル"
       "は CP932 (Shift-JIS) のテキストではありません。CP932 で保存し直して"
       "ください。";
+  std::vector<std::string> table; // the rows as a spreadsheet saves them
+  for (const std::string& line : plat::split_lines(bytes)) {
+    if (line.empty())
+      continue;
+    std::string row;
+    size_t values = 0;
+    for (size_t from = 0; from != std::string::npos; ++values) {
+      const size_t comma = line.find(',', from);
+      const std::string v = line.substr(from, comma == std::string::npos ? comma : comma - from);
+      row += (values ? "," : "") + (v.front() == '"' ? v : "\"" + v + "\"");
+      from = comma == std::string::npos ? comma : comma + 1;
+    }
+    for (; values < 3; ++values)
+      row += ",";
+    table.push_back(row);
+  }
+  ASSERT_EQ(table[0], "\"Ver\",\"1\",");
+  ASSERT_EQ(table[6], "\"33.5\",,");
+  auto saved = [&](size_t i, std::string line) {
+    std::vector<std::string> l = table;
+    if (!line.empty())
+      l[i] = std::move(line);
+    std::string all;
+    for (const std::string& row : l)
+      all += (all.empty() ? "" : "\n") + row;
+    return all;
+  };
   const struct {
     const char* name;
-    std::string head;
-    std::string refusal; // after "<file> の 1 行目"; "" read
+    std::string file;
+    std::string refusal; // after "<file> の "; "" read
   } cases[] = {
-      {"a blank at the end", "\"Ver\",1 ", ""},
-      {"a tab at the end", "\"Ver\",1\t", ""},
-      {"blanks around the items", " \"Ver\" , 1 ", ""},
-      {"a byte-order mark", "\xEF\xBB\xBF\"Ver\",1", ": " + bom_tail},
-      {"a byte-order mark and a blank", "\xEF\xBB\xBF\"Ver\",1 ", ": " + bom_tail},
-      {"no header", "\"Ver\"x,1",
-       "「\"Ver\"x,1」は試行くさびファイルの見出し「\"Ver\",1」でも数値でもありません。"},
+      {"a blank at the end", "\"Ver\",1 " + body, ""},
+      {"a tab at the end", "\"Ver\",1\t" + body, ""},
+      {"blanks around the items", " \"Ver\" , 1 " + body, ""},
+      {"a byte-order mark", "\xEF\xBB\xBF\"Ver\",1" + body, "1 行目: " + bom_tail},
+      {"a byte-order mark and a blank", "\xEF\xBB\xBF\"Ver\",1 " + body, "1 行目: " + bom_tail},
+      {"no header", "\"Ver\"x,1" + body,
+       "1 行目「\"Ver\"x,1」は試行くさびファイルの見出し「\"Ver\",1」でも数値でもありません。"},
+      {"saved from a spreadsheet", saved(0, ""), ""},
+      {"a quoted value with more after its quotes", saved(6, "\"33.5\"x,,"),
+       "7 行目の内部摩擦角 φ「\"33.5\"x」は数値として読めません。"},
+      {"a value more before the padding", saved(11, "0,0,0,9,,"),
+       "12 行目は値が 3 個のはずですが、4 個あります。"},
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.name);
     const std::filesystem::path file = dir.path() / "壁.twq";
-    qlv_test::write_text(file, c.head + body);
-    qlv_test::write_text(dir.path() / "LOMVEX.DAT", c.head + body);
+    qlv_test::write_text(file, c.file);
+    qlv_test::write_text(dir.path() / "LOMVEX.DAT", c.file);
     WedgeInputs in = twq::DefaultWedgeInputs();
     std::string problem;
     EXPECT_EQ(twq::ReadWedgeData(file, in, &problem), c.refusal.empty());
@@ -200,11 +236,12 @@ TEST(WedgeFile, BothProgramsReadTheHeaderLineAlike) {
     if (c.refusal.empty()) {
       EXPECT_EQ(problem, "");
       EXPECT_EQ(in.jk[twq::kJkPhi], "33.500");
+      EXPECT_EQ(in.tkj[3], "2.500");
       EXPECT_EQ(stop, "");
       EXPECT_DOUBLE_EQ(run.wedge_phi, 33.5);
     } else {
-      EXPECT_EQ(problem, "壁.twq の 1 行目" + c.refusal);
-      EXPECT_EQ(stop, "LOMVEX.DAT の 1 行目" + c.refusal);
+      EXPECT_EQ(problem, "壁.twq の " + c.refusal);
+      EXPECT_EQ(stop, "LOMVEX.DAT の " + c.refusal);
     }
   }
   // The calculation reads the layout the front end writes, version 1, and no other.

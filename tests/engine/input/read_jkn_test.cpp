@@ -367,6 +367,11 @@ TEST_F(ReadJkn, ItemsAreReadWholeAndEachLineHoldsExactlyItsValues) {
       {11, "0.1,0.1,0.1", "11 行目: 値が 8 個あるはずの行に 3 個あります。"},
       {8, "0,0,0,0,0,0,0,0,0", "8 行目: 値が 8 個あるはずの行に 9 個あります。"},
       {6, "", "6 行目: 値が 1 個あるはずの行に 0 個あります。"},
+      {27, "1,2,3,4,,",
+       "27 行目: 値が 4 個あるはずの行に 6 個あります。最後の値のあとに空の値が 2 個続いていま"
+       "す。表計算ソフトで保存したファイルと思われます。"},
+      {27, "1,2,3,4, ,9", "27 行目: 値が 4 個あるはずの行に 6 個あります。"},
+      {24, "\"1.3\",1.5", "24 行目の 1 番目の項目「\"1.3\"」は数値として読めません。"},
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(std::to_string(c.line) + ": " + c.text);
@@ -410,6 +415,18 @@ TEST_F(ReadJkn, ItemsAreReadWholeAndEachLineHoldsExactlyItsValues) {
                 "\n2 行目: 「船舶けん引力」は UTF-8 で書かれています。このファイルは "
                 "CP932 (Shift-JIS) のテキストではありません。CP932 "
                 "で保存し直してください。");
+  // One name typed in a UTF-8 editor, the rest CP932: its line is named all the same.
+  seams.ui.messages.clear();
+  eng::reset_engine_data();
+  JknFixture mixed;
+  mixed.set_utf8(mixed.gai_line(JknGai::Head, 0, 0), "船舶けん引力");
+  mixed.set(2, "ケーソン式岸壁"); // the UTF-8 bytes of the literal
+  mixed.write(dir.path());
+  EXPECT_EQ(exit_code_of(eng::read_jkn), 1);
+  EXPECT_EQ(only_message(), "error|" + kReadFailed +
+                                "\n2 行目: 「ケーソン式岸壁」は UTF-8 で書かれています。ほかの行は "
+                                "CP932 (Shift-JIS) で、この行だけ文字コードが違います。CP932 "
+                                "で保存し直してください。");
 }
 
 // A required sliding or overturning value of an active state that is 0 or less, or that did

@@ -7,6 +7,7 @@
 #include <fnmatch.h>
 #include <sys/stat.h>
 
+#include "platform/record_lines.h"
 #include "platform/text_file.h"
 #include "tests/main/project/project_folders.h"
 #include "tests/support/program_folder.h"
@@ -105,6 +106,23 @@ TEST(PsfFile, ReadingTakesAWholeFileOrNothing) {
     l.push_back(std::move(s));
     return l;
   };
+  // As a spreadsheet saves the table: every row padded to the widest (13 values), no value
+  // quoted ("QLV0001,,,,,,,,,,,,") or, with quote_all, every value.
+  auto spreadsheet = [&](bool quote_all) {
+    std::vector<std::string> l;
+    for (const std::string& line : lines) {
+      std::string row;
+      int values = 0;
+      for (const plat::LineField& f : plat::line_fields(line)) {
+        row += (values++ ? "," : "") +
+               (quote_all ? "\"" + std::string(f.text) + "\"" : std::string(f.text));
+      }
+      for (; values < 13; ++values)
+        row += ",";
+      l.push_back(row);
+    }
+    return l;
+  };
   struct {
     const char* name;
     std::vector<std::string> file;
@@ -117,6 +135,11 @@ TEST(PsfFile, ReadingTakesAWholeFileOrNothing) {
       {"fraction without its zero", with(lines, 1, "1,.6,1,.95,1,1,1,1,1,1,1,1,1"),
        qlv::PsfRead::Ok, 0.95, ""},
       {"any mark beginning with QLV", with(lines, 0, "\"QLV9\""), qlv::PsfRead::Ok, 0.55, ""},
+      {"saved from a spreadsheet", spreadsheet(false), qlv::PsfRead::Ok, 0.55, ""},
+      {"saved from a spreadsheet, every value quoted", spreadsheet(true), qlv::PsfRead::Ok, 0.55,
+       ""},
+      {"a padded row with a value more", with(lines, 20, "0.8,0.8,0.8,,,,,1,,,,,"),
+       qlv::PsfRead::ReadError, 0.6, "21行目: 値が 3 個あるはずの行に 8 個あります。"},
       {"lower-case mark", with(lines, 0, "\"qlv0001\""), qlv::PsfRead::NotOurs, 0.6, ""},
       {"mark not at the start", with(lines, 0, "\"xQLV\""), qlv::PsfRead::NotOurs, 0.6, ""},
       {"all on one line",

@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <filesystem>
 #include <memory>
 
@@ -9,6 +10,9 @@
 #include "main/project/block_outline.h"
 #include "main/project/conditions_file.h"
 #include "main/project/load_project.h"
+#include "platform/numtext.h"
+#include "platform/record_lines.h"
+#include "platform/text_file.h"
 #include "tests/main/project/legacy_writer.h"
 #include "tests/main/project/project_files_fixture.h"
 #include "tests/support/program_folder.h"
@@ -79,6 +83,41 @@ TEST(ImportBreakwaterBlocks, LegacyFileFollowsTheFirstVersionsRules) {
   EXPECT_EQ(p.BlkDat[3].KsnLyrOut, (Arr<int, 9>{}));
   EXPECT_EQ(p.BlkCnt, 6);
   EXPECT_EQ(p.BlkFileHead, 7);
+}
+
+// A block file kept as a table and saved from a spreadsheet: every row padded to one width, every
+// number and every name without a comma quoted (a name with one, which the spreadsheet took for
+// two cells, saved back as it was), LF line ends and none after the last line, its companion
+// alike. It imports as the file as written does; a name line loses the padding and the quotes.
+TEST(ImportBreakwaterBlocks, AFileSavedFromASpreadsheetImportsAsWritten) {
+  qlv_test::TempDir dir;
+  auto bw = Breakwater();
+  const fs::path file = dir.path() / "BW.cb2";
+  qlv_test::WriteBreakwaterFiles(*bw, 3015, 3015, file);
+  auto written = Import(file);
+  ASSERT_TRUE(written->ok) << written->msg.entries.at(0).text;
+  for (const fs::path& f : {file, dir.path() / "BW.CJ2"}) {
+    std::string table;
+    for (const std::string& line : plat::split_lines(qlv_test::read_text(f))) {
+      const std::vector<plat::LineField> fields = plat::line_fields(line);
+      const bool numbers = std::all_of(fields.begin(), fields.end(), [](const plat::LineField& v) {
+        double x = 0;
+        return plat::scan_double(v.text, x);
+      });
+      std::string row = line.find_first_of(",\"") == std::string::npos ? "\"" + line + "\"" : line;
+      if (numbers) {
+        row.clear();
+        for (const plat::LineField& v : fields)
+          row += (row.empty() ? "\"" : ",\"") + std::string(v.text) + "\"";
+      }
+      table += (table.empty() ? "" : "\n") + row + ",,,,,";
+    }
+    qlv_test::write_text(f, table);
+  }
+  auto saved = Import(file);
+  ASSERT_TRUE(saved->ok) << saved->msg.entries.at(0).text;
+  EXPECT_EQ(saved->p->BlkDat[5].NinName, "L型堤");
+  EXPECT_EQ(qlv_test::WriteAll(*saved->p), qlv_test::WriteAll(*written->p));
 }
 
 // A legacy file is in gravitational units (t/m³): its blocks land in kN/m³ as a legacy project's

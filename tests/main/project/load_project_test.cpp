@@ -342,3 +342,92 @@ TEST(LoadProjectFiles, AFileSavedAsUtf8IsNoCp932Text) {
     }
   EXPECT_GE(without_mark, 2);
 }
+
+// One name typed in a UTF-8 editor into a project's CP932 file, the job title of a .TJ2 (line 5) or
+// the first block's name in a .TB2 (line 6), would read as other CP932 characters (ケーソン as
+// 繧ｱ繝ｼ繧ｽ繝ｳ): it is refused naming the file and the line, with the way out. The same names
+// in CP932, half-width katakana included, load.
+TEST(LoadProjectFiles, ALineTypedInAUtf8EditorIsRefusedNamingIt) {
+  const struct {
+    std::string ext;
+    int line;
+  } cases[] = {{".TJ2", 5}, {".TB2", 6}};
+  const std::string title = "ｹｰｿﾝ式岸壁", block = "ﾌﾞﾛｯｸＡ";
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.ext);
+    Folders f;
+    auto saved = f.Filled();
+    saved->GyomuNm = title;
+    qlv::BlkRec& b = saved->BlkDat[0];
+    for (std::string* s : {&b.NinName, &b.KsnName, &b.ShoName, &b.LbkName, &b.ShbName})
+      *s = block;
+    f.Save(*saved);
+    {
+      auto prj = f.New();
+      MessageRecorder msg;
+      ASSERT_TRUE(qlv::LoadProjectFiles(*prj, f.File(".TJ2").string(), msg));
+      EXPECT_EQ(prj->GyomuNm, title);
+      EXPECT_EQ(prj->BlkDat[0].KsnName + prj->BlkDat[0].NinName + prj->BlkDat[0].ShoName +
+                    prj->BlkDat[0].LbkName + prj->BlkDat[0].ShbName,
+                block);
+    }
+    const fs::path spoilt = f.File(c.ext);
+    std::vector<std::string> lines = plat::split_lines(read_text(spoilt));
+    ASSERT_EQ(lines.at(static_cast<size_t>(c.line) - 1), plat::sj(c.ext == ".TJ2" ? title : block));
+    lines[static_cast<size_t>(c.line) - 1] = "ケーソン"; // the UTF-8 bytes of the literal
+    write_text(spoilt, qlv_test::Join(lines));
+    auto prj = f.New();
+    prj->GyomuNm = "開いている業務";
+    MessageRecorder msg;
+    EXPECT_FALSE(qlv::LoadProjectFiles(*prj, f.File(".TJ2").string(), msg));
+    ASSERT_EQ(msg.entries.size(), 1u);
+    EXPECT_EQ(msg.entries[0].text,
+              "FILE READ ERROR\r\n[" + spoilt.string() + "]\r\n" + std::to_string(c.line) +
+                  "行目: 「ケーソン」は UTF-8 で書かれています。ほかの行は CP932 (Shift-JIS) で、"
+                  "この行だけ文字コードが違います。CP932 で保存し直してください。");
+    EXPECT_EQ(prj->GyomuNm, "開いている業務");
+  }
+}
+
+// A project file saved from a spreadsheet stays refused, as the system does not write it: a row
+// padded with empty values is refused saying so and where the file likely came from, and a
+// quoted number is shown as it stands, quotes and all.
+TEST(LoadProjectFiles, AFileSavedFromASpreadsheetIsRefusedSayingWhatChanged) {
+  for (const std::string& ext : kProjectExts) {
+    SCOPED_TRACE(ext);
+    Folders f;
+    auto saved = f.Filled();
+    f.Save(*saved);
+    const fs::path spoilt = f.File(ext);
+    std::vector<std::string> lines = plat::split_lines(read_text(spoilt));
+    for (std::string& line : lines)
+      if (!line.empty())
+        line += ",,,";
+    write_text(spoilt, qlv_test::Join(lines));
+    auto prj = f.New();
+    MessageRecorder msg;
+    EXPECT_FALSE(qlv::LoadProjectFiles(*prj, f.File(".TJ2").string(), msg));
+    ASSERT_EQ(msg.entries.size(), 1u);
+    const std::string& text = msg.entries[0].text;
+    EXPECT_NE(text.find(spoilt.string()), std::string::npos) << text;
+    EXPECT_NE(text.find("最後の値のあとに空の値が 3 個続いています。表計算ソフトで保存したファ"
+                        "イルと思われます。"),
+              std::string::npos)
+        << text;
+  }
+  Folders f;
+  auto saved = f.Filled();
+  f.Save(*saved);
+  const fs::path spoilt = f.File(".TJ2");
+  std::vector<std::string> lines = plat::split_lines(read_text(spoilt));
+  ASSERT_EQ(lines[0], "3044");
+  lines[0] = "\"3044\"";
+  write_text(spoilt, qlv_test::Join(lines));
+  auto prj = f.New();
+  MessageRecorder msg;
+  EXPECT_FALSE(qlv::LoadProjectFiles(*prj, spoilt.string(), msg));
+  ASSERT_EQ(msg.entries.size(), 1u);
+  EXPECT_NE(msg.entries[0].text.find("1行目: 数値として読めない項目「\"3044\"」があります。"),
+            std::string::npos)
+      << msg.entries[0].text;
+}

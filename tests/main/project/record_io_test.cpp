@@ -172,7 +172,9 @@ TEST(RecordReader, AnItemLineHoldsExactlyItsValues) {
       {"one less", "1", 2, "値が 2 個あるはずの行に 1 個あります。"},
       {"an empty line", "", 1, "値が 1 個あるはずの行に 0 個あります。"},
       {"blanks only", "   ", 1, "値が 1 個あるはずの行に 0 個あります。"},
-      {"a comma after the last value", "1,", 1, "値が 1 個あるはずの行に 2 個あります。"},
+      {"a comma after the last value", "1,", 1,
+       "値が 1 個あるはずの行に 2 個あります。最後の値のあとに空の値が 1 個続いています。表計算"
+       "ソフトで保存したファイルと思われます。"},
       {"a comma inside quotes is no separator", "\"a,b\"", 1, ""},
       {"an empty line for no values", "", 0, ""},
   };
@@ -189,6 +191,75 @@ TEST(RecordReader, AnItemLineHoldsExactlyItsValues) {
       EXPECT_EQ(r.issue().Text(), "2行目: " + c.reason);
     }
   }
+}
+
+// The same line read as the programs write it and as a table a spreadsheet may have saved: the
+// empty values a spreadsheet pads a row with, and one pair of quotes around a whole value, are
+// no part of a table's row (of its name lines too); a written file refuses them, saying that the
+// values more are padding, and shows a value as it stands in the file.
+TEST(RecordReader, ATableTakesASpreadsheetsPaddingAndQuotesAWrittenFileRefusesThem) {
+  enum Kind { Numbers, Name, String };
+  const std::string padded = "値が 2 個あるはずの行に 6 個あります。最後の値のあとに空の値が 4 "
+                             "個続いています。表計算ソフトで保存したファイルと思われます。";
+  const struct {
+    const char* name;
+    std::string line;
+    Kind kind;                  // Numbers: an item line of two; String: of one; Name: a text line
+    std::string written, table; // what each form reads ("1,2" for two numbers), or its refusal
+    bool written_reads, table_reads;
+  } cases[] = {
+      {"padded", "1,2,,,,", Numbers, padded, "1,2", false, true},
+      {"padded with blanks", "1,2, , ,\t,", Numbers, padded, "1,2", false, true},
+      {"a value after empty ones", "1,2,,3", Numbers, "値が 2 個あるはずの行に 4 個あります。",
+       "値が 2 個あるはずの行に 4 個あります。", false, false},
+      {"a quoted empty value is one", "1,2,\"\"", Numbers, "値が 2 個あるはずの行に 3 個あります。",
+       "値が 2 個あるはずの行に 3 個あります。", false, false},
+      {"an empty value of its own, padded", "1,,,,,", Numbers,
+       "値が 2 個あるはずの行に 6 個あります。最後の値のあとに空の値が 4 個続いています。表計算"
+       "ソフトで保存したファイルと思われます。",
+       "数値として読めない項目「」があります。", false, false},
+      {"a quoted number", "\"3044\",2", Numbers, "数値として読めない項目「\"3044\"」があります。",
+       "3044,2", false, true},
+      {"a quoted number, blanks around", " \"3044\" ,2", Numbers,
+       "数値として読めない項目「\"3044\"」があります。", "3044,2", false, true},
+      {"quotes around part of a value", "\"30\"44,2", Numbers,
+       "数値として読めない項目「\"30\"44」があります。",
+       "数値として読めない項目「\"30\"44」があります。", false, false},
+      {"a padded name", "ケーソン,,,", Name, "ケーソン,,,", "ケーソン", true, true},
+      {"a quoted name", "\"ケーソン\"", Name, "\"ケーソン\"", "ケーソン", true, true},
+      {"a quoted, padded name with a comma", "\"堤,A\",,", Name, "\"堤,A\",,", "堤,A", true, true},
+      {"a name with a comma inside", "堤,A,,", Name, "堤,A,,", "堤,A", true, true},
+      {"blanks of a name stay", "ケーソン  ", Name, "ケーソン  ", "ケーソン  ", true, true},
+      {"a padded string", "\"QLV0001\",,,", String,
+       "値が 1 個あるはずの行に 4 個あります。最後の値のあとに空の値が 3 個続いています。表計算"
+       "ソフトで保存したファイルと思われます。",
+       "QLV0001", false, true},
+  };
+  for (const auto& c : cases)
+    for (qlv::RowForm form : {qlv::RowForm::Written, qlv::RowForm::Table}) {
+      const bool table = form == qlv::RowForm::Table;
+      SCOPED_TRACE(std::string(c.name) + (table ? " in a table" : " in a written file"));
+      const std::vector<std::string> lines = Cp932Lines({"9", c.line});
+      RecordReader r(lines, form);
+      int first = 0;
+      ASSERT_TRUE(r.ItemLine(1) && r.Int(first));
+      std::string got;
+      if (c.kind == Numbers) {
+        double a = 0, b = 0;
+        if (r.ItemLine(2) && r.Dbl(a) && r.Dbl(b))
+          got = plat::shortest_double(a) + "," + plat::shortest_double(b);
+      } else if (c.kind == String) {
+        if (r.ItemLine(1))
+          r.Str(got);
+      } else {
+        r.Text(got);
+      }
+      EXPECT_EQ(r.ok(), table ? c.table_reads : c.written_reads);
+      EXPECT_EQ(r.ok() ? got : r.issue().reason, table ? c.table : c.written);
+      if (!r.ok()) {
+        EXPECT_EQ(r.issue().line, 2);
+      }
+    }
 }
 
 // Nothing follows a file's last line but a DOS end-of-file mark and one empty last line.
