@@ -87,6 +87,7 @@ TEST_F(Driver, StepsOfAPlainRunInOrder) {
                                              "read_marume",
                                              "rebuild_departing_outlines",
                                              "read_setankth",
+                                             "read_setksnzr",
                                              "read_kh_trial",
                                              "read_pdt_no",
                                              "get_run_date_time",
