@@ -87,7 +87,7 @@ const Breaches kBlockDialogRuleBreaches = {
        "ブロックAの縦断方向の各室寸法の合計 12.6 が長さ－側壁/隔壁厚 13.6 と一致しません。"},
       {"caisson chambers 0.00011 off the length", "caisson",
        [](Project& p) { p.BlkDat[0].KsnCellY[3] += 0.00011; },
-       "  ブロックA   長さ－側壁/隔壁厚 = 13.60000 ,   入力値合計 = 13.60011",
+       "  ブロックA   長さ－側壁/隔壁厚 = 13.6000 ,   入力値合計 = 13.6001",
        "ブロックAの縦断方向の各室寸法の合計 13.6001 が長さ－側壁/隔壁厚 13.6 と一致しません。"},
       {"cellular chambers 1.95 and 1.0 along 3.9", "coverage",
        [](Project& p) { p.BlkDat[0].KsnCellY[1] = 1.0; },
@@ -315,7 +315,7 @@ TEST(BlockDialogRules, SoundNeighboursPass) {
       {"cellular chamber 0.3 along between haunches of 0.15", eng::rel::ksn_member_size, "coverage",
        [](Project& p) {
          p.BlkDat[0].KsnCellY = {3.6, 0.3};
-         p.BlkDat[0].KsnSlit[0].Width[1] = 0.3; // the opening within the chamber
+         p.BlkDat[0].KsnSlit[0].Width[1] = 0.0; // no wall left between the haunches
        }},
       {"caisson converted per its length 15", eng::rel::block_length_overlap, "caisson",
        [](Project&) {}},
@@ -389,7 +389,7 @@ TEST(BlockDialogRules, QlvcalComputesTheNeighboursOfTheNewStops) {
       {"cellular chamber 0.3 along between haunches of 0.15", "coverage",
        [](Project& p) {
          p.BlkDat[0].KsnCellY = {3.6, 0.3};
-         p.BlkDat[0].KsnSlit[0].Width[1] = 0.3; // the opening within the chamber
+         p.BlkDat[0].KsnSlit[0].Width[1] = 0.0; // no wall left between the haunches
        }},
       {"block B's second ΔV alone off, the V standing", "coverage",
        [](Project& p) { ShapeOfB(p).PtB[1] = 1.232; }},

@@ -271,8 +271,13 @@ struct Neighbour {
 // Values beside the broken ones that describe a block: no box of the row, nothing of it found by
 // the engine's check, and QLVCAL computes them to the end.
 const Neighbour kNeighbours[] = {
+    // No wall left between the haunches for the openings.
     {"cellular haunch 0.975, its chambers 1.95 along at their edge", eng::rel::ksn_member_size,
-     "coverage", [](Project& p) { Cell(p).KsnHaunch = 0.975; }},
+     "coverage",
+     [](Project& p) {
+       Cell(p).KsnHaunch = 0.975;
+       Cell(p).KsnSlit[0].Width[0] = Cell(p).KsnSlit[0].Width[1] = 0.0;
+     }},
     {"caisson footing haunch 1.0 on a footing of 1.0", eng::rel::ksn_member_size, "caisson",
      [](Project& p) { p.BlkDat[0].KsnFootHaunch = 1.0; }},
     {"caisson haunches 1.7 in chambers 3.4 along", eng::rel::ksn_member_size, "caisson",

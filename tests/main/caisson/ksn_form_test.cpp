@@ -191,8 +191,8 @@ TEST_F(KsnFormTest, OpeningsAndTheTopBandWithinTheirWallsAndChambers) {
   const Case cases[] = {
       // clang-format off
       {"opening 5.5 wide in a chamber of 5.45", 3, 1, 2, 5.5, kNoBand,
-       "入力に誤りがあります。(スリット形状)\r\n縦断室1 − スリット 側壁港外側 開口部の幅1 = -0.05 "
-       "が 0 未満です"},
+       "入力に誤りがあります。(スリット形状)\r\n縦断室1 − 2 × ﾊﾝﾁ 幅 − スリット 側壁港外側 開口部の幅1 = "
+       "-0.05 が 0 未満です"},
       {"opening 5.45 wide", 3, 1, 2, 5.45, kNoBand, nullptr},
       // Haunches of 0.2 in the chamber's corners leave 5.05 of its wall.
       {"opening 5.45 wide beside haunches of 0.2", 3, 1, 2, 5.45, kNoBand,
