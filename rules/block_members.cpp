@@ -20,7 +20,9 @@ namespace {
 constexpr const char* kBelow0 = kRuleBelow0;
 constexpr const char* kNotAbove0 = "0 以下です";
 constexpr const char* kBelowMin = "0.0001 未満です";
-constexpr const char* kNot0 = "0 ではありません";
+constexpr const char* kBottomHaunchApart =
+    "0 ではありません（底版ハンチはケーソン詳細設定に表示されない値です。ケーソン詳細設定を開いて"
+    "[終了]で閉じると底版ハンチがﾊﾝﾁ 幅と等しくなります）";
 
 // A size below its bound: 0 by the members' noise, a bound above 0 by the sums' noise.
 bool below(double v, double bound) {
@@ -75,6 +77,12 @@ std::vector<KsnFault> ksn_member_faults(const KsnSizes& s) {
   for (const auto& z : sizes)
     if (z.has && below(z.v, 0.0))
       fault(z.box, z.v, kBelow0, {{z.item}});
+  // A footing of no height or length weighs nothing while its haunch is weighed on it.
+  if (footing && !ksn_zero_sizes_admitted(s.caisson, s.zero_sizes))
+    for (const auto& z : sizes)
+      if ((z.item == I::foot_h || z.item == I::foot_l) && !below(z.v, 0.0) &&
+          !ksn_footing_size_sound(z.v))
+        fault(z.box, z.v, kNotAbove0, {{z.item}});
   // The slab and its haunch stand under the walls: at or above the top the weight forms no slab.
   if (s.caisson && s.h - s.slab < -kRelationTol) {
     fault("高さ − 底版厚さ", s.h - s.slab, kBelow0, {{I::h}, {I::slab}});
@@ -120,10 +128,12 @@ std::vector<KsnFault> ksn_member_faults(const KsnSizes& s) {
   }
   // The weight builds a caisson's chamber corners of one haunch, as its dialog stores it: the
   // bottom haunches run between the vertical ones and the fill deducts them there, so that two
-  // sizes weigh the corners twice or leave them out.
+  // sizes weigh the corners twice or leave them out. Only an older or hand-edited file holds a
+  // bottom haunch of its own: the dialog shows no box of it.
   if (s.caisson && !below(s.haunch, 0.0) && !below(s.haunch_b, 0.0) &&
       std::fabs(s.haunch_b - s.haunch) >= kRelationTol)
-    fault("底版ハンチ − ﾊﾝﾁ 幅", s.haunch_b - s.haunch, kNot0, {{I::haunch_b}, {I::haunch}});
+    fault("底版ハンチ − ﾊﾝﾁ 幅", s.haunch_b - s.haunch, kBottomHaunchApart,
+          {{I::haunch_b}, {I::haunch}});
   if (footing_horizontal(s.footing) && below(s.foot_l - s.foot_haunch, 0.0))
     fault("ﾌｰﾁﾝｸﾞ 長さ − ﾌｰﾁﾝｸﾞ ﾊﾝﾁ", s.foot_l - s.foot_haunch, kBelow0,
           {{I::foot_l}, {I::foot_haunch}});
@@ -176,23 +186,34 @@ std::vector<KsnFault> ksn_member_faults(const KsnSizes& s) {
       else if (sl.dist >= 0 && below(s.h - sl.dist - sl.height, 0.0))
         fault("高さ − " + w + "（天端からの距離 ＋ 開口部の高さ）", s.h - sl.dist - sl.height,
               kBelow0, {{I::slit_height, g}, {I::slit_dist, g}, {I::h}});
-      // The walls along face the chambers along, those across the chambers across.
+      // The walls along face the chambers along, those across the chambers across; the
+      // haunches in a chamber's corners take their width off the wall it shows.
       const bool along = g <= 1;
       const double* cells = along ? s.cell_y : s.cell_x;
       const int n = std::clamp(along ? s.n_y : s.n_x, 0, 8);
       const char* chamber = along ? "縦断室" : "横断室";
       for (int j = 0; j < n; ++j) {
         const double width = sl.width[j];
+        const double wall = cells[j] - 2 * s.haunch;
         if (below(width, 0.0))
           fault(w + " 開口部の幅" + std::to_string(j + 1), width, kBelow0, {{I::slit_width, g, j}});
-        else if (below(cells[j] - width, 0.0))
-          fault(numbered(chamber, j) + " − " + w + " 開口部の幅" + std::to_string(j + 1),
-                cells[j] - width, kBelow0,
-                {{I::slit_width, g, j}, {along ? I::cell_y : I::cell_x, j}});
+        else if (!below(wall, 0.0) && below(wall - width, 0.0))
+          fault(numbered(chamber, j) + " − 2 × ﾊﾝﾁ 幅 − " + w + " 開口部の幅" +
+                    std::to_string(j + 1),
+                wall - width, kBelow0,
+                {{I::slit_width, g, j}, {along ? I::cell_y : I::cell_x, j}, {I::haunch}});
       }
     }
   }
   return out;
+}
+
+bool ksn_footing_size_sound(double v) {
+  return v > 0;
+}
+
+bool ksn_zero_sizes_admitted(bool caisson, bool zero_sizes) {
+  return caisson && zero_sizes;
 }
 
 bool footing_below_top(double foot_h, double foot_haunch, double h) {
@@ -266,6 +287,11 @@ bool lbk_footing(int shape) {
 
 } // namespace
 
+void lbk_place_counterforts(LbkSizes& s, double bb) {
+  s.cf[0] = (s.b[0] - bb - s.b[1]) * 0.5;
+  s.cf[1] = bb - s.b[1];
+}
+
 std::vector<LbkFault> lbk_size_faults(const LbkSizes& s) {
   using I = LbkItem;
   std::vector<LbkFault> out;
@@ -328,6 +354,21 @@ std::vector<LbkFault> lbk_member_faults(const LbkSizes& s) {
                   "扶壁数×（2×" + caption(8) + "＋" + caption(5) + "）が" + caption(2) +
                       "を超えています。",
                   {ref(2), {I::count}, ref(8), ref(5)});
+  if (s.shape != kLbkInclinedFront && s.n == 2) {
+    const Ref row[2] = {{I::cf, 0}, {I::cf, 1}};
+    if (below(s.cf[0], 0.0))
+      LbkBoxes::add(out, kLbkBoxBb,
+                    "(" + letters(2) + " − " + letters(kLbkBoxBb) + " − " + letters(5) + ") / 2",
+                    s.cf[0], kBelow0,
+                    caption(kLbkBoxBb) + "＋" + caption(5) + "が" + caption(2) + "を超えています。",
+                    {row[0], ref(2), ref(5)});
+    else if (below(s.cf[1] - 2 * Sh, 0.0))
+      LbkBoxes::add(
+          out, kLbkBoxBb, letters(kLbkBoxBb) + " − " + letters(5) + " − 2 × " + letters(8),
+          s.cf[1] - 2 * Sh, kBelow0,
+          "2×" + caption(8) + "＋" + caption(5) + "が" + caption(kLbkBoxBb) + "を超えています。",
+          {row[1], ref(5), ref(8)});
+  }
   if (s.shape != kLbkInclinedFront) {
     exceed(0, {3, 6}, L - Tz - s.l[2]);
     exceed(1, {4, 7}, H - Tt - s.h[2]);

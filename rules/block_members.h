@@ -101,10 +101,14 @@ struct KsnSizes {
   // widening on the side walls and on the partitions.
   bool band = false;
   double band_h = 0, band_top = 0, band_haunch = 0, band_side = 0, band_part = 0;
+  // The marker file that lets the caisson dialog store zero sizes is in the program folder.
+  bool zero_sizes = false;
 };
 // Every member the weight forms of the block that it cannot build, in the record's order: a size
 // below 0 that the block has (the footing's where it has one, the partitions' where two chambers
-// or more, a caisson's slab and bottom haunch); a chamber in use below 0.0001 (none is a chamber);
+// or more, a caisson's slab and bottom haunch); a footing's height or length not above 0, as the
+// dialog refuses them (but for a caisson while the marker file admits zero sizes: the weight
+// then drops the footing and keeps its haunch); a chamber in use below 0.0001 (none is a chamber);
 // a chamber narrower than the two haunches in its corners (the cellular fill deducts the same
 // wedges), a caisson's bottom haunches too, and the chambers across all filled by them; a
 // caisson's bottom haunch other than its haunch (its dialog stores one size); a horizontal
@@ -112,8 +116,14 @@ struct KsnSizes {
 // below its top by 0.0001 (the weight then loses the slab; a caisson of no height has nothing to
 // lose); the per-metre length, where the length along the wall gives it, below 0.0001; a caisson's
 // top band above its bottom haunch and its openings; a cellular block's openings outside the
-// height of their walls or wider than their chambers, in the groups the weight deducts.
+// height of their walls or wider than the wall their chamber shows between the haunches in its
+// corners, in the groups the weight deducts.
 std::vector<KsnFault> ksn_member_faults(const KsnSizes& s);
+// A footing's height and length as the dialog takes them where the block has a footing.
+bool ksn_footing_size_sound(double v);
+// The caisson dialog lifts its rule of sizes above 0 for a caisson while the marker file admits
+// zero sizes; never for a cellular block.
+bool ksn_zero_sizes_admitted(bool caisson, bool zero_sizes);
 // ksn_footing_height: a footing of height h_f and haunch a_f below the block height h.
 bool footing_below_top(double foot_h, double foot_haunch, double h);
 // ksn_no_height: a height the weight forms members of; below it the block weighs nothing.
@@ -122,14 +132,22 @@ bool ksn_has_height(double h);
 // L-shaped blocks.
 // The sizes of the record: the rows of heights (H, Tt, Hf or the inclined front's Ha, the
 // footing's Ha or Fb), lengths (L, Tz, Lf or Lz, La or Fa), widths (B, Tf) and haunches (Sh,
-// Sa), each with its column i; the counterforts.
-enum class LbkItem { count, h, l, b, s };
+// Sa), each with its column i; the counterforts, and their row (cf).
+enum class LbkItem { count, h, l, b, s, cf };
 using LbkFault = MemberFault<LbkItem>;
 struct LbkSizes {
   int shape = 1; // 1 footing horizontal, 2 trapezoidal, 3 the front wall inclined, 4 no footing
   int n = 1;     // counterforts
   double h[4] = {}, l[4] = {}, b[2] = {}, s[2] = {};
+  // Two counterforts Bb apart between their centre lines, as the dialog stores them: from the
+  // block's side to the outer face of the outer one (B - Bb - Tf) / 2, and the clear gap
+  // between them Bb - Tf.
+  double cf[2] = {};
 };
+// The counterfort row of two counterforts Bb apart in a block B wide, of counterforts Tf thick.
+void lbk_place_counterforts(LbkSizes& s, double bb);
+// The dialog's box of Bb, shown for two counterforts.
+inline constexpr int kLbkBoxBb = 12;
 // The captions of the dialog's dimension boxes (0 L .. 12 Bb) for the shape (UTF-8).
 std::vector<std::string> lbk_box_captions(int shape);
 // The sizes of the block that build no member, with the dialog's box and words of each: the
@@ -138,7 +156,9 @@ std::vector<std::string> lbk_box_captions(int shape);
 // length, 0.0001 or more.
 std::vector<LbkFault> lbk_size_faults(const LbkSizes& s);
 // The members the weight forms of those sizes that it cannot build, with the dialog's box and
-// words of each: the counterforts and their haunches within B; for
+// words of each: the counterforts and their haunches within B; two counterforts (but for the
+// inclined front, which has one) within B, (B - Bb - Tf) / 2 not below 0, and their haunches
+// within the gap between them, Bb - Tf not below 2·Sh, as the drawing places them; for
 // the other shapes than the inclined front, the counterfort within the slab behind the front wall
 // (L - Tz - Lf) and within its height (H - Tt - Hf), the slab haunches within the slab behind the
 // wall (L - Tz - Sh) and below the top (H - Tt - Sh), a horizontal footing's haunch within its

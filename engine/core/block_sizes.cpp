@@ -29,6 +29,7 @@ KsnSizes ksn_sizes_of(const blk_rec& b) {
   s.band = b.ksn_hachi_on == 1;
   s.band_h = b.ksn_hachi[0], s.band_top = b.ksn_hachi[1], s.band_haunch = b.ksn_hachi[2];
   s.band_side = b.ksn_hachi[3], s.band_part = b.ksn_hachi[4];
+  s.zero_sizes = g.ksn_zr_on == 1;
   return s;
 }
 
@@ -40,6 +41,7 @@ LbkSizes lbk_sizes_of(const blk_rec& b) {
   std::copy(b.lbk_dim[1], b.lbk_dim[1] + 4, s.l);
   std::copy(b.lbk_dim[2], b.lbk_dim[2] + 2, s.b);
   std::copy(b.lbk_dim[3], b.lbk_dim[3] + 2, s.s);
+  std::copy(b.lbk_dim8[1], b.lbk_dim8[1] + 2, s.cf);
   return s;
 }
 

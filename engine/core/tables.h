@@ -405,6 +405,7 @@ struct EngineData {
   int zansui_rwl_method;
   int marume_sw; // line 2 of "MARUME.DAT": 1 turns the unit 0.001 into 0.01
   int ankth_sw;
+  int ksn_zr_on; // 1 with "SETKSNZR.DAT": the caisson dialog stores zero sizes
   int kh_trial_sw;
   double kh_trial_from, kh_trial_to, kh_trial_step;
   int kh_trial_n;

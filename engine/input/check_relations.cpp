@@ -1152,6 +1152,8 @@ ItemPlace lbk_place(int slot, const LbkFault::Ref& r) {
     return {notes.lbk_dim_line[slot] + 2, r.i + 1};
   case LbkItem::s:
     return {notes.lbk_dim_line[slot] + 3, r.i + 1};
+  case LbkItem::cf: // after the spare row
+    return {notes.lbk_dim_line[slot] + 5, r.i + 1};
   }
   return {notes.lbk_dim_line[slot], 1};
 }

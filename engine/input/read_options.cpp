@@ -39,6 +39,10 @@ void read_setankth() {
   g.ankth_sw = option_setting("SETANKTH.DAT", 0, 8, 0);
 }
 
+void read_setksnzr() {
+  g.ksn_zr_on = read_option_lines("SETKSNZR.DAT") ? 1 : 0;
+}
+
 void read_kh_trial() {
   g.kh_trial_sw = 0;
   g.kh_trial_from = g.kh_trial_to = g.kh_trial_step = 0.0;

@@ -18,6 +18,10 @@ void read_marume();
 // "SETANKTH.DAT", line 1, first 8 bytes into ankth_sw.
 void read_setankth();
 
+// "SETKSNZR.DAT" present: ksn_zr_on 1, else 0. The caisson dialog then stores zero sizes, which
+// the member rules take as it does.
+void read_setksnzr();
+
 // "KH_TRIAL.CAL": kh_trial_sw, kh_trial_from, kh_trial_to, kh_trial_step (all 0 when missing).
 void read_kh_trial();
 

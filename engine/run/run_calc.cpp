@@ -254,6 +254,7 @@ int run_calc() {
   take("read_marume", read_marume);
   take("rebuild_departing_outlines", rebuild_departing_outlines);
   take("read_setankth", read_setankth);
+  take("read_setksnzr", read_setksnzr);
   if (g.doatsu_input != 0)
     take("read_dap", read_dap);
   take("read_kh_trial", read_kh_trial);

@@ -23,7 +23,7 @@ using plat::format_number;
 using plat::leading_number;
 
 constexpr double kTol = 0.0001;
-constexpr int kBoxBb = 12;
+constexpr int kBoxBb = eng::kLbkBoxBb;
 
 double Val(const std::string& t) {
   return leading_number(t);
@@ -77,6 +77,8 @@ eng::LbkSizes SizesOf(const LbkForm& f) {
   s.l[0] = v(0), s.l[1] = v(3), s.l[2] = v(6), s.l[3] = v(9);
   s.b[0] = v(2), s.b[1] = v(5);
   s.s[0] = v(8), s.s[1] = v(11);
+  if (s.n == 2)
+    eng::lbk_place_counterforts(s, v(kBoxBb));
   return s;
 }
 
@@ -117,22 +119,13 @@ std::string CheckGeneral(const LbkForm& f) {
   return {};
 }
 
-// What the outline and the counterfort placement need: a block not lower than its slab (the
-// inclined front's rule is its section's, CheckMembers), and two counterforts that fit the width.
+// What the outline needs: a block not lower than its slab (the inclined front's rule is its
+// section's, CheckMembers, and so are the counterforts' places).
 std::string CheckBuildable(const LbkForm& f) {
-  const double cf = Val(f.txt_LB1[3]);
   const std::string H = Caption(f, 1), Tt = Caption(f, 4);
   if (f.cbo_LB1 != kLbkShapeInclined &&
       !eng::lbk_height_sound(Val(f.txt_LB2[1]), Val(f.txt_LB2[4])))
     return Refusal(H, H + "は" + Tt + "以上の値を入力して下さい。");
-  if (cf == 2) {
-    const double B = Val(f.txt_LB2[2]), Tf = Val(f.txt_LB2[5]), Bb = Val(f.txt_LB2[kBoxBb]);
-    const std::string bb = Caption(f, kBoxBb), tf = Caption(f, 5);
-    if (Bb < Tf)
-      return Refusal(bb, bb + "は" + tf + "以上の値を入力して下さい。");
-    if (Bb + Tf > B)
-      return Refusal(bb, bb + "＋" + tf + "は" + Caption(f, 2) + "以下にして下さい。");
-  }
   return {};
 }
 
@@ -178,12 +171,14 @@ void Store(const LbkForm& f, Project& prj) {
     if (b.LbkShape != 3) // the inclined front keeps its stored footing haunch
       b.LbkDimS[1] = v(11);
   }
-  const double B = v(2), Tf = v(5), Bb = v(kBoxBb);
   if (b.LbkButtCnt == 2) {
-    b.LbkButt[1] = Bb - Tf;
-    b.LbkButt[0] = (B - Bb - Tf) * 0.5;
+    eng::LbkSizes s;
+    s.b[0] = v(2), s.b[1] = v(5);
+    eng::lbk_place_counterforts(s, v(kBoxBb));
+    b.LbkButt[0] = s.cf[0];
+    b.LbkButt[1] = s.cf[1];
   } else {
-    b.LbkButt[0] = (B - Tf) * 0.5;
+    b.LbkButt[0] = (v(2) - v(5)) * 0.5;
   }
   const int n = static_cast<int>(f.LyrBuf.rows.size());
   b.LbkLyrCnt = n;

@@ -36,7 +36,9 @@ bool CheckShape(const KsnForm& f) {
   auto pos = [&](int i) { return Val(f.txt_KS2[i]) > 0; };
   if (!pos(0) || !pos(1) || !pos(3) || !pos(4) || !pos(6))
     return false;
-  if (FootingOfIndex(f.cbo_KS1[0]) != Footing::none && (!pos(9) || !pos(10)))
+  if (FootingOfIndex(f.cbo_KS1[0]) != Footing::none &&
+      (!eng::ksn_footing_size_sound(Val(f.txt_KS2[9])) ||
+       !eng::ksn_footing_size_sound(Val(f.txt_KS2[10]))))
     return false;
   if (f.cbo_KS1[1] >= 1 && !pos(2))
     return false;
@@ -71,6 +73,7 @@ eng::KsnSizes SizesOf(const KsnForm& f, const Project& prj) {
   s.band = std::fabs(Val(f.txt_KSH[0])) >= kTol;
   s.band_h = Val(f.txt_KSH[0]), s.band_top = Val(f.txt_KSH[4]), s.band_haunch = Val(f.txt_KSH[1]);
   s.band_side = Val(f.txt_KSH[2]), s.band_part = Val(f.txt_KSH[3]);
+  s.zero_sizes = f.KsnZrOn == 1;
   return s;
 }
 
@@ -127,7 +130,7 @@ bool CheckCells(const KsnForm& f, UserMessages& msg, int dir) {
   }
   // The partition box counts even with one chamber, where its factor is 0.
   const double expected = KsnNetOf(f, dir);
-  if (!eng::chambers_fill_width(expected, sum, kTol)) {
+  if (!eng::chambers_fill_width(expected, sum)) {
     const std::string head =
         dir == 0 ? "横断室寸法に誤りがあります。" : "縦断室寸法に誤りがあります。";
     const std::string label = dir == 0 ? "幅－側壁/隔壁厚=" : "長さ－側壁/隔壁厚=";
@@ -323,7 +326,7 @@ bool ConfirmKsnForm(KsnForm& f, Project& prj, UserMessages& msg) {
     return false;
   }
   // The marker file lifts the dimension check for caissons only.
-  const bool lifted = f.blk_no == 0 && f.KsnZrOn == 1;
+  const bool lifted = eng::ksn_zero_sizes_admitted(f.blk_no == 0, f.KsnZrOn == 1);
   if (!CheckShapeSizes(f) || (!lifted && !CheckShape(f))) {
     msg.Warning("入力に誤りがあります。(形状寸法)");
     return false;

@@ -127,6 +127,7 @@ eng::LbkSizes LbkSizesOf(const BlkRec& b) {
   std::copy(b.LbkDimL.begin(), b.LbkDimL.begin() + 4, s.l);
   std::copy(b.LbkDimB.begin(), b.LbkDimB.begin() + 2, s.b);
   std::copy(b.LbkDimS.begin(), b.LbkDimS.begin() + 2, s.s);
+  std::copy(b.LbkButt.begin(), b.LbkButt.begin() + 2, s.cf);
   return s;
 }
 
@@ -144,6 +145,8 @@ Span LbkSizeOn(const BlkRec& b, const eng::LbkFault::Ref& r) {
     return On(b.LbkDimB[std::min(i, 1)]);
   case I::s:
     return On(b.LbkDimS[std::min(i, 1)]);
+  case I::cf:
+    return On(b.LbkButt[std::min(i, 1)]);
   }
   return On(b);
 }
@@ -165,7 +168,9 @@ Finding FaultLine(const std::string& name, const eng::MemberFault<Item>& f, On&&
 Lines BlockFinders::KsnMemberSizes() const {
   Lines lines;
   EachKsn([&](const BlkRec& b, const std::string& name) {
-    for (const eng::KsnFault& f : eng::ksn_member_faults(KsnSizesOf(b)))
+    eng::KsnSizes s = KsnSizesOf(b);
+    s.zero_sizes = prj_.KsnZrOn == 1;
+    for (const eng::KsnFault& f : eng::ksn_member_faults(s))
       lines.push_back(
           FaultLine(name, f, [&b](const eng::KsnFault::Ref& r) { return KsnSizeOn(b, r); }));
   });
@@ -334,8 +339,8 @@ Lines BlockFinders::KsnChamberWidths() const {
     const eng::ChamberSum c =
         eng::chamber_sum(b.KsnCellX.data(), std::clamp(b.KsnCellCntX, 0, kCellMax), b.KsnB, sides,
                          b.KsnSideX, b.KsnPartX);
-    if (c.off)
-      lines.push_back({name + "幅－側壁/隔壁厚 = " + F3(c.net) + " ,   入力値合計 = " + F3(c.sum),
+    if (const auto [net, sum] = Apart(c.net, c.sum); c.off)
+      lines.push_back({name + "幅－側壁/隔壁厚 = " + net + " ,   入力値合計 = " + sum,
                        Ons(b.KsnB, b.KsnSideX, b.KsnPartX, b.KsnCellX)});
   });
   return lines;
@@ -347,8 +352,8 @@ Lines BlockFinders::KsnChamberLengths() const {
     const eng::ChamberSum c =
         eng::chamber_sum(b.KsnCellY.data(), std::clamp(b.KsnCellCntY, 0, kCellMax), b.KsnL, 2,
                          b.KsnSideY, b.KsnPartY);
-    if (c.off)
-      lines.push_back({name + "長さ－側壁/隔壁厚 = " + F3(c.net) + " ,   入力値合計 = " + F3(c.sum),
+    if (const auto [net, sum] = Apart(c.net, c.sum); c.off)
+      lines.push_back({name + "長さ－側壁/隔壁厚 = " + net + " ,   入力値合計 = " + sum,
                        Ons(b.KsnL, b.KsnSideY, b.KsnPartY, b.KsnCellY)});
   });
   return lines;

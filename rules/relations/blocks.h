@@ -68,9 +68,11 @@ inline constexpr Relation ksn_member_size{
     "ksn_member_size",
     "caisson or cellular block: every member the weight forms of its sizes builds "
     "(ksn_member_faults: "
-    "no size below 0, chambers that hold their haunches, a footing that holds its haunch, a "
-    "caisson's slab below its top and its top band within its walls and chambers, a cellular "
-    "block's openings within their walls and chambers, a length along the wall to divide by)",
+    "no size below 0, a footing of height and length above 0 as the dialog takes it (a caisson's "
+    "0 where the marker file admits zero sizes), chambers that hold their haunches, a footing "
+    "that holds its haunch, a caisson's slab below its top and its top band within its walls and "
+    "chambers, a caisson's bottom haunch its haunch, a cellular block's openings within their "
+    "walls and the chambers' walls between the haunches, a length along the wall to divide by)",
     Judgement::stop,
     dom::kKsnSizePage,
     "次のブロックの部材の寸法が負か、部材が他の部材に収まりません。",
@@ -125,7 +127,7 @@ inline constexpr Relation lbk_member_size{
     "L-shaped block: the sizes its dialog takes and members that fit each other "
     "(lbk_size_faults, lbk_member_faults: the counterforts one or two, the main sizes above 0, B "
     "0.0001 or more; the counterfort, the haunches and the footing's haunch within the sizes that "
-    "hold them)",
+    "hold them; two counterforts within B and their haunches within the gap between them)",
     Judgement::stop,
     "壁体構成：L型ブロック寸法",
     "次のL型ブロックの部材の寸法が負か、部材が他の部材に収まりません。",
@@ -358,9 +360,11 @@ bool fill_fits_chamber(double layers, double fill_h);
 // dialog's 0.0001 on the figures typed, or the files' three decimals.
 bool fill_fills_chamber(double layers, double fill_h, double tol = kLengthSumTol);
 // ksn_chamber_width, ksn_chamber_length: the size the chambers must fill, B - sides·t_s -
-// (n - 1)·t_p (along the wall always two side walls).
+// (n - 1)·t_p (along the wall always two side walls), held to the caisson dialog's 0.0001 on
+// the figures typed (the files keep them whole).
+inline constexpr double kChamberSumTol = 0.0001;
 double chamber_net_width(double b, int sides, double side, int n, double part);
-bool chambers_fill_width(double net, double sum, double tol = kLengthSumTol);
+bool chambers_fill_width(double net, double sum, double tol = kChamberSumTol);
 // ksn_chamber_width is judged where the walls have sizes; a wall below 0 stops the weights, which
 // name it.
 bool walls_sized(double side, double part);

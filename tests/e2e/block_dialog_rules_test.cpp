@@ -85,6 +85,10 @@ const Breaches kBlockDialogRuleBreaches = {
        [](Project& p) { ChamberLengths(p, 2.4); },
        "  ブロックA   長さ－側壁/隔壁厚 = 13.600 ,   入力値合計 = 12.600",
        "ブロックAの縦断方向の各室寸法の合計 12.6 が長さ－側壁/隔壁厚 13.6 と一致しません。"},
+      {"caisson chambers 0.00011 off the length", "caisson",
+       [](Project& p) { p.BlkDat[0].KsnCellY[3] += 0.00011; },
+       "  ブロックA   長さ－側壁/隔壁厚 = 13.6000 ,   入力値合計 = 13.6001",
+       "ブロックAの縦断方向の各室寸法の合計 13.6001 が長さ－側壁/隔壁厚 13.6 と一致しません。"},
       {"cellular chambers 1.95 and 1.0 along 3.9", "coverage",
        [](Project& p) { p.BlkDat[0].KsnCellY[1] = 1.0; },
        "  ブロックA   長さ－側壁/隔壁厚 = 3.900 ,   入力値合計 = 2.950",
@@ -234,8 +238,11 @@ TEST(BlockDialogRules, SoundNeighboursPass) {
        [](Project& p) {
          p.BlkDat[0].KsnCellY = {3.3, 3.5, 3.4, 3.4};
        }},
-      {"caisson chambers 0.0009 off the length", eng::rel::ksn_chamber_length, "caisson",
-       [](Project& p) { p.BlkDat[0].KsnCellY[3] += 0.0009; }},
+      // The caisson dialog's 0.0001 (0.00011 is a breach).
+      {"caisson chambers 0.0001 off the length", eng::rel::ksn_chamber_length, "caisson",
+       [](Project& p) { p.BlkDat[0].KsnCellY[3] += 0.0001; }},
+      {"caisson B 12.0001 over chambers of 10.8", eng::rel::ksn_chamber_width, "caisson",
+       [](Project& p) { p.BlkDat[0].KsnB = 12.0001; }},
       {"caisson lid 1.0 over sand 10.7, to the slab", eng::rel::ksn_fill_depth, "caisson",
        [](Project& p) {
          p.BlkDat[0].KsnLyrT[0][0] = p.BlkDat[0].KsnLyrT[0][1] = 1.0;
@@ -284,8 +291,6 @@ TEST(BlockDialogRules, SoundNeighboursPass) {
       // The safety-factor method takes no class.
       {"block C with no class under safety factors", eng::rel::block_weight_class, "block_wall",
        [](Project& p) { p.BlkDat[2].NinPsf = -1; }},
-      {"caisson footing of height 0", eng::rel::ksn_member_size, "caisson",
-       [](Project& p) { p.BlkDat[0].KsnFootH = 0.0; }},
       // A footing the block does not have, a partition between no two chambers: no member.
       {"cellular block without footing, its footing height -1", eng::rel::ksn_member_size,
        "coverage", [](Project& p) { p.BlkDat[0].KsnFootH = -1.0; }},
@@ -310,7 +315,7 @@ TEST(BlockDialogRules, SoundNeighboursPass) {
       {"cellular chamber 0.3 along between haunches of 0.15", eng::rel::ksn_member_size, "coverage",
        [](Project& p) {
          p.BlkDat[0].KsnCellY = {3.6, 0.3};
-         p.BlkDat[0].KsnSlit[0].Width[1] = 0.3; // the opening within the chamber
+         p.BlkDat[0].KsnSlit[0].Width[1] = 0.0; // no wall left between the haunches
        }},
       {"caisson converted per its length 15", eng::rel::block_length_overlap, "caisson",
        [](Project&) {}},
@@ -358,8 +363,8 @@ TEST(BlockDialogRules, QlvcalStopsOnEachHandEditedFile) {
   }
 }
 
-// QLVCAL on the sound side of the new stops: a class read nowhere or chosen, a footing or a slab of
-// height 0 and a partition between no two chambers compute to the end.
+// QLVCAL on the sound side of the new stops: a class read nowhere or chosen, a slab of height 0
+// and a partition between no two chambers compute to the end.
 TEST(BlockDialogRules, QlvcalComputesTheNeighboursOfTheNewStops) {
   struct Case {
     const char* what;
@@ -369,7 +374,6 @@ TEST(BlockDialogRules, QlvcalComputesTheNeighboursOfTheNewStops) {
       {"superstructure B of the class Ｗ", "caisson", [](Project& p) { p.BlkDat[1].NinPsf = 3; }},
       {"block C with no class under safety factors", "block_wall",
        [](Project& p) { p.BlkDat[2].NinPsf = -1; }},
-      {"caisson footing of height 0", "caisson", [](Project& p) { p.BlkDat[0].KsnFootH = 0.0; }},
       // The sand down to the base: 0.5 of lid and 12.0 of sand fill the 12.5.
       {"caisson slab 0", "caisson",
        [](Project& p) {
@@ -385,7 +389,7 @@ TEST(BlockDialogRules, QlvcalComputesTheNeighboursOfTheNewStops) {
       {"cellular chamber 0.3 along between haunches of 0.15", "coverage",
        [](Project& p) {
          p.BlkDat[0].KsnCellY = {3.6, 0.3};
-         p.BlkDat[0].KsnSlit[0].Width[1] = 0.3; // the opening within the chamber
+         p.BlkDat[0].KsnSlit[0].Width[1] = 0.0; // no wall left between the haunches
        }},
       {"block B's second ΔV alone off, the V standing", "coverage",
        [](Project& p) { ShapeOfB(p).PtB[1] = 1.232; }},

@@ -29,6 +29,7 @@
 #include "tests/e2e/relation_finding.h"
 #include "tests/e2e/support/changed_sample.h"
 #include "tests/e2e/support/walk_projects.h"
+#include "tests/support/program_folder.h"
 
 namespace relation_test {
 
@@ -65,6 +66,13 @@ void CaissonOnCrown(Project& p, double h) {
   qlv::CalcBlkOutline(p, 2);
   qlv::CalcBlkLabelPoint(p, 2);
   p.KntDat[0].RelBlk[2] = 1;
+}
+
+// The l_block sample's two counterforts (Tf 0.35 in B 4) set bb apart, as the dialog stores them.
+void Counterforts(Project& p, double bb) {
+  qlv::BlkRec& k = p.BlkDat[0];
+  k.LbkButt[0] = (k.LbkDimB[0] - bb - k.LbkDimB[1]) / 2;
+  k.LbkButt[1] = bb - k.LbkDimB[1];
 }
 
 // Block C of the block wall as a diamond from (0.5, 0) to (0.5, 2.5), 1 wide at 1.5, with a step
@@ -110,10 +118,23 @@ const Breaches kBlockMemberBreaches = {
        "  ブロックA   ﾌｰﾁﾝｸﾞ 長さ − ﾌｰﾁﾝｸﾞ ﾊﾝﾁ = -10.000 が 0 未満です",
        "(VNQBLK.CAL) の 16 行目 2 番目のブロックAのﾌｰﾁﾝｸﾞ 長さ − ﾌｰﾁﾝｸﾞ ﾊﾝﾁ -10 が 0 未満です。"},
       // The bottom haunch 1.7 runs under vertical haunches of 0.2: the weight takes one size.
+      // No dialog shows the bottom haunch: the stop says how the caisson dialog sets it.
       {"caisson bottom haunch 1.7 beside haunches of 0.2", "caisson",
        [](Project& p) { p.BlkDat[0].KsnHaunchB = 1.7; },
-       "  ブロックA   底版ハンチ − ﾊﾝﾁ 幅 = 1.500 が 0 ではありません",
-       "(VNQBLK.CAL) の 18 行目 2 番目のブロックAの底版ハンチ − ﾊﾝﾁ 幅 1.5 が 0 ではありません。"},
+       "  ブロックA   底版ハンチ − ﾊﾝﾁ 幅 = 1.500 が 0 "
+       "ではありません（底版ハンチはケーソン詳細設定に"
+       "表示されない値です。ケーソン詳細設定を開いて[終了]で閉じると底版ハンチがﾊﾝﾁ 幅と等しくなり"
+       "ます）",
+       "(VNQBLK.CAL) の 18 行目 2 番目のブロックAの底版ハンチ − ﾊﾝﾁ 幅 1.5 が 0 "
+       "ではありません（底版"
+       "ハンチはケーソン詳細設定に表示されない値です。ケーソン詳細設定を開いて[終了]"
+       "で閉じると底版ハ"
+       "ンチがﾊﾝﾁ 幅と等しくなります）。"},
+      // Both sides' footings 1.0 long with haunches of 0.2: of height 0 (the marker file absent)
+      // they weigh nothing while their haunches are weighed.
+      {"caisson footing of height 0", "caisson", [](Project& p) { p.BlkDat[0].KsnFootH = 0.0; },
+       "  ブロックA   ﾌｰﾁﾝｸﾞ 高さ = 0.000 が 0 以下です",
+       "(VNQBLK.CAL) の 15 行目 3 番目のブロックAのﾌｰﾁﾝｸﾞ 高さ 0 が 0 以下です。"},
       {"caisson bottom haunch 2 in chambers 3.4 along", "caisson",
        [](Project& p) { p.BlkDat[0].KsnHaunchB = 2.0; },
        "  ブロックA   縦断室1 − 2 × 底版ハンチ = -0.600 が 0 未満です",
@@ -141,10 +162,25 @@ const Breaches kBlockMemberBreaches = {
        "  ブロックA   高さ − 鉢巻き部（天端から ＋ 高さ ＋ ハンチ高さ） − 底版厚さ − 底版ハンチ = "
        "-0.500 が 0 未満です",
        "(VNQBLK.CAL) の 15 行目 1 番目のブロックAの高さ − 鉢巻き部"},
+      // The haunches of 0.15 in its corners leave 1.65 of the wall of a chamber of 1.95.
       {"cellular opening 2.5 wide in a chamber of 1.95", "coverage",
        [](Project& p) { Cell(p).KsnSlit[0].Width[0] = 2.5; },
-       "  ブロックA   縦断室1 − スリット 側壁港外側 開口部の幅1 = -0.550 が 0 未満です",
-       "番目のブロックAの縦断室1 − スリット 側壁港外側 開口部の幅1 -0.55 が 0 未満です。"},
+       "  ブロックA   縦断室1 − 2 × ﾊﾝﾁ 幅 − スリット 側壁港外側 開口部の幅1 = -0.850 が 0 "
+       "未満です",
+       "番目のブロックAの縦断室1 − 2 × ﾊﾝﾁ 幅 − スリット 側壁港外側 開口部の幅1 -0.85 が 0 未満で"
+       "す。"},
+      {"cellular opening as wide as its chamber of 1.95", "coverage",
+       [](Project& p) { Cell(p).KsnSlit[0].Width[0] = 1.95; },
+       "  ブロックA   縦断室1 − 2 × ﾊﾝﾁ 幅 − スリット 側壁港外側 開口部の幅1 = -0.300 が 0 "
+       "未満です",
+       "番目のブロックAの縦断室1 − 2 × ﾊﾝﾁ 幅 − スリット 側壁港外側 開口部の幅1 -0.3 が 0 未満で"
+       "す。"},
+      {"cellular opening 1.651 wide, a millimetre past the haunches", "coverage",
+       [](Project& p) { Cell(p).KsnSlit[0].Width[0] = 1.651; },
+       "  ブロックA   縦断室1 − 2 × ﾊﾝﾁ 幅 − スリット 側壁港外側 開口部の幅1 = -0.001 が 0 "
+       "未満です",
+       "番目のブロックAの縦断室1 − 2 × ﾊﾝﾁ 幅 − スリット 側壁港外側 開口部の幅1 -0.001 が 0 未満"
+       "です。"},
       {"cellular opening 5.5 high 1 below the top of 6", "coverage",
        [](Project& p) { Cell(p).KsnSlit[0].Height = 5.5; },
        "  ブロックA   高さ − スリット 側壁港外側（天端からの距離 ＋ 開口部の高さ） = -0.500 が 0 "
@@ -184,7 +220,15 @@ const Breaches kBlockMemberBreaches = {
        "  ブロックA   Tz = 0.000 が 0 以下です", "番目のブロックAのTz 0 が 0 以下です。"},
       {"B 0.00009 along the wall", "l_block", [](Project& p) { p.BlkDat[0].LbkDimB[0] = 0.00009; },
        "  ブロックA   B = 0.00009 が 0.0001 未満です",
-       "番目のブロックAのB 9e-05 が 0.0001 未満です。"}}},
+       "番目のブロックAのB 9e-05 が 0.0001 未満です。"},
+      // Two counterforts of 0.35 with haunches of 0.2 in B 4: the haunches fill the gap
+      // between them at Bb 0.75, the outer ones reach the sides at Bb 3.65.
+      {"counterforts 0.749 apart", "l_block", [](Project& p) { Counterforts(p, 0.749); },
+       "  ブロックA   Bb − Tf − 2 × Sh = -0.001 が 0 未満です",
+       "番目のブロックAのBb − Tf − 2 × Sh -0.001 が 0 未満です。"},
+      {"counterforts 3.652 apart", "l_block", [](Project& p) { Counterforts(p, 3.652); },
+       "  ブロックA   (B − Bb − Tf) / 2 = -0.001 が 0 未満です",
+       "番目のブロックAの(B − Bb − Tf) / 2 -0.001 が 0 未満です。"}}},
     {"block_vertices",
      {// A vertex row deleted in the dialog: two vertices weigh nothing.
       {"cap C of two vertices", "coverage", [](Project& p) { CapVertices(p, 2); },
@@ -227,8 +271,13 @@ struct Neighbour {
 // Values beside the broken ones that describe a block: no box of the row, nothing of it found by
 // the engine's check, and QLVCAL computes them to the end.
 const Neighbour kNeighbours[] = {
+    // No wall left between the haunches for the openings.
     {"cellular haunch 0.975, its chambers 1.95 along at their edge", eng::rel::ksn_member_size,
-     "coverage", [](Project& p) { Cell(p).KsnHaunch = 0.975; }},
+     "coverage",
+     [](Project& p) {
+       Cell(p).KsnHaunch = 0.975;
+       Cell(p).KsnSlit[0].Width[0] = Cell(p).KsnSlit[0].Width[1] = 0.0;
+     }},
     {"caisson footing haunch 1.0 on a footing of 1.0", eng::rel::ksn_member_size, "caisson",
      [](Project& p) { p.BlkDat[0].KsnFootHaunch = 1.0; }},
     {"caisson haunches 1.7 in chambers 3.4 along", eng::rel::ksn_member_size, "caisson",
@@ -237,11 +286,17 @@ const Neighbour kNeighbours[] = {
      [](Project& p) { Band(p, 1.0, 0.5, 0.3, 1.6, 1.4); }},
     {"caisson top band down to its bottom haunch", eng::rel::ksn_member_size, "caisson",
      [](Project& p) { Band(p, 9.5, 1.0, 1.0, 0.1, 0.1); }},
-    {"cellular opening 1.95 wide and 5 high 1 below the top", eng::rel::ksn_member_size, "coverage",
+    {"cellular opening 1.65 wide and 5 high 1 below the top", eng::rel::ksn_member_size, "coverage",
      [](Project& p) {
-       Cell(p).KsnSlit[0].Width[0] = 1.95;
+       Cell(p).KsnSlit[0].Width[0] = 1.65;
        Cell(p).KsnSlit[0].Height = 5.0;
      }},
+    {"caisson footing 0.001 high", eng::rel::ksn_member_size, "caisson",
+     [](Project& p) { p.BlkDat[0].KsnFootH = 0.001; }},
+    {"counterforts 0.75 apart, their haunches filling the gap", eng::rel::lbk_member_size,
+     "l_block", [](Project& p) { Counterforts(p, 0.75); }},
+    {"counterforts 3.65 apart, at the sides", eng::rel::lbk_member_size, "l_block",
+     [](Project& p) { Counterforts(p, 3.65); }},
     {"caisson C 1.0 high on the crown", eng::rel::ksn_no_height, "caisson",
      [](Project& p) { CaissonOnCrown(p, 1.0); }},
     {"footing haunch Sa 0.5 on a footing La 0.5", eng::rel::lbk_member_size, "l_block",
@@ -271,6 +326,48 @@ TEST(BlockMemberRules, QlvcalStopsOnEachBreachNamingTheMember) {
       SCOPED_TRACE(key + ": " + b.what);
       qlv_test::expect_qlvcal_ends(b.sample, b.change, b.engine);
     }
+}
+
+// A footing of no height, which the caisson dialog refuses but while the marker file SETKSNZR.DAT
+// admits zero sizes: the check before a run and the engine's check stop it as the dialog does,
+// and QLVCAL computes it only beside the marker.
+TEST(BlockMemberRules, AFootingOfNoHeightStopsUnlessTheMarkerAdmitsZeroSizes) {
+  for (int marker : {0, 1}) {
+    SCOPED_TRACE(marker);
+    qlv_test::ChangedSample s = qlv_test::build_walked("caisson", [marker](Project& p) {
+      p.BlkDat[0].KsnFootH = 0.0;
+      p.KsnZrOn = marker;
+    });
+    ASSERT_NE(s.project, nullptr);
+    qlv::MessageRecorder msg;
+    qlv::CheckInputData(*s.project, msg);
+    const qlv::MessageRecorder::Entry* box = qlv_test::box_of(msg, eng::rel::ksn_member_size);
+    EXPECT_EQ(box != nullptr, marker == 0);
+    if (box) {
+      EXPECT_NE(box->text.find("ﾌｰﾁﾝｸﾞ 高さ = 0.000 が 0 以下です"), std::string::npos)
+          << box->text;
+    }
+    // Each in a program folder of its own, the marker beside the engine as the main program's.
+    auto folder = [&](qlv_test::ProgramFolder& program, qlv_test::TempDir& data) {
+      qlv::MessageRecorder written;
+      ASSERT_TRUE(qlv_test::write_run_inputs(s, program.path(), data.path(), written));
+      if (marker == 1)
+        qlv_test::write_text(program.path() / "SETKSNZR.DAT", "");
+    };
+    qlv_test::ProgramFolder checked, run;
+    qlv_test::TempDir checked_data, run_data;
+    folder(checked, checked_data);
+    const qlv_test::EngineCheck e = qlv_test::check_relations_in_folder(checked.path());
+    ASSERT_EQ(e.stopped, "");
+    EXPECT_EQ(e.finding && e.finding->key == eng::rel::ksn_member_size.key, marker == 0)
+        << (e.finding ? e.finding->message : "");
+    folder(run, run_data);
+    const qlv_test::RunResult r = qlv_test::run_engine(run.path());
+    EXPECT_EQ(r.exit_code, marker == 0 ? 1 : 0) << r.err;
+    if (marker == 0) {
+      EXPECT_NE(r.err.find("ブロックAのﾌｰﾁﾝｸﾞ 高さ 0 が 0 以下です"), std::string::npos) << r.err;
+    }
+  }
 }
 
 // The project of `sample` changed by each of `changes` passes the check before a run, and the

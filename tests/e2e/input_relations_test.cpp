@@ -480,7 +480,11 @@ const std::map<std::string, std::vector<Breach>> kBreaches = {
        // 12 - 2 x 0.5 - 0.2 = 10.8 for chambers 5.4 + 5.4.
        "  ブロックA   幅－側壁/隔壁厚 = 10.800 ,   入力値合計 = 10.900",
        "(VNQBLK.CAL) の 19 行目 1 番目のブロックAの横断方向の各室寸法の合計 10.9 が幅－側壁/"
-       "隔壁厚 10.8 と一致しません。"}}},
+       "隔壁厚 10.8 と一致しません。"},
+      // Held to the caisson dialog's 0.0001, not to a millimetre.
+      {"B 12.001 over chambers of 10.8", "caisson", [](Project& p) { p.BlkDat[0].KsnB = 12.001; },
+       "  ブロックA   幅－側壁/隔壁厚 = 10.801 ,   入力値合計 = 10.800",
+       "ブロックAの横断方向の各室寸法の合計 10.8 が幅－側壁/隔壁厚 10.801 と一致しません。"}}},
     {"action_point_order",
      {{"second action point raised above the first", "caisson",
        [](Project& p) { p.KntDat[0].ApY[1] = 4.0; },
@@ -1481,8 +1485,8 @@ TEST(InputRelations, SoundNeighboursPass) {
        true},
       {"footing just below the top", eng::rel::ksn_footing_height, "caisson",
        [](Project& p) { p.BlkDat[0].KsnFootH = 12.2; }, false},
-      {"chambers 0.0009 off the width", eng::rel::ksn_chamber_width, "caisson",
-       [](Project& p) { p.BlkDat[0].KsnCellX[0] += 0.0009; }, true},
+      {"chambers 0.0001 off the width", eng::rel::ksn_chamber_width, "caisson",
+       [](Project& p) { p.BlkDat[0].KsnCellX[0] += 0.0001; }, true},
       {"two action points at one level", eng::rel::action_point_order, "caisson", [](Project&) {},
        true},
       {"residual water level at the tide", eng::rel::rwl_below_tide, "caisson",

@@ -396,10 +396,11 @@ TEST(ToleranceEdges, ARectangleWithHandEditedCorners) {
           &eng::rel::block_outline_crossing, "", ""});
 }
 
-// Chamber sums and fill depths at 0.001 (the L-shaped fill at 0.002) on figures typed to the
-// millimetre, whatever floating point makes of their sums: the caisson's two chambers across its
-// net 10.8, three across 10.6; its fill down to the slab 11.7 (cover 0.5 and sand 11.2); the
-// cellular block's fill of 6.0 to its base; the L-shaped block's 1.5 and 3.0 over H - Tt 4.5.
+// Chamber sums at the caisson dialog's 0.0001 and fill depths at 0.001 (the L-shaped fill at
+// 0.002), whatever floating point makes of their sums: the caisson's two chambers across its net
+// 10.8, three across 10.6 (typed to the millimetre, they add up to it only as 3.533 + 3.533 +
+// 3.534); its fill down to the slab 11.7 (cover 0.5 and sand 11.2); the cellular block's fill of
+// 6.0 to its base; the L-shaped block's 1.5 and 3.0 over H - Tt 4.5.
 void CaissonCellsAcross(Project& p, std::vector<double> cells) {
   qlv::BlkRec& k = p.BlkDat[0];
   k.KsnCellCntX = static_cast<int>(cells.size());
@@ -421,28 +422,39 @@ std::function<void(Project&)> CellularFill(double t) {
 
 TEST(ToleranceEdges, ChamberSumsAndFillDepthsAtTheirTolerance) {
   const Edge edges[] = {
-      {"5.399 + 5.4 against 10.8", "caisson",
+      {"5.3999 + 5.4 against 10.8", "caisson",
+       [](Project& p) {
+         CaissonCellsAcross(p, {5.3999, 5.4});
+       },
+       &eng::rel::ksn_chamber_width, "", ""},
+      {"5.4 + 5.4001", "caisson",
+       [](Project& p) {
+         CaissonCellsAcross(p, {5.4, 5.4001});
+       },
+       &eng::rel::ksn_chamber_width, "", ""},
+      {"5.3999 + 5.3999", "caisson",
+       [](Project& p) {
+         CaissonCellsAcross(p, {5.3999, 5.3999});
+       },
+       &eng::rel::ksn_chamber_width,
+       "  ブロックA   幅－側壁/隔壁厚 = 10.8000 ,   入力値合計 = 10.7998",
+       "ブロックAの横断方向の各室寸法の合計 10.7998 が幅－側壁/隔壁厚 10.8 と一致しません"},
+      {"5.399 + 5.4, a millimetre short", "caisson",
        [](Project& p) {
          CaissonCellsAcross(p, {5.399, 5.4});
        },
-       &eng::rel::ksn_chamber_width, "", ""},
-      {"5.4 + 5.401", "caisson",
+       &eng::rel::ksn_chamber_width, "幅－側壁/隔壁厚 = 10.800 ,   入力値合計 = 10.799",
+       "の合計 10.799 が幅－側壁/隔壁厚 10.8 と一致しません"},
+      {"3.533 + 3.533 + 3.534 against 10.6", "caisson",
        [](Project& p) {
-         CaissonCellsAcross(p, {5.4, 5.401});
+         CaissonCellsAcross(p, {3.533, 3.533, 3.534});
        },
        &eng::rel::ksn_chamber_width, "", ""},
-      {"5.399 + 5.399", "caisson",
-       [](Project& p) {
-         CaissonCellsAcross(p, {5.399, 5.399});
-       },
-       &eng::rel::ksn_chamber_width,
-       "  ブロックA   幅－側壁/隔壁厚 = 10.800 ,   入力値合計 = 10.798",
-       "ブロックAの横断方向の各室寸法の合計 10.798 が幅－側壁/隔壁厚 10.8 と一致しません"},
-      {"3 × 3.533 against 10.6", "caisson",
+      {"3 × 3.533", "caisson",
        [](Project& p) {
          CaissonCellsAcross(p, {3.533, 3.533, 3.533});
        },
-       &eng::rel::ksn_chamber_width, "", ""},
+       &eng::rel::ksn_chamber_width, "入力値合計 = 10.599", "の合計 10.599 が幅－側壁/隔壁厚 10.6"},
       {"3.534 + 3.534 + 3.534", "caisson",
        [](Project& p) {
          CaissonCellsAcross(p, {3.534, 3.534, 3.534});
@@ -461,23 +473,23 @@ TEST(ToleranceEdges, ChamberSumsAndFillDepthsAtTheirTolerance) {
       {"cellular fill 6.0 with a slab of 0.8 left", "coverage",
        [](Project& p) { p.BlkDat[0].KsnBottom = 0.8; }, &eng::rel::ksn_fill_depth, "", ""},
       // One side wall across (sea side): 6.0 - 0.4 - 0.3 = 5.3 for the two chambers.
-      {"cellular with one side wall, chambers 2.65 + 2.651", "coverage",
+      {"cellular with one side wall, chambers 2.65 + 2.6501", "coverage",
        [](Project& p) {
          qlv::BlkRec& k = p.BlkDat[0];
          k.KsnSideOpt = 1;
-         k.KsnCellX[0] = 2.65, k.KsnCellX[1] = 2.651;
+         k.KsnCellX[0] = 2.65, k.KsnCellX[1] = 2.6501;
          qlv::CalcBlkOutline(p, 0);
        },
        &eng::rel::ksn_chamber_width, "", ""},
-      {"cellular with one side wall, chambers 2.65 + 2.652", "coverage",
+      {"cellular with one side wall, chambers 2.65 + 2.6502", "coverage",
        [](Project& p) {
          qlv::BlkRec& k = p.BlkDat[0];
          k.KsnSideOpt = 1;
-         k.KsnCellX[0] = 2.65, k.KsnCellX[1] = 2.652;
+         k.KsnCellX[0] = 2.65, k.KsnCellX[1] = 2.6502;
          qlv::CalcBlkOutline(p, 0);
        },
-       &eng::rel::ksn_chamber_width, "幅－側壁/隔壁厚 = 5.300 ,   入力値合計 = 5.302",
-       "の合計 5.302 が幅－側壁/隔壁厚 5.3"},
+       &eng::rel::ksn_chamber_width, "幅－側壁/隔壁厚 = 5.3000 ,   入力値合計 = 5.3002",
+       "の合計 5.3002 が幅－側壁/隔壁厚 5.3"},
       {"L-shaped fill 1.5 + 3.002", "l_block", [](Project& p) { p.BlkDat[0].LbkLyrT[1] = 3.002; },
        &eng::rel::lbk_fill_depth, "", ""},
       {"L-shaped fill 1.5 + 2.998", "l_block", [](Project& p) { p.BlkDat[0].LbkLyrT[1] = 2.998; },

@@ -30,6 +30,7 @@ protected:
     eng::read_setzansu();
     eng::read_marume();
     eng::read_setankth();
+    eng::read_setksnzr();
     eng::read_kh_trial();
     eng::read_pdt_no();
   }
@@ -77,6 +78,15 @@ TEST_F(ReadOptions, Switches) {
     read_all();
     EXPECT_EQ(switches(), c.expect) << c.name;
   }
+}
+
+// The marker of zero caisson sizes counts by its presence alone, an empty file found without case.
+TEST_F(ReadOptions, ZeroCaissonSizesByTheMarkersPresence) {
+  read_all();
+  EXPECT_EQ(eng::g.ksn_zr_on, 0);
+  put("setksnzr.dat", "");
+  read_all();
+  EXPECT_EQ(eng::g.ksn_zr_on, 1);
 }
 
 TEST_F(ReadOptions, MissingTablesGiveIdentityNumbersAndNoTrial) {

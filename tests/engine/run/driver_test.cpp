@@ -87,6 +87,7 @@ TEST_F(Driver, StepsOfAPlainRunInOrder) {
                                              "read_marume",
                                              "rebuild_departing_outlines",
                                              "read_setankth",
+                                             "read_setksnzr",
                                              "read_kh_trial",
                                              "read_pdt_no",
                                              "get_run_date_time",
@@ -191,7 +192,8 @@ TEST_F(Driver, ConditionalStepsWhenEverythingIsSwitchedOn) {
     if (step == "read_kh_trial")
       g.kh_trial_sw = 1;
   });
-  EXPECT_TRUE(has_run(steps, {"read_setankth", "read_dap", "read_kh_trial"})) << joined(steps);
+  EXPECT_TRUE(has_run(steps, {"read_setankth", "read_setksnzr", "read_dap", "read_kh_trial"}))
+      << joined(steps);
   EXPECT_TRUE(has_run(steps, {"write_psf_csv", "run_kh_trial", "save_case_block", "run_tide_trial",
                               "restore_case_block", "neg_reaction"}));
   EXPECT_TRUE(has_run(steps, {"show_progress(11)", "clear_snaka", "calc_snaka", "write_snaka_txt",

@@ -68,10 +68,10 @@ TEST_F(LbkFormTest, CounterfortsPlacedAcrossTheWidth) {
       {"3", "4", false, 0, 9, "入力に誤りがあります。(扶壁数)\r\n1 または 2 を入力して下さい。"},
       {"2", "0.4", false, 0, 9,
        "入力に誤りがあります。(Bb：扶壁間隔)"
-       "\r\nBb：扶壁間隔はTf：扶壁厚以上の値を入力して下さい。"},
+       "\r\n2×Sh：ﾊﾝﾁ幅＋Tf：扶壁厚がBb：扶壁間隔を超えています。"},
       {"2", "9.6", false, 0, 9,
        "入力に誤りがあります。(Bb：扶壁間隔)"
-       "\r\nBb：扶壁間隔＋Tf：扶壁厚はB：全幅以下にして下さい。"}};
+       "\r\nBb：扶壁間隔＋Tf：扶壁厚がB：全幅を超えています。"}};
   for (const Case& c : cases) {
     SCOPED_TRACE(std::string(c.count) + " at " + c.bb);
     qlv::ResetProjectData(prj);

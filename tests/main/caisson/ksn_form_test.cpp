@@ -185,14 +185,20 @@ TEST_F(KsnFormTest, OpeningsAndTheTopBandWithinTheirWallsAndChambers) {
     double dist, height, width; // the sea-side wall's openings, first chamber along
     std::array<const char*, 5> band; // 高さ, ハンチ高さ, 側壁部厚さ, 隔壁部厚さ, 天端から
     const char* message;             // nullptr: stored
+    const char* haunch = "0";
   };
   constexpr std::array<const char*, 5> kNoBand = {"0", "0", "0", "0", "0"};
   const Case cases[] = {
       // clang-format off
       {"opening 5.5 wide in a chamber of 5.45", 3, 1, 2, 5.5, kNoBand,
-       "入力に誤りがあります。(スリット形状)\r\n縦断室1 − スリット 側壁港外側 開口部の幅1 = -0.05 "
-       "が 0 未満です"},
+       "入力に誤りがあります。(スリット形状)\r\n縦断室1 − 2 × ﾊﾝﾁ 幅 − スリット 側壁港外側 開口部の幅1 = "
+       "-0.05 が 0 未満です"},
       {"opening 5.45 wide", 3, 1, 2, 5.45, kNoBand, nullptr},
+      // Haunches of 0.2 in the chamber's corners leave 5.05 of its wall.
+      {"opening 5.45 wide beside haunches of 0.2", 3, 1, 2, 5.45, kNoBand,
+       "入力に誤りがあります。(スリット形状)\r\n縦断室1 − 2 × ﾊﾝﾁ 幅 − スリット 側壁港外側 開口部"
+       "の幅1 = -0.4 が 0 未満です", "0.2"},
+      {"opening 5.05 wide beside haunches of 0.2", 3, 1, 2, 5.05, kNoBand, nullptr, "0.2"},
       {"opening 2 high 10 below the top of 11", 3, 10, 2, 1, kNoBand,
        "入力に誤りがあります。(スリット形状)\r\n高さ − スリット 側壁港外側（天端からの距離 ＋ 開口"
        "部の高さ） = -1 が 0 未満です"},
@@ -211,6 +217,7 @@ TEST_F(KsnFormTest, OpeningsAndTheTopBandWithinTheirWallsAndChambers) {
     msg.entries.clear();
     Register(c.type);
     qlv_test::EnterExampleCaisson(f);
+    qlv_test::TypeKs2(f, 8, c.haunch);
     if (c.type == 3)
       f.Dflg_Ks.Commit(1, 2, "10.5");
     qlv::KsnSlitRec& slit = prj.KsnSlitBuf[0];

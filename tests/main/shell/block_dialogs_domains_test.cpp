@@ -523,7 +523,8 @@ TEST(BlockDialogsTyped, EachLabelOfTheCaissonAndCellularBlockReadsItsBox) {
       {"cellular block with slits", 3, qlv::kKindCellular, {"IMBRSLIT.DAT"}, {}, 12.5, true},
   };
   // The slit sub-dialog: a column per wall, the distance from the top, the opening's height and
-  // its width per chamber.
+  // its width per chamber, within the wall the haunches of 0.3 leave of each chamber (0.7 of the
+  // seventh along).
   std::vector<Row> slit_rows;
   for (int c = 0; c < 4; ++c) {
     const std::string at = std::string("スリット ") + qlv::kSlitColumnHeads[c] + " ";
@@ -532,7 +533,7 @@ TEST(BlockDialogsTyped, EachLabelOfTheCaissonAndCellularBlockReadsItsBox) {
     slit_rows.push_back({box(1), size(at + "開口部の高さ"), Fixed(2 + 0.25 * c)});
     for (int k = 0; k < 8; ++k)
       slit_rows.push_back({box(2 + k), size(at + "開口部の幅" + std::to_string(k + 1)),
-                           Fixed(0.25 + 0.125 * k + 0.0625 * c)});
+                           Fixed(0.125 + 0.0625 * k + 0.0625 * c)});
   }
   for (const auto& k : kinds) {
     SCOPED_TRACE(k.what);

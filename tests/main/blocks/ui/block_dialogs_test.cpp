@@ -435,6 +435,15 @@ TEST_F(BlockDialogsTest, LShapedSectionsThatCannotStandAreRefused) {
       {"H = Tt with Hf 0", 0, "1", "4 0.5 10 0.6 0.5 0.5 0.4 0 0 1 0.5 0 0", nullptr, true},
       {"Lf = L - Tz, Hf = H - Tt", 0, "1", "4 5 10 0.6 0.5 0.5 3.4 4.5 0 1 0.5 0 0", "4.5", true},
       {"haunches filling B", 1, "2", "4 5 6 0.6 0.5 0.5 0.4 2 1.25 1 0.5 0 3", "4.5", true},
+      // Two counterforts 0.5 thick with haunches of 0.3, Bb apart in B 10: their haunches fill
+      // the gap at Bb 1.1, and the outer ones reach the block's sides at Bb 9.5.
+      {"haunches filling the gap", 0, "2", "4 5 10 0.6 0.5 0.5 0.4 2 0.3 1 0.5 0 1.1", "4.5", true},
+      {"haunches wider than the gap", 0, "2", "4 5 10 0.6 0.5 0.5 0.4 2 0.3 1 0.5 0 1.099", "4.5",
+       false, "(Bb：扶壁間隔)\r\n2×Sh：ﾊﾝﾁ幅＋Tf：扶壁厚がBb：扶壁間隔を超えています。"},
+      {"counterforts at the sides", 0, "2", "4 5 10 0.6 0.5 0.5 0.4 2 0.3 1 0.5 0 9.5", "4.5",
+       true},
+      {"counterforts past the sides", 0, "2", "4 5 10 0.6 0.5 0.5 0.4 2 0.3 1 0.5 0 9.502", "4.5",
+       false, "(Bb：扶壁間隔)\r\nBb：扶壁間隔＋Tf：扶壁厚がB：全幅を超えています。"},
       // θ = atan 0.1: 5 − 0.6·sin θ = 4.940 less Tt 0.5.
       {"inclined, heel cut above the slab", 2, "1", "4 5 10 0.6 0.5 0.5 0.4 1 0 0.5 1 0 0", "4.44",
        true},

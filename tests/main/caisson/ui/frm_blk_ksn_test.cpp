@@ -288,6 +288,11 @@ TEST_F(FrmBlkKsnTest, NegativeSizesRefusedWhileTheMarkerLiftsTheShapeCheck) {
       {"footing haunch 1.5 on a footing of 1.5", 0, {{11, "1.5"}}, nullptr},
       {"slab 0, inner height kept", 1, {{6, "10.2"}, {7, "0"}}, nullptr},
       {"footing haunch 0", 1, {{11, "0"}}, nullptr},
+      // A footing of no height weighs nothing beside its haunch: the shape check refuses it but
+      // while the marker lifts it.
+      {"footing height 0", 0, {{9, "0"}}, kShape},
+      {"footing height 0 under the marker", 1, {{9, "0"}}, nullptr},
+      {"footing height 0.001", 0, {{9, "0.001"}}, nullptr},
       // No wall is this wide; once stored, a stop of the engine named the derived label point.
       {"width 1e308", 0, {{0, "1e308"}}, kShape},
       {"width 1e15 under the marker", 1, {{0, "1e15"}}, kShape},
