@@ -68,6 +68,10 @@ set(qlv_entry_costs
     "^Projects/InputCodeWalk\\." 8
     "^Projects/DamagedLines\\." 7)
 
+# Long suites whose tests share one set-up (an engine run kept for the process): a test to an
+# entry would repeat it, so they stay one entry.
+set(qlv_whole_suites FormsBearing EscapeDialogs InputDomainsTest)
+
 # The cost of entry name from the table above, in out (empty when none matches).
 function(qlv_entry_cost name out)
   set(pairs ${qlv_entry_costs})
