@@ -14,6 +14,12 @@ set(qlv_entry_costs
     "^ToleranceEdges$" 100
     "^ToleranceEdges\\.TheRulesOwnEdges$" 27
     "^ToleranceEdges\\.ChamberSumsAndFillDepthsAtTheirTolerance$" 17
+    "^EveryDialog\\.BlockDialogs" 40
+    "^WavePointRelations\\.EveryTideRowsWaveStops" 35
+    "^InputRelations\\.EachRowBrokenInASample" 33
+    "^TypedDecimals\\.EveryPageGrid" 25
+    "^InputRelations\\.SoundNeighboursPass" 16
+    "^LastPointUnregistered\\.EachRowBrokenStopsOrAsks" 15
     "^InputDomainsTyped$" 71
     "^DisplayCheck$" 66
     "^EveryDialog$" 62
