@@ -5,12 +5,21 @@
 # start first on the first run too. Each pair: a regular expression over the entry's name, then
 # its seconds; the first that matches counts. A new entry that runs longer than about 10 s
 # belongs here, and so does a parameterised test whose cases take more than a few seconds each:
-# the cases of one without a cost share entries (gtest_groups.cmake). (A test program's entries
-# take a change here at its next link.)
+# the cases of one without a cost share entries (gtest_groups.cmake). A plain suite of 15 s or
+# more runs a test to an entry, each costed at its share of the suite unless a SUITE.TEST pattern
+# names it. (A test program's entries take a change here at its next link.)
 set(qlv_entry_costs
     "^LomvexDomainSweep$" 107
     "^EveryPage$" 101
     "^ToleranceEdges$" 100
+    "^ToleranceEdges\\.TheRulesOwnEdges$" 27
+    "^ToleranceEdges\\.ChamberSumsAndFillDepthsAtTheirTolerance$" 17
+    "^EveryDialog\\.BlockDialogs" 40
+    "^WavePointRelations\\.EveryTideRowsWaveStops" 35
+    "^InputRelations\\.EachRowBrokenInASample" 33
+    "^TypedDecimals\\.EveryPageGrid" 25
+    "^InputRelations\\.SoundNeighboursPass" 16
+    "^LastPointUnregistered\\.EachRowBrokenStopsOrAsks" 15
     "^InputDomainsTyped$" 71
     "^DisplayCheck$" 66
     "^EveryDialog$" 62
@@ -67,6 +76,10 @@ set(qlv_entry_costs
     "^Projects/FactorWalk\\." 8
     "^Projects/InputCodeWalk\\." 8
     "^Projects/DamagedLines\\." 7)
+
+# Long suites whose tests share one set-up (an engine run kept for the process): a test to an
+# entry would repeat it, so they stay one entry.
+set(qlv_whole_suites FormsBearing EscapeDialogs InputDomainsTest)
 
 # The cost of entry name from the table above, in out (empty when none matches).
 function(qlv_entry_cost name out)
