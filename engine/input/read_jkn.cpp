@@ -243,6 +243,7 @@ void JknBinding::bind(JknField id, const lay::Ix& ix, CalSlot& s) {
       s.pass_real();
       return;
     }
+  // The first line of each column noted.
   case F::HaimenGamma: {
     if (i == 0)
       notes.haimen_gamma_line[j] = s.line();
@@ -278,6 +279,7 @@ void JknBinding::bind(JknField id, const lay::Ix& ix, CalSlot& s) {
       s.code(code::gai_msw);
     return;
   }
+  // The first line noted.
   case F::MoritsuchiX: {
     if (i == 0)
       notes.moritsuchi_x_line = s.line();
@@ -291,12 +293,14 @@ void JknBinding::bind(JknField id, const lay::Ix& ix, CalSlot& s) {
       wave_len_sw_at_[i] = s.place();
     s.keep(g.wave_len_sw[i]);
     return;
+  // The first layer's line noted.
   case F::MoritsuchiLayTop: {
     if (i == 0)
       notes.moritsuchi_lay_line = s.line();
     s.keep(g.moritsuchi_lay[i].top, dom::embankment_top);
     return;
   }
+  // Held to its codes where a section in use reads it.
   case F::Jb2ReactionSw:
     s.keep(g.jib2_reaction_sw);
     for (int n = 0; n < std::clamp(g.jib_cnt, 0, kJibMax); ++n)
@@ -351,11 +355,13 @@ void JknBinding::bind(JknField id, const lay::Ix& ix, CalSlot& s) {
     else
       s.keep(g.psf_mu[kSlipRows[j]][i], dom::psf_slip_rows[j], partial_factor_used(-1 - i, use()));
     return;
+  // The first line noted.
   case F::CaseSw:
     if (i == 0)
       notes.case_sw_line = s.line();
     s.keep(g.case_sw[i]).code(code::case_sw);
     return;
+  // The line of its first row noted.
   case F::SnakaLayCnt:
     notes.snaka_row_line = s.line() + 1;
     s.keep(g.snaka_lay_cnt);

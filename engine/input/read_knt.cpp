@@ -86,6 +86,7 @@ void KntBinding::bind(KntField f, const lay::Ix& x, CalSlot& s) {
   knt_rec& knt = g.knt_tbl[i];
   switch (f) {
     QLV_KNT_FIELDS(QLV_ENG_KNT_CASE)
+  // The line after it noted.
   case F::rel_blk_cnt:
     notes.knt_rel_line[i] = s.line() + 1; // the line of the blocks' flags
     s.keep(knt.rel_blk_cnt);
@@ -101,6 +102,7 @@ void KntBinding::bind(KntField f, const lay::Ix& x, CalSlot& s) {
       notes.dap_y_line[i] = s.line();
     s.keep(knt.dap_y[j], dom::action_point);
     return;
+  // The first line of each column noted.
   case F::lyr_gamma:
     if (j == 0)
       notes.knt_gamma_line[i][k] = s.line();

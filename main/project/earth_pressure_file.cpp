@@ -59,6 +59,7 @@ void DapBinding::bind(DapField f, const lay::Ix& x, Slot& s) {
   const int i = x[0], j = x[1], k = x[2];
   switch (f) {
     QLV_DAP_FIELDS(QLV_MAIN_DAP_CASE)
+  // No member: the single 0.
   case F::none:
     s.Put(Zero());
     return;
