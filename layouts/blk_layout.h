@@ -34,155 +34,285 @@ inline constexpr int kLbkVertices = 74;
 inline constexpr int kFillerValues = 223; // of kinds 4 and 8: 220 zeros ten per line, then three
 inline constexpr int kPitches = 8;        // construction pitches of a caisson
 
-// Field ids; [slot] of a slot record, [shape] of a shape, then the element's indices.
+// The fields of the block file, FIELD(id, name, value, kind, reset, main, engine): [i] slot i's
+// record (or shape i of the table, or the letter of slot i), [i, j] its element j, [i, j, k]
+// element k of that. The columns as in the conditions file's list (jkn_layout.h), in the
+// bindings' names: p the project, b the slot's record (BlkDat[i], g.blk_tbl[i]), hd its head
+// fields in the part of its kind, sh shape i of the table (ShbDat[i], g.shb_tbl[i]), notes the
+// engine's noted lines; reset the member initializer of the main program's record.
+#define QLV_BLK_FIELDS(FIELD)                                                                      \
+  /* the first line, 0 */                                                                          \
+  FIELD(constant, "constant", zero, other, 0, (zero), (keep, g.blk_head[0]))                       \
+  FIELD(file_head, "BlkFileHead", whole, other, 0, (put, p.BlkFileHead), (keep, g.blk_head[1]))    \
+  /* [i] a slot record: its kind, its own first item, then the head lines every kind shares */     \
+  FIELD(kind, "Kind", whole, code, -1, (put, b.Kind), (own))                                       \
+  /* the 0 of kinds other than 2, 3 and 5 */                                                       \
+  FIELD(zero, "zero", zero, other, 0, (zero), (keep, *hd.own))                                     \
+  /* a caisson's footing type, through the file as its code */                                     \
+  FIELD(footing, "KsnFooting", whole, code, 1, (own, b.KsnFooting), (own))                         \
+  /* an L-shaped block's shape (1..4), which the weight and the outline take its form from */      \
+  FIELD(lbk_shape, "LbkShape", whole, code, 1, (code, b.LbkShape, lbk_shape),                      \
+        (code, *hd.own, lbk_shape))                                                                \
+  /* the head, in the part of the block's kind (an empty slot's and any other kind's in the */     \
+  /* polygon's, whose values a new project's reset gives) */                                       \
+  FIELD(psf, "weight class", whole, code, -1, (put, *hd.psf), (keep, *hd.psf))                     \
+  FIELD(name, "name", text, other, "", (text, *hd.name, kBlkName),                                 \
+        (text, hd.name, kBlkNameLen, kBlkNameCut))                                                 \
+  FIELD(x, "placement X", real, length, 0, (put, *hd.x), (keep, *hd.x, dom::blk_place))            \
+  FIELD(y, "placement Y", real, level, 0, (put, *hd.y), (keep, *hd.y, dom::blk_place))             \
+  /* the volume of one piece of kinds 4 and 8, a spare of the others */                            \
+  FIELD(extra, "volume or spare", real, other, 0, (put, *hd.extra), (own))                         \
+  /* [i, j] in air, submerged (and saturated for kinds 0, 1) */                                    \
+  FIELD(gamma, "gamma", real, unit_weight, 0, (put, hd.gamma->at(j)), (own))                       \
+  /* the label point and the centroid derive from the placement and the shape */                   \
+  FIELD(label_x, "label X", real, length, 0, (put, *hd.label_x),                                   \
+        (keep, *hd.label_x, dom::blk_label, false))                                                \
+  FIELD(label_y, "label Y", real, level, 0, (put, *hd.label_y),                                    \
+        (keep, *hd.label_y, dom::blk_label, false))                                                \
+  FIELD(centroid_x, "centroid X", real, length, 0, (put, *hd.gx), (own))                           \
+  FIELD(centroid_y, "centroid Y", real, level, 0, (put, *hd.gy),                                   \
+        (keep, *hd.gy, dom::blk_centroid, false))                                                  \
+  /* polygon and rectangle (kinds 0, 1) and an empty slot; [i, j] vertex j */                      \
+  FIELD(nin_vtx_cnt, "NinVtxCnt", whole, count, 0, (count, b.NinVtxCnt, "多角形ブロックの頂点数"), \
+        (own))                                                                                     \
+  FIELD(nin_spare2, "NinSpare2", whole, other, 0, (put, b.NinSpare2), (keep, b.nin_vtx_cnt2))      \
+  FIELD(nin_vtx_x, "NinVtxX", real, length, 0, (put, b.NinVtxX.at(j)),                             \
+        (keep, b.nin_vtx_x[j], dom::blk_vertex))                                                   \
+  FIELD(nin_vtx_y, "NinVtxY", real, level, 0, (put, b.NinVtxY.at(j)),                              \
+        (keep, b.nin_vtx_y[j], dom::blk_vertex))                                                   \
+  FIELD(nin_tail, "constants", zero, other, 0, (zero), (keep, b.nin_tail[j]))                      \
+  /* caisson and cellular block (kinds 2, 3); the weight divides the chambers' sums by their */    \
+  /* count, and a member size that leaves no member stops it naming the member */                  \
+  FIELD(ksn_cell_cnt_x, "KsnCellCntX", whole, count, 0, (own, b.KsnCellCntX),                      \
+        (code, b.ksn_cell_cnt_x, ksn_cells))                                                       \
+  FIELD(ksn_cell_cnt_y, "KsnCellCntY", whole, count, 0, (own, b.KsnCellCntY),                      \
+        (code, b.ksn_cell_cnt_y, ksn_cells))                                                       \
+  FIELD(ksn_h, "KsnH", real, length, 0, (put, b.KsnH),                                             \
+        (noted, notes.ksn_h_line[i], b.ksn_h[0], dom::blk_size, false))                            \
+  FIELD(ksn_bottom, "KsnBottom", real, length, 0, (put, b.KsnBottom),                              \
+        (keep, b.ksn_h[1], dom::blk_size, false))                                                  \
+  FIELD(ksn_foot_h, "KsnFootH", real, length, 0, (put, b.KsnFootH),                                \
+        (keep, b.ksn_h[2], dom::blk_size, false))                                                  \
+  FIELD(ksn_inner_h, "KsnInnerH", real, length, 0, (put, b.KsnInnerH),                             \
+        (keep, b.ksn_h[3], dom::blk_size, false))                                                  \
+  FIELD(ksn_b, "KsnB", real, length, 0, (put, b.KsnB), (keep, b.ksn_b[0], dom::blk_size, false))   \
+  FIELD(ksn_foot_l, "KsnFootL", real, length, 0, (put, b.KsnFootL),                                \
+        (keep, b.ksn_b[1], dom::blk_size, false))                                                  \
+  FIELD(ksn_side_x, "KsnSideX", real, length, 0, (put, b.KsnSideX),                                \
+        (keep, b.ksn_b[2], dom::blk_size, false))                                                  \
+  FIELD(ksn_part_x, "KsnPartX", real, length, 0, (put, b.KsnPartX),                                \
+        (keep, b.ksn_b[3], dom::blk_size, false))                                                  \
+  FIELD(ksn_l, "KsnL", real, length, 0, (put, b.KsnL), (keep, b.ksn_l[0], dom::blk_size, false))   \
+  FIELD(ksn_side_y, "KsnSideY", real, length, 0, (put, b.KsnSideY),                                \
+        (keep, b.ksn_l[1], dom::blk_size, false))                                                  \
+  FIELD(ksn_part_y, "KsnPartY", real, length, 0, (put, b.KsnPartY),                                \
+        (keep, b.ksn_l[2], dom::blk_size, false))                                                  \
+  FIELD(ksn_m_len, "KsnMLen", real, length, 0, (put, b.KsnMLen), (keep, b.ksn_l[3], dom::m_len))   \
+  FIELD(ksn_haunch, "KsnHaunch", real, length, 0, (put, b.KsnHaunch),                              \
+        (noted, notes.ksn_haunch_line[i], b.ksn_haunch[0], dom::blk_size, false))                  \
+  FIELD(ksn_haunch_b, "KsnHaunchB", real, length, 0, (put, b.KsnHaunchB),                          \
+        (keep, b.ksn_haunch[1], dom::blk_size, false))                                             \
+  FIELD(ksn_foot_haunch, "KsnFootHaunch", real, length, 0, (put, b.KsnFootHaunch),                 \
+        (keep, b.ksn_haunch[2], dom::blk_size, false))                                             \
+  FIELD(ksn_spare2, "KsnSpare2", real, other, 0, (put, b.KsnSpare2),                               \
+        (keep, b.ksn_haunch[3], dom::blk_size, false))                                             \
+  /* [i, j] chamber j */                                                                           \
+  FIELD(ksn_cell_x, "KsnCellX", real, length, 0, (put, b.KsnCellX.at(j)),                          \
+        (noted, notes.ksn_cell_x_line[i], b.ksn_cell_x[j], dom::member_size))                      \
+  FIELD(ksn_cell_y, "KsnCellY", real, length, 0, (put, b.KsnCellY.at(j)),                          \
+        (noted, notes.ksn_cell_y_line[i], b.ksn_cell_y[j], dom::member_size))                      \
+  FIELD(ksn_lyr_cnt, "KsnLyrCnt", whole, count, 0, (count, b.KsnLyrCnt, "中詰め層数"),             \
+        (count, b.ksn_lyr_cnt, "中詰め層数"))                                                      \
+  /* [i, j] fill layer j */                                                                        \
+  FIELD(ksn_lyr_name, "KsnLyrName", text, other, "", (text, b.KsnLyrName.at(j), kLyrName),         \
+        (text, b.ksn_lyr_name[j], kLyrNameLen, kBlkNameCut))                                       \
+  /* the thickness of the layers in chamber 0, written again per chamber after the slots */        \
+  FIELD(ksn_lyr_t_chamber0, "KsnLyrT", real, thickness, 0, (put, b.KsnLyrT.at(j)[0]),              \
+        (keep, b.ksn_lyr_t[j][0], dom::fill_t, false))                                             \
+  /* saturated, wet, submerged: a caisson weighs its fill saturated and lifts it by the */         \
+  /* submerged weight; a cellular block weighs the part above the water wet */                     \
+  FIELD(ksn_lyr_gamma_sat, "KsnLyrGammaSat", real, unit_weight, 0, (put, b.KsnLyrGammaSat.at(j)),  \
+        (keep, b.ksn_lyr_gamma_sat[j], dom::fill_gamma, j < b.ksn_lyr_cnt))                        \
+  FIELD(ksn_lyr_gamma_wet, "KsnLyrGammaWet", real, unit_weight, 0, (put, b.KsnLyrGammaWet.at(j)),  \
+        (keep, b.ksn_lyr_gamma_wet[j], dom::fill_gamma, j < b.ksn_lyr_cnt && b.kind == 3))         \
+  FIELD(                                                                                           \
+      ksn_lyr_gamma_sub, "KsnLyrGammaSub", real, unit_weight, 0, (put, b.KsnLyrGammaSub.at(j)),    \
+      (noted, notes.fill_sub_line[i], b.ksn_lyr_gamma_sub[j], dom::fill_gamma, j < b.ksn_lyr_cnt)) \
+  FIELD(ksn_vtx_cnt, "KsnVtxCnt", whole, count, 0, (count, b.KsnVtxCnt, "ケーソンの頂点数"),       \
+        (count, b.ksn_vtx_cnt, "ケーソンの頂点数"))                                                \
+  /* [i, j] 148 points (74 before 2130), kept by the engine in single precision */                 \
+  FIELD(ksn_vtx_x, "KsnVtxX", real, length, 0, (put, b.KsnVtxX.at(j)),                             \
+        (keep, b.ksn_vtx_x[j], dom::blk_vertex))                                                   \
+  FIELD(ksn_vtx_y, "KsnVtxY", real, level, 0, (put, b.KsnVtxY.at(j)),                              \
+        (keep, b.ksn_vtx_y[j], dom::blk_vertex))                                                   \
+  FIELD(ksn_draw_cnt, "KsnDrawCnt", whole, count, 0, (own, b.KsnDrawCnt), (keep, b.ksn_vtx_end))   \
+  /* vertical wave-absorbing block (kind 4): the weight of one piece, its box */                   \
+  FIELD(sho_w, "W (weight of one piece)", real, force, 0, (put, b.ShoW),                           \
+        (noted, notes.sho_w_line[i], b.sho_w, dom::piece_size))                                    \
+  FIELD(sho_b, "B", real, length, 0, (put, b.ShoB), (keep, b.sho_b, dom::piece_length))            \
+  FIELD(sho_h, "H", real, length, 0, (put, b.ShoH), (keep, b.sho_h, dom::piece_length))            \
+  FIELD(sho_l, "L", real, length, 0, (put, b.ShoL), (keep, b.sho_l, dom::piece_length))            \
+  FIELD(sho_vtx_x, "VtxX", real, length, 0, (put, b.ShoVtxX.at(j)),                                \
+        (keep, b.sho_vtx_x[j], dom::blk_vertex, false))                                            \
+  FIELD(sho_vtx_y, "VtxY", real, level, 0, (put, b.ShoVtxY.at(j)),                                 \
+        (keep, b.sho_vtx_y[j], dom::blk_vertex, false))                                            \
+  /* the slope of the face: the check list shows it, the outline carries it */                     \
+  FIELD(sho_slope, "Slope", real, coefficient, 0, (put, b.ShoSlope),                               \
+        (keep, b.sho_vtx_extra, dom::blk_size, false))                                             \
+  /* written as integer zeros, read by the engine as decimals */                                   \
+  FIELD(sho_filler, "filler", zero, other, 0, (zero), (keep, b.sho_fill[j]))                       \
+  FIELD(sho_tail, "filler", zero, other, 0, (zero), (keep, b.sho_fill_i[j]))                       \
+  /* L-shaped block (kind 5) */                                                                    \
+  FIELD(lbk_butt_cnt, "LbkButtCnt", whole, count, 1, (put, b.LbkButtCnt),                          \
+        (noted, notes.lbk_butt_line[i], b.lbk_i1))                                                 \
+  FIELD(lbk_spare2, "LbkSpare2", whole, other, 0, (put, b.LbkSpare2), (keep, b.lbk_i2))            \
+  FIELD(lbk_dim_h, "LbkDimH", real, length, 0, (put, b.LbkDimH.at(j)),                             \
+        (noted, notes.lbk_dim_line[i], b.lbk_dim[0][j], dom::blk_size, false))                     \
+  FIELD(lbk_dim_l, "LbkDimL", real, length, 0, (put, b.LbkDimL.at(j)),                             \
+        (keep, b.lbk_dim[1][j], dom::blk_size, false))                                             \
+  FIELD(lbk_dim_b, "LbkDimB", real, length, 0, (put, b.LbkDimB.at(j)),                             \
+        (keep, b.lbk_dim[2][j], dom::blk_size, false))                                             \
+  FIELD(lbk_dim_s, "LbkDimS", real, length, 0, (put, b.LbkDimS.at(j)),                             \
+        (keep, b.lbk_dim[3][j], dom::blk_size, false))                                             \
+  FIELD(lbk_spare3, "LbkSpare3", real, other, 0, (put, b.LbkSpare3.at(j)),                         \
+        (keep, b.lbk_dim8[0][j], dom::blk_size, false))                                            \
+  FIELD(lbk_butt, "LbkButt", real, length, 0, (put, b.LbkButt.at(j)),                              \
+        (keep, b.lbk_dim8[1][j], dom::blk_size, false))                                            \
+  FIELD(lbk_lyr_cnt, "LbkLyrCnt", whole, count, 0, (count, b.LbkLyrCnt, "中詰め層数"),             \
+        (count, b.lbk_lyr_cnt, "中詰め層数"))                                                      \
+  FIELD(lbk_lyr_name, "LbkLyrName", text, other, "", (text, b.LbkLyrName.at(j), kLyrName),         \
+        (text, b.lbk_lyr_name[j], kLyrNameLen, kBlkNameCut))                                       \
+  FIELD(lbk_lyr_t, "LbkLyrT", real, thickness, 0, (put, b.LbkLyrT.at(j)),                          \
+        (noted, notes.lbk_lyr_t_line[i], b.lbk_lyr_t[j], dom::fill_t, j < b.lbk_lyr_cnt))          \
+  FIELD(lbk_lyr_gamma_sat, "LbkLyrGammaSat", real, unit_weight, 0, (put, b.LbkLyrGammaSat.at(j)),  \
+        (keep, b.lbk_lyr_gamma_sat[j], dom::fill_gamma, j < b.lbk_lyr_cnt))                        \
+  FIELD(lbk_lyr_gamma_wet, "LbkLyrGammaWet", real, unit_weight, 0, (put, b.LbkLyrGammaWet.at(j)),  \
+        (keep, b.lbk_lyr_gamma_wet[j], dom::fill_gamma, j < b.lbk_lyr_cnt))                        \
+  FIELD(                                                                                           \
+      lbk_lyr_gamma_sub, "LbkLyrGammaSub", real, unit_weight, 0, (put, b.LbkLyrGammaSub.at(j)),    \
+      (noted, notes.fill_sub_line[i], b.lbk_lyr_gamma_sub[j], dom::fill_gamma, j < b.lbk_lyr_cnt)) \
+  FIELD(lbk_vtx_cnt, "LbkVtxCnt", whole, count, 0, (count, b.LbkVtxCnt, "L型ブロックの頂点数"),    \
+        (count, b.lbk_vtx_cnt, "L型ブロックの頂点数"))                                             \
+  FIELD(lbk_vtx_x, "LbkVtxX", real, length, 0, (put, b.LbkVtxX.at(j)),                             \
+        (keep, b.lbk_vtx_x[j], dom::blk_vertex))                                                   \
+  FIELD(lbk_vtx_y, "LbkVtxY", real, level, 0, (put, b.LbkVtxY.at(j)),                              \
+        (keep, b.lbk_vtx_y[j], dom::blk_vertex))                                                   \
+  FIELD(lbk_line_cnt, "LbkLineCnt", whole, count, 0, (own, b.LbkLineCnt), (keep, b.lbk_vtx_end))   \
+  /* layered wave-absorbing block (kind 8): the weight of one piece, its box */                    \
+  FIELD(shb_w, "W (weight of one piece)", real, force, 0, (put, b.ShbW),                           \
+        (keep, b.shb_v[0], dom::piece_size))                                                       \
+  FIELD(shb_b, "B", real, length, 0, (put, b.ShbB), (keep, b.shb_v[1], dom::piece_size))           \
+  FIELD(shb_h, "H", real, length, 0, (put, b.ShbH), (keep, b.shb_v[2], dom::piece_size))           \
+  FIELD(shb_l, "L", real, length, 0, (put, b.ShbL), (keep, b.shb_v[3], dom::piece_length))         \
+  FIELD(shb_vtx_x, "VtxX", real, length, 0, (put, b.ShbVtxX.at(j)),                                \
+        (keep, b.shb_vtx_x[j], dom::blk_vertex, false))                                            \
+  FIELD(shb_vtx_y, "VtxY", real, level, 0, (put, b.ShbVtxY.at(j)),                                 \
+        (keep, b.shb_vtx_y[j], dom::blk_vertex, false))                                            \
+  FIELD(shb_slope, "Slope", real, coefficient, 0, (put, b.ShbSlope),                               \
+        (keep, b.shb_vtx_extra, dom::blk_size))                                                    \
+  /* the shape of the table, judged against it once the file is read */                            \
+  FIELD(shb_idx, "ShbIdx", whole, code, -1, (put, b.ShbIdx), (noted, shb_idx_line_[i], b.shb_idx)) \
+  FIELD(shb_mirror, "ShbMirror", whole, code, 0, (code, b.ShbMirror, shb_mirror),                  \
+        (code, b.shb_mirror, shb_mirror))                                                          \
+  FIELD(shb_filler, "filler", zero, other, 0, (zero), (keep, b.shb_fill[j]))                       \
+  FIELD(shb_tail, "filler", zero, other, 0, (zero), (keep, b.shb_fill_i[j]))                       \
+  /* after the slots: [i] the letter of slot i, 'A' plus its number */                             \
+  FIELD(blk_no, "BlkNo", whole, code, 0, (own, p.BlkNo.at(i)), (own))                              \
+  FIELD(shb_cnt, "ShbCnt", whole, count, 0, (count, p.ShbCnt, "ブロック形状数"),                   \
+        (count, g.shb_cnt, "ブロック形状数"))                                                      \
+  /* [i] shape i of the table, [i, j] its point or segment j; the dimension line keeps the */      \
+  /* catalogue file's order B, H, L, V, Gx, Gy, which differs from the engine's record */          \
+  FIELD(shape_name, "shape Name", text, other, "", (text, sh.Name, kAsStored),                     \
+        (text, sh.sh_name, kShNameLen, kShNameCut))                                                \
+  FIELD(shape_text, "shape Text", text, other, "", (text, sh.Text, kAsStored),                     \
+        (text, sh.sh_text, kShNameLen, kShNameCut))                                                \
+  FIELD(shape_b, "shape B", real, length, 0, (fixed3, sh.B),                                       \
+        (noted, notes.shb_size_line[i], sh.sh_b, dom::shape_value, false))                         \
+  FIELD(shape_h, "shape H", real, length, 0, (fixed3, sh.H),                                       \
+        (keep, sh.sh_h, dom::shape_value, false))                                                  \
+  FIELD(shape_l, "shape L", real, length, 0, (fixed3, sh.L),                                       \
+        (keep, sh.sh_l, dom::shape_value, false))                                                  \
+  FIELD(shape_v, "shape V (volume)", real, other, 0, (fixed3, sh.V),                               \
+        (keep, sh.sh_v, dom::shape_value, false))                                                  \
+  FIELD(shape_gx, "shape Gx", real, length, 0, (fixed3, sh.Gx),                                    \
+        (keep, sh.sh_gx, dom::shape_value, false))                                                 \
+  FIELD(shape_gy, "shape Gy", real, length, 0, (fixed3, sh.Gy),                                    \
+        (keep, sh.sh_gy, dom::shape_value, false))                                                 \
+  FIELD(shape_pt_cnt, "shape PtCnt", whole, count, 0, (count, sh.PtCnt, "ブロック形状の点数"),     \
+        (count, sh.sh_pt_cnt, "ブロック形状の点数"))                                               \
+  FIELD(shape_pt_a, "shape PtA", real, other, 0, (fixed3, sh.PtA.at(j)),                           \
+        (keep, sh.sh_pt_a[j], dom::shape_value, false))                                            \
+  FIELD(shape_pt_b, "shape PtB", real, other, 0, (fixed3, sh.PtB.at(j)),                           \
+        (keep, sh.sh_pt_b[j], dom::shape_value, false))                                            \
+  FIELD(shape_pt_c, "shape PtC", real, other, 0, (fixed3, sh.PtC.at(j)),                           \
+        (keep, sh.sh_pt_c[j], dom::shape_value, false))                                            \
+  FIELD(shape_ol_cnt, "shape OlCnt", whole, count, 0, (count, sh.OlCnt, "ブロック形状の外形点数"), \
+        (count, sh.sh_ol_cnt, "ブロック形状の外形点数"))                                           \
+  FIELD(shape_ol_x, "shape OlX", real, length, 0, (fixed3, sh.OlX.at(j)),                          \
+        (keep, sh.sh_ol_x[j], dom::shape_value, false))                                            \
+  FIELD(shape_ol_y, "shape OlY", real, length, 0, (fixed3, sh.OlY.at(j)),                          \
+        (keep, sh.sh_ol_y[j], dom::shape_value, false))                                            \
+  FIELD(shape_seg_cnt, "shape SegCnt", whole, count, 0,                                            \
+        (count, sh.SegCnt, "ブロック形状の線分数"),                                                \
+        (count, sh.sh_seg_cnt, "ブロック形状の線分数"))                                            \
+  FIELD(shape_seg_from, "shape SegFrom", whole, code, 0, (own, sh.SegFrom.at(j)),                  \
+        (keep, sh.sh_seg_a[j]))                                                                    \
+  FIELD(shape_seg_to, "shape SegTo", whole, code, 0, (own, sh.SegTo.at(j)),                        \
+        (keep, sh.sh_seg_b[j]))                                                                    \
+  /* one line per slot: the fill layers' weight classes of kinds 2, 3 and 5, zeros else */         \
+  FIELD(ksn_lyr_psf, "KsnLyrPsf", whole, code, 0, (put, b.KsnLyrPsf.at(j)),                        \
+        (noted, notes.fill_psf_line[i], b.ksn_lyr_psf[j]))                                         \
+  FIELD(lbk_lyr_psf, "LbkLyrPsf", whole, code, 0, (put, b.LbkLyrPsf.at(j)),                        \
+        (noted, notes.fill_psf_line[i], b.lbk_lyr_psf[j]))                                         \
+  FIELD(no_fill_psf, "fill layer weight class, none", zero, other, 0, (zero), (own))               \
+  /* one line per slot: a cellular block's pull-out switches, zeros else; the switches of the */   \
+  /* layers in use are 0 to 3, each with its own treatment */                                      \
+  FIELD(ksn_lyr_out, "KsnLyrOut", whole, code, 0, (put, b.KsnLyrOut.at(j)),                        \
+        (code_where, b.ksn_lyr_out[j], fill_pull_out, j < b.ksn_lyr_cnt))                          \
+  FIELD(no_lyr_out, "KsnLyrOut, none", zero, other, 0, (zero), (pass_real))                        \
+  /* [i, j, k] layer j in chamber k */                                                             \
+  FIELD(ksn_lyr_t, "KsnLyrT of the chambers", real, thickness, 0, (put, b.KsnLyrT.at(j).at(k)),    \
+        (keep, b.ksn_lyr_t[j][k], dom::fill_t))                                                    \
+  FIELD(ksn_lyr_per_cell, "KsnLyrPerCell", whole, code, 0, (put, b.KsnLyrPerCell), (own))          \
+  FIELD(nin_w_len, "NinWLen", real, length, 1.0, (put, b.NinWLen),                                 \
+        (keep, b.nin_w_len, dom::nin_len))                                                         \
+  FIELD(nin_m_len, "NinMLen", real, length, 1.0, (put, b.NinMLen),                                 \
+        (keep, b.nin_m_len, dom::nin_len))                                                         \
+  /* the centroid switch of a shape, judged where a layered block uses the shape */                \
+  FIELD(shape_appendix, "shape Appendix", whole, code, 0, (put, sh.Appendix),                      \
+        (noted, appendix_at_[i], sh.sh_i))                                                         \
+  FIELD(shape_pt_d, "shape PtD", real, other, 0, (fixed3, sh.PtD.at(j)),                           \
+        (keep, sh.sh_pt_d[j], dom::shape_value, false))                                            \
+  FIELD(ksn_side_opt, "KsnSideOpt", whole, code, 0, (own, b.KsnSideOpt),                           \
+        (code, b.ksn_side_opt, ksn_side_opt))                                                      \
+  /* [i, j] slit group j, [i, j, k] its width k; the weight deducts the openings of a group */     \
+  /* whose wall the side option keeps */                                                           \
+  FIELD(ksn_slit_sw, "KsnSlit.Sw", whole, code, 0,                                                 \
+        (code_where, b.KsnSlit.at(j).Sw, ksn_slit_sw, eng::slit_group_read(b.KsnSideOpt, j)),      \
+        (own))                                                                                     \
+  FIELD(ksn_slit_dist, "KsnSlit.Dist", real, length, 0, (put, b.KsnSlit.at(j).Dist),               \
+        (keep, b.ksn_slit[j].val[0], dom::blk_size, false))                                        \
+  FIELD(ksn_slit_height, "KsnSlit.Height", real, length, 0, (put, b.KsnSlit.at(j).Height),         \
+        (keep, b.ksn_slit[j].val[1], dom::blk_size, false))                                        \
+  FIELD(ksn_slit_width, "KsnSlit.Width", real, length, 0, (put, b.KsnSlit.at(j).Width.at(k)),      \
+        (keep, b.ksn_slit[j].val[2 + k], dom::blk_size, false))                                    \
+  FIELD(ksn_hachi_on, "KsnHachiOn", whole, code, 0, (code, b.KsnHachiOn, ksn_hachi_on), (own))     \
+  FIELD(ksn_hachi, "KsnHachi", real, length, 0, (put, b.KsnHachi.at(j)), (own))                    \
+  FIELD(ksn_pitch_cnt, "KsnPitchCnt", whole, count, 0,                                             \
+        (count, b.KsnPitchCnt, "ケーソンの施工ピッチ数"),                                          \
+        (count, b.ksn_pitch_cnt, "ケーソンの施工ピッチ数"))                                        \
+  FIELD(ksn_pitch, "KsnPitch", real, length, 0, (put, b.KsnPitch.at(j)),                           \
+        (keep, b.ksn_pitch[j], dom::blk_size, false))                                              \
+  /* the weight and the formwork lower the partitions by it; the dialog stores 0 without a band */ \
+  FIELD(ksn_hachi_drop, "KsnHachiDrop", whole, code, 0, (own, b.KsnHachiDrop),                     \
+        (code, b.ksn_hachi_drop, ksn_hachi_drop))                                                  \
+  FIELD(shape_seg_line, "shape SegLine", whole, code, 0, (put, sh.SegLine.at(j)),                  \
+        (keep, sh.sh_seg_c[j]))
+
 enum class BlkField {
-  constant,  // the first line, 0
-  file_head, // the second line
-
-  // Every slot record: its kind, its own first item, then the head lines every kind shares.
-  kind,       // [slot]
-  zero,       // [slot] the 0 of kinds other than 2, 3 and 5
-  footing,    // [slot] a caisson's footing code
-  lbk_shape,  // [slot] an L-shaped block's shape (1..4)
-  psf,        // [slot] the weight class
-  name,       // [slot]
-  x,          // [slot] the placement point
-  y,          //
-  extra,      // [slot] the volume of one piece of kinds 4 and 8, a spare of the others
-  gamma,      // [slot][6] in air, submerged (and saturated for kinds 0, 1)
-  label_x,    // [slot]
-  label_y,    //
-  centroid_x, // [slot]
-  centroid_y, //
-
-  // Polygon and rectangle (kinds 0, 1) and an empty slot.
-  nin_vtx_cnt, // [slot]
-  nin_spare2,  // [slot]
-  nin_vtx_x,   // [slot][118]
-  nin_vtx_y,   //
-  nin_tail,    // [slot][3] zeros
-
-  // Caisson and cellular block (kinds 2, 3).
-  ksn_cell_cnt_x, // [slot]
-  ksn_cell_cnt_y,
-  ksn_h,
-  ksn_bottom,
-  ksn_foot_h,
-  ksn_inner_h,
-  ksn_b,
-  ksn_foot_l,
-  ksn_side_x,
-  ksn_part_x,
-  ksn_l,
-  ksn_side_y,
-  ksn_part_y,
-  ksn_m_len,
-  ksn_haunch,
-  ksn_haunch_b,
-  ksn_foot_haunch,
-  ksn_spare2,
-  ksn_cell_x,         // [slot][8]
-  ksn_cell_y,         //
-  ksn_lyr_cnt,        // [slot]
-  ksn_lyr_name,       // [slot][8] text lines
-  ksn_lyr_t_chamber0, // [slot][layer] the thickness of the layers in chamber 0
-  ksn_lyr_gamma_sat,  // [slot][8]
-  ksn_lyr_gamma_wet,  //
-  ksn_lyr_gamma_sub,  //
-  ksn_vtx_cnt,        // [slot]
-  ksn_vtx_x,          // [slot][148] (74 before 2130)
-  ksn_vtx_y,          //
-  ksn_draw_cnt,       // [slot]
-
-  // Vertical wave-absorbing block (kind 4).
-  sho_w, // [slot] the weight of one piece
-  sho_b,
-  sho_h,
-  sho_l,
-  sho_vtx_x, // [slot][4]
-  sho_vtx_y,
-  sho_slope,  // [slot]
-  sho_filler, // [slot][223] zeros
-  sho_tail,   // [slot][5] zeros
-
-  // L-shaped block (kind 5).
-  lbk_butt_cnt, // [slot]
-  lbk_spare2,
-  lbk_dim_h, // [slot][4]
-  lbk_dim_l,
-  lbk_dim_b,
-  lbk_dim_s,
-  lbk_spare3,   // [slot][8]
-  lbk_butt,     // [slot][8]
-  lbk_lyr_cnt,  // [slot]
-  lbk_lyr_name, // [slot][8] text lines
-  lbk_lyr_t,    // [slot][8]
-  lbk_lyr_gamma_sat,
-  lbk_lyr_gamma_wet,
-  lbk_lyr_gamma_sub,
-  lbk_vtx_cnt, // [slot]
-  lbk_vtx_x,   // [slot][74]
-  lbk_vtx_y,
-  lbk_line_cnt, // [slot]
-
-  // Layered wave-absorbing block (kind 8).
-  shb_w, // [slot] the weight of one piece
-  shb_b,
-  shb_h,
-  shb_l,
-  shb_vtx_x, // [slot][4]
-  shb_vtx_y,
-  shb_slope,  // [slot]
-  shb_idx,    // [slot] the shape of the table
-  shb_mirror, // [slot]
-  shb_filler, // [slot][223] zeros
-  shb_tail,   // [slot][3] zeros
-
-  // After the slots.
-  blk_no,     // [20] the letter of each slot
-  shb_cnt,    // shapes of the table
-  shape_name, // [shape]
-  shape_text,
-  shape_b,
-  shape_h,
-  shape_l,
-  shape_v,
-  shape_gx,
-  shape_gy,
-  shape_pt_cnt, // [shape]
-  shape_pt_a,   // [shape][point]
-  shape_pt_b,
-  shape_pt_c,
-  shape_ol_cnt,   // [shape]
-  shape_ol_x,     // [shape][point from 1]
-  shape_ol_y,     //
-  shape_seg_cnt,  // [shape]
-  shape_seg_from, // [shape][segment from 1]
-  shape_seg_to,   //
-  // One line per slot: the fill layers' weight classes of kinds 2, 3 and 5, zeros else.
-  ksn_lyr_psf, // [slot][8]
-  lbk_lyr_psf,
-  no_fill_psf,
-  // One line per slot: a cellular block's pull-out switches, zeros else.
-  ksn_lyr_out, // [slot][8]
-  no_lyr_out,
-  ksn_lyr_t,        // [slot][layer][chamber]
-  ksn_lyr_per_cell, // [slot]
-  nin_w_len,        // [slot]
-  nin_m_len,
-  shape_appendix,  // [shape]
-  shape_pt_d,      // [shape][point]
-  ksn_side_opt,    // [slot]
-  ksn_slit_sw,     // [slot][group]
-  ksn_slit_dist,   //
-  ksn_slit_height, //
-  ksn_slit_width,  // [slot][group][8]
-  ksn_hachi_on,    // [slot]
-  ksn_hachi,       // [slot][5]
-  ksn_pitch_cnt,   // [slot]
-  ksn_pitch,       // [slot][8]
-  ksn_hachi_drop,  // [slot]
-  shape_seg_line,  // [shape][segment from 1]
+#define QLV_BLK_ID(id, ...) id,
+  QLV_BLK_FIELDS(QLV_BLK_ID)
+#undef QLV_BLK_ID
 };
 
 // The groups of lines an older data version lacks, named after their first field, with the
@@ -205,271 +335,23 @@ enum class BlkGroup {
   lbk_record,
 };
 
+namespace detail {
+struct BlkFieldOf {
+  Field field;
+  Value value;
+};
+inline constexpr BlkFieldOf kBlkFields[] = {
+#define QLV_BLK_INFO(id, name, value, kind, ...) {{name, Kind::kind}, Value::value},
+    QLV_BLK_FIELDS(QLV_BLK_INFO)
+#undef QLV_BLK_INFO
+};
+} // namespace detail
+
 constexpr Field field(BlkField f) {
-  using F = BlkField;
-  switch (f) {
-  case F::constant:
-    return {"constant", Kind::other};
-  case F::file_head:
-    return {"BlkFileHead", Kind::other};
-  case F::kind:
-    return {"Kind", Kind::code};
-  case F::zero:
-    return {"zero", Kind::other};
-  case F::footing:
-    return {"KsnFooting", Kind::code};
-  case F::lbk_shape:
-    return {"LbkShape", Kind::code};
-  case F::psf:
-    return {"weight class", Kind::code};
-  case F::name:
-    return {"name", Kind::other};
-  case F::x:
-    return {"placement X", Kind::length};
-  case F::y:
-    return {"placement Y", Kind::level};
-  case F::extra:
-    return {"volume or spare", Kind::other};
-  case F::gamma:
-    return {"gamma", Kind::unit_weight};
-  case F::label_x:
-    return {"label X", Kind::length};
-  case F::label_y:
-    return {"label Y", Kind::level};
-  case F::centroid_x:
-    return {"centroid X", Kind::length};
-  case F::centroid_y:
-    return {"centroid Y", Kind::level};
-  case F::nin_vtx_cnt:
-    return {"NinVtxCnt", Kind::count};
-  case F::nin_spare2:
-    return {"NinSpare2", Kind::other};
-  case F::nin_vtx_x:
-    return {"NinVtxX", Kind::length};
-  case F::nin_vtx_y:
-    return {"NinVtxY", Kind::level};
-  case F::nin_tail:
-    return {"constants", Kind::other};
-  case F::ksn_cell_cnt_x:
-    return {"KsnCellCntX", Kind::count};
-  case F::ksn_cell_cnt_y:
-    return {"KsnCellCntY", Kind::count};
-  case F::ksn_h:
-    return {"KsnH", Kind::length};
-  case F::ksn_bottom:
-    return {"KsnBottom", Kind::length};
-  case F::ksn_foot_h:
-    return {"KsnFootH", Kind::length};
-  case F::ksn_inner_h:
-    return {"KsnInnerH", Kind::length};
-  case F::ksn_b:
-    return {"KsnB", Kind::length};
-  case F::ksn_foot_l:
-    return {"KsnFootL", Kind::length};
-  case F::ksn_side_x:
-    return {"KsnSideX", Kind::length};
-  case F::ksn_part_x:
-    return {"KsnPartX", Kind::length};
-  case F::ksn_l:
-    return {"KsnL", Kind::length};
-  case F::ksn_side_y:
-    return {"KsnSideY", Kind::length};
-  case F::ksn_part_y:
-    return {"KsnPartY", Kind::length};
-  case F::ksn_m_len:
-    return {"KsnMLen", Kind::length};
-  case F::ksn_haunch:
-    return {"KsnHaunch", Kind::length};
-  case F::ksn_haunch_b:
-    return {"KsnHaunchB", Kind::length};
-  case F::ksn_foot_haunch:
-    return {"KsnFootHaunch", Kind::length};
-  case F::ksn_spare2:
-    return {"KsnSpare2", Kind::other};
-  case F::ksn_cell_x:
-    return {"KsnCellX", Kind::length};
-  case F::ksn_cell_y:
-    return {"KsnCellY", Kind::length};
-  case F::ksn_lyr_cnt:
-    return {"KsnLyrCnt", Kind::count};
-  case F::ksn_lyr_name:
-    return {"KsnLyrName", Kind::other};
-  case F::ksn_lyr_t_chamber0:
-    return {"KsnLyrT", Kind::thickness};
-  case F::ksn_lyr_gamma_sat:
-    return {"KsnLyrGammaSat", Kind::unit_weight};
-  case F::ksn_lyr_gamma_wet:
-    return {"KsnLyrGammaWet", Kind::unit_weight};
-  case F::ksn_lyr_gamma_sub:
-    return {"KsnLyrGammaSub", Kind::unit_weight};
-  case F::ksn_vtx_cnt:
-    return {"KsnVtxCnt", Kind::count};
-  case F::ksn_vtx_x:
-    return {"KsnVtxX", Kind::length};
-  case F::ksn_vtx_y:
-    return {"KsnVtxY", Kind::level};
-  case F::ksn_draw_cnt:
-    return {"KsnDrawCnt", Kind::count};
-  case F::sho_w:
-    return {"W (weight of one piece)", Kind::force};
-  case F::sho_b:
-    return {"B", Kind::length};
-  case F::sho_h:
-    return {"H", Kind::length};
-  case F::sho_l:
-    return {"L", Kind::length};
-  case F::sho_vtx_x:
-    return {"VtxX", Kind::length};
-  case F::sho_vtx_y:
-    return {"VtxY", Kind::level};
-  case F::sho_slope:
-    return {"Slope", Kind::coefficient};
-  case F::sho_filler:
-  case F::sho_tail:
-    return {"filler", Kind::other};
-  case F::lbk_butt_cnt:
-    return {"LbkButtCnt", Kind::count};
-  case F::lbk_spare2:
-    return {"LbkSpare2", Kind::other};
-  case F::lbk_dim_h:
-    return {"LbkDimH", Kind::length};
-  case F::lbk_dim_l:
-    return {"LbkDimL", Kind::length};
-  case F::lbk_dim_b:
-    return {"LbkDimB", Kind::length};
-  case F::lbk_dim_s:
-    return {"LbkDimS", Kind::length};
-  case F::lbk_spare3:
-    return {"LbkSpare3", Kind::other};
-  case F::lbk_butt:
-    return {"LbkButt", Kind::length};
-  case F::lbk_lyr_cnt:
-    return {"LbkLyrCnt", Kind::count};
-  case F::lbk_lyr_name:
-    return {"LbkLyrName", Kind::other};
-  case F::lbk_lyr_t:
-    return {"LbkLyrT", Kind::thickness};
-  case F::lbk_lyr_gamma_sat:
-    return {"LbkLyrGammaSat", Kind::unit_weight};
-  case F::lbk_lyr_gamma_wet:
-    return {"LbkLyrGammaWet", Kind::unit_weight};
-  case F::lbk_lyr_gamma_sub:
-    return {"LbkLyrGammaSub", Kind::unit_weight};
-  case F::lbk_vtx_cnt:
-    return {"LbkVtxCnt", Kind::count};
-  case F::lbk_vtx_x:
-    return {"LbkVtxX", Kind::length};
-  case F::lbk_vtx_y:
-    return {"LbkVtxY", Kind::level};
-  case F::lbk_line_cnt:
-    return {"LbkLineCnt", Kind::count};
-  case F::shb_w:
-    return {"W (weight of one piece)", Kind::force};
-  case F::shb_b:
-    return {"B", Kind::length};
-  case F::shb_h:
-    return {"H", Kind::length};
-  case F::shb_l:
-    return {"L", Kind::length};
-  case F::shb_vtx_x:
-    return {"VtxX", Kind::length};
-  case F::shb_vtx_y:
-    return {"VtxY", Kind::level};
-  case F::shb_slope:
-    return {"Slope", Kind::coefficient};
-  case F::shb_idx:
-    return {"ShbIdx", Kind::code};
-  case F::shb_mirror:
-    return {"ShbMirror", Kind::code};
-  case F::shb_filler:
-  case F::shb_tail:
-    return {"filler", Kind::other};
-  case F::blk_no:
-    return {"BlkNo", Kind::code};
-  case F::shb_cnt:
-    return {"ShbCnt", Kind::count};
-  case F::shape_name:
-    return {"shape Name", Kind::other};
-  case F::shape_text:
-    return {"shape Text", Kind::other};
-  case F::shape_b:
-    return {"shape B", Kind::length};
-  case F::shape_h:
-    return {"shape H", Kind::length};
-  case F::shape_l:
-    return {"shape L", Kind::length};
-  case F::shape_v:
-    return {"shape V (volume)", Kind::other};
-  case F::shape_gx:
-    return {"shape Gx", Kind::length};
-  case F::shape_gy:
-    return {"shape Gy", Kind::length};
-  case F::shape_pt_cnt:
-    return {"shape PtCnt", Kind::count};
-  case F::shape_pt_a:
-    return {"shape PtA", Kind::other};
-  case F::shape_pt_b:
-    return {"shape PtB", Kind::other};
-  case F::shape_pt_c:
-    return {"shape PtC", Kind::other};
-  case F::shape_ol_cnt:
-    return {"shape OlCnt", Kind::count};
-  case F::shape_ol_x:
-    return {"shape OlX", Kind::length};
-  case F::shape_ol_y:
-    return {"shape OlY", Kind::length};
-  case F::shape_seg_cnt:
-    return {"shape SegCnt", Kind::count};
-  case F::shape_seg_from:
-    return {"shape SegFrom", Kind::code};
-  case F::shape_seg_to:
-    return {"shape SegTo", Kind::code};
-  case F::ksn_lyr_psf:
-    return {"KsnLyrPsf", Kind::code};
-  case F::lbk_lyr_psf:
-    return {"LbkLyrPsf", Kind::code};
-  case F::no_fill_psf:
-    return {"fill layer weight class, none", Kind::other};
-  case F::ksn_lyr_out:
-    return {"KsnLyrOut", Kind::code};
-  case F::no_lyr_out:
-    return {"KsnLyrOut, none", Kind::other};
-  case F::ksn_lyr_t:
-    return {"KsnLyrT of the chambers", Kind::thickness};
-  case F::ksn_lyr_per_cell:
-    return {"KsnLyrPerCell", Kind::code};
-  case F::nin_w_len:
-    return {"NinWLen", Kind::length};
-  case F::nin_m_len:
-    return {"NinMLen", Kind::length};
-  case F::shape_appendix:
-    return {"shape Appendix", Kind::code};
-  case F::shape_pt_d:
-    return {"shape PtD", Kind::other};
-  case F::ksn_side_opt:
-    return {"KsnSideOpt", Kind::code};
-  case F::ksn_slit_sw:
-    return {"KsnSlit.Sw", Kind::code};
-  case F::ksn_slit_dist:
-    return {"KsnSlit.Dist", Kind::length};
-  case F::ksn_slit_height:
-    return {"KsnSlit.Height", Kind::length};
-  case F::ksn_slit_width:
-    return {"KsnSlit.Width", Kind::length};
-  case F::ksn_hachi_on:
-    return {"KsnHachiOn", Kind::code};
-  case F::ksn_hachi:
-    return {"KsnHachi", Kind::length};
-  case F::ksn_pitch_cnt:
-    return {"KsnPitchCnt", Kind::count};
-  case F::ksn_pitch:
-    return {"KsnPitch", Kind::length};
-  case F::ksn_hachi_drop:
-    return {"KsnHachiDrop", Kind::code};
-  case F::shape_seg_line:
-    return {"shape SegLine", Kind::code};
-  }
-  return {};
+  return detail::kBlkFields[static_cast<int>(f)].field;
+}
+constexpr Value value_of(BlkField f) {
+  return detail::kBlkFields[static_cast<int>(f)].value;
 }
 
 namespace blk_detail {

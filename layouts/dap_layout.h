@@ -12,22 +12,48 @@ inline constexpr int kDapTables = 9;  // one per load case
 inline constexpr int kDapPoints = 16; // study points of a table
 inline constexpr int kDapLevels = 16; // intervals of a study point
 
+// The fields of the earth-pressure file, FIELD(id, name, value, kind, dims, reset, main, engine):
+// [q] the q-th table of the file, [c] load case c's table, [c, i] its study point i, [c, i, j]
+// interval j of that point. The columns as in the conditions file's list (jkn_layout.h), in the
+// bindings' names: Table(c) the main program's table of case c (reading makes it active), t the
+// engine's record of the point (g.dap_in_tbl[c][i]), notes its noted counts and lines.
+#define QLV_DAP_FIELDS(FIELD)                                                                      \
+  /* the single 0 of a file without tables */                                                      \
+  FIELD(none, "constant", zero, other, 0, 0, (none), (pass_real))                                  \
+  /* the tables written or read: the main program's active ones */                                 \
+  FIELD(tables, "tables", whole, count, 0, 0, (count, tables_, "表の数"),                          \
+        (count, tables_, "土圧の表の数"))                                                          \
+  /* [q] the load case a table gives (0..8) */                                                     \
+  FIELD(case_no, "Case", whole, code, 1, 0, (count, CaseOf(i), "ケース番号"),                      \
+        (count, case_, "ケース番号"))                                                              \
+  /* [q] the same in the numbering of files below 3005, which the engine never reads */            \
+  FIELD(old_case_no, "Case (old number)", whole, code, 1, 0, (put, CaseOf(i)), (pass_real))        \
+  /* files below 3015: "D_KYODO" intensities, "DOATSU" forces */                                   \
+  FIELD(keyword, "form keyword", text, other, 0, "", (text, keyword_, TextForm{}), (pass_real))    \
+  FIELD(points, "PointCnt", whole, count, 1, 0, (count, Table(i).PointCnt, "検討点数"),            \
+        (count, notes.dap_points[i], "検討点数"))                                                  \
+  /* [c, i] the force form: the file's V, H, MV, MH go to the engine's res as H, V, MH, MV */      \
+  FIELD(v, "V", real, force, 2, 0, (put, Table(i).V.at(j)), (keep, t.res[1], dom::given_force))    \
+  FIELD(h, "H", real, force, 2, 0, (put, Table(i).H.at(j)), (keep, t.res[0], dom::given_force))    \
+  FIELD(mv, "MV", real, force, 2, 0, (put, Table(i).MV.at(j)), (keep, t.res[3], dom::given_force)) \
+  FIELD(mh, "MH", real, force, 2, 0, (put, Table(i).MH.at(j)), (keep, t.res[2], dom::given_force)) \
+  /* [c, i] the intensity form's intervals (the file holds them plus one) */                       \
+  FIELD(intervals, "LevelCnt + 1", whole, count, 2, 0,                                             \
+        (count, Table(i).LevelCnt.at(j), "区間数+1"), (own))                                       \
+  /* [c, i, j] the interval's upper and lower level and the intensities there */                   \
+  FIELD(lv_upper, "Lv upper", real, level, 3, 0, (put, Table(i).Lv.at(j).at(k)[0]),                \
+        (keep, t.lv[k][0], dom::given_level))                                                      \
+  FIELD(lv_lower, "Lv lower", real, level, 3, 0, (put, Table(i).Lv.at(j).at(k)[1]),                \
+        (keep, t.lv[k][1], dom::given_level))                                                      \
+  FIELD(pa_upper, "Pa upper", real, pressure, 3, 0, (put, Table(i).Pa.at(j).at(k)[0]),             \
+        (keep, t.p[k][0], dom::given_intensity))                                                   \
+  FIELD(pa_lower, "Pa lower", real, pressure, 3, 0, (put, Table(i).Pa.at(j).at(k)[1]),             \
+        (keep, t.p[k][1], dom::given_intensity))
+
 enum class DapField {
-  none,        // the single 0 of a file without tables
-  tables,      // how many tables follow
-  case_no,     // the load case a table gives (0..8)
-  old_case_no, // the same in the numbering of files below 3005
-  keyword,     // files below 3015: "D_KYODO" intensities, "DOATSU" forces
-  points,      // [case] study points of the table
-  v,           // [case][point] the force form: V, H, MV, MH
-  h,
-  mv,
-  mh,
-  intervals, // [case][point] the intensity form's intervals (the file holds them plus one)
-  lv_upper,  // [case][point][interval] the interval's upper and lower level
-  lv_lower,
-  pa_upper, // [case][point][interval] the intensity at the upper and the lower level
-  pa_lower,
+#define QLV_DAP_ID(id, ...) id,
+  QLV_DAP_FIELDS(QLV_DAP_ID)
+#undef QLV_DAP_ID
 };
 
 enum class DapGroup {
@@ -36,40 +62,23 @@ enum class DapGroup {
   case_numbers, // 3005: tables numbered by load case
 };
 
+namespace detail {
+struct DapFieldOf {
+  Field field;
+  Value value;
+};
+inline constexpr DapFieldOf kDapFields[] = {
+#define QLV_DAP_INFO(id, name, value, kind, dims, ...) {{name, Kind::kind, dims}, Value::value},
+    QLV_DAP_FIELDS(QLV_DAP_INFO)
+#undef QLV_DAP_INFO
+};
+} // namespace detail
+
 constexpr Field field(DapField f) {
-  switch (f) {
-  case DapField::none:
-    return {"constant", Kind::other, 0};
-  case DapField::tables:
-    return {"tables", Kind::count, 0};
-  case DapField::case_no:
-    return {"Case", Kind::code, 1};
-  case DapField::old_case_no:
-    return {"Case (old number)", Kind::code, 1};
-  case DapField::keyword:
-    return {"form keyword", Kind::other, 0};
-  case DapField::points:
-    return {"PointCnt", Kind::count, 1};
-  case DapField::v:
-    return {"V", Kind::force, 2};
-  case DapField::h:
-    return {"H", Kind::force, 2};
-  case DapField::mv:
-    return {"MV", Kind::force, 2};
-  case DapField::mh:
-    return {"MH", Kind::force, 2};
-  case DapField::intervals:
-    return {"LevelCnt + 1", Kind::count, 2};
-  case DapField::lv_upper:
-    return {"Lv upper", Kind::level, 3};
-  case DapField::lv_lower:
-    return {"Lv lower", Kind::level, 3};
-  case DapField::pa_upper:
-    return {"Pa upper", Kind::pressure, 3};
-  case DapField::pa_lower:
-    return {"Pa lower", Kind::pressure, 3};
-  }
-  return {};
+  return detail::kDapFields[static_cast<int>(f)].field;
+}
+constexpr Value value_of(DapField f) {
+  return detail::kDapFields[static_cast<int>(f)].value;
 }
 
 // The load case a table number of a file below 3005 names: the old scheme numbered two tides by

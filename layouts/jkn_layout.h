@@ -12,61 +12,63 @@
 
 namespace lay {
 
-// What an item of the file holds.
-enum class JknValue {
-  whole, // a whole number
-  real,  // a number
-  text,  // a whole line of text
-  zero,  // the constant 0, written as an integer; no program keeps it
-};
+using JknValue = Value;
 
 // The fields of the conditions file, FIELD(id, value, kind, reset, main, engine). The indices of
 // an element, where the walk gives them: [i] an element; [s] a ground section; [r, c] a row of a
 // load case, [r, c, k] its element k; [k, e] a backfill layer and its column; [s, u] row u of
 // section s's table.
+//   value   what its items hold: whole, real, text, zero (Value, layout.h)
 //   reset   each element's value in a new project, an expression of its indices i and j; the
 //           project's member initializers hold it
 //   main    where the main program keeps it, in its binding's names (p the project, jb the
-//           ground section, gai the other force):
-//             (put, member)                 as a whole number or a number, by the value
-//             (code, member, row)           held to the codes of its row of eng::code
-//             (own, member)                 bound by a case of its own
-//             (none)                        no member: bound by a case of its own
+//           ground section, gai the other force), tagged as main/project/statement_io.h lists:
+//           (put, member), (code, member, row), (code_where, member, row, read),
+//           (count, member, "name"), (text, member, form); (own, member) or (none) bound by a
+//           case of its own
 //   engine  where the engine keeps it, in its binding's names (g its table, sec the section, f
-//           the other force, h the backfill; in_use, single, anchored, on: where it is judged):
-//             (keep, member[, domain[, judged]])   as CalSlot::keep
-//             (code, member, row)           kept and held to the codes of its row of eng::code
-//             (pass_real), (pass_int)       read and not kept
-//             (own)                         bound by a case of its own
+//           the other force, h the backfill, toe the toe points, notes the noted lines; in_use,
+//           single, anchored, on: where it is judged), tagged as engine/input/cal_layout.h
+//           lists: (keep, member[, domain[, judged]]), (noted, where, member[, ...]),
+//           (code, member, row), (code_where, member, row, read), (count, member, "name"),
+//           (text, field, size, width), (pass_real), (pass_int), (pass_text); (own) bound by a
+//           case of its own
 // Each binding generates the cases of the rows it can (QLV_JKN_COLUMN) and writes a case of its
-// own for the others: its switch has no `default:`, so a row with neither fails the build by name.
+// own for the others, saying why: its switch has no `default:`, so a row with neither fails the
+// build by name.
 #define QLV_JKN_FIELDS(FIELD)                                                                      \
   FIELD(DatVersion, whole, code, lay::kJknVersion, (none), (pass_real))                            \
-  FIELD(JknFileTitle, text, other, "", (own, p.JknFileTitle), (own))                               \
+  FIELD(JknFileTitle, text, other, "", (text, p.JknFileTitle, kTitle),                             \
+        (text, g.shori_file, kShoriFileLen, kShoriFileLen - 1))                                    \
   FIELD(JknDate, whole, other, 0, (put, p.JknDate[i]), (keep, g.run_ymd[i]))                       \
   FIELD(JknTime, whole, other, 0, (put, p.JknTime[i]), (keep, g.run_hms[i]))                       \
-  FIELD(GyomuNm, text, other, "", (own, p.GyomuNm), (own))                                         \
+  FIELD(GyomuNm, text, other, "", (text, p.GyomuNm, kJobName),                                     \
+        (text, g.gyomu_nm, kGyomuNmLen, kGyomuNmWidth))                                            \
   FIELD(Kijun, whole, code, 1, (code, p.Kijun, kijun), (code, g.kijun, kijun))                     \
   FIELD(JknSeismicOn, whole, code, 1, (put, p.JknSeismicOn), (keep, g.jkn_seismic_on))             \
   /* the older tide levels, which the engine passes over */                                        \
   FIELD(JknTideOld, real, level, 0, (put, p.JknTideOld[i]), (pass_real))                           \
   FIELD(JknSpare1, whole, other, 2, (put, p.JknSpare1), (pass_real))                               \
-  FIELD(MikakeKhSw, whole, code, 1, (put, p.MikakeKhSw), (own))                                    \
+  FIELD(MikakeKhSw, whole, code, 1, (put, p.MikakeKhSw), (noted, mikake_at_, g.mikake_kh_sw))      \
   FIELD(JknKh, real, seismic, (i == 0 || i == 2 ? 0.1 : 0.0), (put, p.JknKh[i]), (own))            \
   FIELD(HaimenSw, whole, code, 1, (code, p.HaimenSw, haimen_sw), (code, g.haimen_sw, haimen_sw))   \
   FIELD(Constant, zero, other, 0, (none), (pass_real))                                             \
-  FIELD(Kl2SurSw, whole, code, 1, (put, p.Kl2SurSw), (own))                                        \
+  FIELD(Kl2SurSw, whole, code, 1, (put, p.Kl2SurSw), (noted, notes.kl2_sur_sw_at, g.kl2_sur_sw))   \
   FIELD(GammaW, real, unit_weight, 10.1, (put, p.GammaW), (keep, g.gamma_w, dom::gamma_w))         \
-  FIELD(JbCnt, whole, count, 0, (own, p.JbCnt), (keep, g.jib_cnt))                                 \
+  FIELD(JbCnt, whole, count, 0, (count, p.JbCnt, "検討断面数"), (keep, g.jib_cnt))                 \
   /* the engine takes the blocks from the block file, which holds every slot */                    \
   FIELD(BlkCnt, whole, count, 0, (own, p.BlkCnt), (pass_real))                                     \
-  FIELD(KntCnt, whole, count, 0, (own, p.KntCnt), (keep, g.knt_cnt))                               \
-  FIELD(GaiCnt, whole, count, 0, (own, p.GaiCnt.at(i)), (keep, g.gai_cnt[i]))                      \
-  FIELD(SfSlide, real, factor, (i == 0 ? 1.2 : 1.0), (put, p.SfSlide[i]), (own))                   \
-  FIELD(SfTurn, real, factor, (i == 0 ? 1.2 : 1.1), (put, p.SfTurn[i]), (own))                     \
-  FIELD(SfSand, real, factor, 2.5, (put, p.SfSand[i]), (own))                                      \
+  FIELD(KntCnt, whole, count, 0, (count, p.KntCnt, "検討点数"), (keep, g.knt_cnt))                 \
+  FIELD(GaiCnt, whole, count, 0, (count, p.GaiCnt.at(i), "他外力の数"), (keep, g.gai_cnt[i]))      \
+  FIELD(SfSlide, real, factor, (i == 0 ? 1.2 : 1.0), (put, p.SfSlide[i]),                          \
+        (noted, lines_.sf[0], g.sf_tbl[0][i], dom::sf_slide, false))                               \
+  FIELD(SfTurn, real, factor, (i == 0 ? 1.2 : 1.1), (put, p.SfTurn[i]),                            \
+        (noted, lines_.sf[1], g.sf_tbl[1][i], dom::sf_turn, false))                                \
+  FIELD(SfSand, real, factor, 2.5, (put, p.SfSand[i]),                                             \
+        (noted, lines_.sf[2], g.sf_tbl[2][i], dom::sf_sand, false))                                \
   FIELD(SfToeQa, real, pressure, 400.0, (put, p.SfToeQa[i]), (keep, g.sf_tbl[6][i], dom::toe_qa))  \
-  FIELD(SfHensin, real, factor, 1.0, (put, p.SfHensin[i]), (own))                                  \
+  FIELD(SfHensin, real, factor, 1.0, (put, p.SfHensin[i]),                                         \
+        (noted, lines_.hensin, g.sf_hensin[i], dom::sf_hensin, false))                             \
   /* the short forms of the surcharge table; the full form below writes it again */                \
   FIELD(JskajyuX1Short, real, x_position, 0, (put, p.JskajyuX1.at(i)),                             \
         (keep, g.jskajyu_x1[i], dom::surcharge_x, false))                                          \
@@ -79,19 +81,28 @@ enum class JknValue {
         (keep, h.phi[i], dom::soil_phi, single))                                                   \
   FIELD(HaimenDelta, real, angle, 15.0, (put, p.HaimenDelta.at(i).at(j)),                          \
         (keep, h.delta[i][j], dom::wall_delta, single))                                            \
-  FIELD(HaimenGamma, real, unit_weight, lay::jkn_by_index(j, {18.0, 10.0, 20.0}),                  \
+  FIELD(HaimenGamma, real, unit_weight, lay::by_index(j, {18.0, 10.0, 20.0}),                      \
         (put, p.HaimenGamma.at(i).at(j)), (own))                                                   \
   FIELD(JbType, whole, code, 0, (own, jb.Type), (own))                                             \
-  FIELD(JbGammaA, real, unit_weight, (j == 0 ? 18.0 : 10.0), (put, jb.GammaA[j]), (own))           \
-  FIELD(JbGammaB, real, unit_weight, (j == 0 ? 18.0 : 10.0), (put, jb.GammaB[j]), (own))           \
-  FIELD(JbDs, real, thickness, 0, (put, jb.Ds[j]), (own))                                          \
-  FIELD(JbDn, real, depth, 0, (put, jb.Dn[j]), (own))                                              \
-  FIELD(JbBeta, real, factor, 0.5, (put, jb.Beta), (own))                                          \
+  FIELD(JbGammaA, real, unit_weight, (j == 0 ? 18.0 : 10.0), (put, jb.GammaA[j]),                  \
+        (noted, notes.jib_gamma_line[i][0], sec.gamma_a[j], dom::ground_gamma, false))             \
+  FIELD(JbGammaB, real, unit_weight, (j == 0 ? 18.0 : 10.0), (put, jb.GammaB[j]),                  \
+        (noted, notes.jib_gamma_line[i][1], sec.gamma_b[j], dom::ground_gamma, false))             \
+  FIELD(JbDs, real, thickness, 0, (put, jb.Ds[j]),                                                 \
+        (noted, notes.jib_depth_line[i][0], sec.ds[j], dom::ground_depth, in_use))                 \
+  FIELD(JbDn, real, depth, 0, (put, jb.Dn[j]),                                                     \
+        (noted, notes.jib_depth_line[i][1], sec.dn[j], dom::ground_depth, in_use))                 \
+  FIELD(JbBeta, real, factor, 0.5, (put, jb.Beta),                                                 \
+        (noted, notes.jib_phi_line[i], sec.beta, dom::ground_shape,                                \
+         in_use && ground_uses_beta(sec.type)))                                                    \
   FIELD(JbNr, real, coefficient, 0, (put, jb.Nr), (keep, sec.nr, dom::ground_value, in_use))       \
   FIELD(JbNq, real, coefficient, 0, (put, jb.Nq), (keep, sec.nq, dom::ground_value, in_use))       \
   FIELD(JbPhi, real, angle, 0, (put, jb.Phi), (keep, sec.phi, dom::ground_phi, in_use))            \
   FIELD(JbNAvg, real, other, 0, (put, jb.NAvg), (keep, sec.n_avg, dom::n_value, in_use))           \
-  FIELD(JbPhiFormula, whole, code, 1, (own, jb.PhiFormula), (own))                                 \
+  FIELD(JbPhiFormula, whole, code, 1,                                                              \
+        (code_where, jb.PhiFormula, phi_formula,                                                   \
+         i < Upto(p.JbCnt, kJbMax) && eng::sandy_phi_used(jb.Type)),                               \
+        (code_where, sec.phi_formula, phi_formula, in_use && sandy_phi_used(sec.type)))            \
   FIELD(JbClayK, real, coefficient, 0, (put, jb.ClayK),                                            \
         (keep, sec.clay_k, dom::ground_value, in_use))                                             \
   FIELD(JbClayC, real, pressure, 0, (put, jb.ClayC),                                               \
@@ -113,14 +124,16 @@ enum class JknValue {
   FIELD(GaiH, real, force, 0, (put, gai.H), (keep, f.h, dom::gai_force, false))                    \
   FIELD(GaiX, real, x_position, 0, (put, gai.X), (keep, f.x, dom::gai_force, false))               \
   FIELD(GaiY, real, level, 0, (put, gai.Y), (keep, f.y, dom::gai_force, false))                    \
-  FIELD(MoritsuchiCnt, whole, count, 0, (own, p.MoritsuchiCnt), (keep, g.moritsuchi_cnt))          \
+  FIELD(MoritsuchiCnt, whole, count, 0, (count, p.MoritsuchiCnt, "盛土形状の構成点数"),            \
+        (keep, g.moritsuchi_cnt))                                                                  \
   FIELD(MoritsuchiX, real, x_position, 0, (put, p.MoritsuchiX.at(i)), (own))                       \
   FIELD(MoritsuchiY, real, level, 0, (put, p.MoritsuchiY.at(i)),                                   \
         (keep, g.moritsuchi_y[i], dom::embankment_point))                                          \
   FIELD(MoritsuchiSpare, real, other, 0, (put, p.MoritsuchiSpare.at(i).at(j)), (pass_real))        \
-  FIELD(SpCnt, whole, count, 0, (own, p.SpCnt.at(i)), (keep, g.sunpo_cnt[i]))                      \
-  FIELD(SpX, real, length, 0, (put, p.SpX.at(i).at(j)), (keep, g.sunpo_x[j][i], dom::dim_point))   \
-  FIELD(SpY, real, level, 0, (put, p.SpY.at(i).at(j)), (keep, g.sunpo_y[j][i], dom::dim_point))    \
+  FIELD(SpCnt, whole, count, 0, (count, p.SpCnt.at(i), "寸法線の変化点数"),                        \
+        (keep, g.sunpo_cnt[i]))                                                                    \
+  FIELD(SpX, real, length, 0, (put, p.SpX.at(i).at(j)), (keep, g.sunpo_x[i][j], dom::dim_point))   \
+  FIELD(SpY, real, level, 0, (put, p.SpY.at(i).at(j)), (keep, g.sunpo_y[i][j], dom::dim_point))    \
   /* derived from the load cases, which say whether the receding wave is computed: the engine's */ \
   /* check list alone reads it, printing the wave page for 1 and leaving it out for others */      \
   FIELD(JknHikiOn, whole, code, 2, (own, p.JknHikiOn), (keep, g.wave_sw))                          \
@@ -130,49 +143,65 @@ enum class JknValue {
         (keep, g.hiki_old_tide_sw[i]))                                                             \
   /* the older receding-wave scheme, which the engine passes over */                               \
   FIELD(HikiOldTideLv, real, level, 0, (put, p.HikiOldTideLv.at(i)), (pass_real))                  \
-  FIELD(HikiOldTideNm, text, other, lay::jkn_by_index(i, {"H.W.L", "L.W.L", ""}),                  \
-        (own, p.HikiOldTideNm.at(i)), (own))                                                       \
+  FIELD(HikiOldTideNm, text, other, lay::by_index(i, {"H.W.L", "L.W.L", ""}),                      \
+        (text, p.HikiOldTideNm.at(i), kAsStored), (pass_text))                                     \
   FIELD(HikiOldVal, real, other, 0, (put, p.HikiOldVal.at(i)), (pass_real))                        \
   FIELD(HikiOldCoef, real, other, 0.1, (put, p.HikiOldCoef), (pass_real))                          \
   FIELD(HikiOldSw, whole, other, 0, (put, p.HikiOldSw), (pass_real))                               \
-  FIELD(HikiOldName, text, other, lay::jkn_by_index(i, {"H.W.L", "L.W.L", ""}),                    \
-        (own, p.HikiOldName.at(i)), (own))                                                         \
+  FIELD(HikiOldName, text, other, lay::by_index(i, {"H.W.L", "L.W.L", ""}),                        \
+        (text, p.HikiOldName.at(i), kAsStored), (pass_text))                                       \
   FIELD(WaveLenSw, whole, code, 0, (put, p.WaveLenSw.at(i)), (own))                                \
   FIELD(UpliftOff, whole, code, 0, (own, p.UpliftOff.at(i)), (code, g.uplift_off[i], uplift_off))  \
   FIELD(ZansuiOff, whole, code, 0, (own, p.ZansuiOff.at(i)), (code, g.zansui_off[i], zansui_off))  \
-  FIELD(WaveHd, real, length, 0, (put, p.WaveHd.at(i)), (own))                                     \
-  FIELD(WaveT, real, other, 0, (put, p.WaveT.at(i)), (own))                                        \
-  FIELD(WaveL, real, length, 0, (put, p.WaveL.at(i)), (own))                                       \
-  FIELD(WaveZa, real, level, 0, (put, p.WaveZa.at(i)), (own))                                      \
+  FIELD(WaveHd, real, length, 0, (put, p.WaveHd.at(i)),                                            \
+        (noted, notes.wave_hd_line, g.wave_hd[i], dom::wave_size, i < kTideUsed))                  \
+  FIELD(WaveT, real, other, 0, (put, p.WaveT.at(i)),                                               \
+        (noted, notes.wave_t_line, g.wave_t[i], dom::wave_size, i < kTideUsed))                    \
+  FIELD(WaveL, real, length, 0, (put, p.WaveL.at(i)),                                              \
+        (noted, notes.wave_l_line, g.wave_l[i], dom::wave_size, i < kTideUsed))                    \
+  FIELD(WaveZa, real, level, 0, (put, p.WaveZa.at(i)),                                             \
+        (noted, notes.wave_za_line, g.wave_za[i], dom::wave_level, false))                         \
   FIELD(WaveZb, real, level, 0, (put, p.WaveZb.at(i)),                                             \
         (keep, g.wave_zb[i], dom::wave_level, false))                                              \
-  FIELD(KntToeX, real, x_position, 9999.0, (put, p.KntToe.at(i).X.at(j)), (own))                   \
-  FIELD(KntToeY, real, level, 9999.0, (put, p.KntToe.at(i).Y.at(j)), (own))                        \
-  FIELD(JbGammaC, real, unit_weight, (j == 0 ? 18.0 : 10.0), (put, jb.GammaC[j]), (own))           \
-  FIELD(DosuiSw, whole, code, 2, (put, p.DosuiSw), (own))                                          \
-  FIELD(SfClay, real, factor, 1.5, (put, p.SfClay[i]), (own))                                      \
-  FIELD(SfScpSand, real, factor, 2.5, (put, p.SfScpSand[i]), (own))                                \
-  FIELD(DosuiGroundSw, whole, code, 0, (put, p.DosuiGroundSw), (own))                              \
+  FIELD(KntToeX, real, x_position, 9999.0, (put, p.KntToe.at(i).X.at(j)),                          \
+        (noted, notes.toe_line[i], j == 0 ? toe.x_front : toe.x_rear, dom::toe_point, false))      \
+  FIELD(KntToeY, real, level, 9999.0, (put, p.KntToe.at(i).Y.at(j)),                               \
+        (keep, j == 0 ? toe.y_front : toe.y_rear, dom::toe_point, false))                          \
+  FIELD(JbGammaC, real, unit_weight, (j == 0 ? 18.0 : 10.0), (put, jb.GammaC[j]),                  \
+        (noted, notes.jib_gamma_line[i][2], sec.gamma_c[j], dom::ground_gamma, false))             \
+  FIELD(DosuiSw, whole, code, 2, (put, p.DosuiSw), (noted, dosui_sw_at_, g.dosui_sw))              \
+  FIELD(SfClay, real, factor, 1.5, (put, p.SfClay[i]),                                             \
+        (noted, lines_.sf[3], g.sf_tbl[3][i], dom::sf_clay, false))                                \
+  FIELD(SfScpSand, real, factor, 2.5, (put, p.SfScpSand[i]),                                       \
+        (noted, lines_.sf[4], g.sf_tbl[4][i], dom::sf_scp_sand, false))                            \
+  FIELD(DosuiGroundSw, whole, code, 0, (put, p.DosuiGroundSw),                                     \
+        (noted, dosui_ground_sw_at_, g.dosui_ground_sw))                                           \
   FIELD(DosuiGroundLv, real, level, 0, (put, p.DosuiGroundLv),                                     \
         (keep, g.dosui_ground_lv, dom::dosui_ground_lv, false))                                    \
   FIELD(JskajyuQ2200, real, pressure, 0, (none),                                                   \
         (keep, g.jskajyu_q[i][2 + j], dom::surcharge, false))                                      \
   FIELD(JknSpare2, whole, other, 2, (put, p.JknSpare2), (pass_real))                               \
-  FIELD(JknTopLv, real, level, 0, (put, p.JknTopLv), (own))                                        \
-  FIELD(JbClayCLv, real, level, 0, (put, jb.ClayCLv), (own))                                       \
-  FIELD(JbScpCLv, real, level, 0, (put, jb.ScpCLv), (own))                                         \
+  FIELD(JknTopLv, real, level, 0, (put, p.JknTopLv),                                               \
+        (noted, notes.top_lv_line, g.jkn_top_lv, dom::crest_level))                                \
+  FIELD(JbClayCLv, real, level, 0, (put, jb.ClayCLv),                                              \
+        (noted, notes.cohesion_lv_line[0], sec.clay_c_lv, dom::ground_level, in_use))              \
+  FIELD(JbScpCLv, real, level, 0, (put, jb.ScpCLv),                                                \
+        (noted, notes.cohesion_lv_line[1], sec.scp_c_lv, dom::ground_level, in_use))               \
   FIELD(MoritsuchiSw, whole, code, 0, (code, p.MoritsuchiSw, moritsuchi_sw),                       \
         (code, g.moritsuchi_sw, moritsuchi_sw))                                                    \
-  FIELD(MoritsuchiLayCnt, whole, count, 0, (own, p.MoritsuchiLayCnt), (own))                       \
+  FIELD(MoritsuchiLayCnt, whole, count, 0, (count, p.MoritsuchiLayCnt, "盛土の土層数"),            \
+        (count, g.moritsuchi_lay_cnt, "盛土の土層数"))                                             \
   FIELD(MoritsuchiLayTop, real, level, 0, (put, p.MoritsuchiLayTop.at(i)), (own))                  \
   FIELD(MoritsuchiLayGamma, real, unit_weight, 0, (put, p.MoritsuchiLayGamma.at(i)),               \
         (keep, g.moritsuchi_lay[i].gamma, dom::embankment_gamma, on))                              \
   FIELD(MoritsuchiLayGammaW, real, unit_weight, 0, (put, p.MoritsuchiLayGammaW.at(i)),             \
         (keep, g.moritsuchi_lay[i].gamma_w, dom::embankment_gamma, on))                            \
-  FIELD(DoatsuKeiSw, whole, code, 1, (put, p.DoatsuKeiSw), (own))                                  \
-  FIELD(RwlSeisCont, whole, code, 0, (put, p.RwlSeisCont), (own))                                  \
-  FIELD(DoatsuNegZero, whole, code, 0, (put, p.DoatsuNegZero), (own))                              \
-  FIELD(SurWRule, whole, code, 2, (put, p.SurWRule), (own))                                        \
+  FIELD(DoatsuKeiSw, whole, code, 1, (put, p.DoatsuKeiSw),                                         \
+        (noted, notes.doatsu_kei_sw_at, g.doatsu_kei_sw))                                          \
+  FIELD(RwlSeisCont, whole, code, 0, (put, p.RwlSeisCont), (noted, rwl_cont_at_, g.rwl_seis_cont)) \
+  FIELD(DoatsuNegZero, whole, code, 0, (put, p.DoatsuNegZero),                                     \
+        (noted, neg_zero_at_, g.doatsu_neg_zero))                                                  \
+  FIELD(SurWRule, whole, code, 2, (put, p.SurWRule), (noted, sur_w_at_, g.sur_w_rule))             \
   FIELD(ZansuiLowSw, whole, code, 0, (code, p.ZansuiLowSw, zansui_low_sw),                         \
         (code, g.zansui_low_sw, zansui_low_sw))                                                    \
   /* the base reaction of every computed case reads these three */                                 \
@@ -184,7 +213,7 @@ enum class JknValue {
   FIELD(Jb2ReactionSw, whole, code, 1, (own, p.Jb2ReactionSw), (own))                              \
   FIELD(HikiRwlRule, whole, code, 0, (put, p.HikiRwlRule), (pass_int))                             \
   FIELD(HikiRwlDigits, whole, count, 3, (put, p.HikiRwlDigits), (pass_int))                        \
-  FIELD(PuRule, whole, code, 0, (put, p.PuRule), (own))                                            \
+  FIELD(PuRule, whole, code, 0, (put, p.PuRule), (noted, pu_rule_at_, g.pu_rule))                  \
   FIELD(JknPtnOld, whole, code, (i < 2 ? 1 : 0), (put, p.JknPtnOld.at(i)),                         \
         (keep, g.jkn_ptn_old[i]))                                                                  \
   FIELD(JskajyuBearingSw, whole, code, 0, (code, p.JskajyuBearingSw, jskajyu_bearing_sw),          \
@@ -196,11 +225,19 @@ enum class JknValue {
   FIELD(JknTopSw, whole, code, 0, (put, p.JknTopSw), (keep, g.jkn_top_sw))                         \
   FIELD(TideTrialSw, whole, code, 0, (code, p.TideTrialSw, tide_trial_sw),                         \
         (code, g.tide_trial_sw, tide_trial_sw))                                                    \
-  FIELD(TideTrialPitch, real, length, 0.1, (put, p.TideTrialPitch), (own))                         \
+  FIELD(TideTrialPitch, real, length, 0.1, (put, p.TideTrialPitch),                                \
+        (noted, notes.tide_pitch_line, g.tide_trial_pitch, dom::tide_pitch, g.tide_trial_sw == 1)) \
   FIELD(KntNameSw, whole, code, 0, (code, p.KntNameSw, knt_name_sw),                               \
         (code, g.knt_name_sw, knt_name_sw))                                                        \
-  FIELD(MoritsuchiAngleSw, whole, code, 0, (own, p.MoritsuchiAngleSw), (own))                      \
-  FIELD(JbFpBearingSw, whole, code, 0, (own, jb.FpBearingSw), (own))                               \
+  FIELD(MoritsuchiAngleSw, whole, code, 0,                                                         \
+        (code_where, p.MoritsuchiAngleSw, moritsuchi_angle_sw,                                     \
+         p.MoritsuchiSw == 1 && p.DoatsuInput == 0),                                               \
+        (code_where, g.moritsuchi_angle_sw, moritsuchi_angle_sw,                                   \
+         g.moritsuchi_sw == 1 && g.doatsu_input == 0))                                             \
+  FIELD(JbFpBearingSw, whole, code, 0,                                                             \
+        (code_where, jb.FpBearingSw, fp_bearing,                                                   \
+         i < Upto(p.JbCnt, kJbMax) && eng::fp_bearing_read(p.Kijun, jb.Type)),                     \
+        (code_where, sec.fp_bearing_sw, fp_bearing, in_use && fp_bearing_read(g.kijun, sec.type))) \
   FIELD(JbMoundL1, real, width, 0, (put, jb.MoundL1),                                              \
         (keep, sec.mound_l1, dom::mound_width, in_use))                                            \
   FIELD(JbMoundS1, real, width, 0, (put, jb.MoundS1),                                              \
@@ -213,10 +250,14 @@ enum class JknValue {
   FIELD(JbExcTs1, real, width, 0, (put, jb.ExcTs1), (keep, sec.exc_ts1, dom::mound_width, in_use)) \
   FIELD(JbExcTl2, real, width, 0, (put, jb.ExcTl2), (keep, sec.exc_tl2, dom::mound_width, in_use)) \
   FIELD(JbExcTs2, real, width, 0, (put, jb.ExcTs2), (keep, sec.exc_ts2, dom::mound_width, in_use)) \
-  FIELD(JbNqGammaSw, whole, code, 0, (own, jb.NqGammaSw), (own))                                   \
+  FIELD(JbNqGammaSw, whole, code, 0,                                                               \
+        (code_where, jb.NqGammaSw, nq_gamma,                                                       \
+         i < Upto(p.JbCnt, kJbMax) && eng::nq_gamma_read(p.Kijun, jb.Type, jb.FpBearingSw)),       \
+        (code_where, sec.nq_gamma_sw, nq_gamma,                                                    \
+         in_use && nq_gamma_read(g.kijun, sec.type, sec.fp_bearing_sw)))                           \
   FIELD(MarumeRuleSw, whole, code, 1, (code, p.MarumeRuleSw, marume_rule),                         \
         (code, g.marume_rule_sw, marume_rule))                                                     \
-  FIELD(PsfMethod, whole, code, 0, (own, p.PsfMethod), (own))                                      \
+  FIELD(PsfMethod, whole, code, 0, (own, p.PsfMethod), (code, g.psf_method, psf_method))           \
   FIELD(PsfMu, real, factor, lay::jkn_factor(i, {{1, 0.6}}), (put, p.PsfMu.at(i)), (own))          \
   FIELD(PsfPh, real, factor, lay::jkn_factor(i, {{1, 1.15}, {2, 1.3}, {4, 1.15}}),                 \
         (put, p.PsfPh.at(i)), (own))                                                               \
@@ -235,14 +276,20 @@ enum class JknValue {
   FIELD(PsfNegUplift, real, factor, 1.0, (put, p.PsfNegUplift.at(i)), (own))                       \
   FIELD(BaseWidthSw, whole, code, 0, (code, p.BaseWidthSw, base_width_sw),                         \
         (code, g.base_width_sw, base_width_sw))                                                    \
-  FIELD(BaseWidth, real, length, 0, (put, p.BaseWidth), (own))                                     \
-  FIELD(JbNrNqSw, whole, code, 0, (own, jb.NrNqSw), (own))                                         \
+  FIELD(BaseWidth, real, length, 0, (put, p.BaseWidth),                                            \
+        (keep, g.base_width, dom::base_width, g.base_width_sw == 1))                               \
+  FIELD(JbNrNqSw, whole, code, 0,                                                                  \
+        (code_where, jb.NrNqSw, nr_nq, i < Upto(p.JbCnt, kJbMax) && eng::sandy_phi_used(jb.Type)), \
+        (code_where, sec.nr_nq_sw, nr_nq, in_use && sandy_phi_used(sec.type)))                     \
   FIELD(CaseSw, whole, code, (i < 2 ? 1 : 0), (code, p.CaseSw.at(i), case_sw), (own))              \
-  FIELD(CaseTide, real, level, 0, (put, p.CaseTide.at(i)), (own))                                  \
+  FIELD(CaseTide, real, level, 0, (put, p.CaseTide.at(i)),                                         \
+        (noted, notes.case_tide_line, g.case_tide[i], dom::tide_level))                            \
   FIELD(CaseRwl, real, level, 0, (put, p.CaseRwl.at(i)), (keep, g.case_rwl[i], dom::tide_rwl))     \
-  FIELD(CaseTideNm, text, other, lay::jkn_by_index(i, {"L.W.L.", "H.W.L.", ""}),                   \
-        (own, p.CaseTideNm.at(i)), (own))                                                          \
-  FIELD(JskajyuX1, real, x_position, 0, (put, p.JskajyuX1.at(i)), (own))                           \
+  FIELD(CaseTideNm, text, other, lay::by_index(i, {"L.W.L.", "H.W.L.", ""}),                       \
+        (text, p.CaseTideNm.at(i), kAsStored),                                                     \
+        (text, g.case_tide_nm[i], kTideNmLen, kTideNmWidth))                                       \
+  FIELD(JskajyuX1, real, x_position, 0, (put, p.JskajyuX1.at(i)),                                  \
+        (noted, notes.surcharge_line[i], g.jskajyu_x1[i], dom::surcharge_x))                       \
   FIELD(JskajyuX2, real, x_position, 0, (put, p.JskajyuX2.at(i)),                                  \
         (keep, g.jskajyu_x2[i], dom::surcharge_x))                                                 \
   FIELD(JskajyuQ, real, pressure, 0, (put, p.JskajyuQ.at(i).at(j)),                                \
@@ -251,7 +298,7 @@ enum class JknValue {
   FIELD(PsfSlip, real, factor, lay::jkn_psf_slip_reset(j, i), (put, p.PsfSlip.at(j).at(i)), (own)) \
   FIELD(SnakaK, real, coefficient, 0.6, (put, p.SnakaK), (keep, g.snaka_k, dom::snaka_value))      \
   FIELD(SnakaF, real, coefficient, 0.7, (put, p.SnakaF), (keep, g.snaka_f, dom::snaka_value))      \
-  FIELD(SnakaLayCnt, whole, count, 0, (own, p.SnakaLayCnt), (own))                                 \
+  FIELD(SnakaLayCnt, whole, count, 0, (count, p.SnakaLayCnt, "中詰め抜け出しの載荷重の数"), (own)) \
   FIELD(SnakaTop, real, level, 0, (put, p.SnakaTop.at(i)),                                         \
         (keep, g.snaka_top[i], dom::snaka_value))                                                  \
   FIELD(SnakaBot, real, level, 0, (put, p.SnakaBot.at(i)),                                         \
@@ -263,7 +310,7 @@ enum class JknValue {
   FIELD(SnakaQ, real, pressure, 0, (own, p.SnakaQ), (keep, g.snaka_q, dom::snaka_q))               \
   FIELD(JskajyuCaseSw, whole, code, 0, (code, p.JskajyuCaseSw, jskajyu_case_sw),                   \
         (code, g.jskajyu_case_sw, jskajyu_case_sw))                                                \
-  FIELD(JbFaiCnt, whole, count, 0, (own, jb.FaiCnt), (own))                                        \
+  FIELD(JbFaiCnt, whole, count, 0, (count, jb.FaiCnt, "φ算定の行数"), (own))                       \
   FIELD(JbFaiLv, real, level, 0, (put, jb.FaiLv.at(j)), (keep, sec.fai_lv[j], dom::fai_value))     \
   FIELD(JbFaiN, real, other, 0, (put, jb.FaiN.at(j)), (keep, sec.fai_n[j], dom::n_value))          \
   FIELD(JbFaiThk, real, thickness, 0, (put, jb.FaiThk.at(j)),                                      \
@@ -273,7 +320,11 @@ enum class JknValue {
   FIELD(JbFaiPvo, real, pressure, 0, (put, jb.FaiPvo.at(j)),                                       \
         (keep, sec.fai_pvo[j], dom::ground_value))                                                 \
   FIELD(JbFaiPhi, real, angle, 0, (put, jb.FaiPhi.at(j)), (keep, sec.fai_phi[j], dom::ground_phi)) \
-  FIELD(JbFaiGammaSw, whole, code, 0, (own, jb.FaiGammaSw), (own))                                 \
+  FIELD(JbFaiGammaSw, whole, code, 0,                                                              \
+        (code_where, jb.FaiGammaSw, fai_gamma_sw,                                                  \
+         i < Upto(p.JbCnt, kJbMax) && eng::fai_table_read(jb.Type, jb.PhiFormula)),                \
+        (code_where, sec.fai_gamma_sw, fai_gamma_sw,                                               \
+         in_use && fai_table_read(sec.type, sec.phi_formula)))                                     \
   /* the dialog copies the one weight into the rows and sums the columns: no calculation */        \
   /* reads these three */                                                                          \
   FIELD(JbFaiGammaAll, real, unit_weight, 10.0, (put, jb.FaiGammaAll),                             \
@@ -285,13 +336,19 @@ enum class JknValue {
         (keep, sec.fai_phi_sum, dom::fai_value, false))                                            \
   FIELD(JbFaiPhiAvg, real, angle, 0, (put, jb.FaiPhiAvg), (keep, sec.fai_phi_avg, dom::fai_value)) \
   FIELD(JbFaiPhiUse, real, angle, 0, (put, jb.FaiPhiUse), (keep, sec.fai_phi_use, dom::fai_value)) \
-  FIELD(HaatsuLowSw, whole, code, 0, (own, p.HaatsuLowSw), (own))                                  \
+  FIELD(HaatsuLowSw, whole, code, 0,                                                               \
+        (code_where, p.HaatsuLowSw, haatsu_low_sw, eng::state_on(p.CaseSw.data(), 2)),             \
+        (code_where, g.hatsu_low_sw, haatsu_low_sw, state_on(g.case_sw, 2)))                       \
   FIELD(HaatsuLowLv, real, level, 0, (put, p.HaatsuLowLv),                                         \
         (keep, g.hatsu_low_lv, dom::haatsu_low_lv))                                                \
-  FIELD(SfScpClay, real, factor, 2.5, (put, p.SfScpClay[i]), (own))                                \
-  FIELD(PsfShallowSand, real, factor, 0.4, (put, p.PsfShallowSand.at(i)), (own))                   \
-  FIELD(PsfShallowClay, real, factor, 0.66, (put, p.PsfShallowClay.at(i)), (own))                  \
-  FIELD(SfAlso, whole, code, 0, (own, p.SfAlso), (own))                                            \
+  FIELD(SfScpClay, real, factor, 2.5, (put, p.SfScpClay[i]),                                       \
+        (noted, lines_.sf[5], g.sf_tbl[5][i], dom::sf_scp_clay, false))                            \
+  FIELD(PsfShallowSand, real, factor, 0.4, (put, p.PsfShallowSand.at(i)),                          \
+        (keep, g.psf_mu[9][i], dom::psf_shallow_rows[0], partial_factor_used(-1 - i, use())))      \
+  FIELD(PsfShallowClay, real, factor, 0.66, (put, p.PsfShallowClay.at(i)),                         \
+        (keep, g.psf_mu[10][i], dom::psf_shallow_rows[1], partial_factor_used(-1 - i, use())))     \
+  FIELD(SfAlso, whole, code, 0, (code_where, p.SfAlso, sf_also, p.PsfMethod == 1),                 \
+        (code_where, g.sf_also, sf_also, g.psf_method == 1))                                       \
   FIELD(GaiUse, whole, code, 0, (put, gai.Use.at(k)), (own))                                       \
   FIELD(SnakaSw, whole, code, 0, (code, p.SnakaSw, snaka_sw), (code, g.snaka_sw, snaka_sw))        \
   FIELD(AnkaOn, whole, code, 0, (code, p.AnkaOn, anka_on), (code, g.ankar_sw, anka_on))            \
@@ -302,7 +359,8 @@ enum class JknValue {
   FIELD(AnkaPitch, real, length, 0, (put, p.AnkaPitch),                                            \
         (keep, g.ankar_pitch, dom::ankar_pitch, anchored))                                         \
   FIELD(AnkaSpare, whole, other, 0, (put, p.AnkaSpare), (pass_int))                                \
-  FIELD(BlkDivDir, whole, code, 0, (put, p.BlkDivDir), (own))                                      \
+  FIELD(BlkDivDir, whole, code, 0, (put, p.BlkDivDir),                                             \
+        (noted, notes.blk_div_dir_at, g.blk_div_dir))                                              \
   FIELD(AnkaTauA, real, pressure, 1.6, (put, p.AnkaTauA),                                          \
         (keep, g.ankar_tau_a, dom::ankar_tau_a, anchored))                                         \
   FIELD(AnkaTau, real, pressure, 0.1, (put, p.AnkaTau),                                            \
@@ -315,9 +373,14 @@ enum class JknValue {
         (keep, g.ankar_len_min, dom::ankar_len_min, anchored))                                     \
   FIELD(AnkaT, real, force, 0, (put, p.AnkaT.at(i)), (keep, g.ankar_t[i], dom::ankar_t, anchored)) \
   FIELD(JbD3, real, thickness, 0, (put, jb.D3), (keep, sec.d3, dom::ground_depth, in_use))         \
-  FIELD(DoatsuRed, real, factor, 1.0, (put, p.DoatsuRed), (own))                                   \
-  FIELD(GaiPsf, real, factor, 1.0, (put, gai.Psf.at(k)), (own))                                    \
-  FIELD(KntAnkaSw, whole, code, 0, (own, p.KntAnkaSw.at(i)), (own))                                \
+  FIELD(DoatsuRed, real, factor, 1.0, (put, p.DoatsuRed),                                          \
+        (noted, reduction_line_, g.doatsu_red, dom::doatsu_red))                                   \
+  FIELD(GaiPsf, real, factor, 1.0, (put, gai.Psf.at(k)),                                           \
+        (noted, psf_line_[i][j], f.psf[k], dom::gai_factor, false))                                \
+  FIELD(KntAnkaSw, whole, code, 0,                                                                 \
+        (code_where, p.KntAnkaSw.at(i), knt_anka_sw,                                               \
+         p.AnkaOn == 1 && i < std::clamp(p.KntCnt, 0, kKntMax)),                                   \
+        (code_where, g.ankar_knt_sw[i], knt_anka_sw, anchored && i < g.knt_cnt))                   \
   FIELD(AnkaTasFs, real, factor, (i == 1 ? 2.5 : 3.8), (put, p.AnkaTasFs.at(i)),                   \
         (keep, g.ankar_tas_div[i], dom::ankar_tas, anchored))                                      \
   FIELD(GaiMSw, whole, code, 0, (own, gai.MSw), (own))                                             \
@@ -327,9 +390,19 @@ enum class JknValue {
   FIELD(TentoDSw, whole, code, 0, (code, p.TentoDSw, tento_d_sw),                                  \
         (code, g.tento_d_sw, tento_d_sw))                                                          \
   FIELD(JbRockQa, real, pressure, 0, (put, jb.RockQa), (keep, sec.rock_qa, dom::rock_qa, in_use))  \
-  FIELD(DosuiRwlSw, whole, code, 0, (own, p.DosuiRwlSw), (own))                                    \
-  FIELD(DosuiRwlGamma, real, unit_weight, 20.0, (put, p.DosuiRwlGamma), (own))                     \
-  FIELD(HaimenLaySw, whole, code, 0, (own, p.HaimenLaySw.at(i)), (own))
+  FIELD(DosuiRwlSw, whole, code, 0,                                                                \
+        (code_where, p.DosuiRwlSw, dosui_rwl_sw,                                                   \
+         eng::seismic_state_computed(p.CaseSw.data(), p.TideTrialSw)),                             \
+        (code_where, g.dosui_rwl_sw, dosui_rwl_sw,                                                 \
+         seismic_state_computed(g.case_sw, g.tide_trial_sw)))                                      \
+  FIELD(DosuiRwlGamma, real, unit_weight, 20.0, (put, p.DosuiRwlGamma),                            \
+        (keep, g.dosui_rwl_gamma, dom::dosui_rwl_gamma, g.dosui_rwl_sw == 1))                      \
+  FIELD(HaimenLaySw, whole, code, 0,                                                               \
+        (code_where, p.HaimenLaySw.at(i), lyr_liq,                                                 \
+         i == 0 && p.HaimenSw == 1 && p.DosuiRwlSw == 1 &&                                         \
+             eng::seismic_state_computed(p.CaseSw.data(), p.TideTrialSw)),                         \
+        (code_where, h.lay_sw[i], lyr_liq,                                                         \
+         single && g.dosui_rwl_sw == 1 && seismic_state_computed(g.case_sw, g.tide_trial_sw)))
 
 enum class JknField {
 #define QLV_JKN_ID(id, ...) id,
@@ -349,21 +422,9 @@ inline constexpr JknFieldOf kJknFields[] = {
 };
 } // namespace detail
 
-// A row's column (tag, ...) expanded by the macro of its tag: QLV_JKN_COLUMN(QLV_MAIN_, (id, v),
-// (put, p.GammaW)) is QLV_MAIN_put(id, v, put, p.GammaW). A binding defines one macro per tag.
-#define QLV_JKN_UNPACK(...) __VA_ARGS__
-#define QLV_JKN_HEAD(tag, ...) tag
-#define QLV_JKN_CAT(a, b) QLV_JKN_CAT_(a, b)
-#define QLV_JKN_CAT_(a, b) a##b
-#define QLV_JKN_APPLY(m, ...) m(__VA_ARGS__)
-#define QLV_JKN_COLUMN(prefix, args, column)                                                       \
-  QLV_JKN_APPLY(QLV_JKN_CAT(prefix, QLV_JKN_HEAD column), QLV_JKN_UNPACK args,                     \
-                QLV_JKN_UNPACK column)
+// A row's column (tag, ...) expanded by the macro of its tag (layout.h).
+#define QLV_JKN_COLUMN QLV_LAY_COLUMN
 
-// A new project's element i of values that differ by element, the last one for those beyond.
-template <class T> constexpr T jkn_by_index(int i, std::initializer_list<T> values) {
-  return values.begin()[std::min(static_cast<std::size_t>(i), values.size() - 1)];
-}
 // A new project's partial factor of factor case p: 1 but where `set` gives another.
 struct JknFactorAt {
   int p;

@@ -22,9 +22,9 @@
 // How each program binds a field id: its visitor calls `bind(F id, const Ix& ix, Slot& s)` of
 // the program's binding for every element of every item and text line, in file order. The
 // binding is one `switch (id)` with no `default:`, so the build (-Werror=switch) names an id left
-// unbound; where a statement's field list names each program's member (jkn_layout.h), the cases
-// of its plain fields are generated from the list. It tells the slot where the value goes and how
-// that program judges it:
+// unbound; where a statement's field list names each program's member (jkn_layout.h,
+// knt_layout.h, dap_layout.h), the cases of its plain fields are generated from the list. It tells
+// the slot where the value goes and how that program judges it:
 //   - the main program (main/project/statement_io.h, ProjectWalk): `s.Put(D(p.X))`,
 //     `s.Put(Named(n, "表の数"))` for a count, `s.Put(Range(...))`, `s.Text(str, form)`;
 //   - the engine (engine/input/cal_layout.h, CalWalk): `s.keep(g.x, dom::row, judged)`,
@@ -48,6 +48,7 @@
 #include <algorithm>
 #include <array>
 #include <cstddef>
+#include <initializer_list>
 #include <span>
 #include <vector>
 
@@ -76,6 +77,32 @@ enum class Kind {
 };
 
 const char* kind_name(Kind k);
+
+// What an item of a file holds, in a field list's value column.
+enum class Value {
+  whole, // a whole number
+  real,  // a number
+  text,  // a whole line of text
+  zero,  // the constant 0, written as an integer; no program keeps it
+};
+
+// A field list's row column (tag, ...) expanded by the macro of its tag: QLV_LAY_COLUMN(QLV_MAIN_,
+// (id, v), (put, p.GammaW)) is QLV_MAIN_put(id, v, put, p.GammaW). A binding defines one macro
+// per tag it generates (an empty one for the tags it binds by hand).
+#define QLV_LAY_UNPACK(...) __VA_ARGS__
+#define QLV_LAY_HEAD(tag, ...) tag
+#define QLV_LAY_CAT(a, b) QLV_LAY_CAT_(a, b)
+#define QLV_LAY_CAT_(a, b) a##b
+#define QLV_LAY_APPLY(m, ...) m(__VA_ARGS__)
+#define QLV_LAY_COLUMN(prefix, args, column)                                                       \
+  QLV_LAY_APPLY(QLV_LAY_CAT(prefix, QLV_LAY_HEAD column), QLV_LAY_UNPACK args,                     \
+                QLV_LAY_UNPACK column)
+
+// A new project's element i of values that differ by element, the last one for those beyond (a
+// field list's reset column).
+template <class T> constexpr T by_index(int i, std::initializer_list<T> values) {
+  return values.begin()[std::min(static_cast<std::size_t>(i), values.size() - 1)];
+}
 
 // What a statement says of a field id.
 struct Field {

@@ -165,8 +165,8 @@ int calc_uragome() {
           calc_uragome_point(j, c / 3, c % 3, l, s.uragome[j], s.row[j], 1);
           s.uragome_on = 1;
         } else if (g.uragome_method == 2) {
-          calc_uragome_point(j, c / 3, c % 3, l, s.uragome[j], s.row[j], 2, g.uragome_val1[c][j],
-                             g.uragome_val2[c][j]);
+          calc_uragome_point(j, c / 3, c % 3, l, s.uragome[j], s.row[j], 2, g.uragome_val1[j][c],
+                             g.uragome_val2[j][c]);
           s.uragome_on = 1;
         }
       }

@@ -288,7 +288,7 @@ void add_wall_levels(std::vector<LevelEntry>& e) {
   add(g.wall_top_lv);
   add(g.wall_base_lv);
   for (int i = 0; i < clamp_count(g.sunpo_cnt[kSunpoElevation], kSunpoPtMax); ++i)
-    add(g.sunpo_y[kSunpoElevation][i]);
+    add(g.sunpo_y[i][kSunpoElevation]);
 }
 
 void cut_labels(std::vector<LevelEntry>& e) {

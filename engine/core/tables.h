@@ -376,7 +376,7 @@ struct EngineData {
 
   // --- dimension lines
   int sunpo_cnt[kSunpoKindMax];
-  double sunpo_x[kSunpoKindMax][kSunpoPtMax], sunpo_y[kSunpoKindMax][kSunpoPtMax];
+  double sunpo_x[kSunpoPtMax][kSunpoKindMax], sunpo_y[kSunpoPtMax][kSunpoKindMax]; // [point][kind]
 
   // --- given earth pressures
   dap_in_rec dap_in_tbl[kCaseMax][kDapKntMax];
@@ -392,7 +392,7 @@ struct EngineData {
   std::int32_t uragome_method;
   std::int32_t sur_react_sw;
   std::int32_t uragome_sub_sw;
-  double uragome_val1[kCaseMax][kKntMax], uragome_val2[kCaseMax][kKntMax];
+  double uragome_val1[kKntMax][kCaseMax], uragome_val2[kKntMax][kCaseMax];
 
   // --- anchor catalogue
   int tibulank_cnt;

@@ -145,11 +145,11 @@ void sunpo_pair(TextLines& t, const char* heading, int left, int right) {
   t.end();
   for (int i = 0; i < std::max(nl, nr); ++i) {
     if (i < nl)
-      t.put(T::kSunpoLeftRow, g.sunpo_x[left][i], g.sunpo_y[left][i]);
+      t.put(T::kSunpoLeftRow, g.sunpo_x[i][left], g.sunpo_y[i][left]);
     else
       t.blanks(T::kSunpoLeftEmpty);
     if (i < nr)
-      t.put(T::kSunpoRightRow, g.sunpo_x[right][i], g.sunpo_y[right][i]);
+      t.put(T::kSunpoRightRow, g.sunpo_x[i][right], g.sunpo_y[i][right]);
     t.end();
   }
 }
@@ -390,7 +390,7 @@ void chk_sunpo_page(plat::LineWriter& file) {
   const int n = within(g.sunpo_cnt[4], kSunpoPtMax);
   t.line(n > 0 ? T::kSunpoLeftXy : T::kSunpoLeftNone);
   for (int i = 0; i < n; ++i)
-    t.line(T::kSunpoLeftRow, g.sunpo_x[4][i], g.sunpo_y[4][i]);
+    t.line(T::kSunpoLeftRow, g.sunpo_x[i][4], g.sunpo_y[i][4]);
   t.blank();
 }
 

@@ -13,6 +13,10 @@
 // current version: every group is there by default), and `void after(F id, const lay::Ix& ix)`,
 // called for every element once its line is read and its counts and codes judged (a value
 // derived from what was read).
+//
+// Where a field list names the engine's member of a field (its engine column), the binding
+// generates the field's case: `QLV_ENG_CASE` of the list's row, here for the tags below, inside its
+// `switch` over the list, with the names the column uses declared before it.
 #pragma once
 
 #include <cstdint>
@@ -237,3 +241,65 @@ private:
 };
 
 } // namespace eng
+
+namespace eng {
+
+// Where a field's place goes for a judgement after later lines: a line, or its line and item.
+inline void note_at(int& line, const CalSlot& s) {
+  line = s.line();
+}
+inline void note_at(ItemPlace& at, const CalSlot& s) {
+  at = s.place();
+}
+
+} // namespace eng
+
+// The engine's column of a field list, (tag, ...):
+//   (keep, member[, domain[, judged]])   kept as CalSlot::keep
+//   (noted, where, member[, domain[, judged]])  the same, its line (an int) or its place (an
+//                                        ItemPlace) noted in `where` for a later judgement
+//   (code, member, row)                  kept and held to the codes of its row of eng::code
+//   (code_where, member, row, read)      the same where `read` says a calculation reads it
+//   (count, member, "name")              a count kept and named in the message
+//   (text, field, size, width)           a text line into a field of size bytes, cut to width
+//   (pass_real), (pass_int), (pass_text) read and not kept
+//   (own)                                bound by a case of its own, which says why
+#define QLV_ENG_keep(id, value, tag, ...)                                                          \
+  case F::id:                                                                                      \
+    s.keep(__VA_ARGS__);                                                                           \
+    return;
+#define QLV_ENG_noted(id, value, tag, where, ...)                                                  \
+  case F::id:                                                                                      \
+    ::eng::note_at(where, s);                                                                      \
+    s.keep(__VA_ARGS__);                                                                           \
+    return;
+#define QLV_ENG_code(id, value, tag, member, row)                                                  \
+  case F::id:                                                                                      \
+    s.keep(member).code(::eng::code::row);                                                         \
+    return;
+#define QLV_ENG_code_where(id, value, tag, member, row, read)                                      \
+  case F::id:                                                                                      \
+    s.keep(member);                                                                                \
+    if (read)                                                                                      \
+      s.code(::eng::code::row);                                                                    \
+    return;
+#define QLV_ENG_count(id, value, tag, member, name)                                                \
+  case F::id:                                                                                      \
+    s.keep(member).named(name);                                                                    \
+    return;
+#define QLV_ENG_text(id, value, tag, field, size, width)                                           \
+  case F::id:                                                                                      \
+    s.text(field, size, width);                                                                    \
+    return;
+#define QLV_ENG_pass_real(id, ...)                                                                 \
+  case F::id:                                                                                      \
+    s.pass_real();                                                                                 \
+    return;
+#define QLV_ENG_pass_int(id, ...)                                                                  \
+  case F::id:                                                                                      \
+    s.pass_int();                                                                                  \
+    return;
+#define QLV_ENG_pass_text(id, ...)                                                                 \
+  case F::id:                                                                                      \
+    return;
+#define QLV_ENG_own(...)

@@ -1,5 +1,6 @@
 #include "engine/input/read_blk.h"
 
+#include <algorithm>
 #include <string>
 
 #include "engine/core/tables.h"
@@ -68,471 +69,7 @@ class BlkBinding {
 public:
   explicit BlkBinding(CalLines& in) : in_(in) {}
 
-  void bind(BlkField f, const lay::Ix& x, CalSlot& s) {
-    relation_notes& notes = noted_relations();
-    const int slot = x[0];
-    using F = BlkField;
-    switch (f) {
-    case F::constant:
-      s.keep(g.blk_head[0]);
-      return;
-    case F::file_head:
-      s.keep(g.blk_head[1]);
-      return;
-    case F::kind:
-      notes.blk_line[slot] = s.line();
-      // Any other kind would leave the following lines out of step with their fields.
-      s.keep(blk(x).kind).code(code::blk_kind);
-      return;
-    case F::zero:
-      s.keep(*head_of(blk(x)).own);
-      return;
-    // The weight and the outline take an L-shaped block's form from it.
-    case F::lbk_shape:
-      s.keep(*head_of(blk(x)).own).code(code::lbk_shape);
-      return;
-    case F::footing:
-      footing_ = 0;
-      s.keep(footing_).code(code::ksn_footing);
-      return;
-    case F::psf:
-      s.keep(*head_of(blk(x)).psf);
-      return;
-    case F::name:
-      s.text(head_of(blk(x)).name, kBlkNameLen, kBlkNameCut);
-      return;
-    case F::x:
-      s.keep(*head_of(blk(x)).x, dom::blk_place);
-      return;
-    case F::y:
-      s.keep(*head_of(blk(x)).y, dom::blk_place);
-      return;
-    case F::extra:
-      if (blk(x).kind != 4) {
-        s.keep(*head_of(blk(x)).extra);
-        return;
-      }
-      notes.blk_volume_line[slot] = s.line();
-      s.keep(blk(x).sho_v, dom::piece_size);
-      return;
-    case F::gamma: {
-      // The first `used` unit weights (in air and in water, and saturated for a polygon or
-      // rectangle); the others are not read by the calculation. A wave-absorbing block's are
-      // recomputed from its weight and box.
-      const blk_rec& b = blk(x);
-      const int used = is_nin(b.kind) ? 3 : is_ksn(b.kind) || b.kind == 5 || b.kind == 8 ? 2 : 0;
-      if (b.kind != 4)
-        notes.blk_gamma_line[slot] = s.line();
-      s.keep(head_of(blk(x)).gamma[x[1]], dom::blk_gamma, x[1] < used);
-      return;
-    }
-    // The label point and the centroid derive from the placement and the shape.
-    case F::label_x:
-      s.keep(*head_of(blk(x)).label_x, dom::blk_label, false);
-      return;
-    case F::label_y:
-      s.keep(*head_of(blk(x)).label_y, dom::blk_label, false);
-      return;
-    case F::centroid_x:
-      if (blk(x).kind == 4)
-        notes.blk_centroid_line[slot] = s.line();
-      s.keep(*head_of(blk(x)).gx, dom::blk_centroid, false);
-      return;
-    case F::centroid_y:
-      s.keep(*head_of(blk(x)).gy, dom::blk_centroid, false);
-      return;
-
-    case F::nin_vtx_cnt:
-      notes.nin_vtx_line[slot] = s.line();
-      s.keep(blk(x).nin_vtx_cnt).named("多角形ブロックの頂点数");
-      return;
-    case F::nin_spare2:
-      s.keep(blk(x).nin_vtx_cnt2);
-      return;
-    case F::nin_vtx_x:
-      s.keep(blk(x).nin_vtx_x[x[1]], dom::blk_vertex);
-      return;
-    case F::nin_vtx_y:
-      s.keep(blk(x).nin_vtx_y[x[1]], dom::blk_vertex);
-      return;
-    case F::nin_tail:
-      s.keep(blk(x).nin_tail[x[1]]);
-      return;
-
-    // The weight divides the chambers' sums by their count.
-    case F::ksn_cell_cnt_x:
-      s.keep(blk(x).ksn_cell_cnt_x).code(code::ksn_cells);
-      return;
-    case F::ksn_cell_cnt_y:
-      s.keep(blk(x).ksn_cell_cnt_y).code(code::ksn_cells);
-      return;
-    // A member size that leaves no member stops the weight calculation naming the member.
-    case F::ksn_h:
-      notes.ksn_h_line[slot] = s.line();
-      s.keep(blk(x).ksn_h[0], dom::blk_size, false);
-      return;
-    case F::ksn_bottom:
-      s.keep(blk(x).ksn_h[1], dom::blk_size, false);
-      return;
-    case F::ksn_foot_h:
-      s.keep(blk(x).ksn_h[2], dom::blk_size, false);
-      return;
-    case F::ksn_inner_h:
-      s.keep(blk(x).ksn_h[3], dom::blk_size, false);
-      return;
-    case F::ksn_b:
-      s.keep(blk(x).ksn_b[0], dom::blk_size, false);
-      return;
-    case F::ksn_foot_l:
-      s.keep(blk(x).ksn_b[1], dom::blk_size, false);
-      return;
-    case F::ksn_side_x:
-      s.keep(blk(x).ksn_b[2], dom::blk_size, false);
-      return;
-    case F::ksn_part_x:
-      s.keep(blk(x).ksn_b[3], dom::blk_size, false);
-      return;
-    case F::ksn_l:
-      s.keep(blk(x).ksn_l[0], dom::blk_size, false);
-      return;
-    case F::ksn_side_y:
-      s.keep(blk(x).ksn_l[1], dom::blk_size, false);
-      return;
-    case F::ksn_part_y:
-      s.keep(blk(x).ksn_l[2], dom::blk_size, false);
-      return;
-    case F::ksn_m_len:
-      s.keep(blk(x).ksn_l[3], dom::m_len);
-      return;
-    case F::ksn_haunch:
-      notes.ksn_haunch_line[slot] = s.line();
-      s.keep(blk(x).ksn_haunch[0], dom::blk_size, false);
-      return;
-    case F::ksn_haunch_b:
-      s.keep(blk(x).ksn_haunch[1], dom::blk_size, false);
-      return;
-    case F::ksn_foot_haunch:
-      s.keep(blk(x).ksn_haunch[2], dom::blk_size, false);
-      return;
-    case F::ksn_spare2:
-      s.keep(blk(x).ksn_haunch[3], dom::blk_size, false);
-      return;
-    case F::ksn_cell_x:
-      notes.ksn_cell_x_line[slot] = s.line();
-      s.keep(blk(x).ksn_cell_x[x[1]], dom::member_size);
-      return;
-    case F::ksn_cell_y:
-      notes.ksn_cell_y_line[slot] = s.line();
-      s.keep(blk(x).ksn_cell_y[x[1]], dom::member_size);
-      return;
-    case F::ksn_lyr_cnt:
-      s.keep(blk(x).ksn_lyr_cnt).named("中詰め層数");
-      return;
-    case F::ksn_lyr_name:
-      s.text(blk(x).ksn_lyr_name[x[1]], kLyrNameLen, kBlkNameCut);
-      return;
-    case F::ksn_lyr_t_chamber0: // written again per chamber after the slots
-      s.keep(blk(x).ksn_lyr_t[x[1]][0], dom::fill_t, false);
-      return;
-    // Saturated, wet, submerged: a caisson weighs its fill saturated and lifts it by the
-    // submerged weight; a cellular block weighs the part above the water wet.
-    case F::ksn_lyr_gamma_sat:
-      s.keep(blk(x).ksn_lyr_gamma_sat[x[1]], dom::fill_gamma, x[1] < blk(x).ksn_lyr_cnt);
-      return;
-    case F::ksn_lyr_gamma_wet:
-      s.keep(blk(x).ksn_lyr_gamma_wet[x[1]], dom::fill_gamma,
-             x[1] < blk(x).ksn_lyr_cnt && blk(x).kind == 3);
-      return;
-    case F::ksn_lyr_gamma_sub:
-      notes.fill_sub_line[slot] = s.line();
-      s.keep(blk(x).ksn_lyr_gamma_sub[x[1]], dom::fill_gamma, x[1] < blk(x).ksn_lyr_cnt);
-      return;
-    case F::ksn_vtx_cnt:
-      s.keep(blk(x).ksn_vtx_cnt).named("ケーソンの頂点数");
-      return;
-    // The outline is kept in single precision.
-    case F::ksn_vtx_x:
-      s.keep(blk(x).ksn_vtx_x[x[1]], dom::blk_vertex);
-      return;
-    case F::ksn_vtx_y:
-      s.keep(blk(x).ksn_vtx_y[x[1]], dom::blk_vertex);
-      return;
-    case F::ksn_draw_cnt:
-      s.keep(blk(x).ksn_vtx_end);
-      return;
-
-    case F::sho_w:
-      notes.sho_w_line[slot] = s.line();
-      s.keep(blk(x).sho_w, dom::piece_size);
-      return;
-    case F::sho_b:
-      s.keep(blk(x).sho_b, dom::piece_length);
-      return;
-    case F::sho_h:
-      s.keep(blk(x).sho_h, dom::piece_length);
-      return;
-    case F::sho_l:
-      s.keep(blk(x).sho_l, dom::piece_length);
-      return;
-    case F::sho_vtx_x:
-      s.keep(blk(x).sho_vtx_x[x[1]], dom::blk_vertex, false);
-      return;
-    case F::sho_vtx_y:
-      s.keep(blk(x).sho_vtx_y[x[1]], dom::blk_vertex, false);
-      return;
-    case F::sho_slope: // the slope of the face: the check list shows it, the outline carries it
-      s.keep(blk(x).sho_vtx_extra, dom::blk_size, false);
-      return;
-    case F::sho_filler: // written as integer zeros, read as decimals
-      s.keep(blk(x).sho_fill[x[1]]);
-      return;
-    case F::sho_tail:
-      s.keep(blk(x).sho_fill_i[x[1]]);
-      return;
-
-    case F::lbk_butt_cnt:
-      notes.lbk_butt_line[slot] = s.line();
-      s.keep(blk(x).lbk_i1);
-      return;
-    case F::lbk_spare2:
-      s.keep(blk(x).lbk_i2);
-      return;
-    case F::lbk_dim_h:
-      notes.lbk_dim_line[slot] = s.line();
-      s.keep(blk(x).lbk_dim[0][x[1]], dom::blk_size, false);
-      return;
-    case F::lbk_dim_l:
-      s.keep(blk(x).lbk_dim[1][x[1]], dom::blk_size, false);
-      return;
-    case F::lbk_dim_b:
-      s.keep(blk(x).lbk_dim[2][x[1]], dom::blk_size, false);
-      return;
-    case F::lbk_dim_s:
-      s.keep(blk(x).lbk_dim[3][x[1]], dom::blk_size, false);
-      return;
-    case F::lbk_spare3:
-      s.keep(blk(x).lbk_dim8[0][x[1]], dom::blk_size, false);
-      return;
-    case F::lbk_butt:
-      s.keep(blk(x).lbk_dim8[1][x[1]], dom::blk_size, false);
-      return;
-    case F::lbk_lyr_cnt:
-      s.keep(blk(x).lbk_lyr_cnt).named("中詰め層数");
-      return;
-    case F::lbk_lyr_name:
-      s.text(blk(x).lbk_lyr_name[x[1]], kLyrNameLen, kBlkNameCut);
-      return;
-    case F::lbk_lyr_t:
-      notes.lbk_lyr_t_line[slot] = s.line();
-      s.keep(blk(x).lbk_lyr_t[x[1]], dom::fill_t, x[1] < blk(x).lbk_lyr_cnt);
-      return;
-    case F::lbk_lyr_gamma_sat:
-      s.keep(blk(x).lbk_lyr_gamma_sat[x[1]], dom::fill_gamma, x[1] < blk(x).lbk_lyr_cnt);
-      return;
-    case F::lbk_lyr_gamma_wet:
-      s.keep(blk(x).lbk_lyr_gamma_wet[x[1]], dom::fill_gamma, x[1] < blk(x).lbk_lyr_cnt);
-      return;
-    case F::lbk_lyr_gamma_sub:
-      notes.fill_sub_line[slot] = s.line();
-      s.keep(blk(x).lbk_lyr_gamma_sub[x[1]], dom::fill_gamma, x[1] < blk(x).lbk_lyr_cnt);
-      return;
-    case F::lbk_vtx_cnt:
-      s.keep(blk(x).lbk_vtx_cnt).named("L型ブロックの頂点数");
-      return;
-    case F::lbk_vtx_x:
-      s.keep(blk(x).lbk_vtx_x[x[1]], dom::blk_vertex);
-      return;
-    case F::lbk_vtx_y:
-      s.keep(blk(x).lbk_vtx_y[x[1]], dom::blk_vertex);
-      return;
-    case F::lbk_line_cnt:
-      s.keep(blk(x).lbk_vtx_end);
-      return;
-
-    case F::shb_w:
-      s.keep(blk(x).shb_v[0], dom::piece_size);
-      return;
-    case F::shb_b:
-      s.keep(blk(x).shb_v[1], dom::piece_size);
-      return;
-    case F::shb_h:
-      s.keep(blk(x).shb_v[2], dom::piece_size);
-      return;
-    case F::shb_l:
-      s.keep(blk(x).shb_v[3], dom::piece_length);
-      return;
-    case F::shb_vtx_x:
-      s.keep(blk(x).shb_vtx_x[x[1]], dom::blk_vertex, false);
-      return;
-    case F::shb_vtx_y:
-      s.keep(blk(x).shb_vtx_y[x[1]], dom::blk_vertex, false);
-      return;
-    case F::shb_slope:
-      s.keep(blk(x).shb_vtx_extra, dom::blk_size);
-      return;
-    case F::shb_idx: // judged against the shape table once the file is read
-      shb_idx_line_[slot] = s.line();
-      s.keep(blk(x).shb_idx);
-      return;
-    case F::shb_mirror:
-      s.keep(blk(x).shb_mirror).code(code::shb_mirror);
-      return;
-    case F::shb_filler:
-      s.keep(blk(x).shb_fill[x[1]]);
-      return;
-    case F::shb_tail:
-      s.keep(blk(x).shb_fill_i[x[1]]);
-      return;
-
-    // The letter of each block is 'A' plus its number.
-    case F::blk_no:
-      s.keep(g.blk_no[x[0]]).code(0, kBlkMax - 1, "ブロックの記号番号");
-      return;
-    case F::shb_cnt:
-      s.keep(g.shb_cnt).named("ブロック形状数");
-      return;
-    // The shape table; the file's order B, H, L, V, Gx, Gy differs from the record's.
-    case F::shape_name:
-      s.text(shape(x).sh_name, kShNameLen, kShNameCut);
-      return;
-    case F::shape_text:
-      s.text(shape(x).sh_text, kShNameLen, kShNameCut);
-      return;
-    case F::shape_b:
-      notes.shb_size_line[x[0]] = s.line();
-      s.keep(shape(x).sh_b, dom::shape_value, false);
-      return;
-    case F::shape_h:
-      s.keep(shape(x).sh_h, dom::shape_value, false);
-      return;
-    case F::shape_l:
-      s.keep(shape(x).sh_l, dom::shape_value, false);
-      return;
-    case F::shape_v:
-      s.keep(shape(x).sh_v, dom::shape_value, false);
-      return;
-    case F::shape_gx:
-      s.keep(shape(x).sh_gx, dom::shape_value, false);
-      return;
-    case F::shape_gy:
-      s.keep(shape(x).sh_gy, dom::shape_value, false);
-      return;
-    case F::shape_pt_cnt:
-      s.keep(shape(x).sh_pt_cnt).named("ブロック形状の点数");
-      return;
-    case F::shape_pt_a:
-      s.keep(shape(x).sh_pt_a[x[1]], dom::shape_value, false);
-      return;
-    case F::shape_pt_b:
-      s.keep(shape(x).sh_pt_b[x[1]], dom::shape_value, false);
-      return;
-    case F::shape_pt_c:
-      s.keep(shape(x).sh_pt_c[x[1]], dom::shape_value, false);
-      return;
-    case F::shape_ol_cnt:
-      s.keep(shape(x).sh_ol_cnt).named("ブロック形状の外形点数");
-      return;
-    case F::shape_ol_x:
-      s.keep(shape(x).sh_ol_x[x[1]], dom::shape_value, false);
-      return;
-    case F::shape_ol_y:
-      s.keep(shape(x).sh_ol_y[x[1]], dom::shape_value, false);
-      return;
-    case F::shape_seg_cnt:
-      s.keep(shape(x).sh_seg_cnt).named("ブロック形状の線分数");
-      return;
-    case F::shape_seg_from:
-      s.keep(shape(x).sh_seg_a[x[1]]);
-      return;
-    case F::shape_seg_to:
-      s.keep(shape(x).sh_seg_b[x[1]]);
-      return;
-
-    case F::ksn_lyr_psf:
-      notes.fill_psf_line[slot] = s.line();
-      s.keep(blk(x).ksn_lyr_psf[x[1]]);
-      return;
-    case F::lbk_lyr_psf:
-      notes.fill_psf_line[slot] = s.line();
-      s.keep(blk(x).lbk_lyr_psf[x[1]]);
-      return;
-    case F::no_fill_psf:
-      notes.fill_psf_line[slot] = s.line();
-      s.pass_real();
-      return;
-    case F::ksn_lyr_out:
-      s.keep(blk(x).ksn_lyr_out[x[1]]);
-      // The pull-out switches of the layers in use: 0 to 3, each with its own treatment.
-      if (x[1] < blk(x).ksn_lyr_cnt)
-        s.code(code::fill_pull_out);
-      return;
-    case F::no_lyr_out:
-      s.pass_real();
-      return;
-    case F::ksn_lyr_t:
-      s.keep(blk(x).ksn_lyr_t[x[1]][x[2]], dom::fill_t);
-      return;
-    case F::ksn_lyr_per_cell:
-      // The thicknesses per chamber stand on the layers' lines before it.
-      notes.ksn_lyr_t_line[slot] = s.line() - blk(x).ksn_lyr_cnt;
-      s.keep(blk(x).ksn_lyr_per_cell);
-      return;
-    case F::nin_w_len:
-      s.keep(blk(x).nin_w_len, dom::nin_len);
-      return;
-    case F::nin_m_len:
-      s.keep(blk(x).nin_m_len, dom::nin_len);
-      return;
-    case F::shape_appendix:
-      appendix_at_[x[0]] = s.place();
-      s.keep(shape(x).sh_i);
-      return;
-    case F::shape_pt_d:
-      s.keep(shape(x).sh_pt_d[x[1]], dom::shape_value, false);
-      return;
-    case F::ksn_side_opt:
-      s.keep(blk(x).ksn_side_opt).code(code::ksn_side_opt);
-      return;
-    // The weight deducts the openings of a group whose wall the side option keeps.
-    case F::ksn_slit_sw:
-      notes.ksn_slit_line[slot][x[1]] = s.line();
-      s.keep(blk(x).ksn_slit[x[1]].sw);
-      if (slit_group_read(blk(x).ksn_side_opt, x[1]))
-        s.code(code::ksn_slit_sw);
-      return;
-    case F::ksn_slit_dist:
-      s.keep(blk(x).ksn_slit[x[1]].val[0], dom::blk_size, false);
-      return;
-    case F::ksn_slit_height:
-      s.keep(blk(x).ksn_slit[x[1]].val[1], dom::blk_size, false);
-      return;
-    case F::ksn_slit_width:
-      s.keep(blk(x).ksn_slit[x[1]].val[2 + x[2]], dom::blk_size, false);
-      return;
-    case F::ksn_hachi_on:
-      notes.ksn_band_line[slot] = s.line();
-      s.keep(blk(x).ksn_hachi_on).code(code::ksn_hachi_on);
-      return;
-    case F::ksn_hachi:
-      if (x[1] == 1) // the band's top, on a line of its own
-        notes.ksn_band_top_line[slot] = s.line();
-      s.keep(blk(x).ksn_hachi[x[1]], dom::member_size);
-      return;
-    case F::ksn_pitch_cnt:
-      s.keep(blk(x).ksn_pitch_cnt).named("ケーソンの施工ピッチ数");
-      return;
-    case F::ksn_pitch:
-      s.keep(blk(x).ksn_pitch[x[1]], dom::blk_size, false);
-      return;
-    // The weight and the formwork lower the partitions by it; the dialog stores 0 without a band.
-    case F::ksn_hachi_drop:
-      s.keep(blk(x).ksn_hachi_drop).code(code::ksn_hachi_drop);
-      return;
-    case F::shape_seg_line:
-      s.keep(shape(x).sh_seg_c[x[1]]);
-      return;
-    }
-  }
+  void bind(BlkField f, const lay::Ix& x, CalSlot& s);
 
   // The kind is judged before the record it lays out is read; the footing goes to its type.
   void after(BlkField f, const lay::Ix& x) {
@@ -577,6 +114,93 @@ private:
   int shb_idx_line_[kBlkMax] = {};
   ItemPlace appendix_at_[kShbMax] = {};
 };
+
+// The cases of the rows of the field list that name where the engine keeps the field.
+#define QLV_ENG_BLK_CASE(id, name, value, kind, reset, main, engine)                               \
+  QLV_LAY_COLUMN(QLV_ENG_, (id, value), engine)
+
+void BlkBinding::bind(BlkField f, const lay::Ix& x, CalSlot& s) {
+  using F = BlkField;
+  relation_notes& notes = noted_relations();
+  const int i = x[0], j = x[1], k = x[2];
+  blk_rec& b = g.blk_tbl[std::clamp(i, 0, kBlkMax - 1)];
+  shb_rec& sh = g.shb_tbl[std::clamp(i, 0, kShbMax - 1)];
+  const Head hd = head_of(b);
+  switch (f) {
+    QLV_BLK_FIELDS(QLV_ENG_BLK_CASE)
+  case F::kind:
+    notes.blk_line[i] = s.line();
+    // Any other kind would leave the following lines out of step with their fields.
+    s.keep(b.kind).code(code::blk_kind);
+    return;
+  // Kept as its code and turned into its type once read.
+  case F::footing:
+    footing_ = 0;
+    s.keep(footing_).code(code::ksn_footing);
+    return;
+  // The volume of one piece of a vertical wave-absorbing block is judged and noted.
+  case F::extra:
+    if (b.kind != 4) {
+      s.keep(*hd.extra);
+      return;
+    }
+    notes.blk_volume_line[i] = s.line();
+    s.keep(b.sho_v, dom::piece_size);
+    return;
+  case F::gamma: {
+    // The first `used` unit weights (in air and in water, and saturated for a polygon or
+    // rectangle); the others are not read by the calculation. A wave-absorbing block's are
+    // recomputed from its weight and box.
+    const int used = is_nin(b.kind) ? 3 : is_ksn(b.kind) || b.kind == 5 || b.kind == 8 ? 2 : 0;
+    if (b.kind != 4)
+      notes.blk_gamma_line[i] = s.line();
+    s.keep(hd.gamma[j], dom::blk_gamma, j < used);
+    return;
+  }
+  // Noted for a vertical wave-absorbing block alone.
+  case F::centroid_x:
+    if (b.kind == 4)
+      notes.blk_centroid_line[i] = s.line();
+    s.keep(*hd.gx, dom::blk_centroid, false);
+    return;
+  // Noted and named.
+  case F::nin_vtx_cnt:
+    notes.nin_vtx_line[i] = s.line();
+    s.keep(b.nin_vtx_cnt).named("多角形ブロックの頂点数");
+    return;
+  // Noted and passed over.
+  case F::no_fill_psf:
+    notes.fill_psf_line[i] = s.line();
+    s.pass_real();
+    return;
+  case F::ksn_lyr_per_cell:
+    // The thicknesses per chamber stand on the layers' lines before it.
+    notes.ksn_lyr_t_line[i] = s.line() - b.ksn_lyr_cnt;
+    s.keep(b.ksn_lyr_per_cell);
+    return;
+  // Noted, and held to its codes where the side option keeps the group's wall.
+  case F::ksn_slit_sw:
+    notes.ksn_slit_line[i][j] = s.line();
+    s.keep(b.ksn_slit[j].sw);
+    if (slit_group_read(b.ksn_side_opt, j))
+      s.code(code::ksn_slit_sw);
+    return;
+  // Noted and held to its codes.
+  case F::ksn_hachi_on:
+    notes.ksn_band_line[i] = s.line();
+    s.keep(b.ksn_hachi_on).code(code::ksn_hachi_on);
+    return;
+  case F::ksn_hachi:
+    if (j == 1) // the band's top, on a line of its own
+      notes.ksn_band_top_line[i] = s.line();
+    s.keep(b.ksn_hachi[j], dom::member_size);
+    return;
+  // The letter of each block is 'A' plus its number, held to the slots.
+  case F::blk_no:
+    s.keep(g.blk_no[i]).code(0, kBlkMax - 1, "ブロックの記号番号");
+    return;
+  }
+}
 
 } // namespace
 

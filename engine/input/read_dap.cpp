@@ -1,5 +1,7 @@
 #include "engine/input/read_dap.h"
 
+#include <algorithm>
+
 #include "engine/core/tables.h"
 #include "engine/input/cal_labels.h"
 #include "engine/input/cal_layout.h"
@@ -20,58 +22,30 @@ static_assert(lay::kDapTables == kCaseMax && lay::kDapPoints == kDapKntMax &&
 // intervals levels first; the counts of points and intervals are noted for the relations.
 class DapBinding {
 public:
-  void bind(DapField f, const lay::Ix& x, CalSlot& s) {
-    relation_notes& notes = noted_relations();
-    switch (f) {
-    case DapField::none:
-    case DapField::keyword:
-    case DapField::old_case_no:
-      return s.pass_real(); // no line of the current version
-    case DapField::tables:
-      s.keep(tables_).named("土圧の表の数");
-      return;
-    case DapField::case_no:
-      s.keep(case_).named("ケース番号");
-      return;
-    case DapField::points:
-      s.keep(notes.dap_points[x[0]]).named("検討点数");
-      return;
-    case DapField::v:
-      s.keep(rec(x).res[1], dom::given_force);
-      return;
-    case DapField::h:
-      s.keep(rec(x).res[0], dom::given_force);
-      return;
-    case DapField::mv:
-      s.keep(rec(x).res[3], dom::given_force);
-      return;
-    case DapField::mh:
-      s.keep(rec(x).res[2], dom::given_force);
-      return;
-    case DapField::intervals:
-      notes.dap_count_line[x[0]][x[1]] = s.line();
-      s.keep(notes.dap_intervals[x[0]][x[1]]).named("土圧強度の区間数+1");
-      return;
-    case DapField::lv_upper:
-      s.keep(rec(x).lv[x[2]][0], dom::given_level);
-      return;
-    case DapField::lv_lower:
-      s.keep(rec(x).lv[x[2]][1], dom::given_level);
-      return;
-    case DapField::pa_upper:
-      s.keep(rec(x).p[x[2]][0], dom::given_intensity);
-      return;
-    case DapField::pa_lower:
-      s.keep(rec(x).p[x[2]][1], dom::given_intensity);
-      return;
-    }
-  }
+  void bind(DapField f, const lay::Ix& x, CalSlot& s);
 
 private:
-  static dap_in_rec& rec(const lay::Ix& x) { return g.dap_in_tbl[x[0]][x[1]]; }
-
   int tables_ = 0, case_ = 0;
 };
+
+// The cases of the rows of the field list that name where the engine keeps the field.
+#define QLV_ENG_DAP_CASE(id, name, value, kind, dims, reset, main, engine)                         \
+  QLV_LAY_COLUMN(QLV_ENG_, (id, value), engine)
+
+void DapBinding::bind(DapField f, const lay::Ix& x, CalSlot& s) {
+  using F = DapField;
+  relation_notes& notes = noted_relations();
+  const int i = x[0], j = x[1], k = x[2];
+  dap_in_rec& t = g.dap_in_tbl[std::clamp(i, 0, kCaseMax - 1)][std::clamp(j, 0, kDapKntMax - 1)];
+  switch (f) {
+    QLV_DAP_FIELDS(QLV_ENG_DAP_CASE)
+  // Noted for the relations and named.
+  case F::intervals:
+    notes.dap_count_line[i][j] = s.line();
+    s.keep(notes.dap_intervals[i][j]).named("土圧強度の区間数+1");
+    return;
+  }
+}
 
 } // namespace
 

@@ -136,7 +136,7 @@ public:
     judge_earth_pressure_rules();
     // The vertical component where it is computed; with given resultants the export alone reads it.
     if (g.doatsu_input != 2)
-      code_at(kei_at_, g.doatsu_kei_sw, code::doatsu_kei_sw);
+      code_at(noted_relations().doatsu_kei_sw_at, g.doatsu_kei_sw, code::doatsu_kei_sw);
     for (int r = 0; r < kTideUsed; ++r)
       if (case_on(g.case_sw, r, 2))
         code_at(wave_len_sw_at_[r], g.wave_len_sw[r], code::wave_len_sw);
@@ -195,41 +195,18 @@ private:
       s.keep(g.psf_tbl[row][i], dom::psf_rows[row], partial_factor_used(i, use()));
   }
 
-  // A safety factor's pair (normal, seismic), judged at the end of the file.
-  void safety_factor(CalSlot& s, int row, int i) {
-    lines_.sf[row] = s.line();
-    s.keep(g.sf_tbl[row][i], *kSfRows[row], false);
-  }
-
   CalLines* in_;
   JknGroup group_ = JknGroup::VersionLine;
   bool rest_missing_ = false;
   factor_lines lines_;
   int reduction_line_ = 0;
   ItemPlace pu_rule_at_, dosui_sw_at_, dosui_ground_sw_at_, wave_len_sw_at_[kTideUsed];
-  ItemPlace neg_zero_at_, sur_w_at_, mikake_at_, rwl_cont_at_, kei_at_;
+  ItemPlace neg_zero_at_, sur_w_at_, mikake_at_, rwl_cont_at_;
   // The line of each other force's factors (0: no such force).
   int psf_line_[kGaiMax][kCaseMax] = {};
 };
 
 // The cases of the rows of the field list that name where the engine keeps the field.
-#define QLV_ENG_keep(id, value, tag, ...)                                                          \
-  case F::id:                                                                                      \
-    s.keep(__VA_ARGS__);                                                                           \
-    return;
-#define QLV_ENG_code(id, value, tag, member, row)                                                  \
-  case F::id:                                                                                      \
-    s.keep(member).code(code::row);                                                                \
-    return;
-#define QLV_ENG_pass_real(id, ...)                                                                 \
-  case F::id:                                                                                      \
-    s.pass_real();                                                                                 \
-    return;
-#define QLV_ENG_pass_int(id, ...)                                                                  \
-  case F::id:                                                                                      \
-    s.pass_int();                                                                                  \
-    return;
-#define QLV_ENG_own(...)
 #define QLV_ENG_CASE(id, value, kind, reset, main, engine)                                         \
   QLV_JKN_COLUMN(QLV_ENG_, (id, value), engine)
 
@@ -245,19 +222,9 @@ void JknBinding::bind(JknField id, const lay::Ix& ix, CalSlot& s) {
   gai_rec& f = g.gai_tbl[std::clamp(i, 0, kGaiMax - 1)][std::clamp(j, 0, kCaseMax - 1)];
   const bool anchored = g.ankar_sw == 1;
   const bool on = g.moritsuchi_sw == 1;
+  neg_uplift_rec& toe = g.neg_uplift_pt[std::clamp(i, 0, kKntMax - 1)];
   switch (id) {
     QLV_JKN_FIELDS(QLV_ENG_CASE)
-  case F::JknFileTitle:
-    s.text(g.shori_file, kShoriFileLen, kShoriFileLen - 1);
-    return;
-  case F::GyomuNm:
-    s.text(g.gyomu_nm, kGyomuNmLen, kGyomuNmWidth);
-    return;
-  // Judged once the load cases tell whether the seismic state is computed.
-  case F::MikakeKhSw:
-    mikake_at_ = s.place();
-    s.keep(g.mikake_kh_sw);
-    return;
   case F::JknKh:
     // An entered k' of 0 is stopped before the run by the main program; here it is a
     // coefficient, read only when it is entered and the seismic state is computed. The other
@@ -276,24 +243,7 @@ void JknBinding::bind(JknField id, const lay::Ix& ix, CalSlot& s) {
       s.pass_real();
       return;
     }
-  // Judged once the study points tell whether an L-shaped block is exported.
-  case F::Kl2SurSw:
-    notes.kl2_sur_sw_at = s.place();
-    s.keep(g.kl2_sur_sw);
-    return;
-  case F::SfSlide:
-    safety_factor(s, 0, i);
-    return;
-  case F::SfTurn:
-    safety_factor(s, 1, i);
-    return;
-  case F::SfSand:
-    safety_factor(s, 2, i);
-    return;
-  case F::SfHensin:
-    lines_.hensin = s.line();
-    s.keep(g.sf_hensin[i], dom::sf_hensin, false);
-    return;
+  // The first line of each column noted.
   case F::HaimenGamma: {
     if (i == 0)
       notes.haimen_gamma_line[j] = s.line();
@@ -305,45 +255,10 @@ void JknBinding::bind(JknField id, const lay::Ix& ix, CalSlot& s) {
     s.keep(sec.type).code(in_use ? code::ground_type.lo : 0, code::ground_type.hi,
                           code::ground_type.name);
     return;
-  // Unit weights are judged once the type and D3 tell which pairs the bearing check reads.
-  case F::JbGammaA:
-    notes.jib_gamma_line[i][0] = s.line();
-    s.keep(sec.gamma_a[j], dom::ground_gamma, false);
-    return;
-  case F::JbGammaB:
-    notes.jib_gamma_line[i][1] = s.line();
-    s.keep(sec.gamma_b[j], dom::ground_gamma, false);
-    return;
-  case F::JbGammaC:
-    notes.jib_gamma_line[i][2] = s.line();
-    s.keep(sec.gamma_c[j], dom::ground_gamma, false);
-    return;
-  case F::JbDs:
-    notes.jib_depth_line[i][0] = s.line();
-    s.keep(sec.ds[j], dom::ground_depth, in_use);
-    return;
-  case F::JbDn:
-    notes.jib_depth_line[i][1] = s.line();
-    s.keep(sec.dn[j], dom::ground_depth, in_use);
-    return;
-  // β is read by the sandy formula alone.
-  case F::JbBeta:
-    notes.jib_phi_line[i] = s.line();
-    s.keep(sec.beta, dom::ground_shape, in_use && ground_uses_beta(sec.type));
-    return;
-  case F::JbPhiFormula:
-    s.keep(sec.phi_formula);
-    if (in_use && sandy_phi_used(sec.type))
-      s.code(code::phi_formula);
-    return;
   case F::GaiName:
     // the names of case 2's first rows were never cut to the 20 bytes of the others; the field
     // still holds 23
     s.text(f.name, kGaiNameLen, group_ == JknGroup::DosuiSw ? kGaiNameLen - 1 : kGaiNameWidth);
-    return;
-  case F::GaiPsf:
-    psf_line_[i][j] = s.line();
-    s.keep(f.psf[k], dom::gai_factor, false);
     return;
   case F::GaiUse:
     // 1 considers the force at the study point, 0 not: no other value means either. Judged in
@@ -364,16 +279,13 @@ void JknBinding::bind(JknField id, const lay::Ix& ix, CalSlot& s) {
       s.code(code::gai_msw);
     return;
   }
+  // The first line noted.
   case F::MoritsuchiX: {
     if (i == 0)
       notes.moritsuchi_x_line = s.line();
     s.keep(g.moritsuchi_x[i], dom::embankment_point);
     return;
   }
-  // The names of the older receding-wave scheme, passed over.
-  case F::HikiOldTideNm:
-  case F::HikiOldName:
-    return;
   // Judged once the load cases tell whose receding wave is computed; row 3 is carried.
   case F::WaveLenSw:
     notes.wave_len_sw_line = s.line();
@@ -381,90 +293,14 @@ void JknBinding::bind(JknField id, const lay::Ix& ix, CalSlot& s) {
       wave_len_sw_at_[i] = s.place();
     s.keep(g.wave_len_sw[i]);
     return;
-  // Row 3 of the tide rows is a spare, carried and never computed.
-  case F::WaveHd:
-    notes.wave_hd_line = s.line();
-    s.keep(g.wave_hd[i], dom::wave_size, i < kTideUsed);
-    return;
-  case F::WaveT:
-    notes.wave_t_line = s.line();
-    s.keep(g.wave_t[i], dom::wave_size, i < kTideUsed);
-    return;
-  case F::WaveL:
-    notes.wave_l_line = s.line();
-    s.keep(g.wave_l[i], dom::wave_size, i < kTideUsed);
-    return;
-  case F::WaveZa:
-    notes.wave_za_line = s.line();
-    s.keep(g.wave_za[i], dom::wave_level, false);
-    return;
-  case F::KntToeX: {
-    neg_uplift_rec& p = g.neg_uplift_pt[i];
-    notes.toe_line[i] = s.line();
-    s.keep(j == 0 ? p.x_front : p.x_rear, dom::toe_point, false);
-    return;
-  }
-  case F::KntToeY: {
-    neg_uplift_rec& p = g.neg_uplift_pt[i];
-    s.keep(j == 0 ? p.y_front : p.y_rear, dom::toe_point, false);
-    return;
-  }
-  // Judged once the load cases tell whether a seismic state is computed.
-  case F::DosuiSw:
-    dosui_sw_at_ = s.place();
-    s.keep(g.dosui_sw);
-    return;
-  case F::SfClay:
-    safety_factor(s, 3, i);
-    return;
-  case F::SfScpSand:
-    safety_factor(s, 4, i);
-    return;
-  case F::SfScpClay:
-    safety_factor(s, 5, i);
-    return;
-  case F::DosuiGroundSw:
-    dosui_ground_sw_at_ = s.place();
-    s.keep(g.dosui_ground_sw);
-    return;
-  case F::JknTopLv:
-    notes.top_lv_line = s.line();
-    s.keep(g.jkn_top_lv, dom::crest_level);
-    return;
-  case F::JbClayCLv:
-    notes.cohesion_lv_line[0] = s.line();
-    s.keep(sec.clay_c_lv, dom::ground_level, in_use);
-    return;
-  case F::JbScpCLv:
-    notes.cohesion_lv_line[1] = s.line();
-    s.keep(sec.scp_c_lv, dom::ground_level, in_use);
-    return;
-  case F::MoritsuchiLayCnt:
-    s.keep(g.moritsuchi_lay_cnt).named("盛土の土層数");
-    return;
+  // The first layer's line noted.
   case F::MoritsuchiLayTop: {
     if (i == 0)
       notes.moritsuchi_lay_line = s.line();
     s.keep(g.moritsuchi_lay[i].top, dom::embankment_top);
     return;
   }
-  case F::DoatsuKeiSw:
-    kei_at_ = notes.doatsu_kei_sw_at = s.place();
-    s.keep(g.doatsu_kei_sw);
-    return;
-  // Judged once the input form and the load cases are read.
-  case F::RwlSeisCont:
-    rwl_cont_at_ = s.place();
-    s.keep(g.rwl_seis_cont);
-    return;
-  case F::DoatsuNegZero:
-    neg_zero_at_ = s.place();
-    s.keep(g.doatsu_neg_zero);
-    return;
-  case F::SurWRule:
-    sur_w_at_ = s.place();
-    s.keep(g.sur_w_rule);
-    return;
+  // Held to its codes where a section in use reads it.
   case F::Jb2ReactionSw:
     s.keep(g.jib2_reaction_sw);
     for (int n = 0; n < std::clamp(g.jib_cnt, 0, kJibMax); ++n)
@@ -473,35 +309,6 @@ void JknBinding::bind(JknField id, const lay::Ix& ix, CalSlot& s) {
         break;
       }
     return;
-  // Judged once the load cases tell whether an uplift is computed.
-  case F::PuRule:
-    pu_rule_at_ = s.place();
-    s.keep(g.pu_rule);
-    return;
-  case F::TideTrialPitch:
-    notes.tide_pitch_line = s.line();
-    s.keep(g.tide_trial_pitch, dom::tide_pitch, g.tide_trial_sw == 1);
-    return;
-  // The embankment's wedges of the computed earth pressure read it.
-  case F::MoritsuchiAngleSw:
-    s.keep(g.moritsuchi_angle_sw);
-    if (g.moritsuchi_sw == 1 && g.doatsu_input == 0)
-      s.code(code::moritsuchi_angle_sw);
-    return;
-  case F::JbFpBearingSw:
-    s.keep(sec.fp_bearing_sw);
-    if (in_use && fp_bearing_read(g.kijun, sec.type))
-      s.code(code::fp_bearing);
-    return;
-  case F::JbNqGammaSw:
-    s.keep(sec.nq_gamma_sw);
-    if (in_use && nq_gamma_read(g.kijun, sec.type, sec.fp_bearing_sw))
-      s.code(code::nq_gamma);
-    return;
-  case F::PsfMethod: {
-    s.keep(g.psf_method).code(code::psf_method);
-    return;
-  }
   // Column 0 holds the characteristic value's factor, state s the columns 4·s + 1 to 4·s + 4.
   case F::PsfMu:
     partial_factor(s, 0, i);
@@ -548,36 +355,13 @@ void JknBinding::bind(JknField id, const lay::Ix& ix, CalSlot& s) {
     else
       s.keep(g.psf_mu[kSlipRows[j]][i], dom::psf_slip_rows[j], partial_factor_used(-1 - i, use()));
     return;
-  case F::PsfShallowSand:
-    s.keep(g.psf_mu[9][i], dom::psf_shallow_rows[0], partial_factor_used(-1 - i, use()));
-    return;
-  case F::PsfShallowClay:
-    s.keep(g.psf_mu[10][i], dom::psf_shallow_rows[1], partial_factor_used(-1 - i, use()));
-    return;
-  case F::BaseWidth:
-    s.keep(g.base_width, dom::base_width, g.base_width_sw == 1);
-    return;
-  case F::JbNrNqSw:
-    s.keep(sec.nr_nq_sw);
-    if (in_use && sandy_phi_used(sec.type))
-      s.code(code::nr_nq);
-    return;
+  // The first line noted.
   case F::CaseSw:
     if (i == 0)
       notes.case_sw_line = s.line();
     s.keep(g.case_sw[i]).code(code::case_sw);
     return;
-  case F::CaseTide:
-    notes.case_tide_line = s.line();
-    s.keep(g.case_tide[i], dom::tide_level);
-    return;
-  case F::CaseTideNm:
-    s.text(g.case_tide_nm[i], kTideNmLen, kTideNmWidth);
-    return;
-  case F::JskajyuX1:
-    notes.surcharge_line[i] = s.line();
-    s.keep(g.jskajyu_x1[i], dom::surcharge_x);
-    return;
+  // The line of its first row noted.
   case F::SnakaLayCnt:
     notes.snaka_row_line = s.line() + 1;
     s.keep(g.snaka_lay_cnt);
@@ -586,53 +370,6 @@ void JknBinding::bind(JknField id, const lay::Ix& ix, CalSlot& s) {
   case F::JbFaiCnt:
     notes.fai_row_line[i] = s.line() + 1;
     s.keep(sec.fai_cnt);
-    return;
-  case F::JbFaiGammaSw:
-    s.keep(sec.fai_gamma_sw);
-    if (in_use && fai_table_read(sec.type, sec.phi_formula))
-      s.code(code::fai_gamma_sw);
-    return;
-  // Read by the wave pressure of a receding-wave case.
-  case F::HaatsuLowSw:
-    s.keep(g.hatsu_low_sw);
-    if (state_on(g.case_sw, 2))
-      s.code(code::haatsu_low_sw);
-    return;
-  // Read by the run's writers with the partial-factor method alone, which is read before it.
-  case F::SfAlso:
-    s.keep(g.sf_also);
-    if (g.psf_method == 1)
-      s.code(code::sf_also);
-    return;
-  // Judged once the blocks and the study points tell whether the weight divides a polygon.
-  case F::BlkDivDir:
-    notes.blk_div_dir_at = s.place();
-    s.keep(g.blk_div_dir);
-    return;
-  case F::DoatsuRed:
-    reduction_line_ = s.line();
-    s.keep(g.doatsu_red, dom::doatsu_red);
-    return;
-  // Read at the counted points with the anchor method on.
-  case F::KntAnkaSw:
-    s.keep(g.ankar_knt_sw[i]);
-    if (anchored && i < g.knt_cnt)
-      s.code(code::knt_anka_sw);
-    return;
-  // Read by the seismic earth and hydrodynamic pressures.
-  case F::DosuiRwlSw:
-    s.keep(g.dosui_rwl_sw);
-    if (seismic_state_computed(g.case_sw, g.tide_trial_sw))
-      s.code(code::dosui_rwl_sw);
-    return;
-  case F::DosuiRwlGamma:
-    s.keep(g.dosui_rwl_gamma, dom::dosui_rwl_gamma, g.dosui_rwl_sw == 1);
-    return;
-  // The single layer's flag, read by the seismic earth pressure with the liquefaction's on.
-  case F::HaimenLaySw:
-    s.keep(h.lay_sw[i]);
-    if (single && g.dosui_rwl_sw == 1 && seismic_state_computed(g.case_sw, g.tide_trial_sw))
-      s.code(code::lyr_liq);
     return;
   }
 }

@@ -40,141 +40,7 @@ int layers_used(const knt_rec& k, int i) {
 // lines the relations name are noted as they are read.
 class KntBinding {
 public:
-  void bind(KntField f, const lay::Ix& x, CalSlot& s) {
-    relation_notes& notes = noted_relations();
-    const int i = x[0];
-    knt_rec& k = g.knt_tbl[i];
-    switch (f) {
-    case KntField::no:
-      notes.knt_line[i] = s.line();
-      s.keep(k.no);
-      return;
-    case KntField::x:
-      s.keep(k.x_in, dom::knt_point);
-      return;
-    case KntField::y:
-      notes.knt_y_line[i] = s.line();
-      s.keep(k.y_in, dom::knt_point);
-      return;
-    case KntField::mu:
-      s.keep(k.mu, dom::mu, point_used(k, i));
-      return;
-    case KntField::rel_blk_cnt:
-      notes.knt_rel_line[i] = s.line() + 1; // the line of the blocks' flags
-      s.keep(k.rel_blk_cnt);
-      return;
-    // The weight and the checks count the blocks flagged 1 of a computed point.
-    case KntField::rel_blk:
-      s.keep(k.blk_sw[x[1]]);
-      if (point_used(k, i))
-        s.code(code::rel_blk);
-      return;
-    case KntField::ap_cnt:
-      notes.knt_ap_line[i] = s.line();
-      s.keep(k.dap_n).named("土圧作用点数");
-      return;
-    case KntField::ap_x:
-      s.keep(k.dap_x[x[1]], dom::action_point);
-      return;
-    case KntField::ap_y:
-      if (x[1] == 0)
-        notes.dap_y_line[i] = s.line();
-      s.keep(k.dap_y[x[1]], dom::action_point);
-      return;
-    case KntField::spare:
-      // A carried value: the backfill's slope replaces it before every earth-pressure calculation.
-      s.keep(k.lay.beta, dom::haimen_beta, false);
-      return;
-    case KntField::lyr_phi:
-      s.keep(k.lay.phi[x[1]], dom::soil_phi, x[1] < layers_used(k, i));
-      return;
-    case KntField::lyr_delta:
-      s.keep(k.lay.delta[x[1]][x[2]], dom::wall_delta, x[1] < layers_used(k, i));
-      return;
-    case KntField::lyr_gamma:
-      if (x[1] == 0)
-        notes.knt_gamma_line[i][x[2]] = s.line();
-      s.keep(k.lay.gamma[x[1]][x[2]], dom::soil_gamma, x[1] < layers_used(k, i));
-      return;
-    case KntField::incl:
-      s.keep(k.incl, dom::knt_incl);
-      return;
-    case KntField::pp_mode:
-      s.keep(g.uragome_method).code(code::pp_mode);
-      return;
-    // Judged once every point's switch tells whether a passive resistance is computed.
-    case KntField::pp_shiji_sw:
-      shiji_sw_ = s.place();
-      s.keep(g.sur_react_sw);
-      return;
-    // Judged once the fills tell whether a tide cuts one.
-    case KntField::pp_fp_conv:
-      fp_conv_ = s.place();
-      s.keep(g.uragome_sub_sw);
-      return;
-    case KntField::pp_val:
-      s.keep(g.uragome_val1[x[1]][i], dom::pp_value);
-      return;
-    case KntField::pp_val_mr:
-      s.keep(g.uragome_val2[x[1]][i], dom::pp_value);
-      return;
-    case KntField::pp_sw:
-      notes.pp_fill_line[i] = s.line();
-      // 1 not computed, 2 computed: any other value would leave the passive resistance out
-      // without a word.
-      s.keep(k.pp_sw);
-      if (i < g.knt_cnt)
-        s.code(code::pp_sw);
-      return;
-    // The fill's own values are judged once every point's switch is read.
-    case KntField::pp_top_lv:
-      s.keep(k.pp_val[0], dom::pp_value, false);
-      return;
-    case KntField::pp_base_w:
-      s.keep(k.pp_val[1], dom::pp_value, false);
-      return;
-    case KntField::pp_top_w:
-      s.keep(k.pp_val[2], dom::pp_value, false);
-      return;
-    case KntField::pp_gamma:
-      fill_[i][0] = s.place();
-      s.keep(k.pp_val[3], dom::pp_gamma, false);
-      return;
-    case KntField::pp_gamma_w:
-      fill_[i][1] = s.place();
-      s.keep(k.pp_val[4], dom::pp_gamma, false);
-      return;
-    case KntField::pp_phi:
-      fill_[i][2] = s.place();
-      s.keep(k.pp_val[5], dom::pp_phi, false);
-      return;
-    case KntField::pp_delta:
-      fill_[i][3] = s.place();
-      s.keep(k.pp_val[6], dom::pp_delta, false);
-      return;
-    case KntField::pp_kd:
-      fill_[i][4] = s.place();
-      s.keep(k.pp_v3, dom::pp_kd, false);
-      return;
-    case KntField::pp_spare1:
-      s.keep(k.pp_v1, dom::pp_value);
-      return;
-    case KntField::pp_spare2:
-      s.keep(k.pp_v2, dom::pp_value);
-      return;
-    case KntField::pp_spare3:
-      s.keep(k.pp_i);
-      return;
-    // Read by the seismic earth pressure of a layer below the residual water level, with the
-    // liquefaction's on.
-    case KntField::lyr_liq:
-      s.keep(k.lay.lay_sw[x[1]]);
-      if (x[1] < layers_used(k, i) && g.dosui_rwl_sw == 1 &&
-          seismic_state_computed(g.case_sw, g.tide_trial_sw))
-        s.code(code::lyr_liq);
-      return;
-    }
-  }
+  void bind(KntField f, const lay::Ix& x, CalSlot& s);
 
   // Once the method and every point's switch are read: the bearing capacity's switch of the
   // passive resistance where a point computes one; the switch of the conversion where a computed
@@ -208,6 +74,50 @@ private:
   ItemPlace fp_conv_;
   ItemPlace shiji_sw_;
 };
+
+// The cases of the rows of the field list that name where the engine keeps the field.
+#define QLV_ENG_KNT_CASE(id, name, value, kind, dims, reset, main, engine)                         \
+  QLV_LAY_COLUMN(QLV_ENG_, (id, value), engine)
+
+void KntBinding::bind(KntField f, const lay::Ix& x, CalSlot& s) {
+  using F = KntField;
+  relation_notes& notes = noted_relations();
+  const int i = x[0], j = x[1], k = x[2];
+  knt_rec& knt = g.knt_tbl[i];
+  switch (f) {
+    QLV_KNT_FIELDS(QLV_ENG_KNT_CASE)
+  // The line after it noted.
+  case F::rel_blk_cnt:
+    notes.knt_rel_line[i] = s.line() + 1; // the line of the blocks' flags
+    s.keep(knt.rel_blk_cnt);
+    return;
+  // Noted and named.
+  case F::ap_cnt:
+    notes.knt_ap_line[i] = s.line();
+    s.keep(knt.dap_n).named("土圧作用点数");
+    return;
+  // The first line of the run noted.
+  case F::ap_y:
+    if (j == 0)
+      notes.dap_y_line[i] = s.line();
+    s.keep(knt.dap_y[j], dom::action_point);
+    return;
+  // The first line of each column noted.
+  case F::lyr_gamma:
+    if (j == 0)
+      notes.knt_gamma_line[i][k] = s.line();
+    s.keep(knt.lay.gamma[j][k], dom::soil_gamma, j < layers_used(knt, i));
+    return;
+  // 1 not computed, 2 computed: any other value would leave the passive resistance out without
+  // a word. Noted for the relations.
+  case F::pp_sw:
+    notes.pp_fill_line[i] = s.line();
+    s.keep(knt.pp_sw);
+    if (i < g.knt_cnt)
+      s.code(code::pp_sw);
+    return;
+  }
+}
 
 } // namespace
 

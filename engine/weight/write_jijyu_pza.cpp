@@ -34,9 +34,7 @@ int sunpo_count(int list) {
 
 // Comb sort of one dimension list by x (key 0) or y (key 1), both coordinates moving together.
 void sort_sunpo(int list, int key) {
-  double* xs = g.sunpo_x[list];
-  double* ys = g.sunpo_y[list];
-  const double* keys = key == 0 ? xs : ys;
+  auto keys = [&](int j) { return key == 0 ? g.sunpo_x[j][list] : g.sunpo_y[j][list]; };
   const int n = sunpo_count(list);
   int gap = n;
   bool swapped = true;
@@ -48,9 +46,9 @@ void sort_sunpo(int list, int key) {
       gap = 11;
     swapped = false;
     for (int j = 0; j + gap < n; ++j) {
-      if (keys[j] > keys[j + gap]) {
-        std::swap(xs[j], xs[j + gap]);
-        std::swap(ys[j], ys[j + gap]);
+      if (keys(j) > keys(j + gap)) {
+        std::swap(g.sunpo_x[j][list], g.sunpo_x[j + gap][list]);
+        std::swap(g.sunpo_y[j][list], g.sunpo_y[j + gap][list]);
         swapped = true;
       }
     }
@@ -165,10 +163,10 @@ int draw_sunpo_horizontal(plat::LineWriter& f, int list, int x0, int y0, double 
   if (n < 2)
     return -1;
   sort_sunpo(list, 0);
-  const double* x = g.sunpo_x[list];
+  auto x = [list](int k) { return g.sunpo_x[k][list]; };
   const bool above = list == 0;
   const int yd = above ? y0 - fig_trunc(s * (ymax - ymin)) - 150 : y0 + 150;
-  auto sx = [&](int k) { return fig_x(x[k], x0, s, xmin); };
+  auto sx = [&](int k) { return fig_x(x(k), x0, s, xmin); };
 
   const int first = sx(0);
   pzk_line(f, first, yd - 10, first, yd + 10, kLineSolid, kPenThin);
@@ -177,12 +175,12 @@ int draw_sunpo_horizontal(plat::LineWriter& f, int list, int x0, int y0, double 
   int row_end[2] = {first - 150, first - 150};
   int prev = first, last = 0, segments = 0;
   for (int k = 1; k < n; ++k) {
-    if (std::fabs(x[k] - x[k - 1]) < kSame)
+    if (std::fabs(x(k) - x(k - 1)) < kSame)
       continue;
     const int xk = sx(k);
     pzk_line(f, xk, yd - 10, xk, yd + 10, kLineSolid, kPenThin);
     dim_line(f, prev, yd, xk, yd);
-    std::string text = sunpo_text(x[k] - x[k - 1]);
+    std::string text = sunpo_text(x(k) - x(k - 1));
     const int j = half_width(text);
     int xl = (prev + xk) / 2 - j;
     int row = 0;
@@ -204,7 +202,7 @@ int draw_sunpo_horizontal(plat::LineWriter& f, int list, int x0, int y0, double 
     pzk_line(f, first, yt - 10, first, yt + 10, kLineSolid, kPenThin);
     pzk_line(f, end, yt - 10, end, yt + 10, kLineSolid, kPenThin);
     dim_line(f, first, yt, end, yt);
-    std::string text = sunpo_text(x[last] - x[0]);
+    std::string text = sunpo_text(x(last) - x(0));
     pzk_text(f, (first + end) / 2 - half_width(text), yt - 20, kSunpoText, kSunpoText, 0, kPenThin,
              text);
   }
@@ -217,9 +215,9 @@ int draw_sunpo_vertical(plat::LineWriter& f, int list, int x0, int y0, double s,
   if (n < 2)
     return -1;
   sort_sunpo(list, 1);
-  const double* y = g.sunpo_y[list];
+  auto y = [list](int k) { return g.sunpo_y[k][list]; };
   const int xd = x0 + fig_trunc((xmax - xmin) * s) + (list == 2 ? 250 : 400);
-  auto sy = [&](int k) { return fig_y(y[k], y0, s, ymin); };
+  auto sy = [&](int k) { return fig_y(y(k), y0, s, ymin); };
 
   const int first = sy(0);
   pzk_line(f, xd - 10, first, xd + 10, first, kLineSolid, kPenThin);
@@ -228,12 +226,12 @@ int draw_sunpo_vertical(plat::LineWriter& f, int list, int x0, int y0, double s,
   int col_end[2] = {first + 150, first + 150};
   int prev = first;
   for (int k = 1; k < n; ++k) {
-    if (std::fabs(y[k] - y[k - 1]) < kSame)
+    if (std::fabs(y(k) - y(k - 1)) < kSame)
       continue;
     const int yk = sy(k);
     pzk_line(f, xd - 10, yk, xd + 10, yk, kLineSolid, kPenThin);
     dim_line(f, xd, prev, xd, yk);
-    std::string text = sunpo_text(std::fabs(y[k] - y[k - 1]));
+    std::string text = sunpo_text(std::fabs(y(k) - y(k - 1)));
     const int j = half_width(text);
     int d = (prev + yk) / 2 + j;
     int col = 0;

@@ -1,5 +1,6 @@
 #include "main/project/block_file.h"
 
+#include <algorithm>
 #include <string>
 
 #include "layouts/blk_layout.h"
@@ -91,281 +92,7 @@ public:
   BlkBinding(Project& p, LayoutIo& io, BlkFileOf file)
       : p_(p), io_(io), project_(file == BlkFileOf::project) {}
 
-  void bind(BlkField f, const lay::Ix& x, Slot& s) {
-    using F = BlkField;
-    switch (f) {
-    case F::constant:
-    case F::zero:
-    case F::nin_tail:
-    case F::sho_filler:
-    case F::sho_tail:
-    case F::shb_filler:
-    case F::shb_tail:
-    case F::no_fill_psf:
-    case F::no_lyr_out:
-      return s.Put(Zero());
-    case F::file_head:
-      return s.Put(I(p_.BlkFileHead));
-    case F::kind:
-      return s.Put(I(Blk(x).Kind));
-    case F::footing:
-      // The footing type goes through the file as its code; a code of no type is kept as read.
-      footing_ = eng::footing_code(Blk(x).KsnFooting);
-      return s.Put(I(footing_));
-    case F::lbk_shape:
-      return s.Put(Code(Blk(x).LbkShape, eng::code::lbk_shape));
-    case F::psf:
-      return s.Put(I(*Head(x).psf));
-    case F::name:
-      return s.Text(*Head(x).name, kBlkName);
-    case F::x:
-      return s.Put(D(*Head(x).x));
-    case F::y:
-      return s.Put(D(*Head(x).y));
-    case F::extra:
-      return s.Put(D(*Head(x).extra));
-    case F::gamma:
-      return s.Put(D(Head(x).gamma->at(x[1])));
-    case F::label_x:
-      return s.Put(D(*Head(x).label_x));
-    case F::label_y:
-      return s.Put(D(*Head(x).label_y));
-    case F::centroid_x:
-      return s.Put(D(*Head(x).gx));
-    case F::centroid_y:
-      return s.Put(D(*Head(x).gy));
-
-    case F::nin_vtx_cnt:
-      return s.Put(Named(Blk(x).NinVtxCnt, "多角形ブロックの頂点数"));
-    case F::nin_spare2:
-      return s.Put(I(Blk(x).NinSpare2));
-    case F::nin_vtx_x:
-      return s.Put(D(Blk(x).NinVtxX.at(x[1])));
-    case F::nin_vtx_y:
-      return s.Put(D(Blk(x).NinVtxY.at(x[1])));
-
-    case F::ksn_cell_cnt_x:
-      return s.Put(Range(Blk(x).KsnCellCntX, 0, kCellMax, eng::code::ksn_cells));
-    case F::ksn_cell_cnt_y:
-      return s.Put(Range(Blk(x).KsnCellCntY, 0, kCellMax, eng::code::ksn_cells));
-    case F::ksn_h:
-      return s.Put(D(Blk(x).KsnH));
-    case F::ksn_bottom:
-      return s.Put(D(Blk(x).KsnBottom));
-    case F::ksn_foot_h:
-      return s.Put(D(Blk(x).KsnFootH));
-    case F::ksn_inner_h:
-      return s.Put(D(Blk(x).KsnInnerH));
-    case F::ksn_b:
-      return s.Put(D(Blk(x).KsnB));
-    case F::ksn_foot_l:
-      return s.Put(D(Blk(x).KsnFootL));
-    case F::ksn_side_x:
-      return s.Put(D(Blk(x).KsnSideX));
-    case F::ksn_part_x:
-      return s.Put(D(Blk(x).KsnPartX));
-    case F::ksn_l:
-      return s.Put(D(Blk(x).KsnL));
-    case F::ksn_side_y:
-      return s.Put(D(Blk(x).KsnSideY));
-    case F::ksn_part_y:
-      return s.Put(D(Blk(x).KsnPartY));
-    case F::ksn_m_len:
-      return s.Put(D(Blk(x).KsnMLen));
-    case F::ksn_haunch:
-      return s.Put(D(Blk(x).KsnHaunch));
-    case F::ksn_haunch_b:
-      return s.Put(D(Blk(x).KsnHaunchB));
-    case F::ksn_foot_haunch:
-      return s.Put(D(Blk(x).KsnFootHaunch));
-    case F::ksn_spare2:
-      return s.Put(D(Blk(x).KsnSpare2));
-    case F::ksn_cell_x:
-      return s.Put(D(Blk(x).KsnCellX.at(x[1])));
-    case F::ksn_cell_y:
-      return s.Put(D(Blk(x).KsnCellY.at(x[1])));
-    case F::ksn_lyr_cnt:
-      return s.Put(Named(Blk(x).KsnLyrCnt, "中詰め層数"));
-    case F::ksn_lyr_name:
-      return s.Text(Blk(x).KsnLyrName.at(x[1]), kLyrName);
-    case F::ksn_lyr_t_chamber0:
-      return s.Put(D(Blk(x).KsnLyrT.at(x[1])[0]));
-    case F::ksn_lyr_gamma_sat:
-      return s.Put(D(Blk(x).KsnLyrGammaSat.at(x[1])));
-    case F::ksn_lyr_gamma_wet:
-      return s.Put(D(Blk(x).KsnLyrGammaWet.at(x[1])));
-    case F::ksn_lyr_gamma_sub:
-      return s.Put(D(Blk(x).KsnLyrGammaSub.at(x[1])));
-    case F::ksn_vtx_cnt:
-      return s.Put(Named(Blk(x).KsnVtxCnt, "ケーソンの頂点数"));
-    case F::ksn_vtx_x:
-      return s.Put(D(Blk(x).KsnVtxX.at(x[1])));
-    case F::ksn_vtx_y:
-      return s.Put(D(Blk(x).KsnVtxY.at(x[1])));
-    case F::ksn_draw_cnt:
-      return s.Put(Range(Blk(x).KsnDrawCnt, 0, lay::kKsnVertices, "ケーソンの作図点数"));
-
-    case F::sho_w:
-      return s.Put(D(Blk(x).ShoW));
-    case F::sho_b:
-      return s.Put(D(Blk(x).ShoB));
-    case F::sho_h:
-      return s.Put(D(Blk(x).ShoH));
-    case F::sho_l:
-      return s.Put(D(Blk(x).ShoL));
-    case F::sho_vtx_x:
-      return s.Put(D(Blk(x).ShoVtxX.at(x[1])));
-    case F::sho_vtx_y:
-      return s.Put(D(Blk(x).ShoVtxY.at(x[1])));
-    case F::sho_slope:
-      return s.Put(D(Blk(x).ShoSlope));
-
-    case F::lbk_butt_cnt:
-      return s.Put(I(Blk(x).LbkButtCnt));
-    case F::lbk_spare2:
-      return s.Put(I(Blk(x).LbkSpare2));
-    case F::lbk_dim_h:
-      return s.Put(D(Blk(x).LbkDimH.at(x[1])));
-    case F::lbk_dim_l:
-      return s.Put(D(Blk(x).LbkDimL.at(x[1])));
-    case F::lbk_dim_b:
-      return s.Put(D(Blk(x).LbkDimB.at(x[1])));
-    case F::lbk_dim_s:
-      return s.Put(D(Blk(x).LbkDimS.at(x[1])));
-    case F::lbk_spare3:
-      return s.Put(D(Blk(x).LbkSpare3.at(x[1])));
-    case F::lbk_butt:
-      return s.Put(D(Blk(x).LbkButt.at(x[1])));
-    case F::lbk_lyr_cnt:
-      return s.Put(Named(Blk(x).LbkLyrCnt, "中詰め層数"));
-    case F::lbk_lyr_name:
-      return s.Text(Blk(x).LbkLyrName.at(x[1]), kLyrName);
-    case F::lbk_lyr_t:
-      return s.Put(D(Blk(x).LbkLyrT.at(x[1])));
-    case F::lbk_lyr_gamma_sat:
-      return s.Put(D(Blk(x).LbkLyrGammaSat.at(x[1])));
-    case F::lbk_lyr_gamma_wet:
-      return s.Put(D(Blk(x).LbkLyrGammaWet.at(x[1])));
-    case F::lbk_lyr_gamma_sub:
-      return s.Put(D(Blk(x).LbkLyrGammaSub.at(x[1])));
-    case F::lbk_vtx_cnt:
-      return s.Put(Named(Blk(x).LbkVtxCnt, "L型ブロックの頂点数"));
-    case F::lbk_vtx_x:
-      return s.Put(D(Blk(x).LbkVtxX.at(x[1])));
-    case F::lbk_vtx_y:
-      return s.Put(D(Blk(x).LbkVtxY.at(x[1])));
-    case F::lbk_line_cnt:
-      return s.Put(Range(Blk(x).LbkLineCnt, 0, kLyrMax, "L型ブロックの線の数"));
-
-    case F::shb_w:
-      return s.Put(D(Blk(x).ShbW));
-    case F::shb_b:
-      return s.Put(D(Blk(x).ShbB));
-    case F::shb_h:
-      return s.Put(D(Blk(x).ShbH));
-    case F::shb_l:
-      return s.Put(D(Blk(x).ShbL));
-    case F::shb_vtx_x:
-      return s.Put(D(Blk(x).ShbVtxX.at(x[1])));
-    case F::shb_vtx_y:
-      return s.Put(D(Blk(x).ShbVtxY.at(x[1])));
-    case F::shb_slope:
-      return s.Put(D(Blk(x).ShbSlope));
-    case F::shb_idx:
-      return s.Put(I(Blk(x).ShbIdx));
-    case F::shb_mirror:
-      return s.Put(Code(Blk(x).ShbMirror, eng::code::shb_mirror));
-
-    case F::blk_no:
-      return s.Put(Range(p_.BlkNo.at(x[0]), 0, kBlkMax - 1, "ブロックの記号番号"));
-    case F::shb_cnt:
-      return s.Put(Named(p_.ShbCnt, "ブロック形状数"));
-    // A shape of the table; the dimension line keeps the order of the catalogue file.
-    case F::shape_name:
-      return s.Text(Shape(x).Name, kAsStored);
-    case F::shape_text:
-      return s.Text(Shape(x).Text, kAsStored);
-    case F::shape_b:
-      return s.Put(F3(Shape(x).B));
-    case F::shape_h:
-      return s.Put(F3(Shape(x).H));
-    case F::shape_l:
-      return s.Put(F3(Shape(x).L));
-    case F::shape_v:
-      return s.Put(F3(Shape(x).V));
-    case F::shape_gx:
-      return s.Put(F3(Shape(x).Gx));
-    case F::shape_gy:
-      return s.Put(F3(Shape(x).Gy));
-    case F::shape_pt_cnt:
-      return s.Put(Named(Shape(x).PtCnt, "ブロック形状の点数"));
-    case F::shape_pt_a:
-      return s.Put(F3(Shape(x).PtA.at(x[1])));
-    case F::shape_pt_b:
-      return s.Put(F3(Shape(x).PtB.at(x[1])));
-    case F::shape_pt_c:
-      return s.Put(F3(Shape(x).PtC.at(x[1])));
-    case F::shape_ol_cnt:
-      return s.Put(Named(Shape(x).OlCnt, "ブロック形状の外形点数"));
-    case F::shape_ol_x:
-      return s.Put(F3(Shape(x).OlX.at(x[1])));
-    case F::shape_ol_y:
-      return s.Put(F3(Shape(x).OlY.at(x[1])));
-    case F::shape_seg_cnt:
-      return s.Put(Named(Shape(x).SegCnt, "ブロック形状の線分数"));
-    // A segment joins two points of the outline.
-    case F::shape_seg_from:
-      return s.Put(Range(Shape(x).SegFrom.at(x[1]), 1, Outline(x), "線分の始点番号"));
-    case F::shape_seg_to:
-      return s.Put(Range(Shape(x).SegTo.at(x[1]), 1, Outline(x), "線分の終点番号"));
-
-    case F::ksn_lyr_psf:
-      return s.Put(I(Blk(x).KsnLyrPsf.at(x[1])));
-    case F::lbk_lyr_psf:
-      return s.Put(I(Blk(x).LbkLyrPsf.at(x[1])));
-    case F::ksn_lyr_out:
-      return s.Put(I(Blk(x).KsnLyrOut.at(x[1])));
-    case F::ksn_lyr_t:
-      return s.Put(D(Blk(x).KsnLyrT.at(x[1]).at(x[2])));
-    case F::ksn_lyr_per_cell:
-      return s.Put(I(Blk(x).KsnLyrPerCell));
-    case F::nin_w_len:
-      return s.Put(D(Blk(x).NinWLen));
-    case F::nin_m_len:
-      return s.Put(D(Blk(x).NinMLen));
-    case F::shape_appendix:
-      return s.Put(I(Shape(x).Appendix));
-    case F::shape_pt_d:
-      return s.Put(F3(Shape(x).PtD.at(x[1])));
-    case F::ksn_side_opt:
-      return s.Put(Code(Blk(x).KsnSideOpt, eng::code::ksn_side_opt,
-                        marker_box::KsnSideOptShown(p_, Blk(x))));
-    // The switch of a group whose wall the side option keeps, as the engine's weight reads it.
-    case F::ksn_slit_sw:
-      if (eng::slit_group_read(Blk(x).KsnSideOpt, x[1]))
-        return s.Put(Code(Blk(x).KsnSlit.at(x[1]).Sw, eng::code::ksn_slit_sw));
-      return s.Put(I(Blk(x).KsnSlit.at(x[1]).Sw));
-    case F::ksn_slit_dist:
-      return s.Put(D(Blk(x).KsnSlit.at(x[1]).Dist));
-    case F::ksn_slit_height:
-      return s.Put(D(Blk(x).KsnSlit.at(x[1]).Height));
-    case F::ksn_slit_width:
-      return s.Put(D(Blk(x).KsnSlit.at(x[1]).Width.at(x[2])));
-    case F::ksn_hachi_on:
-      return s.Put(Code(Blk(x).KsnHachiOn, eng::code::ksn_hachi_on));
-    case F::ksn_hachi:
-      return s.Put(D(Blk(x).KsnHachi.at(x[1])));
-    case F::ksn_pitch_cnt:
-      return s.Put(Named(Blk(x).KsnPitchCnt, "ケーソンの施工ピッチ数"));
-    case F::ksn_pitch:
-      return s.Put(D(Blk(x).KsnPitch.at(x[1])));
-    case F::ksn_hachi_drop:
-      return s.Put(Code(Blk(x).KsnHachiDrop, eng::code::ksn_hachi_drop,
-                        marker_box::KsnHachiDropShown(p_, Blk(x))));
-    case F::shape_seg_line:
-      return s.Put(I(Shape(x).SegLine.at(x[1])));
-    }
-  }
+  void bind(BlkField f, const lay::Ix& x, Slot& s);
 
   void after(BlkField f, const lay::Ix& x) {
     switch (f) {
@@ -445,7 +172,6 @@ private:
 
   BlkRec& Blk(const lay::Ix& x) { return p_.BlkDat.at(x[0]); }
   ShbRec& Shape(const lay::Ix& x) { return p_.ShbDat.at(x[0]); }
-  BlkHead Head(const lay::Ix& x) { return HeadOf(Blk(x), project_); }
   int Outline(const lay::Ix& x) { return Upto(Shape(x).OlCnt, kShbUseOlMax); }
 
   // The record that follows is laid out by the kind, as the engine reads it too: a project file
@@ -512,6 +238,50 @@ private:
   int shb_idx_line_[kBlkMax] = {};
   int appendix_line_[kShbMax] = {};
 };
+
+// The cases of the rows of the field list that name where the main program keeps the field.
+#define QLV_MAIN_BLK_CASE(id, name, value, kind, reset, main, engine)                              \
+  QLV_LAY_COLUMN(QLV_MAIN_, (id, value), main)
+
+void BlkBinding::bind(BlkField f, const lay::Ix& x, Slot& s) {
+  using F = BlkField;
+  Project& p = p_;
+  const int i = x[0], j = x[1], k = x[2];
+  BlkRec& b = p.BlkDat.at(std::clamp(i, 0, kBlkMax - 1));
+  ShbRec& sh = p.ShbDat.at(std::clamp(i, 0, kShbMax - 1));
+  const BlkHead hd = HeadOf(b, project_);
+  switch (f) {
+    QLV_BLK_FIELDS(QLV_MAIN_BLK_CASE)
+  case F::footing:
+    // The footing type goes through the file as its code; a code of no type is kept as read.
+    footing_ = eng::footing_code(b.KsnFooting);
+    return s.Put(I(footing_));
+  // Held to the chambers, which the statement does not bound.
+  case F::ksn_cell_cnt_x:
+    return s.Put(Range(b.KsnCellCntX, 0, kCellMax, eng::code::ksn_cells));
+  case F::ksn_cell_cnt_y:
+    return s.Put(Range(b.KsnCellCntY, 0, kCellMax, eng::code::ksn_cells));
+  // Held to the outline's points and the layers, which the statement does not bound.
+  case F::ksn_draw_cnt:
+    return s.Put(Range(b.KsnDrawCnt, 0, lay::kKsnVertices, "ケーソンの作図点数"));
+  case F::lbk_line_cnt:
+    return s.Put(Range(b.LbkLineCnt, 0, kLyrMax, "L型ブロックの線の数"));
+  // Held to the slots.
+  case F::blk_no:
+    return s.Put(Range(p.BlkNo.at(i), 0, kBlkMax - 1, "ブロックの記号番号"));
+  // A segment joins two points of the outline.
+  case F::shape_seg_from:
+    return s.Put(Range(sh.SegFrom.at(j), 1, Outline(x), "線分の始点番号"));
+  case F::shape_seg_to:
+    return s.Put(Range(sh.SegTo.at(j), 1, Outline(x), "線分の終点番号"));
+  // Their boxes show only with a marker file.
+  case F::ksn_side_opt:
+    return s.Put(Code(b.KsnSideOpt, eng::code::ksn_side_opt, marker_box::KsnSideOptShown(p, b)));
+  case F::ksn_hachi_drop:
+    return s.Put(
+        Code(b.KsnHachiDrop, eng::code::ksn_hachi_drop, marker_box::KsnHachiDropShown(p, b)));
+  }
+}
 
 void RunBlk(Project& p, LayoutIo& io, BlkFileOf file = BlkFileOf::project) {
   if (io.reading())

@@ -120,20 +120,9 @@ private:
     }
   }
 
-  // A switch of ground section i held to its codes as it is read, where the section is in use
-  // and the bearing check reads it.
-  Item SectionCode(int& v, int i, bool read, const eng::ItemCode& c) const {
-    return CodeWhere(i < Upto(p_.JbCnt, kJbMax) && read, v, c);
-  }
   Item TideRowCode(int& v, int row, const eng::ItemCode& c) const {
     return row < eng::kTideUsed ? Code(v, c) : Range(v, c);
   }
-  // A code held to its codes as it is read where a calculation reads it, as the engine reads it;
-  // any value elsewhere.
-  Item CodeWhere(bool read, int& v, const eng::ItemCode& c) const {
-    return io_.reading() && read ? Code(v, c) : I(v);
-  }
-
   // The surcharge's row of the partial-factor table, which no window sets (its dialog stores
   // 1.0): the engine holds it above 0 in the method and the states a run computes, as the other
   // rows, and to its size elsewhere; no box being there to mend it, it is judged here.
@@ -165,18 +154,6 @@ private:
 };
 
 // The cases of the rows of the field list that name where the main program keeps the field.
-#define QLV_MAIN_HOLD_whole I
-#define QLV_MAIN_HOLD_real D
-#define QLV_MAIN_put(id, value, tag, member)                                                       \
-  case F::id:                                                                                      \
-    s.Put(QLV_MAIN_HOLD_##value(member));                                                          \
-    return;
-#define QLV_MAIN_code(id, value, tag, member, row)                                                 \
-  case F::id:                                                                                      \
-    s.Put(Code(member, eng::code::row));                                                           \
-    return;
-#define QLV_MAIN_own(...)
-#define QLV_MAIN_none(...)
 #define QLV_MAIN_CASE(id, value, kind, reset, main, engine)                                        \
   QLV_JKN_COLUMN(QLV_MAIN_, (id, value), main)
 
@@ -191,27 +168,12 @@ void JknBinding::bind(JknField id, const lay::Ix& ix, Slot& s) {
   case F::DatVersion:
     s.Put(I(version_));
     return;
-  case F::JknFileTitle:
-    s.Text(p.JknFileTitle, kTitle);
-    return;
-  case F::GyomuNm:
-    s.Text(p.GyomuNm, kJobName);
-    return;
   case F::Constant: // a floating 0 too, written the same way
   case F::PsfSlipZero:
     s.Put(kZero);
     return;
-  case F::JbCnt:
-    s.Put(Named(p.JbCnt, "検討断面数"));
-    return;
   case F::BlkCnt:
     s.Put(Range(p.BlkCnt, 0, kBlkMax, "ブロック数"));
-    return;
-  case F::KntCnt:
-    s.Put(Named(p.KntCnt, "検討点数"));
-    return;
-  case F::GaiCnt:
-    s.Put(Named(p.GaiCnt.at(i), "他外力の数"));
     return;
   case F::JskajyuQ2200: {
     // The short surcharge lines hold the cases 3, 4, 2; the reader puts them into 2, 3, 4 (the
@@ -224,9 +186,6 @@ void JknBinding::bind(JknField id, const lay::Ix& ix, Slot& s) {
   case F::JbType:
     s.Put(Range(jb.Type, 0, eng::code::ground_type.hi, eng::code::ground_type));
     return;
-  case F::JbPhiFormula:
-    s.Put(SectionCode(jb.PhiFormula, i, eng::sandy_phi_used(jb.Type), eng::code::phi_formula));
-    return;
   case F::GaiName:
     s.Text(gai.Name, kGaiName);
     return;
@@ -236,16 +195,10 @@ void JknBinding::bind(JknField id, const lay::Ix& ix, Slot& s) {
     bool considered = false;
     for (int n = 0; n < std::clamp(p.KntCnt, 0, kKntMax); ++n)
       considered = considered || gai.Use.at(n) != 0;
-    s.Put(CodeWhere(considered && eng::gai_case_computed(j, p.CaseSw.data(), p.TideTrialSw),
+    s.Put(CodeWhere(io_, considered && eng::gai_case_computed(j, p.CaseSw.data(), p.TideTrialSw),
                     gai.MSw, eng::code::gai_msw));
     return;
   }
-  case F::MoritsuchiCnt:
-    s.Put(Named(p.MoritsuchiCnt, "盛土形状の構成点数"));
-    return;
-  case F::SpCnt:
-    s.Put(Named(p.SpCnt.at(i), "寸法線の変化点数"));
-    return;
   case F::JknHikiOn:
     s.Put(Range(p.JknHikiOn, 1, 2, "設計条件-１「引波時の検討」"));
     return;
@@ -266,86 +219,22 @@ void JknBinding::bind(JknField id, const lay::Ix& ix, Slot& s) {
       s.Put(Code(p.PsfMethod, eng::code::psf_method));
     }
     return;
-  case F::HikiOldTideNm:
-    s.Text(p.HikiOldTideNm.at(i), kAsStored);
-    return;
-  case F::HikiOldName:
-    s.Text(p.HikiOldName.at(i), kAsStored);
-    return;
-  case F::MoritsuchiLayCnt:
-    s.Put(Named(p.MoritsuchiLayCnt, "盛土の土層数"));
-    return;
   case F::Jb2ReactionSw: {
     bool read = false;
     for (int n = 0; n < Upto(p.JbCnt, kJbMax); ++n)
       read = read || eng::second_layer_reaction_read(p.JbDat[n].Type);
-    s.Put(CodeWhere(read, p.Jb2ReactionSw, eng::code::jib2_reaction));
+    s.Put(CodeWhere(io_, read, p.Jb2ReactionSw, eng::code::jib2_reaction));
     return;
   }
-  // Where the embankment's wedges of the computed earth pressure read it.
-  case F::MoritsuchiAngleSw:
-    s.Put(CodeWhere(p.MoritsuchiSw == 1 && p.DoatsuInput == 0, p.MoritsuchiAngleSw,
-                    eng::code::moritsuchi_angle_sw));
-    return;
-  case F::JbFpBearingSw:
-    s.Put(SectionCode(jb.FpBearingSw, i, eng::fp_bearing_read(p.Kijun, jb.Type),
-                      eng::code::fp_bearing));
-    return;
-  case F::JbNqGammaSw:
-    s.Put(SectionCode(jb.NqGammaSw, i, eng::nq_gamma_read(p.Kijun, jb.Type, jb.FpBearingSw),
-                      eng::code::nq_gamma));
-    return;
-  case F::JbNrNqSw:
-    s.Put(SectionCode(jb.NrNqSw, i, eng::sandy_phi_used(jb.Type), eng::code::nr_nq));
-    return;
-  case F::CaseTideNm:
-    s.Text(p.CaseTideNm.at(i), kAsStored);
-    return;
-  case F::SnakaLayCnt:
-    s.Put(Named(p.SnakaLayCnt, "中詰め抜け出しの載荷重の数"));
-    return;
   case F::SnakaQ:
     if (io_.reading())
       for (int r = Upto(p.SnakaLayCnt, kSnakaLayMax); r < kSnakaLayMax; ++r)
         p.SnakaTop[r] = p.SnakaBot[r] = p.SnakaGamma[r] = p.SnakaGammaW[r] = 0.0;
     s.Put(D(p.SnakaQ));
     return;
-  case F::JbFaiCnt:
-    s.Put(Named(jb.FaiCnt, "φ算定の行数"));
-    return;
-  case F::JbFaiGammaSw:
-    s.Put(SectionCode(jb.FaiGammaSw, i, eng::fai_table_read(jb.Type, jb.PhiFormula),
-                      eng::code::fai_gamma_sw));
-    return;
   // Its frame shows only with the seismic-trial marker.
   case F::JknKhDigits:
     s.Put(Code(p.JknKhDigits, eng::code::kh_digits, marker_box::KhDigitsShown(p)));
-    return;
-  // Where the wave pressure of a receding-wave case reads it.
-  case F::HaatsuLowSw:
-    s.Put(CodeWhere(eng::state_on(p.CaseSw.data(), 2), p.HaatsuLowSw, eng::code::haatsu_low_sw));
-    return;
-  // Read with the partial-factor method alone, as the engine reads it.
-  case F::SfAlso:
-    s.Put(CodeWhere(p.PsfMethod == 1, p.SfAlso, eng::code::sf_also));
-    return;
-  // Read at the counted points with the anchor method on, as the engine reads it.
-  case F::KntAnkaSw:
-    s.Put(CodeWhere(p.AnkaOn == 1 && i < std::clamp(p.KntCnt, 0, kKntMax), p.KntAnkaSw.at(i),
-                    eng::code::knt_anka_sw));
-    return;
-  // Where the seismic earth and hydrodynamic pressures read it.
-  case F::DosuiRwlSw:
-    s.Put(CodeWhere(eng::seismic_state_computed(p.CaseSw.data(), p.TideTrialSw), p.DosuiRwlSw,
-                    eng::code::dosui_rwl_sw));
-    return;
-  // The single layer's flag where the seismic earth pressure reads it, with the liquefaction's on.
-  case F::HaimenLaySw:
-    if (io_.reading() && i == 0 && p.HaimenSw == 1 && p.DosuiRwlSw == 1 &&
-        eng::seismic_state_computed(p.CaseSw.data(), p.TideTrialSw))
-      s.Put(Code(p.HaimenLaySw.at(i), eng::code::lyr_liq));
-    else
-      s.Put(I(p.HaimenLaySw.at(i)));
     return;
   }
 }

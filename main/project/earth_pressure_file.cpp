@@ -24,40 +24,7 @@ public:
     tables_ = static_cast<int>(cases_.size());
   }
 
-  void bind(DapField f, const lay::Ix& x, Slot& s) {
-    switch (f) {
-    case DapField::none:
-      return s.Put(Zero());
-    case DapField::tables:
-      return s.Put(Named(tables_, "表の数"));
-    case DapField::case_no:
-      return s.Put(Named(CaseOf(x[0]), "ケース番号"));
-    case DapField::old_case_no:
-      return s.Put(I(CaseOf(x[0])));
-    case DapField::keyword:
-      return s.Text(keyword_);
-    case DapField::points:
-      return s.Put(Named(Table(x[0]).PointCnt, "検討点数"));
-    case DapField::v:
-      return s.Put(D(Table(x[0]).V.at(x[1])));
-    case DapField::h:
-      return s.Put(D(Table(x[0]).H.at(x[1])));
-    case DapField::mv:
-      return s.Put(D(Table(x[0]).MV.at(x[1])));
-    case DapField::mh:
-      return s.Put(D(Table(x[0]).MH.at(x[1])));
-    case DapField::intervals:
-      return s.Put(Named(Table(x[0]).LevelCnt.at(x[1]), "区間数+1"));
-    case DapField::lv_upper:
-      return s.Put(D(Table(x[0]).Lv.at(x[1]).at(x[2])[0]));
-    case DapField::lv_lower:
-      return s.Put(D(Table(x[0]).Lv.at(x[1]).at(x[2])[1]));
-    case DapField::pa_upper:
-      return s.Put(D(Table(x[0]).Pa.at(x[1]).at(x[2])[0]));
-    case DapField::pa_lower:
-      return s.Put(D(Table(x[0]).Pa.at(x[1]).at(x[2])[1]));
-    }
-  }
+  void bind(DapField f, const lay::Ix& x, Slot& s);
 
   const std::string& keyword() const { return keyword_; }
 
@@ -82,6 +49,22 @@ private:
   int tables_ = 0;
   std::string keyword_;
 };
+
+// The cases of the rows of the field list that name where the main program keeps the field.
+#define QLV_MAIN_DAP_CASE(id, name, value, kind, dims, reset, main, engine)                        \
+  QLV_LAY_COLUMN(QLV_MAIN_, (id, value), main)
+
+void DapBinding::bind(DapField f, const lay::Ix& x, Slot& s) {
+  using F = DapField;
+  const int i = x[0], j = x[1], k = x[2];
+  switch (f) {
+    QLV_DAP_FIELDS(QLV_MAIN_DAP_CASE)
+  // No member: the single 0.
+  case F::none:
+    s.Put(Zero());
+    return;
+  }
+}
 
 void RunDap(Project& p, LayoutIo& io) {
   if (io.reading())

@@ -8,6 +8,10 @@
 // file of its version or later, and a failed read reads no further group. It may define
 // `void after(F id, const lay::Ix& ix)`, called for every element once its line is written or
 // read (a conversion of what was read, the line an item came from: io.line_no() - 1).
+//
+// Where a field list names the main program's member of a field (its main column), the binding
+// generates the field's case: `QLV_MAIN_CASE` of the list's row, here for the tags below, inside
+// its `switch` over the list, with the names the column uses declared before it.
 #pragma once
 
 #include <algorithm>
@@ -36,6 +40,12 @@ struct Slot {
 // A count whose bounds the statement gives, named in the read-error message.
 inline Item Named(int& v, const char* name) {
   return Range(v, 0, 0, name);
+}
+
+// A code held to its codes as it is read where a calculation reads it (`read`), as the engine
+// reads it; any value elsewhere.
+inline Item CodeWhere(const LayoutIo& io, bool read, int& v, const eng::ItemCode& c) {
+  return io.reading() && read ? Code(v, c) : I(v);
 }
 
 template <class F, class B> class ProjectWalk {
@@ -138,3 +148,47 @@ private:
 };
 
 } // namespace qlv::layout
+
+// The main program's column of a field list, (tag, ...), in the names of the binding (its LayoutIo
+// io_, its Code):
+//   (put, member)                    as a whole number or a number, by the row's value
+//   (fixed3, member)                 a number written with three decimals
+//   (code, member, row)              held to the codes of its row of eng::code
+//   (code_where, member, row, read)  the same where `read` says a calculation reads it
+//   (count, member, "name")          a count, its bounds from the statement, named in the message
+//   (text, member, form)             a text line
+//   (zero)                           the constant 0, no member
+//   (own, member)                    bound by a case of its own, which says why
+//   (none)                           no member: bound by a case of its own
+#define QLV_MAIN_HOLD_whole ::qlv::layout::I
+#define QLV_MAIN_HOLD_real ::qlv::layout::D
+#define QLV_MAIN_put(id, value, tag, member)                                                       \
+  case F::id:                                                                                      \
+    s.Put(QLV_MAIN_HOLD_##value(member));                                                          \
+    return;
+#define QLV_MAIN_fixed3(id, value, tag, member)                                                    \
+  case F::id:                                                                                      \
+    s.Put(::qlv::layout::F3(member));                                                              \
+    return;
+#define QLV_MAIN_code(id, value, tag, member, row)                                                 \
+  case F::id:                                                                                      \
+    s.Put(Code(member, ::eng::code::row));                                                         \
+    return;
+#define QLV_MAIN_code_where(id, value, tag, member, row, read)                                     \
+  case F::id:                                                                                      \
+    s.Put(::qlv::layout::CodeWhere(io_, read, member, ::eng::code::row));                          \
+    return;
+#define QLV_MAIN_count(id, value, tag, member, name)                                               \
+  case F::id:                                                                                      \
+    s.Put(::qlv::layout::Named(member, name));                                                     \
+    return;
+#define QLV_MAIN_text(id, value, tag, member, form)                                                \
+  case F::id:                                                                                      \
+    s.Text(member, form);                                                                          \
+    return;
+#define QLV_MAIN_zero(id, ...)                                                                     \
+  case F::id:                                                                                      \
+    s.Put(::qlv::layout::Zero());                                                                  \
+    return;
+#define QLV_MAIN_own(...)
+#define QLV_MAIN_none(...)

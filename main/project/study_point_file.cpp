@@ -55,95 +55,41 @@ public:
       }
   }
 
-  void bind(KntField f, const lay::Ix& x, Slot& s) {
-    Project& p = p_;
-    switch (f) {
-    case KntField::no:
-      return s.Put(I(Point(x).No));
-    case KntField::x:
-      return s.Put(D(Point(x).X));
-    case KntField::y:
-      return s.Put(D(Point(x).Y));
-    case KntField::mu:
-      return s.Put(D(Point(x).Mu));
-    case KntField::rel_blk_cnt:
-      return s.Put(Range(Point(x).RelBlkCnt, 0, kBlkMax, "関連ブロック数"));
-    // The flags of a computed point, which the weight and the checks count by 1.
-    case KntField::rel_blk:
-      if (io_.reading() && eng::point_computed(x[0], std::clamp(p.KntCnt, 0, kKntMax), Point(x).No))
-        return s.Put(Range(Point(x).RelBlk.at(x[1]), eng::code::rel_blk));
-      return s.Put(I(Point(x).RelBlk.at(x[1])));
-    case KntField::ap_cnt:
-      return s.Put(Named(Point(x).ApCnt, "土圧作用点数"));
-    case KntField::ap_x:
-      return s.Put(D(Point(x).ApX.at(x[1])));
-    case KntField::ap_y:
-      return s.Put(D(Point(x).ApY.at(x[1])));
-    case KntField::spare:
-      return s.Put(D(Point(x).Spare));
-    case KntField::lyr_phi:
-      return s.Put(D(Point(x).LyrPhi.at(x[1])));
-    case KntField::lyr_delta:
-      return s.Put(D(Point(x).LyrDelta.at(x[1]).at(x[2])));
-    case KntField::lyr_gamma:
-      return s.Put(D(Point(x).LyrGamma.at(x[1]).at(x[2])));
-    case KntField::incl:
-      return s.Put(D(Point(x).Incl));
-    case KntField::pp_mode:
-      return s.Put(Code(p.PpMode, eng::code::pp_mode, marker_box::PpModeShown(p)));
-    case KntField::pp_shiji_sw:
-      return s.Put(I(p.PpShijiSw));
-    case KntField::pp_fp_conv:
-      return s.Put(I(p.PpFpConv));
-    case KntField::pp_val:
-      return s.Put(D(p.PpVal.at(x[0]).at(x[1])));
-    case KntField::pp_val_mr:
-      return s.Put(D(p.PpValMr.at(x[0]).at(x[1])));
-    case KntField::pp_sw:
-      return s.Put(I(Fill(x).Sw));
-    case KntField::pp_top_lv:
-      return s.Put(D(Fill(x).TopLv));
-    case KntField::pp_base_w:
-      return s.Put(D(Fill(x).BaseW));
-    case KntField::pp_top_w:
-      return s.Put(D(Fill(x).TopW));
-    case KntField::pp_gamma:
-      return s.Put(D(Fill(x).Gamma));
-    case KntField::pp_gamma_w:
-      return s.Put(D(Fill(x).GammaW));
-    case KntField::pp_phi:
-      return s.Put(D(Fill(x).Phi));
-    case KntField::pp_delta:
-      return s.Put(D(Fill(x).Delta));
-    case KntField::pp_kd:
-      return s.Put(D(Fill(x).Kd));
-    case KntField::pp_spare1:
-      return s.Put(D(Fill(x).Spare1));
-    case KntField::pp_spare2:
-      return s.Put(D(Fill(x).Spare2));
-    case KntField::pp_spare3:
-      return s.Put(I(Fill(x).Spare3));
-    // A layer's flag where the seismic earth pressure reads it, with the liquefaction's on; the
-    // single layer of the conditions file replaces the layers.
-    case KntField::lyr_liq:
-      if (io_.reading() &&
-          eng::point_computed(x[0], std::clamp(p.KntCnt, 0, kKntMax), Point(x).No) &&
-          p.HaimenSw != 1 && x[1] < Point(x).ApCnt - 1 && p.DosuiRwlSw == 1 &&
-          eng::seismic_state_computed(p.CaseSw.data(), p.TideTrialSw))
-        return s.Put(Code(Point(x).LyrLiq.at(x[1]), eng::code::lyr_liq));
-      return s.Put(I(Point(x).LyrLiq.at(x[1])));
-    }
-  }
+  void bind(KntField f, const lay::Ix& x, Slot& s);
 
 private:
-  KntRec& Point(const lay::Ix& x) { return p_.KntDat.at(x[0]); }
-  PpRec& Fill(const lay::Ix& x) { return p_.PpDat.at(x[0]); }
-
   Project& p_;
   LayoutIo& io_;
   int fp_conv_line_ = 0;
   int shiji_sw_line_ = 0;
 };
+
+// The cases of the rows of the field list that name where the main program keeps the field.
+#define QLV_MAIN_KNT_CASE(id, name, value, kind, dims, reset, main, engine)                        \
+  QLV_LAY_COLUMN(QLV_MAIN_, (id, value), main)
+
+void KntBinding::bind(KntField f, const lay::Ix& x, Slot& s) {
+  using F = KntField;
+  Project& p = p_;
+  const int i = x[0], j = x[1], k = x[2];
+  KntRec& knt = p.KntDat.at(i);
+  PpRec& pp = p.PpDat.at(i);
+  switch (f) {
+    QLV_KNT_FIELDS(QLV_MAIN_KNT_CASE)
+  // Held to the slots, which the statement does not bound.
+  case F::rel_blk_cnt:
+    return s.Put(Range(knt.RelBlkCnt, 0, kBlkMax, "関連ブロック数"));
+  // The flags of a computed point, which the weight and the checks count by 1, held to their
+  // codes though the page shows them.
+  case F::rel_blk:
+    if (io_.reading() && eng::point_computed(i, std::clamp(p.KntCnt, 0, kKntMax), knt.No))
+      return s.Put(Range(knt.RelBlk.at(j), eng::code::rel_blk));
+    return s.Put(I(knt.RelBlk.at(j)));
+  // Its box shows only with a marker file.
+  case F::pp_mode:
+    return s.Put(Code(p.PpMode, eng::code::pp_mode, marker_box::PpModeShown(p)));
+  }
+}
 
 void RunKnt(Project& p, LayoutIo& io) {
   KntBinding b(p, io);

@@ -115,7 +115,7 @@ TEST_F(CalcUragome, ChecksWithTheResistance) {
   eng::reset_result_tables();
   fill(1, -5.0, 0.0, 2.0, 2.0, 0.0);
   g.uragome_method = 2;
-  g.uragome_val1[1][0] = 120.0;
+  g.uragome_val1[0][1] = 120.0;
   const eng::uragome_rec& q = shousa_tbl[1].uragome[0];
   eng::calc_uragome();
   EXPECT_EQ(q.kind, 5);

@@ -154,7 +154,7 @@ TEST_F(WriteUragome, GivenValuesAndNoMethod) {
   // Given 120 kN/m in the seismic case: Fs = (300 + 120) / 400 = 1.050 < 1.1.
   fill(1, 0.0);
   g.uragome_method = 2;
-  g.uragome_val1[1][0] = 120.0;
+  g.uragome_val1[0][1] = 120.0;
   eng::calc_uragome();
   eng::write_uragome_pdt();
   const std::vector<std::string> pdt = file_lines("16URAGOME.PDT", true);

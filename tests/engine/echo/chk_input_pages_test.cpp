@@ -277,11 +277,11 @@ TEST_F(InputPages, ForcesOfSwitchedOnCasesOnly) {
 
 TEST_F(InputPages, DimensionPointsInPairedColumns) {
   g.sunpo_cnt[0] = 2;
-  g.sunpo_x[0][0] = 1, g.sunpo_y[0][0] = 2, g.sunpo_x[0][1] = 3, g.sunpo_y[0][1] = 4;
+  g.sunpo_x[0][0] = 1, g.sunpo_y[0][0] = 2, g.sunpo_x[1][0] = 3, g.sunpo_y[1][0] = 4;
   g.sunpo_cnt[1] = 1;
-  g.sunpo_x[1][0] = -5, g.sunpo_y[1][0] = -6;
+  g.sunpo_x[0][1] = -5, g.sunpo_y[0][1] = -6;
   g.sunpo_cnt[3] = 1;
-  g.sunpo_x[3][0] = 7, g.sunpo_y[3][0] = 8;
+  g.sunpo_x[0][3] = 7, g.sunpo_y[0][3] = 8;
   Lines p = page(eng::chk_sunpo_page);
   const char* left = "       %7.3f  %7.3f";
   const char* right = "                %7.3f  %7.3f";

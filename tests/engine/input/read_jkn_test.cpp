@@ -673,8 +673,8 @@ TEST_F(ReadJkn, LongNumericLinesAreReadWholeAndLaterLinesStayInPlace) {
   f.set(104, longline);
   f.set(105, csv_n(2, 10));
   read(f);
-  EXPECT_DOUBLE_EQ(g.sunpo_x[0][9], 1.0);
-  EXPECT_DOUBLE_EQ(g.sunpo_x[0][10], 2.0);
+  EXPECT_DOUBLE_EQ(g.sunpo_x[9][0], 1.0);
+  EXPECT_DOUBLE_EQ(g.sunpo_x[10][0], 2.0);
   EXPECT_EQ(g.kh_digits, 2);
 }
 
@@ -961,8 +961,8 @@ const std::vector<Row>& jkn_rows() {
       num(F::MoritsuchiAngleSw, {1}, [](Ix) { return g.moritsuchi_angle_sw; }),
       // dimension lines: [point, kind]
       num(F::SpCnt, {2, 1}, [](Ix x) { return g.sunpo_cnt[x[0]]; }),
-      num(F::SpX, {1, 0.25}, [](Ix x) { return g.sunpo_x[x[1]][x[0]]; }),
-      num(F::SpY, {-1, -0.25}, [](Ix x) { return g.sunpo_y[x[1]][x[0]]; }),
+      num(F::SpX, {1, 0.25}, [](Ix x) { return g.sunpo_x[x[0]][x[1]]; }),
+      num(F::SpY, {-1, -0.25}, [](Ix x) { return g.sunpo_y[x[0]][x[1]]; }),
       // receding wave: [tide row]
       num(F::JknHikiOn, {1}, [](Ix) { return g.wave_sw; }),
       num(F::WaveFormula, {1}, [](Ix) { return g.wave_formula; }),

@@ -86,8 +86,8 @@ const std::vector<Row>& knt_rows() {
       num(F::pp_shiji_sw, {1}, [](Ix) { return g.sur_react_sw; }),
       num(F::pp_fp_conv, {1}, [](Ix) { return g.uragome_sub_sw; }),
       // [point, load case]
-      num(F::pp_val, {100, 1}, [](Ix x) { return g.uragome_val1[x[1]][x[0]]; }),
-      num(F::pp_val_mr, {-100, -1}, [](Ix x) { return g.uragome_val2[x[1]][x[0]]; }),
+      num(F::pp_val, {100, 1}, [](Ix x) { return g.uragome_val1[x[0]][x[1]]; }),
+      num(F::pp_val_mr, {-100, -1}, [](Ix x) { return g.uragome_val2[x[0]][x[1]]; }),
       num(F::pp_sw, {1, 1, 2}, [=](Ix x) { return pt(x).pp_sw; }),
       num(F::pp_top_lv, {2.5, 1}, [=](Ix x) { return pt(x).pp_val[0]; }),
       num(F::pp_base_w, {3.5, 1}, [=](Ix x) { return pt(x).pp_val[1]; }),

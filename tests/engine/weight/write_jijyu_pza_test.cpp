@@ -145,8 +145,8 @@ protected:
   static void points(int list, std::vector<double> xs, std::vector<double> ys) {
     g.sunpo_cnt[list] = static_cast<int>(xs.size());
     for (size_t i = 0; i < xs.size(); ++i) {
-      g.sunpo_x[list][i] = xs[i];
-      g.sunpo_y[list][i] = ys[i];
+      g.sunpo_x[i][list] = xs[i];
+      g.sunpo_y[i][list] = ys[i];
     }
   }
   static Lines lines(const plat::LineWriter& w) { return qlv_test::utf8_lines(w.bytes()); }
@@ -163,7 +163,7 @@ TEST_F(SunpoChain, HorizontalSingleSegmentSortsTheList) {
                    "Y 1000  850 1300  850   40   20 2", "K 1088  835   50   50    0 2", "3.000"}));
   EXPECT_EQ(g.sunpo_x[0][0], 0.0);
   EXPECT_EQ(g.sunpo_y[0][0], 8.0); // both coordinates moved together
-  EXPECT_EQ(g.sunpo_x[0][1], 3.0);
+  EXPECT_EQ(g.sunpo_x[1][0], 3.0);
 
   g.sunpo_cnt[1] = 1;
   plat::LineWriter none;
@@ -201,7 +201,7 @@ TEST_F(SunpoChain, VerticalLabelsAndNoOverallDimension) {
                              "Y 1250 1300 1250 1100   40   20 2", "K 1230 1262   50   50   90 2",
                              "2.000", "L 1240 1050 1260 1050 0 2", "L 1250 1100 1250 1050 0 2",
                              "K 1320 1137   50   50   90 2", "0.500"}));
-  EXPECT_EQ(g.sunpo_y[2][0], -3.0);
+  EXPECT_EQ(g.sunpo_y[0][2], -3.0);
 }
 
 } // namespace

@@ -90,7 +90,7 @@ TEST(EngineReadsProjectFiles, EveryFileLandsInTheEngineTables) {
   // study points and the given earth pressures
   EXPECT_EQ(g.knt_tbl[14].incl, p->KntDat[14].Incl);
   EXPECT_EQ(g.knt_tbl[14].lay.lay_sw[15], p->KntDat[14].LyrLiq[15]);
-  EXPECT_EQ(g.uragome_val2[8][14], p->PpValMr[14][8]);
+  EXPECT_EQ(g.uragome_val2[14][8], p->PpValMr[14][8]);
   EXPECT_EQ(g.dap_in_tbl[3][0].p[2][1], p->DapDat[3].Pa[0][2][1]);
 }
 

@@ -359,6 +359,9 @@ void WithMemberAndReset(Project& p, lay::JknField id, const lay::Ix& ix, With&& 
     return;
 #define QLV_RESET_put QLV_RESET_member
 #define QLV_RESET_code QLV_RESET_member
+#define QLV_RESET_code_where QLV_RESET_member
+#define QLV_RESET_count QLV_RESET_member
+#define QLV_RESET_text QLV_RESET_member
 #define QLV_RESET_own QLV_RESET_member
 #define QLV_RESET_none(id, ...)                                                                    \
   case F::id:                                                                                      \
@@ -379,6 +382,9 @@ std::set<std::string> MembersOfTheFieldList() {
 #define QLV_NAME_member(id, reset, tag, member, ...) add(#member);
 #define QLV_NAME_put QLV_NAME_member
 #define QLV_NAME_code QLV_NAME_member
+#define QLV_NAME_code_where QLV_NAME_member
+#define QLV_NAME_count QLV_NAME_member
+#define QLV_NAME_text QLV_NAME_member
 #define QLV_NAME_own QLV_NAME_member
 #define QLV_NAME_none(...)
 #define QLV_NAME_CASE(id, value, kind, reset, main, engine)                                        \
