@@ -169,6 +169,25 @@ std::string shown_number_text(double value, std::string_view pattern) {
   return s.find('e') == std::string::npos ? s : exponent_text(value);
 }
 
+std::string kept_decimals_notice(std::string_view typed, std::string_view kept) {
+  const std::string given = without_blanks(half_width_number_text(typed));
+  const size_t length = number_length(given);
+  const std::string shown = without_blanks(half_width_number_text(kept));
+  if (length == 0 || !reads_as_number(shown) || shown.find_first_of("Ee") != std::string::npos)
+    return "";
+  const size_t point = shown.find('.');
+  const int decimals = point == std::string::npos ? 0 : static_cast<int>(shown.size() - point - 1);
+  const double value = read_number(std::string_view(given).substr(0, length));
+  const double held = leading_number(shown);
+  const std::string pattern = decimals == 0 ? "0" : "0." + std::string(decimals, '0');
+  if (held == value || decimals > kMaxDecimals ||
+      leading_number(format_number(value, pattern)) != held)
+    return "";
+  const std::string number = given.substr(0, length);
+  return decimals == 0 ? fmt(kKeptInteger, number.c_str(), shown.c_str())
+                       : fmt(kKeptDecimals, number.c_str(), decimals, shown.c_str());
+}
+
 int16_t to_int16(double value) {
   if (std::isnan(value))
     return 0;

@@ -42,6 +42,15 @@ std::string format_number(double value, std::string_view pattern);
 // ("1.2345" in a "0.000" field; exponent form for the very large and very small). Never rounds.
 std::string shown_number_text(double value, std::string_view pattern);
 
+// The notice of a box that keeps fewer decimals than were typed, naming the typed number and
+// kept, the box's text once left, where kept is that number rounded to kept's decimals and another
+// value. "" where kept holds the typed value ("0.1600" kept as "0.160") or is no rounding of it
+// (a value the box put in its place, a text that is no number).
+inline constexpr const char* kKeptDecimals =
+    "入力された %s は小数点以下 %d 桁の %s として保持されます。";
+inline constexpr const char* kKeptInteger = "入力された %s は整数の %s として保持されます。";
+std::string kept_decimals_notice(std::string_view typed, std::string_view kept);
+
 // A value stored into a 16-bit integer field: the nearest integer, a half to the even one,
 // clamped to -32768..32767 (the files hold 16 bits); not a number gives 0.
 int16_t to_int16(double value);

@@ -32,10 +32,11 @@ inline constexpr const char* kPrinted = "%s を印刷しました (%s)。";
 inline constexpr const char* kPrintFailed = "%s を印刷できませんでした (%s)。";
 inline constexpr const char* kPdfWritten = "%s を PDF に出力しました: %s";
 inline constexpr const char* kPdfFailed = "%s の PDF を書き込めませんでした: %s";
-// The PDF dialog's word on a viewer started in the engine's program folder (the folder goes in).
+// The PDF dialog's word on a viewer started in the engine's program folder (the folder goes in
+// twice): it names that folder, whatever folder the dialog shows.
 inline constexpr const char* kEmptiedAtNextRun =
-    "帳票のフォルダー「%s」は次の計算 (./qlv.sh run engine) のはじめに空になり、そこに保存した "
-    "PDF ファイルも消えます。";
+    "帳票のフォルダー「%s」は次の計算 (./qlv.sh run engine) のはじめに空になります。"
+    "「%s」に保存した PDF ファイルはそのとき消え、ほかのフォルダーに保存したものは残ります。";
 
 // The folder the PDF dialog starts in: the user's projects folder, as the start script hands it
 // to the main program (and so to the viewer it starts) in QLV_PROJECT_DIR, else as the script

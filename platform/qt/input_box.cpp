@@ -10,6 +10,7 @@
 #include "platform/check_state.h"
 #include "platform/cp932.h"
 #include "platform/input_numbers.h"
+#include "platform/messages.h"
 #include "platform/qt/qt_ports.h"
 
 namespace plat {
@@ -39,7 +40,17 @@ private:
   bool numbers_;
 };
 
+qlv::UserMessages* kept_decimals_to = nullptr;
+
 } // namespace
+
+KeptDecimalsNotice::KeptDecimalsNotice(qlv::UserMessages& msg) : before_(kept_decimals_to) {
+  kept_decimals_to = &msg;
+}
+
+KeptDecimalsNotice::~KeptDecimalsNotice() {
+  kept_decimals_to = before_;
+}
 
 QValidator* NewByteLimit(int bytes, QObject* parent) {
   return new ByteLimit(bytes, false, parent);
@@ -94,6 +105,13 @@ void TextBox::focusInEvent(QFocusEvent* event) {
   QTimer::singleShot(0, this, [this] { selectAll(); });
   if (Entered)
     Entered();
+  if (!untold_.empty() && from_qstring(text()) == untold_kept_)
+    // After the entry is done: the message box takes the focus away again.
+    QTimer::singleShot(0, this, [told = untold_] {
+      if (kept_decimals_to)
+        kept_decimals_to->Info(told);
+    });
+  untold_.clear();
 }
 
 // What the input method commits reaches the box in ASCII already, so the validator has nothing
@@ -126,6 +144,7 @@ void TextBox::keyPressEvent(QKeyEvent* event) {
 
 void TextBox::focusOutEvent(QFocusEvent* event) {
   QLineEdit::focusOutEvent(event);
+  const bool typed = isModified();
   const std::string text = from_qstring(this->text());
   std::string shown = text;
   if (rule_)
@@ -151,6 +170,24 @@ void TextBox::focusOutEvent(QFocusEvent* event) {
   setCursorPosition(0);
   if (Left)
     Left();
+  // After Left, which may show the value in a form of its own.
+  if (typed)
+    TellKept(text, event->reason());
+}
+
+void TextBox::TellKept(const std::string& typed, Qt::FocusReason why) {
+  if (!kept_decimals_to)
+    return;
+  std::string notice = kept_decimals_notice(typed, from_qstring(text()));
+  if (notice.empty())
+    return;
+  // A menu or another window taking the focus is no leave by the user.
+  if (why == Qt::PopupFocusReason || why == Qt::ActiveWindowFocusReason) {
+    untold_ = std::move(notice);
+    untold_kept_ = from_qstring(text());
+  } else {
+    kept_decimals_to->Info(notice);
+  }
 }
 
 void OptionGroup::Add(int index, QRadioButton* button) {

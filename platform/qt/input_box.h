@@ -11,6 +11,10 @@
 class QCheckBox;
 class QValidator;
 
+namespace qlv {
+class UserMessages;
+}
+
 namespace plat {
 
 // A validator that holds what the user types in a line editor to `bytes` CP932 bytes (a
@@ -55,6 +59,7 @@ protected:
 private:
   void SetInputRule();
   void NoteShownForm(const std::string& text);
+  void TellKept(const std::string& typed, Qt::FocusReason why);
 
   // Entered and not yet worked in: the next click selects the whole text.
   bool untouched_ = false;
@@ -65,6 +70,23 @@ private:
   // The form of the last number the program showed ("0.000"), for a box without a pattern.
   std::string shown_;
   bool leaving_ = false;
+  // The notice of a leave for a menu or another window, told on the next entry while the box
+  // still shows the value it names.
+  std::string untold_, untold_kept_;
+};
+
+// While one lives, a text box whose leave keeps fewer decimals than the user typed says so through
+// msg (kept_decimals_notice) as it is left by Tab, Return or a click; left for a menu or another
+// window, it says so when it has the focus again. The main window holds one for the program.
+class KeptDecimalsNotice {
+public:
+  explicit KeptDecimalsNotice(qlv::UserMessages& msg);
+  ~KeptDecimalsNotice();
+  KeptDecimalsNotice(const KeptDecimalsNotice&) = delete;
+  KeptDecimalsNotice& operator=(const KeptDecimalsNotice&) = delete;
+
+private:
+  qlv::UserMessages* before_;
 };
 
 // Option buttons of one group by their index. The handler runs whenever the choice changes, by a

@@ -253,4 +253,39 @@ TEST(InputNumbers, ShownTextReadsBackToTheRoundedValue) {
   EXPECT_EQ(plat::leading_int16("  7.5 t"), 8);
 }
 
+// A box that kept fewer decimals than were typed names what was typed and what it keeps; a kept
+// text holding the typed value, or one that is no rounding of it (a value the box put in place
+// of the typed one), says nothing.
+TEST(InputNumbers, KeptDecimalsNoticeOnlyWhereAValueIsLost) {
+  const std::string kh = "入力された 0.1625 は小数点以下 3 桁の 0.163 として保持されます。";
+  struct Case {
+    const char* typed;
+    const char* kept;
+    std::string notice;
+  };
+  const Case cases[] = {
+      {"0.1625", "0.163", kh},
+      {"０．１６２５", "0.163", kh}, // an input method in full-width mode
+      {" 0.1625 kN", "0.163", kh},
+      {"0.16", "0.160", ""},
+      {"0.163", "0.163", ""},
+      {"0.1600", "0.160", ""}, // trailing zeros lose nothing
+      {"0.16249", "0.162", "入力された 0.16249 は小数点以下 3 桁の 0.162 として保持されます。"},
+      {"-0.0004", "0.000", "入力された -0.0004 は小数点以下 3 桁の 0.000 として保持されます。"},
+      {"1.625e-1", "0.16", "入力された 1.625e-1 は小数点以下 2 桁の 0.16 として保持されます。"},
+      {"12.25", "12.3", "入力された 12.25 は小数点以下 1 桁の 12.3 として保持されます。"},
+      {"2.6", "3", "入力された 2.6 は整数の 3 として保持されます。"},
+      {"0.1625", ".163", kh.substr(0, kh.find("0.163")) + ".163 として保持されます。"},
+      {"0.1625", "0.1625", ""},
+      {"0.1625", "0.000", ""},   // replaced, not rounded
+      {"150.1234", "0.000", ""}, // out of range, replaced by 0
+      {"0.169", "0.16", ""},     // cut, not rounded
+      {"abc", "0.000", ""},
+      {"1E+300", "1E+300", ""},
+      {"0.1625", "abc", ""},
+  };
+  for (const Case& c : cases)
+    EXPECT_EQ(plat::kept_decimals_notice(c.typed, c.kept), c.notice) << c.typed << " " << c.kept;
+}
+
 } // namespace

@@ -384,7 +384,7 @@ void ViewerWindow::export_pdf_file() {
   request.default_suffix = "pdf";
   request.confirm_overwrite = true;
   if (is_engine_run_folder(folder_))
-    request.note = plat::fmt(kEmptiedAtNextRun, folder_.string().c_str());
+    request.note = plat::fmt(kEmptiedAtNextRun, folder_.string().c_str(), folder_.string().c_str());
   const std::optional<std::string> chosen = dialogs_.Choose(request);
   if (!chosen || chosen->empty() || !still_output_wanted(shown))
     return;

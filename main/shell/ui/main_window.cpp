@@ -213,6 +213,7 @@ void Show(QAction* a, bool on, const DialogLauncher& launcher) {
 
 Form1::Form1(MainShell& sh) : sh_(sh), clock_(LocalTimeNow), web_address_(kProductWebAddress) {
   plat::ReturnMovesOn(this);
+  kept_decimals_ = std::make_unique<plat::KeptDecimalsNotice>(sh_.ports.msg);
   setObjectName("Form1");
   setMinimumSize(kMainWindowMinWidthPx, kMainWindowMinHeightPx);
   central_ = new QWidget(this);

@@ -21,7 +21,8 @@ class QFrame;
 
 namespace plat {
 class EndSignals;
-}
+class KeptDecimalsNotice;
+} // namespace plat
 class QLabel;
 class QPushButton;
 class QScrollBar;
@@ -159,6 +160,8 @@ private:
   bool end_now_ = false;         // the updater asked to end: close without prompt or settings
   bool end_after_child_ = false; // a signal asked to end while a child program ran
   std::unique_ptr<plat::EndSignals> end_signals_;
+  // Every box of the program, the dialogs' too, tells through the window's messages.
+  std::unique_ptr<plat::KeptDecimalsNotice> kept_decimals_;
   bool shown_ = false;
   int canvas_repaints_ = 0;
   std::function<std::tm()> clock_;

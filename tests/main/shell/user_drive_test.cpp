@@ -21,6 +21,7 @@
 #include <memory>
 #include <utility>
 
+#include "main/project/load_project.h"
 #include "main/section/view_state.h"
 #include "main/shell/ui/main_window.h"
 #include "platform/qt/app_setup.h"
@@ -202,6 +203,59 @@ TEST_F(UserDriveTest, AForceTypedIntoAFreeRowKeepsTheFactorsItsCellsShow) {
 }
 
 // A click on a sub-tab empties the instruction panel on every page with sub-tabs.
+// 設計震度 土圧用 keeps three decimals: 0.1625 typed is kept, shown and saved as 0.163, and the
+// box says so once as it is left, by Tab as by Return; a value with no more decimals than it keeps
+// (trailing zeros too) is kept without a word.
+TEST_F(UserDriveTest, AKhTypedWithFourDecimalsIsKeptWithThreeAndSaysSo) {
+  OpenSample("caisson");
+  Page(0);
+  auto* jkn = w_->findChild<QTabWidget*>("tab_gm(0)");
+  ASSERT_NE(jkn, nullptr);
+  jkn->setCurrentWidget(jkn->widget(0));
+  auto* box = jkn->findChild<QLineEdit*>("txt_gm1(4)");
+  ASSERT_NE(box, nullptr);
+  w_->activateWindow();
+  ASSERT_TRUE(QTest::qWaitForWindowActive(w_.get()));
+  // The notices, each once; the box typed into and left by the key.
+  const auto typed = [&](const char* text, Qt::Key leave) {
+    msg_.entries.clear();
+    QTest::mouseClick(box, Qt::LeftButton);
+    QApplication::processEvents(); // the box selects its text after the click
+    QTest::keyClicks(box, text);
+    QTest::keyClick(box, leave);
+    QApplication::processEvents();
+    EXPECT_FALSE(box->hasFocus()) << text;
+    std::vector<std::string> told;
+    for (const auto& e : msg_.entries)
+      told.push_back(e.text);
+    return told;
+  };
+  using Told = std::vector<std::string>;
+  const Told kept = {"入力された 0.1625 は小数点以下 3 桁の 0.163 として保持されます。"};
+  struct Case {
+    const char* text;
+    Qt::Key leave;
+    const char* shown;
+    Told told;
+  };
+  const Case cases[] = {
+      {"0.1625", Qt::Key_Tab, "0.163", kept},    {"0.16", Qt::Key_Tab, "0.160", {}},
+      {"0.163", Qt::Key_Return, "0.163", {}},    {"0.1600", Qt::Key_Return, "0.160", {}},
+      {"0.1625", Qt::Key_Return, "0.163", kept},
+  };
+  for (const Case& c : cases) {
+    EXPECT_EQ(typed(c.text, c.leave), c.told) << c.text << " " << c.leave;
+    EXPECT_EQ(box->text().toStdString(), c.shown) << c.text;
+  }
+  w_->Item("save")->trigger();
+  QApplication::processEvents();
+  EXPECT_DOUBLE_EQ(sh_->prj().JknKh[0], 0.163);
+  auto saved = std::make_unique<qlv::Project>();
+  qlv::MessageRecorder msg;
+  ASSERT_TRUE(qlv::LoadProjectFiles(*saved, sh_->prj().PrjPath + ".TJ2", msg));
+  EXPECT_DOUBLE_EQ(saved->JknKh[0], 0.163);
+}
+
 TEST_F(UserDriveTest, ATabClickClearsTheStatusTip) {
   OpenSample("caisson");
   Page(0);

@@ -12,6 +12,9 @@
 #include <vector>
 
 #include "platform/input_numbers.h"
+#include "platform/messages.h"
+#include "platform/qt/qt_ports.h"
+#include "platform/qt/return_key.h"
 #include "tests/main/shell/qt_app.h"
 
 namespace {
@@ -225,6 +228,78 @@ TEST(TextBox, FirstClickIntoABoxWithTheFocusSelectsItsText) {
     QTest::keyClicks(box, "9");
     EXPECT_EQ(box->text(), "91.234");
   }
+}
+
+// A box that keeps fewer decimals than the user typed says so once as it is left, by Tab or by
+// Return, whether its own pattern or the window's leave hook rounds; a value it keeps whole, a
+// leave without typing and a text set by the program say nothing. Left for a menu, it says so
+// when it has the focus again.
+TEST(TextBox, LeavingSaysOnceWhereItKeepsFewerDecimalsThanTyped) {
+  qlv_test::qt_app();
+  qlv::MessageRecorder msg;
+  const plat::KeptDecimalsNotice notices(msg);
+  QWidget w;
+  plat::ReturnMovesOn(&w);
+  auto* box = new plat::TextBox(&w);
+  box->SetTakesNumbers();
+  box->SetLeavePattern("0.000");
+  auto* hooked = new plat::TextBox(&w);
+  hooked->SetTakesNumbers();
+  hooked->Left = [hooked] {
+    hooked->setText(plat::to_qstring(
+        plat::format_number(plat::leading_number(plat::from_qstring(hooked->text())), "###0.00")));
+  };
+  box->setGeometry(0, 0, 100, 24);
+  hooked->setGeometry(0, 30, 100, 24);
+  w.show();
+  w.activateWindow();
+  ASSERT_TRUE(QTest::qWaitForWindowActive(&w));
+  // Into the box, its text selected, the keys, and the key that leaves (none: the box is kept).
+  const auto type = [](plat::TextBox* b, const char* text, Qt::Key leave) {
+    b->setFocus();
+    QApplication::processEvents();
+    b->selectAll();
+    QTest::keyClicks(b, text);
+    if (leave != Qt::Key_unknown)
+      QTest::keyClick(b, leave);
+    QApplication::processEvents();
+  };
+  const auto told = [&msg]() {
+    std::vector<std::string> texts;
+    for (const auto& e : msg.entries)
+      texts.push_back(e.text);
+    msg.entries.clear();
+    return texts;
+  };
+  using Texts = std::vector<std::string>;
+  type(box, "0.1625", Qt::Key_Tab);
+  EXPECT_EQ(box->text(), "0.163");
+  EXPECT_TRUE(hooked->hasFocus());
+  EXPECT_EQ(told(), Texts{"入力された 0.1625 は小数点以下 3 桁の 0.163 として保持されます。"});
+  type(box, "", Qt::Key_Tab); // back in and out again without typing
+  EXPECT_EQ(told(), Texts{});
+  for (const char* whole : {"0.16", "0.163", "0.1600"}) {
+    type(box, whole, Qt::Key_Return);
+    EXPECT_TRUE(hooked->hasFocus()) << whole;
+    EXPECT_EQ(told(), Texts{}) << whole;
+  }
+  type(hooked, "2.345", Qt::Key_Return);
+  EXPECT_EQ(hooked->text(), "2.35");
+  EXPECT_EQ(told(), Texts{"入力された 2.345 は小数点以下 2 桁の 2.35 として保持されます。"});
+  box->setText("0.1625"); // the program's own text is no typing
+  type(box, "", Qt::Key_Tab);
+  EXPECT_EQ(box->text(), "0.163");
+  EXPECT_EQ(told(), Texts{});
+
+  type(box, "1.0626", Qt::Key_unknown);
+  QFocusEvent popup(QEvent::FocusOut, Qt::PopupFocusReason);
+  QApplication::sendEvent(box, &popup);
+  EXPECT_EQ(box->text(), "1.063");
+  EXPECT_EQ(told(), Texts{});
+  QFocusEvent back(QEvent::FocusIn, Qt::PopupFocusReason);
+  QApplication::sendEvent(box, &back);
+  QApplication::processEvents();
+  EXPECT_EQ(told(), Texts{"入力された 1.0626 は小数点以下 3 桁の 1.063 として保持されます。"});
 }
 
 TEST(OptionGroup, HandlerRunsOnEveryChangeAndAForcedChoiceRunsAtOnce) {

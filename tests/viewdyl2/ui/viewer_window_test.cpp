@@ -286,7 +286,8 @@ TEST(ViewerWindow, PdfNotWrittenNamesTheFileAndTheReason) {
 // The PDF dialog starts in the user's projects folder, as the start script names it to the main
 // program (QLV_PROJECT_DIR) or makes it (XDG_DATA_HOME, else HOME), when it is there; else in the
 // viewer's folder. Started in the engine's program folder (run/engine/program beside
-// run/engine.lock), the dialog says that the next engine run empties that folder.
+// run/engine.lock), the dialog says that the next engine run empties that folder and the PDFs
+// saved in it, naming it.
 TEST(ViewerWindow, PdfDialogStartsInTheProjectsFolder) {
   qlv_test::qt_app();
   qlv_test::TempDir root;
@@ -336,10 +337,12 @@ TEST(ViewerWindow, PdfDialogStartsInTheProjectsFolder) {
     ASSERT_EQ(dialogs.requests.size(), 1u);
     EXPECT_EQ(dialogs.requests[0].initial_dir, c.starts_in.string());
     EXPECT_EQ(dialogs.requests[0].initial_name, "untitled-01TEST.pdf"); // project, report
-    const std::string note =
-        "帳票のフォルダー「" + c.viewer.string() +
-        "」は次の計算 (./qlv.sh run engine) のはじめに空になり、そこに保存した "
-        "PDF ファイルも消えます。";
+    // The note names the engine's folder, also where the dialog shows the projects folder.
+    const std::string note = "帳票のフォルダー「" + c.viewer.string() +
+                             "」は次の計算 (./qlv.sh run engine) のはじめに空になります。「" +
+                             c.viewer.string() +
+                             "」に保存した PDF ファイルはそのとき消え、ほかのフォルダーに保存した"
+                             "ものは残ります。";
     EXPECT_EQ(dialogs.requests[0].note, c.note ? note : "");
   }
   // The folder's name alone does not make it the engine's: its lock beside it does.
