@@ -157,15 +157,16 @@ std::string lines_after_end_text(int last_line) {
   return fmt("ファイルは %d 行目で終わるはずが、続きの行があります。", last_line);
 }
 
+const char* byte_order_mark(std::string_view first_line) {
+  if (first_line.starts_with("\xEF\xBB\xBF"))
+    return "UTF-8";
+  if (first_line.starts_with("\xFF\xFE") || first_line.starts_with("\xFE\xFF"))
+    return "UTF-16";
+  return nullptr;
+}
+
 std::string byte_order_mark_text(const std::vector<std::string>& lines) {
-  if (lines.empty())
-    return "";
-  const std::string_view first = lines.front();
-  const char* kind = nullptr;
-  if (first.starts_with("\xEF\xBB\xBF"))
-    kind = "UTF-8";
-  else if (first.starts_with("\xFF\xFE") || first.starts_with("\xFE\xFF"))
-    kind = "UTF-16";
+  const char* kind = lines.empty() ? nullptr : byte_order_mark(lines.front());
   if (kind == nullptr)
     return "";
   return fmt("ファイルの先頭に %s のバイト順マーク (BOM) があります。このファイルは CP932 "

@@ -67,6 +67,10 @@ std::string_view content_line(const std::vector<std::string>& lines, const TextC
 // 終わるはずが、続きの行があります。"
 std::string lines_after_end_text(int last_line);
 
+// The kind of byte-order mark a text begins with: "UTF-8", "UTF-16" (either way round), or
+// nullptr for none.
+const char* byte_order_mark(std::string_view first_line);
+
 // A file that begins with a byte-order mark (UTF-8, or UTF-16 either way round) is no CP932
 // text: its message, or "" when the first line has none.
 std::string byte_order_mark_text(const std::vector<std::string>& lines);

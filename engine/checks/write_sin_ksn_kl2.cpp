@@ -44,10 +44,7 @@ int last_point() {
 
 // The data path of "DT_PATH"; without it the run ends.
 std::string data_path() {
-  const auto path = read_data_path();
-  if (!path)
-    fatal("データパスファイル[DT_PATH]がオープンできません。");
-  return *path;
+  return data_path_or_stop("データパスファイル[DT_PATH]がオープンできません。");
 }
 
 void write_or_stop(const std::string& path, std::string_view suffix, const plat::LineWriter& w,

@@ -10,12 +10,18 @@ namespace eng {
 
 // The first line of "DT_PATH" in the current folder, line end removed, whatever its length:
 // the project data path without extension. It is a file-system path (UTF-8), used as it is.
-// nullopt when the file cannot be read or its first line names no file (empty, or ending in a
-// folder separator).
+// nullopt when the file cannot be read, its first line names no file (empty, or ending in a
+// folder separator) or it begins with a byte-order mark.
 std::optional<std::string> read_data_path();
 
-// The same, or the run ends with "データパスファイル (DT_PATH) がオープンできません。".
-std::string data_path_or_stop();
+// Ends the run, naming "DT_PATH" and the way out, when it begins with a byte-order mark (as an
+// editor may save it): the mark would stand before the path as an invisible folder name.
+void stop_on_marked_data_path();
+
+// The data path, or the run ends: with the mark's message (stop_on_marked_data_path), else with
+// missing_text.
+std::string data_path_or_stop(
+    std::string_view missing_text = "データパスファイル (DT_PATH) がオープンできません。");
 
 // The data path followed by a suffix ("_KhTrl.CSV") as a path to create the file at.
 std::filesystem::path data_path_file(const std::string& data_path, std::string_view suffix);

@@ -91,7 +91,8 @@ bool hold_program_folder();
 // ".QLVCAL.lock", beside the project) for the rest of the run: an engine of another program
 // folder computing the same project would write the same exports beside it. When another engine
 // holds it the run ends through fatal with a message naming the data path. Without a readable
-// "DT_PATH", or where no lock file can be made, nothing is held (the writers say what is wrong).
+// "DT_PATH", or where no lock file can be made, nothing is held (the writers say what is wrong);
+// a "DT_PATH" that begins with a byte-order mark ends the run at once.
 void hold_project_data();
 
 // Writes "mode.flg" (code as "%d" and CR LF) in the current folder and ends the process with

@@ -102,10 +102,7 @@ void draw_ksn_outline_plt(int b, const blk_draw_state& s, plat::LineWriter& file
 }
 
 int write_sunpozu_dxf() {
-  const auto path = read_data_path();
-  if (!path)
-    fatal("データパスファイル[DT_PATH]がオープンできません。");
-  const std::string& base = *path;
+  const std::string base = data_path_or_stop("データパスファイル[DT_PATH]がオープンできません。");
   const std::filesystem::path here = std::filesystem::current_path();
   for (int i = 0; i < kBlkMax; ++i) {
     if (!is_shape_block(g.blk_tbl[i].kind))

@@ -36,11 +36,16 @@ std::string WithSlash(std::string folder) {
 
 } // namespace
 
-std::string ShbListLine(const ShbRec& r) {
-  return PadFixed(r.Name, 20, 1) + " " + PadFixed(r.Text, 16, 1) + " " +
-         FormatFixed(r.B, 7, 3, 0, 0) + " " + FormatFixed(r.H, 7, 3, 0, 0) + " " +
-         FormatFixed(r.L, 7, 3, 0, 0) + " " + FormatFixed(r.V, 9, 3, 0, 0) + " " +
-         FormatFixed(r.Gx, 7, 3, 0, 0) + " " + FormatFixed(r.Gy, 7, 3, 0, 0);
+std::vector<std::string> ShbListCells(const ShbRec& r) {
+  auto text = [](std::string t) {
+    std::replace_if(
+        t.begin(), t.end(), [](char c) { return c == '\t' || c == '\r' || c == '\n'; }, ' ');
+    return t;
+  };
+  std::vector<std::string> cells = {text(r.Name), text(r.Text)};
+  for (double v : {r.B, r.H, r.L, r.V, r.Gx, r.Gy})
+    cells.push_back(FormatFixed(v, 0, 3, 0, 0));
+  return cells;
 }
 
 std::string ShbUnreadLine(std::string_view file_name, const FileIssue& issue) {
@@ -62,13 +67,13 @@ ShbCatalogList ListShbCatalog(std::string_view folder) {
     const std::string base = n.substr(0, n.size() - 4);
     FileIssue issue;
     if (ReadShbCatalog(tmp, folder, base, &issue) != 0) {
-      list.shapes.push_back({base, ShbListLine(tmp)});
+      list.shapes.push_back({base, ShbListCells(tmp), {}});
       continue;
     }
     const std::optional<std::string> bytes =
         plat::read_file_bytes(fs::path(std::string(folder)) / n);
     if (!bytes || StartsAsShbFile(*bytes))
-      list.unread.push_back({base, ShbUnreadLine(n, issue)});
+      list.unread.push_back({base, {}, ShbUnreadLine(n, issue)});
   }
   return list;
 }

@@ -1,8 +1,9 @@
-// The catalogue picker "直立消波ブロック - 形状選択": the readable shape files of a folder as
-// fixed-width lines (and the shape files that cannot be read, with why), the chosen file, and the
+// The catalogue picker "直立消波ブロック - 形状選択": the readable shape files of a folder in
+// columns (and the shape files that cannot be read, with why), the chosen file, and the
 // outline preview on a Canvas.
 #pragma once
 
+#include <array>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -14,17 +15,20 @@
 
 namespace qlv {
 
-inline constexpr const char* kShbListHeading =
-    " 名  称               種 別                Ｂ      Ｈ      Ｌ        Ｖ      Gx      Gy";
+// The column heads of the list.
+inline constexpr std::array<const char*, 8> kShbListHeads = {"名  称", "種 別", "Ｂ", "Ｈ",
+                                                             "Ｌ",     "Ｖ",    "Gx", "Gy"};
 
 struct ShbPickerEntry {
-  std::string base; // file name without ".csv"
-  std::string line; // the list line
+  std::string base;               // file name without ".csv"
+  std::vector<std::string> cells; // a shape's values under kShbListHeads
+  std::string line;               // a file that cannot be read: ShbUnreadLine
 };
 
-// The list line of a shape: name (20 bytes) and kind (16) left-aligned, then B, H, L (7 bytes),
-// V (9), Gx and Gy (7) with three decimals; longer texts are not cut.
-std::string ShbListLine(const ShbRec& rec);
+// The values of a shape under the column heads: name and kind as the file gives them, a tab or
+// line break shown as a blank (it would move the rest of the row), then B, H, L, V, Gx and Gy
+// with three decimals.
+std::vector<std::string> ShbListCells(const ShbRec& rec);
 
 // The line of a shape file that cannot be read: its file name and why ("SHB2000.CSV は読めません
 // 27行目: ...").
@@ -35,8 +39,8 @@ std::string ShbUnreadLine(std::string_view file_name, const FileIssue& issue);
 // is never missing without a word. Other programs' CSV files (no shape file's first line) are
 // left out.
 struct ShbCatalogList {
-  std::vector<ShbPickerEntry> shapes;
-  std::vector<ShbPickerEntry> unread; // line: ShbUnreadLine
+  std::vector<ShbPickerEntry> shapes; // cells
+  std::vector<ShbPickerEntry> unread; // line
 };
 ShbCatalogList ListShbCatalog(std::string_view folder);
 

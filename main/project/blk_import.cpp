@@ -21,6 +21,15 @@ const char* const kConvertedToSi =
     "旧バージョン(重力単位)のブロックファイルのため、ブロックの単位体積重量を SI 単位 (kN/m³) "
     "に換算して読み込みました。";
 
+// The titles of the read-error boxes: the breakwater file that was read, by kind and extension.
+std::string BlockFileTitle(const std::string& path) {
+  return path.size() >= 4 && path.back() == '2' ? "ブロックファイル (.cb2)"
+                                                : "ブロックファイル (.cbk)";
+}
+std::string CompanionTitle(bool current) {
+  return current ? "条件ファイル (.CJ2)" : "条件ファイル (.CJK)";
+}
+
 // The lines of a file; the name is matched without regard to case in its folder.
 std::optional<std::vector<std::string>> LinesOf(const std::string& path) {
   const std::filesystem::path p(path);
@@ -34,7 +43,7 @@ std::optional<int> CompanionVersion(const std::string& path, UserMessages& msg) 
   const std::string companion = path.substr(0, path.size() - 4) + (current ? ".CJ2" : ".CJK");
   auto lines = LinesOf(companion);
   if (!lines) {
-    layout::ShowReadError({0, kCannotOpen}, "INF", companion, msg);
+    layout::ShowReadError({0, kCannotOpen}, CompanionTitle(current), companion, msg);
     return std::nullopt;
   }
   if (!current)
@@ -42,7 +51,7 @@ std::optional<int> CompanionVersion(const std::string& path, UserMessages& msg) 
   RecordReader r(*lines, RowForm::Table);
   int v = 0;
   if (!r.ItemLine(1) || !r.Int(v)) {
-    layout::ShowReadError(r.issue(), "INF", companion, msg);
+    layout::ShowReadError(r.issue(), CompanionTitle(current), companion, msg);
     return std::nullopt;
   }
   return v;
@@ -52,7 +61,7 @@ std::optional<int> CompanionVersion(const std::string& path, UserMessages& msg) 
 
 bool ImportBreakwaterBlocks(Project& prj, const std::string& path, UserMessages& msg) {
   if (path.size() < 4) {
-    layout::ShowReadError({0, kCannotOpen}, "BLK", path, msg);
+    layout::ShowReadError({0, kCannotOpen}, BlockFileTitle(path), path, msg);
     return false;
   }
   const std::optional<int> version = CompanionVersion(path, msg);
@@ -60,14 +69,14 @@ bool ImportBreakwaterBlocks(Project& prj, const std::string& path, UserMessages&
     return false;
   auto lines = LinesOf(path);
   if (!lines) {
-    layout::ShowReadError({0, kCannotOpen}, "BLK", path, msg);
+    layout::ShowReadError({0, kCannotOpen}, BlockFileTitle(path), path, msg);
     return false;
   }
   auto work = std::make_unique<Project>(prj);
   ResetProjectData(*work);
   FileIssue issue;
   if (!ReadBreakwaterBlkFile(*work, *lines, *version, issue)) {
-    layout::ShowReadError(issue, "BLK", path, msg);
+    layout::ShowReadError(issue, BlockFileTitle(path), path, msg);
     return false;
   }
   // Versions the project load converts from gravitational units: a wall kept in t/m³ would be

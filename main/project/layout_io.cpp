@@ -169,7 +169,7 @@ void LayoutIo::Text(std::string& s, TextForm form) {
   }
 }
 
-void ShowReadError(const FileIssue& issue, const char* caption, std::string_view file_name,
+void ShowReadError(const FileIssue& issue, const std::string& caption, std::string_view file_name,
                    UserMessages& msg) {
   msg.Warning("FILE READ ERROR\r\n[" + std::string(file_name) + "]\r\n" + issue.Text(), caption);
 }

@@ -257,7 +257,7 @@ bool ReadPass(const std::vector<std::string>& lines, int version, FileIssue& iss
 
 // After a failed reading pass: shows "FILE READ ERROR", the file name in brackets and the reason,
 // with the exclamation icon and the file's caption.
-void ShowReadError(const FileIssue& issue, const char* caption, std::string_view file_name,
+void ShowReadError(const FileIssue& issue, const std::string& caption, std::string_view file_name,
                    UserMessages& msg);
 
 } // namespace qlv::layout

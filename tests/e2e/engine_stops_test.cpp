@@ -125,8 +125,6 @@ const Stop kStops[] = {
     {"checks/calc_snaka.cpp", "fatal(\"中詰め抜け出しの検討：", 3, Kind::unreachable, kGuard},
     {"checks/calc_snaka.cpp", "fatal(\"中詰め土圧計算不可能\", \"Warning\")", 1, Kind::foreseen,
      "pull_out_stack"},
-    {"checks/write_sin_ksn_kl2.cpp", "fatal(\"データパスファイル[DT_PATH]", 1, Kind::unreachable,
-     kDataPath},
     // Self weight and buoyancy.
     {"weight/div_cel_blk.cpp", "fatal(kCelMemText)", 1, Kind::unreachable, kMemory},
     {"weight/div_ksn_blk.cpp", "fatal(kNkbhlMemText)", 1, Kind::unreachable, kMemory},
@@ -194,12 +192,12 @@ const Stop kStops[] = {
      "the installation"},
     {"app/main.cpp", "eng::fatal(", 2, Kind::unreachable,
      "an exception of the run (memory); every stop of the calculation is one of the rows here"},
-    {"quantities/write_sunpozu_dxf.cpp", "fatal(\"データパスファイル[DT_PATH]", 1,
-     Kind::unreachable, kDataPath},
     // The engine core: readers, relations, division, files.
     {"input/check_relations.cpp", "fatal(f->message)", 1, Kind::foreseen,
      "every stop row of the relation table"},
-    {"core/data_path.cpp", "fatal(\"データパスファイル (DT_PATH)", 1, Kind::unreachable, kDataPath},
+    {"core/data_path.cpp", "fatal(std::string(missing_text))", 1, Kind::unreachable, kDataPath},
+    {"core/data_path.cpp", "fatal(plat::fmt(kMarkedDataPath, mark))", 1, Kind::unreachable,
+     kDataPath},
     {"core/engine_file.cpp", "fatal(file_write_failure_text(failure, path, errno))", 1,
      Kind::unreachable, "a file of the program folder that cannot be written"},
     // The polygon division returns its stop to the weight stage, which ends the run with it: the

@@ -3,6 +3,7 @@
 #include <QDir>
 #include <QFileSystemModel>
 #include <QFrame>
+#include <QHeaderView>
 #include <QScrollArea>
 #include <QScrollBar>
 #include <QStorageInfo>
@@ -85,52 +86,59 @@ FrmBlkShoSel::FrmBlkShoSel(Project& prj, UserMessages& msg, QWidget* parent)
   });
   QObject::connect(Dir1_, &QTreeView::clicked, this,
                    [this](const QModelIndex& i) { FolderChosen(dirs_->filePath(i)); });
-  // A line is wider than the list: the list scrolls sideways, and the heading, in a strip as
-  // wide as the list that scrolls as far as the list does, moves with it so every column stays
-  // under its title.
-  auto* head_strip = new QScrollArea(this);
-  head_strip->setObjectName("Label1_strip");
-  head_strip->setFrameShape(QFrame::NoFrame);
-  head_strip->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
-  head_strip->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
-  PlaceTwips(head_strip, 3240, 120, 7800, 240); // clear of the list below
-  Label1_ = new QLabel(to_qstring(kShbListHeading));
-  Label1_->setObjectName("Label1");
-  Label1_->setFont(FixedPitchJapanese());
-  Label1_->resize(Label1_->sizeHint().width(), head_strip->height());
-  head_strip->setWidget(Label1_);
-  List1_ = new QListWidget(this);
-  PlaceTwips(List1_, 3240, 360, 7800, 2400);
+  // The shapes in a grid under its column heads: a long name is cut short with its whole text as
+  // the cell's tip, never pushing the values beside it. The values take the width they need.
+  List1_ = new QTreeWidget(this);
+  List1_->setObjectName("List1");
+  PlaceTwips(List1_, 3240, 120, 7800, 2640);
   List1_->setFont(FixedPitchJapanese());
-  List1_->setHorizontalScrollMode(QAbstractItemView::ScrollPerPixel);
+  List1_->setRootIsDecorated(false);
+  List1_->setUniformRowHeights(true);
+  List1_->setAllColumnsShowFocus(true);
+  List1_->setTextElideMode(Qt::ElideRight);
+  List1_->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+  QStringList heads;
+  for (const char* h : kShbListHeads)
+    heads << QString::fromUtf8(h);
+  List1_->setHeaderLabels(heads);
+  QHeaderView* header = List1_->header();
+  header->setStretchLastSection(false);
+  header->setSectionResizeMode(QHeaderView::Fixed); // the values' widths: ShowList
+  header->setSectionResizeMode(0, QHeaderView::Stretch);
+  header->setSectionResizeMode(1, QHeaderView::Interactive);
+  for (int c = 2; c < List1_->columnCount(); ++c)
+    List1_->headerItem()->setTextAlignment(c, Qt::AlignRight | Qt::AlignVCenter);
   {
-    // The list shows a line of every column whole beside its vertical scroll bar, and the
-    // heading over it; the dialog grows with it. Only a name or kind longer than its column
-    // pushes a line further, and the list then scrolls sideways.
+    // Room for a name of 20 bytes, a kind of 16 and values of 7 and 9 beside the vertical scroll
+    // bar; the dialog grows with it.
     const QFontMetrics fm(List1_->font());
-    const int text = std::max(fm.horizontalAdvance(to_qstring(kShbListHeading)),
-                              fm.horizontalAdvance(to_qstring(ShbListLine(ShbRec{}))));
+    const int columns = fm.horizontalAdvance(QString(20 + 16 + 5 * 7 + 9, QChar('0')));
+    List1_->setColumnWidth(1, fm.horizontalAdvance(QString(17, QChar('0'))));
     QStyle* st = List1_->style();
-    const int item_margin = st->pixelMetric(QStyle::PM_FocusFrameHMargin, nullptr, List1_) + 1;
+    const int pad = 8 * 2 * (st->pixelMetric(QStyle::PM_FocusFrameHMargin, nullptr, List1_) + 2);
     plat::WidenWithin(List1_,
-                      text + 2 * item_margin + 2 * List1_->frameWidth() +
+                      columns + pad + 2 * List1_->frameWidth() +
                           st->pixelMetric(QStyle::PM_ScrollBarExtent, nullptr, List1_),
                       plat::TwipsToPixels(120));
-    head_strip->resize(List1_->width(), head_strip->height());
   }
-  QScrollBar* list_bar = List1_->horizontalScrollBar();
-  QObject::connect(list_bar, &QScrollBar::rangeChanged, head_strip,
-                   [this, head_strip](int, int max) {
-                     Label1_->resize(std::max(Label1_->sizeHint().width(),
-                                              head_strip->viewport()->width() + max),
-                                     head_strip->height());
-                   });
-  QObject::connect(list_bar, &QScrollBar::valueChanged, head_strip,
-                   [head_strip](int v) { head_strip->horizontalScrollBar()->setValue(v); });
-  QObject::connect(List1_, &QListWidget::currentRowChanged, this, [this](int row) {
-    if (showing_ || row < 0)
+  // The shape files that cannot be read, below the grid: each line wrapped within the width, so
+  // the reason and its way out read whole.
+  Unread_ = new QLabel(this);
+  Unread_->setObjectName("unread");
+  Unread_->setWordWrap(true);
+  Unread_->setTextFormat(Qt::PlainText);
+  Unread_->setAlignment(Qt::AlignLeft | Qt::AlignTop);
+  Unread_->setStyleSheet("color: rgb(160, 0, 0)"); // read as a warning, not greyed out
+  unread_area_ = new QScrollArea(this);
+  unread_area_->setObjectName("unread_area");
+  unread_area_->setFrameShape(QFrame::NoFrame);
+  unread_area_->setWidgetResizable(true);
+  unread_area_->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+  unread_area_->setWidget(Unread_);
+  QObject::connect(List1_, &QTreeWidget::currentItemChanged, this, [this](QTreeWidgetItem* item) {
+    if (showing_ || item == nullptr)
       return;
-    ClickShbEntry(f_, prj_, List1_->item(row)->data(Qt::UserRole).toInt());
+    ClickShbEntry(f_, prj_, item->data(0, Qt::UserRole).toInt());
     Label3_->setText(to_qstring(f_.Label3));
     Picture1_->update();
   });
@@ -188,20 +196,40 @@ void FrmBlkShoSel::ShowList() {
   showing_ = true;
   List1_->clear();
   for (int i = 0; i < static_cast<int>(f_.list.size()); ++i) {
-    auto* item = new QListWidgetItem(to_qstring(f_.list[i].line));
-    item->setData(Qt::UserRole, i);
-    List1_->addItem(item);
+    auto* item = new QTreeWidgetItem(List1_);
+    const std::vector<std::string>& cells = f_.list[i].cells;
+    for (int c = 0; c < static_cast<int>(cells.size()) && c < List1_->columnCount(); ++c) {
+      item->setText(c, to_qstring(cells[c]));
+      if (c >= 2)
+        item->setTextAlignment(c, Qt::AlignRight | Qt::AlignVCenter);
+    }
+    item->setToolTip(0, item->text(0));
+    item->setToolTip(1, item->text(1));
+    item->setData(0, Qt::UserRole, i);
   }
   // A shape file that cannot be read stands below the shapes with its reason, not to be chosen.
-  for (const ShbPickerEntry& e : f_.unread) {
-    auto* item = new QListWidgetItem(to_qstring(e.line));
-    item->setData(Qt::UserRole, -1);
-    item->setFlags(Qt::NoItemFlags);
-    item->setForeground(QColor(160, 0, 0)); // read as a warning, not greyed out
-    List1_->addItem(item);
+  QStringList unread;
+  for (const ShbPickerEntry& e : f_.unread)
+    unread << to_qstring(e.line);
+  Unread_->setText(unread.join('\n'));
+  const QRect area = List1_->geometry();
+  const int bottom = plat::TwipsToPixels(120 + 2640);
+  const int below = unread.isEmpty() ? 0 : plat::TwipsToPixels(900);
+  List1_->setGeometry(area.x(), area.y(), area.width(), bottom - area.y() - below);
+  unread_area_->setGeometry(area.x(), bottom - below + plat::TwipsToPixels(60), area.width(),
+                            std::max(0, below - plat::TwipsToPixels(60)));
+  unread_area_->setVisible(!unread.isEmpty());
+  // Each value column as wide as its widest value or head, with two blanks' room between columns.
+  const QFontMetrics fm(List1_->font());
+  const int gap = fm.horizontalAdvance(QString(2, QChar(' ')));
+  for (int c = 2; c < List1_->columnCount(); ++c) {
+    int width = List1_->header()->sectionSizeHint(c);
+    for (int i = 0; i < List1_->topLevelItemCount(); ++i)
+      width = std::max(width, fm.horizontalAdvance(List1_->topLevelItem(i)->text(c)));
+    List1_->header()->resizeSection(c, width + gap);
   }
-  if (f_.selected >= 0)
-    List1_->setCurrentRow(f_.selected);
+  if (f_.selected >= 0 && f_.selected < List1_->topLevelItemCount())
+    List1_->setCurrentItem(List1_->topLevelItem(f_.selected));
   showing_ = false;
   Label3_->setText(to_qstring(f_.Label3));
   Picture1_->update();

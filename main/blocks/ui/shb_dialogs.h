@@ -4,10 +4,11 @@
 #include <QComboBox>
 #include <QDialog>
 #include <QLabel>
-#include <QListWidget>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QScrollArea>
 #include <QTreeView>
+#include <QTreeWidget>
 #include <array>
 #include <functional>
 #include <string>
@@ -30,8 +31,9 @@ public:
   const ShbPickerForm& Form() const { return f_; }
   QComboBox* Drives() const { return Drive1_; }
   QTreeView* Folders() const { return Dir1_; }
-  QListWidget* List() const { return List1_; }
-  QLabel* Heading() const { return Label1_; }
+  QTreeWidget* List() const { return List1_; }
+  // The lines of the shape files that cannot be read, below the list.
+  QLabel* Unread() const { return Unread_; }
   QPushButton* Cmd(int i) const { return Command1_[i]; }
   // The user browsed to a folder (the folder list's change).
   void FolderChosen(const QString& path);
@@ -46,8 +48,9 @@ private:
   QComboBox* Drive1_ = nullptr;
   QTreeView* Dir1_ = nullptr;
   QFileSystemModel* dirs_ = nullptr;
-  QListWidget* List1_ = nullptr;
-  QLabel* Label1_ = nullptr;
+  QTreeWidget* List1_ = nullptr;
+  QLabel* Unread_ = nullptr;
+  QScrollArea* unread_area_ = nullptr;
   plat::PictureBox* Picture1_ = nullptr;
   QLabel* Label3_ = nullptr;
   std::array<QPushButton*, 2> Command1_{};

@@ -104,4 +104,22 @@ TEST(QlvcalProgram, MissingBlockFileEndsTheRunWithItsMessage) {
   EXPECT_EQ(qlv_test::read_text(folder.path() / "mode.flg"), "-1\r\n");
 }
 
+// A byte-order mark before the data path ends the run before the calculation, naming DT_PATH,
+// not after it with the export that cannot be opened in an invisible folder.
+TEST(QlvcalProgram, DataPathWithAByteOrderMarkEndsTheRunFirst) {
+  qlv_test::ProgramFolder folder;
+  write_inputs(folder.path());
+  qlv_test::write_text(folder.path() / "DT_PATH",
+                       "\xEF\xBB\xBF" + (folder.path() / "untitled").string() + "\r\n");
+  qlv_test::RunResult r = qlv_test::run_program(folder.path(), "QLVCAL");
+  EXPECT_EQ(r.exit_code, 1) << r.err;
+  EXPECT_NE(r.err.find("<error> データパスファイル (DT_PATH) の読み込みに失敗しました。\n1 行目: "
+                       "ファイルの先頭に UTF-8 のバイト順マーク (BOM) があります。"),
+            std::string::npos)
+      << r.err;
+  EXPECT_EQ(r.err.find("がオープンできません"), std::string::npos) << r.err;
+  EXPECT_EQ(r.err.find("壁体重量の算定"), std::string::npos) << r.err;
+  EXPECT_EQ(qlv_test::read_text(folder.path() / "mode.flg"), "-1\r\n");
+}
+
 } // namespace

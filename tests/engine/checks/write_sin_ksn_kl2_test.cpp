@@ -91,6 +91,31 @@ TEST_F(WriteSinKsn, DataPathWithoutANameStopsTheRun) {
   }
 }
 
+// A mark an editor saved before the path would name a folder nobody sees: refused naming
+// DT_PATH, the mark and the way out, and nothing written beside the data or the program.
+TEST_F(WriteSinKsn, DataPathWithAByteOrderMarkStopsTheRun) {
+  const std::string proj = (std::filesystem::current_path() / "proj").string();
+  const struct {
+    const char* mark;
+    const char* kind;
+  } cases[] = {{"\xEF\xBB\xBF", "UTF-8"}, {"\xFF\xFE", "UTF-16"}, {"\xFE\xFF", "UTF-16"}};
+  for (const auto& c : cases) {
+    std::ofstream("DT_PATH", std::ios::binary | std::ios::trunc) << c.mark << proj << "\r\n";
+    EXPECT_EQ(fatal_text([] { eng::write_sin_file(); }),
+              std::string("データパスファイル (DT_PATH) の読み込みに失敗しました。\n1 行目: "
+                          "ファイルの先頭に ") +
+                  c.kind +
+                  " のバイト順マーク (BOM) があります。データパスの前に見えない文字が付き、"
+                  "データのフォルダーが見つかりません。BOM なしの UTF-8 で保存し直してください。")
+        << c.kind;
+    EXPECT_FALSE(std::filesystem::exists("proj.SIN"));
+  }
+  // A mark-like byte later in the line is the path's own.
+  std::ofstream("DT_PATH", std::ios::binary | std::ios::trunc) << proj << "\xEF\xBB\xBF\r\n";
+  eng::write_sin_file();
+  EXPECT_TRUE(std::filesystem::exists(proj + "\xEF\xBB\xBF.SIN"));
+}
+
 TEST_F(WriteSinKsn, KsnReactionBlock) {
   point(0, 0.0, -11.5);
   activate(0, 0);

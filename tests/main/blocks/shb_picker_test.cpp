@@ -7,6 +7,8 @@
 #include <algorithm>
 #include <filesystem>
 #include <memory>
+#include <string>
+#include <vector>
 
 #include "main/project/project_defaults.h"
 #include "main/project/shb_catalog.h"
@@ -26,9 +28,10 @@ TEST(ShbPicker, ListsTheReadableShapesAndPreviewsTheFirst) {
   EXPECT_EQ(f.list[0].base, "SHB2000");
   EXPECT_EQ(f.list[1].base, "trap");
   EXPECT_EQ(f.Label3, "SHB2000");
-  // A 21-byte name is not cut; the numbers right-aligned in 7 and 9 bytes.
-  EXPECT_EQ(f.list[0].line, "直立消波ブロック2.0型 消波ブロック       2.500   2.000   2.000     "
-                            "7.120   1.351   0.899");
+  // The name and kind whole; the numbers with three decimals.
+  EXPECT_EQ(f.list[0].cells,
+            (std::vector<std::string>{"直立消波ブロック2.0型", "消波ブロック", "2.500", "2.000",
+                                      "2.000", "7.120", "1.351", "0.899"}));
   qlv::CloseShbPicker(f, true);
   EXPECT_EQ(f.BlkNm, "SHB2000");
   qlv::CloseShbPicker(f, false);
@@ -59,7 +62,7 @@ TEST(ShbPicker, APaddedShapeIsListedAndAnUnreadableShapeFileIsNamedWithItsReason
   qlv::LoadShbPicker(f, *prj);
   ASSERT_EQ(f.list.size(), 3u);
   EXPECT_EQ(f.list[0].base, "PADDED");
-  EXPECT_EQ(f.list[0].line, f.list[1].line);
+  EXPECT_EQ(f.list[0].cells, f.list[1].cells);
   EXPECT_EQ(f.list[1].base, "SHB2000");
   ASSERT_EQ(f.unread.size(), 2u); // WRONG.CSV is no shape file
   EXPECT_EQ(f.unread[0].base, "DAMAGED");
@@ -71,12 +74,18 @@ TEST(ShbPicker, APaddedShapeIsListedAndAnUnreadableShapeFileIsNamedWithItsReason
       << f.unread[1].line;
 }
 
-TEST(ShbPicker, ListLineRoundsToThreeDecimals) {
+// Rounded to three decimals; a tab or line break in a name or kind would move the rest of the row,
+// so it shows as a blank.
+TEST(ShbPicker, ListCellsRoundAndShowATabAsABlank) {
   qlv::ShbRec r;
-  r.Name = "A";
+  r.Name = "A\tB";
+  r.Text = "消波\r\n型";
   r.B = 12.3456;
-  const std::string line = qlv::ShbListLine(r);
-  EXPECT_EQ(line.substr(20 + 1 + 16 + 1, 7), " 12.346");
+  const std::vector<std::string> cells = qlv::ShbListCells(r);
+  ASSERT_EQ(cells.size(), 8u);
+  EXPECT_EQ(cells[0], "A B");
+  EXPECT_EQ(cells[1], "消波  型");
+  EXPECT_EQ(cells[2], "12.346");
 }
 
 TEST(ShbPicker, PreviewFitsTheBlockWithHalfAMetreAround) {

@@ -382,16 +382,17 @@ TEST(ImportBreakwaterBlocks, FailedImportShowsAMessageAndLeavesTheProjectAsItWas
     return v;
   };
   const Case cases[] = {
-      {"missing companion", good, nullptr, "INF", "開けません"},
-      {"companion without a version", good, "ver", "INF", "「ver」"},
-      {"missing block file", {}, "3044", "BLK", "開けません"},
+      {"missing companion", good, nullptr, "条件ファイル (.CJ2)", "開けません"},
+      {"companion without a version", good, "ver", "条件ファイル (.CJ2)", "「ver」"},
+      {"missing block file", {}, "3044", "ブロックファイル (.cb2)", "開けません"},
       {"block file ending inside a record",
        {good.begin(), good.begin() + 100},
        "3044",
-       "BLK",
+       "ブロックファイル (.cb2)",
        "途中で終わって"},
-      {"item that is not a number", with(2 + 37 + 37 + 10, "x"), "3044", "BLK", "「x」"},
-      {"a stray value", with(2 + 37 + 37 + 10, "1,2"), "3044", "BLK",
+      {"item that is not a number", with(2 + 37 + 37 + 10, "x"), "3044", "ブロックファイル (.cb2)",
+       "「x」"},
+      {"a stray value", with(2 + 37 + 37 + 10, "1,2"), "3044", "ブロックファイル (.cb2)",
        "87行目: 値が 1 個あるはずの行に 2 個あります。"},
       {"a doubled line",
        [&] {
@@ -399,13 +400,13 @@ TEST(ImportBreakwaterBlocks, FailedImportShowsAMessageAndLeavesTheProjectAsItWas
          v.insert(v.begin() + 2 + 37 + 37 + 12, v.at(2 + 37 + 37 + 12));
          return v;
        }(),
-       "3044", "BLK", "93行目: 値が 8 個あるはずの行に 4 個あります。"},
-      {"fill layers beyond the table", with(2 + 37 + 37 + 18, "9"), "3044", "BLK",
-       "中詰め層数 の値 9"},
+       "3044", "ブロックファイル (.cb2)", "93行目: 値が 8 個あるはずの行に 4 個あります。"},
+      {"fill layers beyond the table", with(2 + 37 + 37 + 18, "9"), "3044",
+       "ブロックファイル (.cb2)", "中詰め層数 の値 9"},
       // after the head, sixteen polygon records, two caissons and the two wave-absorbing
       // records, and the letters
       {"shape count beyond the table", with(2 + 16 * 37 + 2 * 63 + 41 + 43 + 1, "21"), "3044",
-       "BLK", "ブロック形状数 の値 21"},
+       "ブロックファイル (.cb2)", "ブロック形状数 の値 21"},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);

@@ -9,10 +9,10 @@
 #include <QComboBox>
 #include <QDialog>
 #include <QLineEdit>
-#include <QListWidget>
 #include <QPushButton>
 #include <QTableWidget>
 #include <QTimer>
+#include <QTreeWidget>
 #include <cmath>
 #include <functional>
 #include <set>
@@ -612,14 +612,14 @@ TEST(BlockDialogsTyped, EachLabelOfTheLayeredWaveAbsorbingBlockReadsItsBox) {
         ADD_FAILURE() << "no catalogue picker";
         return;
       }
-      auto* list = picker->findChild<QListWidget*>();
-      if (!list || list->count() == 0) {
+      auto* list = picker->findChild<QTreeWidget*>("List1");
+      if (!list || list->topLevelItemCount() == 0) {
         ADD_FAILURE() << "the catalogue lists no shape";
         picker->reject();
         return;
       }
       QTest::mouseClick(list->viewport(), Qt::LeftButton, {},
-                        list->visualItemRect(list->item(0)).center());
+                        list->visualItemRect(list->topLevelItem(0)).center());
       QTest::mouseClick(Button(*picker, "選   択"), Qt::LeftButton);
       picked = !picker->isVisible();
     });

@@ -493,10 +493,10 @@ TEST_P(SampleWindows, BlockDialogsOfEachBlock) {
   qlv::FrmBlkShoSel picker(*prj_, msg_);
   Check(picker, Where("catalogue picker"), true);
   // A shape chosen as a user clicks it: its dimensions show.
-  QListWidget* shapes = picker.List();
-  ASSERT_GT(shapes->count(), 0) << Where("catalogue picker") << ": lists no shapes";
+  QTreeWidget* shapes = picker.List();
+  ASSERT_GT(shapes->topLevelItemCount(), 0) << Where("catalogue picker") << ": lists no shapes";
   QTest::mouseClick(shapes->viewport(), Qt::LeftButton, Qt::NoModifier,
-                    shapes->visualItemRect(shapes->item(0)).center());
+                    shapes->visualItemRect(shapes->topLevelItem(0)).center());
   QApplication::processEvents();
   Check(picker, Where("catalogue picker, a shape chosen"));
   qlv::FrmMovXY mov(*prj_);

@@ -8,6 +8,7 @@
 #include <QDir>
 #include <QFileSystemModel>
 #include <QFontInfo>
+#include <QHeaderView>
 #include <QLabel>
 #include <QMouseEvent>
 #include <QScrollBar>
@@ -51,12 +52,19 @@ struct ShbDialogsTest : ::testing::Test {
   qlv::MessageRecorder msg;
 };
 
+// Clicks row i of the shape list as a user does.
+void ClickRow(qlv::FrmBlkShoSel& d, int i) {
+  QTreeWidget* list = d.List();
+  QTest::mouseClick(list->viewport(), Qt::LeftButton, {},
+                    list->visualItemRect(list->topLevelItem(i)).center());
+}
+
 TEST_F(ShbDialogsTest, PickerChoosesAndCancels) {
   {
     qlv::FrmBlkShoSel d(prj, msg);
     d.show();
-    ASSERT_EQ(d.List()->count(), 2);
-    d.List()->setCurrentRow(1);
+    ASSERT_EQ(d.List()->topLevelItemCount(), 2);
+    ClickRow(d, 1);
     EXPECT_EQ(d.Form().Label3, "trap");
     Grab(d, "shb_picker.png");
     d.Cmd(0)->click();
@@ -67,22 +75,41 @@ TEST_F(ShbDialogsTest, PickerChoosesAndCancels) {
   EXPECT_EQ(d.BlkNm(), "");
 }
 
-// A shape file that cannot be read stands below the shapes with its reason, and a click on it
-// chooses nothing: 選択 still returns the shape previewed.
-TEST_F(ShbDialogsTest, PickerNamesAShapeFileItCannotRead) {
+// A shape file that cannot be read stands below the shapes with its reason, out of the list so
+// that nothing chooses it: 選択 still returns the shape previewed. Each line wraps within the
+// width and shows whole, the way out at the end of a long one included, without scrolling.
+TEST_F(ShbDialogsTest, PickerNamesAShapeFileItCannotReadWhole) {
   std::string damaged = ReadAll(cat.dir / "SHB2000.CSV");
   damaged.replace(damaged.find("\r\n4\r\n"), 5, "\r\n4x\r\n");
   qlv_test::write_text(cat.dir / "DAMAGED.CSV", damaged);
+  qlv_test::write_text(cat.dir / "UTF8.CSV", "\xEF\xBB\xBF" + plat::sj_to_utf8_lossy(damaged));
   qlv::FrmBlkShoSel d(prj, msg);
   d.show();
-  ASSERT_EQ(d.List()->count(), 3);
-  QListWidgetItem* unread = d.List()->item(2);
-  EXPECT_EQ(plat::from_qstring(unread->text()),
-            "DAMAGED.CSV は読めません  5行目: 数値として読めない項目「4x」があります。");
-  EXPECT_FALSE(unread->flags() & Qt::ItemIsSelectable);
-  QTest::mouseClick(d.List()->viewport(), Qt::LeftButton, {},
-                    d.List()->visualItemRect(unread).center());
-  EXPECT_EQ(d.Form().Label3, "SHB2000");
+  ASSERT_TRUE(QTest::qWaitForWindowExposed(&d));
+  ASSERT_EQ(d.List()->topLevelItemCount(), 2);
+  QLabel* unread = d.Unread();
+  const std::string text = plat::from_qstring(unread->text());
+  EXPECT_TRUE(text.starts_with(
+      "DAMAGED.CSV は読めません  5行目: 数値として読めない項目「4x」があります。\nUTF8.CSV は読めま"
+      "せん  1行目: "))
+      << text;
+  EXPECT_TRUE(text.ends_with("CP932 で保存し直してください。")) << text;
+  // Wider than the list on one line, so seen whole only when wrapped within the area's width.
+  const QFontMetrics fm(unread->font());
+  ASSERT_GT(fm.horizontalAdvance(unread->text().section('\n', 1)), d.List()->width());
+  ASSERT_TRUE(unread->isVisibleTo(&d));
+  const QWidget* port = unread->parentWidget();
+  EXPECT_TRUE(unread->wordWrap());
+  EXPECT_LE(unread->width(), port->width());
+  const QRect whole = fm.boundingRect(QRect(0, 0, unread->contentsRect().width(), 10000),
+                                      Qt::TextWordWrap, unread->text());
+  EXPECT_LE(whole.width(), port->width());
+  EXPECT_LE(whole.height(), port->height()) << "the lines do not all show";
+  const QRect on_dialog(port->mapTo(&d, QPoint(0, 0)), port->size());
+  EXPECT_TRUE(d.rect().contains(on_dialog));
+  EXPECT_FALSE(on_dialog.intersects(QRect(d.List()->mapTo(&d, QPoint(0, 0)), d.List()->size())));
+  ClickRow(d, 1);
+  ClickRow(d, 0);
   Grab(d, "shb_picker_unread.png");
   d.Cmd(0)->click();
   EXPECT_EQ(d.BlkNm(), "SHB2000");
@@ -121,7 +148,7 @@ TEST_F(ShbDialogsTest, FolderTreeOpensAtTheCatalogueFolder) {
   d.List()->clear();
   QTest::mouseClick(tree->viewport(), Qt::LeftButton, {},
                     tree->visualRect(tree->currentIndex()).center());
-  EXPECT_EQ(d.List()->count(), 2);
+  EXPECT_EQ(d.List()->topLevelItemCount(), 2);
 }
 
 TEST_F(ShbDialogsTest, LayeredBlockWithAnInjectedPicker) {
@@ -303,66 +330,49 @@ TEST_F(ShbDialogsTest, ReturnInTheMoveAndRotateRunsNothingAndItsButtonMoves) {
   EXPECT_NEAR(prj.KntDat[0].Y, 0.5, 1e-9);
 }
 
-// The end of the heading and of each line of the list, in the dialog's pixels.
-int HeadingEnd(qlv::FrmBlkShoSel& d) {
-  QLabel* head = d.Heading();
-  return head->mapTo(&d, QPoint(head->fontMetrics().horizontalAdvance(head->text()), 0)).x();
-}
-int LineEnd(qlv::FrmBlkShoSel& d, int i) {
-  QListWidget* list = d.List();
-  const QRect cell = list->visualItemRect(list->item(i));
-  const int end = cell.left() + list->fontMetrics().horizontalAdvance(list->item(i)->text());
-  return list->viewport()->mapTo(&d, QPoint(end, 0)).x();
-}
-
-// Every line of the catalogue's columns shows whole, up to Gy, without scrolling, each column
-// under its title. A name longer than its 20 bytes pushes its line further: the list then
-// scrolls, and scrolled to the far right that line ends in view and the heading has moved with
-// the lines, its last title above the last column of the other lines.
-TEST_F(ShbDialogsTest, PickerShowsEveryColumnUnderItsTitle) {
-  for (bool long_name : {false, true}) {
-    SCOPED_TRACE(long_name ? "a long name" : "names within their column");
-    if (long_name) {
-      std::string utf8 = plat::sj_to_utf8_lossy(*plat::read_file_bytes(cat.dir / "SHB2000.CSV"));
-      const std::string name = "直立消波ブロック2.0型";
-      utf8.replace(utf8.find(name), name.size(), name + "改良型試作");
-      plat::write_file_bytes(cat.dir / "long.csv", plat::sj(utf8));
-    }
-    qlv::FrmBlkShoSel d(prj, msg);
-    d.show();
-    ASSERT_TRUE(QTest::qWaitForWindowExposed(&d));
-    QListWidget* list = d.List();
-    ASSERT_EQ(list->count(), long_name ? 3 : 2);
-    QScrollBar* bar = list->horizontalScrollBar();
-    const int space = list->fontMetrics().horizontalAdvance(' ');
-    const int port_end = list->viewport()->mapTo(&d, QPoint(list->viewport()->width(), 0)).x();
-    if (!long_name) {
-      EXPECT_EQ(bar->maximum(), 0);
-      for (int i = 0; i < list->count(); ++i) {
-        EXPECT_LE(LineEnd(d, i), port_end) << list->item(i)->text().toStdString();
-        // Less than two bytes' width from the heading's end: the columns stand under their titles.
-        EXPECT_LT(std::abs(LineEnd(d, i) - HeadingEnd(d)), 2 * space);
+// Every value of every row stands under its column's head, wholly, without sideways scrolling:
+// a tab in a name shows as a blank and moves nothing, and a name longer than its column is cut
+// short in its cell, whole in the cell's tip, leaving the values beside it where they were.
+TEST_F(ShbDialogsTest, PickerShowsEveryValueUnderItsHead) {
+  std::string utf8 = plat::sj_to_utf8_lossy(*plat::read_file_bytes(cat.dir / "SHB2000.CSV"));
+  const std::string name = "直立消波ブロック2.0型";
+  const std::string long_name = name + "改良型試作の長い名前の消波ブロック";
+  std::string tabbed = utf8;
+  tabbed.replace(tabbed.find(name), name.size(), "消波\t2.0型");
+  utf8.replace(utf8.find(name), name.size(), long_name);
+  plat::write_file_bytes(cat.dir / "long.csv", plat::sj(utf8));
+  plat::write_file_bytes(cat.dir / "tabbed.csv", plat::sj(tabbed));
+  qlv::FrmBlkShoSel d(prj, msg);
+  d.show();
+  ASSERT_TRUE(QTest::qWaitForWindowExposed(&d));
+  QTreeWidget* list = d.List();
+  ASSERT_EQ(list->topLevelItemCount(), 4); // SHB2000, long, tabbed, trap
+  QHeaderView* head = list->header();
+  EXPECT_EQ(list->horizontalScrollBar()->maximum(), 0);
+  EXPECT_LE(head->length(), list->viewport()->width());
+  const QFontMetrics fm(list->font());
+  for (int i = 0; i < list->topLevelItemCount(); ++i) {
+    QTreeWidgetItem* row = list->topLevelItem(i);
+    SCOPED_TRACE(row->text(0).toStdString());
+    EXPECT_FALSE(row->text(0).contains('\t'));
+    for (int c = 0; c < list->columnCount(); ++c) {
+      const QRect cell = list->visualRect(list->model()->index(i, c));
+      const QString title = list->headerItem()->text(c);
+      // The cell spans its head's section, in the same viewport coordinates.
+      EXPECT_EQ(cell.left(), head->sectionViewportPosition(c)) << title.toStdString();
+      EXPECT_EQ(cell.width(), head->sectionSize(c)) << title.toStdString();
+      EXPECT_TRUE(list->viewport()->rect().contains(cell)) << title.toStdString();
+      // Names may be cut short; every value shows whole.
+      if (c >= 2) {
+        EXPECT_LT(fm.horizontalAdvance(row->text(c)), cell.width()) << title.toStdString();
       }
-      Grab(d, "shb_picker_whole.png");
-      continue;
     }
-    ASSERT_GT(bar->maximum(), 0);
-    bar->triggerAction(QAbstractSlider::SliderToMaximum);
-    QApplication::processEvents();
-    int longest = 0;
-    for (int i = 1; i < list->count(); ++i)
-      if (list->item(i)->text().size() > list->item(longest)->text().size())
-        longest = i;
-    EXPECT_LE(LineEnd(d, longest), port_end);
-    const QWidget* strip = d.Heading()->parentWidget();
-    EXPECT_LE(HeadingEnd(d), strip->mapTo(&d, QPoint(strip->width(), 0)).x());
-    for (int i = 0; i < list->count(); ++i)
-      if (i != longest) {
-        EXPECT_LT(std::abs(LineEnd(d, i) - HeadingEnd(d)), 2 * space)
-            << list->item(i)->text().toStdString();
-      }
-    Grab(d, "shb_picker_scrolled.png");
   }
+  QTreeWidgetItem* long_row = list->topLevelItem(1);
+  EXPECT_EQ(plat::from_qstring(long_row->toolTip(0)), long_name);
+  EXPECT_GT(fm.horizontalAdvance(long_row->text(0)), head->sectionSize(0)); // so it is cut short
+  EXPECT_EQ(plat::from_qstring(list->topLevelItem(2)->text(0)), "消波 2.0型");
+  Grab(d, "shb_picker_long_and_tabbed.png");
 }
 
 } // namespace
