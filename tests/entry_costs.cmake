@@ -38,6 +38,7 @@ set(qlv_entry_costs
     "^BlockDialogRules$" 29
     "^Samples/SampleWindows\\.InputPagesInEveryState/" 27
     "^ReturnKey$" 27
+    "^KeptDecimalsWalk$" 27
     "^Projects/StoppedValues\\." 26
     "^EngineStops$" 25
     "^EngineFolder$" 24

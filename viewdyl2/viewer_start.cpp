@@ -14,7 +14,7 @@
 namespace viewdyl2 {
 
 bool is_open_command(const std::vector<std::string>& args) {
-  if (args.size() != 1)
+  if (args.empty() || args.size() > 2 || (args.size() == 2 && args[1].empty()))
     return false;
   return ascii_upper(args[0]) == "/PDTOPEN";
 }
@@ -31,7 +31,12 @@ StartResult start_viewer(const std::vector<std::string>& args, const std::filesy
   if (r.reports.empty()) {
     messages.Show(kNoReports, kViewerCaption, qlv::MsgIcon::Info);
     r.exit_code = 1;
+    return r;
   }
+  if (args.size() == 2)
+    for (size_t k = 0; k < r.reports.size(); ++k)
+      if (plat::equal_nocase(r.reports[k].file_name, args[1]))
+        r.first = static_cast<int>(k);
   return r;
 }
 

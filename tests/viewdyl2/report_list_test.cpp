@@ -34,7 +34,8 @@ TEST(ReportList, ByNumberThenNameWithUnnumberedLast) {
 TEST(ViewerStart, CommandLineAndEmptyFolder) {
   qlv_test::TempDir dir;
   qlv::MessageRecorder msgs;
-  for (const auto& args : std::vector<std::vector<std::string>>{{}, {"/OPEN"}, {"/PDTOPEN", "x"}}) {
+  for (const auto& args : std::vector<std::vector<std::string>>{
+           {}, {"/OPEN"}, {"/PDTOPEN", ""}, {"/PDTOPEN", "x", "y"}, {"/OPEN", "x"}}) {
     const auto r = viewdyl2::start_viewer(args, dir.path(), msgs);
     EXPECT_EQ(r.exit_code, 1);
   }
@@ -49,6 +50,17 @@ TEST(ViewerStart, CommandLineAndEmptyFolder) {
   r = viewdyl2::start_viewer({"/PdtOpen"}, dir.path(), msgs);
   EXPECT_FALSE(r.exit_code);
   EXPECT_EQ(r.reports.size(), 1u);
+  EXPECT_EQ(r.first, 0);
+
+  // A report named after the command opens first (the trial-wedge tool's, listed last); a name
+  // the folder does not hold opens the first report.
+  write_report(dir.path() / "LOMVEX.PDT", "試行くさび");
+  for (const auto& [name, first] : std::vector<std::pair<std::string, int>>{
+           {"LOMVEX.PDT", 1}, {"lomvex.pdt", 1}, {"01SKJKN.PDT", 0}, {"NONE.PDT", 0}}) {
+    r = viewdyl2::start_viewer({"/PDTOPEN", name}, dir.path(), msgs);
+    EXPECT_FALSE(r.exit_code) << name;
+    EXPECT_EQ(r.first, first) << name;
+  }
 }
 
 } // namespace
