@@ -608,6 +608,41 @@ std::string FirstDifference(const Shown& tab, const Shown& ret) {
          std::to_string(tab.values.size());
 }
 
+// Shows the window to a user: exposed and active. False for a window shown only for a moment,
+// before its opener shows it modally (it is walked then).
+bool ActiveForAWalk(QWidget& w, const std::string& where) {
+  // A modal window shown over its opener becomes the active one once it is exposed.
+  EXPECT_TRUE(QTest::qWaitForWindowExposed(&w)) << where;
+  w.activateWindow();
+  QApplication::processEvents();
+  return w.isActiveWindow() || QTest::qWaitForWindowActive(&w);
+}
+
+// Every state of a window a user reaches: page by page (次画面), tab by tab four deep, and the main
+// window's input pages by its page buttons; `at` works in each, given its name.
+void EachState(QWidget& w, const std::function<void(const std::string& state)>& at) {
+  std::set<const QWidget*> bars;
+  std::function<void(const std::string&, int)> tabs = [&](const std::string& state, int depth) {
+    at(state);
+    if (depth > 3)
+      return;
+    qlv_test::ClickEveryTab(
+        w, bars, [&](const std::string& tab) { tabs(state + " tab " + tab, depth + 1); });
+  };
+  qlv_test::EachPage(w, [&](int page) {
+    bars.clear();
+    tabs("page " + std::to_string(page + 1), 0);
+  });
+  for (int k = 0; k < 8; ++k)
+    if (auto* b = w.findChild<QAbstractButton*>(QString("opt_menu(%1)").arg(k));
+        b && b->isVisible() && b->isEnabled() && w.isVisible()) {
+      QTest::mouseClick(b, Qt::LeftButton);
+      QApplication::processEvents();
+      bars.clear();
+      tabs("input page " + std::to_string(k), 0);
+    }
+}
+
 // Return in every box of one window, page by page and tab by tab: a box typed into and left with
 // Tab, then typed into again with the same keys and left with Return, must show the window as
 // Tab left it (the value as shown, every other value, the page and the control with the focus),
@@ -618,39 +653,13 @@ public:
   ReturnWalk(QWidget& w, std::string where) : w_(w), where_(std::move(where)) {}
 
   void Run() {
-    // A modal window shown over its opener becomes the active one once it is exposed.
-    ASSERT_TRUE(QTest::qWaitForWindowExposed(&w_)) << where_;
-    w_.activateWindow();
-    QApplication::processEvents();
-    // A window shown only for a moment, before its opener shows it modally, is walked then.
-    if (!w_.isActiveWindow() && !QTest::qWaitForWindowActive(&w_))
-      return;
-    qlv_test::EachPage(w_, [&](int page) {
-      bars_.clear();
-      Tabs("page " + std::to_string(page + 1), 0);
-    });
-    // The main window's input pages, chosen by its page buttons.
-    for (int k = 0; k < 8; ++k)
-      if (auto* b = w_.findChild<QAbstractButton*>(QString("opt_menu(%1)").arg(k));
-          b && b->isVisible() && b->isEnabled() && w_.isVisible()) {
-        QTest::mouseClick(b, Qt::LeftButton);
-        QApplication::processEvents();
-        bars_.clear();
-        Tabs("input page " + std::to_string(k), 0);
-      }
+    if (ActiveForAWalk(w_, where_))
+      EachState(w_, [&](const std::string& state) { Boxes(state); });
   }
 
   int Walked() const { return walked_; }
 
 private:
-  void Tabs(const std::string& state, int depth) {
-    Boxes(state);
-    if (depth > 3)
-      return;
-    qlv_test::ClickEveryTab(
-        w_, bars_, [&](const std::string& tab) { Tabs(state + " tab " + tab, depth + 1); });
-  }
-
   void Boxes(const std::string& state) {
     std::vector<QPointer<QLineEdit>> boxes;
     for (QLineEdit* b : qlv_test::TypableBoxes(&w_))
@@ -710,7 +719,6 @@ private:
   QWidget& w_;
   std::string where_;
   std::set<const QObject*> done_;
-  std::set<const QWidget*> bars_;
   std::set<const QObject*> watched_;
   std::vector<std::string> fired_;
   QObject presses_; // the noting of presses ends with the walk
@@ -760,10 +768,7 @@ public:
   KeptDecimalsWalk(QWidget& w, std::string where) : w_(w), where_(std::move(where)) {}
 
   void Run() {
-    ASSERT_TRUE(QTest::qWaitForWindowExposed(&w_)) << where_;
-    w_.activateWindow();
-    QApplication::processEvents();
-    if (!w_.isActiveWindow() && !QTest::qWaitForWindowActive(&w_))
+    if (!ActiveForAWalk(w_, where_))
       return;
     probe_ = new QPushButton(QStringLiteral("probe"), &w_);
     probe_->setGeometry(0, 0, 4, 4);
@@ -772,18 +777,7 @@ public:
     QObject::connect(probe_, &QPushButton::clicked, probe_, [this] {
       ran_.push_back({shown_(), Notices()});
     });
-    qlv_test::EachPage(w_, [&](int page) {
-      bars_.clear();
-      Tabs("page " + std::to_string(page + 1), 0);
-    });
-    for (int k = 0; k < 8; ++k)
-      if (auto* b = w_.findChild<QAbstractButton*>(QString("opt_menu(%1)").arg(k));
-          b && b->isVisible() && b->isEnabled() && w_.isVisible()) {
-        QTest::mouseClick(b, Qt::LeftButton);
-        QApplication::processEvents();
-        bars_.clear();
-        Tabs("input page " + std::to_string(k), 0);
-      }
+    EachState(w_, [&](const std::string& state) { Walk(state); });
     delete probe_.data();
   }
 
@@ -791,14 +785,6 @@ public:
   int Cells() const { return cells_; }
 
 private:
-  void Tabs(const std::string& state, int depth) {
-    Walk(state);
-    if (depth > 3)
-      return;
-    qlv_test::ClickEveryTab(
-        w_, bars_, [&](const std::string& tab) { Tabs(state + " tab " + tab, depth + 1); });
-  }
-
   // The notices of the messages so far.
   std::vector<std::string> Notices() const {
     std::vector<std::string> out;
@@ -890,7 +876,6 @@ private:
   std::function<std::string()> shown_;
   std::vector<std::pair<std::string, std::vector<std::string>>> ran_;
   std::set<const QObject*> done_;
-  std::set<const QWidget*> bars_;
   int boxes_ = 0, cells_ = 0;
 };
 

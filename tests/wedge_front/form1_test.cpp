@@ -322,6 +322,26 @@ TEST(WedgeForm, SaveAndOpenStartInTheProjectsFolder) {
   EXPECT_TRUE(msg.entries.empty()) << msg.entries[0].text;
 }
 
+// The form over doubles of the ports, loaded from the folder as the program starts it.
+template <class Messages = qlv::MessageRecorder> struct LoadedForm {
+  plat::FakeChildPrograms children;
+  Messages msg;
+  plat::FakeFileDialogs dialogs;
+  plat::FakeInstanceLock lock;
+  twq::Form1 form;
+  bool loaded;
+
+  explicit LoadedForm(const fs::path& dir)
+      : form(dir, children, nullptr, msg, dialogs), loaded(form.Load(lock)) {}
+  // Shown and active, as a user meets it; what was said before is forgotten.
+  bool Show() {
+    form.show();
+    form.activateWindow();
+    msg.entries.clear();
+    return QTest::qWaitForWindowActive(&form);
+  }
+};
+
 // 終了, the close box and Esc close the form at once where every value is as a file holds it
 // (read at the start, or written by 計算 or 保存); after a value typed since, they ask, and いいえ
 // keeps the form with the value. The question comes once, whichever closes.
@@ -340,19 +360,10 @@ TEST(WedgeForm, ClosingAsksOnlyAfterAValueTypedSinceTheLastFile) {
   for (const Closer& c : closers) {
     SCOPED_TRACE(c.name);
     qlv_test::TempDir dir;
-    plat::FakeChildPrograms children;
-    qlv::MessageRecorder msg;
-    plat::FakeFileDialogs dialogs;
-    plat::FakeInstanceLock lock;
-    twq::Form1 form(dir.path(), children, nullptr, msg, dialogs);
-    ASSERT_TRUE(form.Load(lock));
-    auto show = [&] {
-      form.show();
-      form.activateWindow();
-      ASSERT_TRUE(QTest::qWaitForWindowActive(&form));
-      msg.entries.clear();
-    };
-    show();
+    LoadedForm t(dir.path());
+    ASSERT_TRUE(t.loaded);
+    auto& [children, msg, dialogs, lock, form, loaded] = t;
+    ASSERT_TRUE(t.Show());
     plat::TextBox* h = form.txt_jk[twq::kJkH];
     // Typed over with the value it shows: nothing changed.
     qlv_test::TypeIntoBox(h, "5");
@@ -361,7 +372,7 @@ TEST(WedgeForm, ClosingAsksOnlyAfterAValueTypedSinceTheLastFile) {
     EXPECT_FALSE(form.isVisible()) << "closed at once";
     EXPECT_TRUE(msg.entries.empty());
 
-    show();
+    ASSERT_TRUE(t.Show());
     qlv_test::TypeOver(h, "8.75");
     msg.answers = {qlv::MsgAnswer::No};
     c.close(form);
@@ -383,7 +394,7 @@ TEST(WedgeForm, ClosingAsksOnlyAfterAValueTypedSinceTheLastFile) {
     EXPECT_TRUE(msg.entries.empty()) << msg.entries[0].text;
 
     // A value typed again, and はい throws it away.
-    show();
+    ASSERT_TRUE(t.Show());
     qlv_test::TypeOver(h, "9");
     msg.answers = {qlv::MsgAnswer::Yes};
     c.close(form);
@@ -392,7 +403,7 @@ TEST(WedgeForm, ClosingAsksOnlyAfterAValueTypedSinceTheLastFile) {
     EXPECT_FALSE(form.isVisible());
 
     // 保存 keeps the values too.
-    show();
+    ASSERT_TRUE(t.Show());
     qlv_test::TypeOver(h, "7");
     dialogs.answers = {(dir.path() / "kept.twq").string()};
     QTest::mouseClick(form.Cmd_Save, Qt::LeftButton);
@@ -410,22 +421,17 @@ TEST(WedgeForm, ClosingAsksOnlyAfterAValueTypedSinceTheLastFile) {
 TEST(WedgeForm, AValueTypedAndClickedAwayIsKeptAsShownAndSaidBeforeTheCalculation) {
   qt_app();
   qlv_test::TempDir dir;
-  plat::FakeChildPrograms children;
-  children.scripts.push_back({true, 0, {plat::ChildState::Exited, 1}});
-  qlv_test::PressAwareMessages msg;
-  plat::FakeFileDialogs dialogs;
-  plat::FakeInstanceLock lock;
-  twq::Form1 form(dir.path(), children, nullptr, msg, dialogs);
-  ASSERT_TRUE(form.Load(lock));
-  form.show();
-  form.activateWindow();
-  ASSERT_TRUE(QTest::qWaitForWindowActive(&form));
-  qlv_test::TypeOver(form.txt_tkj[1], "2.34567");
-  qlv_test::ClickAsAUser(form.cmd_cal, msg);
-  EXPECT_EQ(msg.Texts(), std::vector<std::string>{
-                             "入力された 2.34567 は小数点以下 3 桁の 2.346 として保持されます。"});
-  ASSERT_EQ(children.calls.size(), 1u) << "the calculation ran after the notice";
-  EXPECT_EQ(form.txt_tkj[1]->text().toStdString(), "2.346");
+  LoadedForm<qlv_test::PressAwareMessages> t(dir.path());
+  ASSERT_TRUE(t.loaded);
+  ASSERT_TRUE(t.Show());
+  t.children.scripts.push_back({true, 0, {plat::ChildState::Exited, 1}});
+  qlv_test::TypeOver(t.form.txt_tkj[1], "2.34567");
+  qlv_test::ClickAsAUser(t.form.cmd_cal, t.msg);
+  EXPECT_EQ(t.msg.Texts(),
+            std::vector<std::string>{
+                "入力された 2.34567 は小数点以下 3 桁の 2.346 として保持されます。"});
+  ASSERT_EQ(t.children.calls.size(), 1u) << "the calculation ran after the notice";
+  EXPECT_EQ(t.form.txt_tkj[1]->text().toStdString(), "2.346");
   std::vector<std::string> dat = plat::split_lines(qlv_test::read_text(dir.path() / "LOMVEX.DAT"));
   ASSERT_GT(dat.size(), 42u);
   EXPECT_EQ(dat[42], "20,0,2.346") << "line 43: row 2 of the ground surface";
@@ -464,25 +470,23 @@ TEST(WedgeForm, AnUnreadableLastProblemIsSaidAndKeptAside) {
                                   ? qlv_test::read_text(dir.path() / "LOMVEX.DAT")
                                   : "";
     for (int start = 1; start <= 2; ++start) {
-      plat::FakeChildPrograms children;
-      qlv::MessageRecorder msg;
-      plat::FakeFileDialogs dialogs;
-      plat::FakeInstanceLock lock;
-      twq::Form1 form(dir.path(), children, nullptr, msg, dialogs);
-      ASSERT_TRUE(form.Load(lock));
+      LoadedForm t(dir.path());
+      ASSERT_TRUE(t.loaded);
+      const auto& entries = t.msg.entries;
+      const std::string delta = t.form.txt_jk[twq::kJkDelta]->text().toStdString();
       if (!c.reason) {
-        EXPECT_TRUE(msg.entries.empty()) << msg.entries[0].text;
+        EXPECT_TRUE(entries.empty()) << entries[0].text;
         EXPECT_EQ(fs::exists(dir.path() / "LOMVEX.DAT"), there);
-        EXPECT_EQ(form.txt_jk[twq::kJkDelta]->text().toStdString(), there ? "15.000" : "20.000");
+        EXPECT_EQ(delta, there ? "15.000" : "20.000");
         break;
       }
       // The second start finds the file named as the first left it, and keeps it beside.
       const fs::path aside =
           dir.path() / (start == 1 ? "LOMVEX.DAT.読めない" : "LOMVEX.DAT.読めない2");
-      ASSERT_EQ(msg.entries.size(), 1u);
-      const std::string& text = msg.entries[0].text;
-      EXPECT_EQ(msg.entries[0].caption, "試行くさび");
-      EXPECT_EQ(msg.entries[0].icon, qlv::MsgIcon::Warning);
+      ASSERT_EQ(entries.size(), 1u);
+      const std::string& text = entries[0].text;
+      EXPECT_EQ(entries[0].caption, "試行くさび");
+      EXPECT_EQ(entries[0].icon, qlv::MsgIcon::Warning);
       EXPECT_TRUE(text.starts_with(
           "前回の計算の条件 (LOMVEX.DAT) を読み込めませんでした。画面は初期値で始めます。\n"))
           << text;
@@ -497,7 +501,7 @@ TEST(WedgeForm, AnUnreadableLastProblemIsSaidAndKeptAside) {
       if (!bytes.empty()) {
         EXPECT_EQ(qlv_test::read_text(aside), bytes);
       }
-      EXPECT_EQ(form.txt_jk[twq::kJkDelta]->text().toStdString(), "20.000") << "the defaults";
+      EXPECT_EQ(delta, "20.000") << "the defaults";
       c.make(dir.path()); // the same damage again for the second start
     }
   }
@@ -508,22 +512,18 @@ TEST(WedgeForm, AnUnreadableLastProblemIsSaidAndKeptAside) {
 TEST(WedgeForm, PrintOpensTheViewerOnTheWedgeReport) {
   qt_app();
   qlv_test::TempDir dir;
-  plat::FakeChildPrograms children;
-  qlv::MessageRecorder msg;
-  plat::FakeFileDialogs dialogs;
-  plat::FakeInstanceLock lock;
-  twq::Form1 form(dir.path(), children, nullptr, msg, dialogs);
-  ASSERT_TRUE(form.Load(lock));
-  form.PrintClick();
-  EXPECT_TRUE(children.calls.empty());
-  ASSERT_EQ(msg.entries.size(), 1u);
-  EXPECT_EQ(msg.entries[0].text,
+  LoadedForm t(dir.path());
+  ASSERT_TRUE(t.loaded);
+  t.form.PrintClick();
+  EXPECT_TRUE(t.children.calls.empty());
+  ASSERT_EQ(t.msg.entries.size(), 1u);
+  EXPECT_EQ(t.msg.entries[0].text,
             "試行くさびの帳票 (LOMVEX.PDT) がありません。もう一度計算してください。");
   qlv_test::write_text(dir.path() / "lomvex.pdt", "");
-  form.PrintClick();
-  ASSERT_EQ(children.calls.size(), 1u);
-  EXPECT_EQ(children.calls[0].program.filename().string(), "VIEWDYL2");
-  EXPECT_EQ(children.calls[0].args, (std::vector<std::string>{"/PDTOPEN", "LOMVEX.PDT"}));
+  t.form.PrintClick();
+  ASSERT_EQ(t.children.calls.size(), 1u);
+  EXPECT_EQ(t.children.calls[0].program.filename().string(), "VIEWDYL2");
+  EXPECT_EQ(t.children.calls[0].args, (std::vector<std::string>{"/PDTOPEN", "LOMVEX.PDT"}));
 }
 
 } // namespace

@@ -20,7 +20,7 @@ namespace fs = std::filesystem;
 using plat::ChildState;
 using qlv::ChildEndRule;
 
-TEST(ChildWait, EndRulesMessagesAndTheWindow) {
+TEST(ChildWait, EndRulesMessagesTheWindowAndItsStatusLine) {
   struct Case {
     const char* name;
     ChildEndRule rule;
@@ -82,8 +82,9 @@ TEST(ChildWait, EndRulesMessagesAndTheWindow) {
     children.scripts.push_back(c.script);
     qlv_test::FakeMainWindowView view;
     qlv::MessageRecorder msg;
-    const qlv::ChildResult r = qlv::RunChildProgram({"qlvcal.exe", {}}, {c.rule, 0, c.disable, ""},
-                                                    dir.path(), children, &view, msg);
+    const qlv::ChildResult r =
+        qlv::RunChildProgram({"qlvcal.exe", {}}, {c.rule, 0, c.disable, "待っています"}, dir.path(),
+                             children, &view, msg);
     EXPECT_EQ(view.calls, c.window);
     EXPECT_EQ(r.started, c.script.starts);
     if (c.script.starts) {
@@ -101,38 +102,10 @@ TEST(ChildWait, EndRulesMessagesAndTheWindow) {
       EXPECT_EQ(msg.entries[0].text.substr(0, c.message.size()), c.message);
       EXPECT_EQ(msg.entries[0].icon, qlv::MsgIcon::Error);
     }
-    EXPECT_TRUE(view.waiting.empty()) << "no status line was asked for";
-  }
-}
-
-// A wait that disables the window puts what it waits for on the status line while the child
-// runs, and gives the line back at its end, however the child ends; a wait that leaves the window
-// enabled, and a child that does not start, leave the line alone.
-TEST(ChildWait, TheStatusLineSaysWhatTheDisabledWindowWaitsFor) {
-  struct Case {
-    const char* name;
-    bool disable;
-    plat::FakeChildPrograms::Script script;
-    std::vector<std::string> waiting;
-  } cases[] = {
-      {"ends with 0", true, {true, 2, {ChildState::Exited, 0}}, {"待っています", ""}},
-      {"ends with 1", true, {true, 0, {ChildState::Exited, 1}}, {"待っています", ""}},
-      {"crashes", true, {true, 1, {ChildState::Crashed, 9}}, {"待っています", ""}},
-      {"does not start", true, {false, 0, {ChildState::Exited, 0}}, {}},
-      {"window left enabled", false, {true, 1, {ChildState::Exited, 0}}, {}},
-  };
-  for (const Case& c : cases) {
-    SCOPED_TRACE(c.name);
-    qlv_test::TempDir dir;
-    qlv_test::write_text(dir.path() / "QLVCAL", "");
-    plat::FakeChildPrograms children;
-    children.scripts.push_back(c.script);
-    qlv_test::FakeMainWindowView view;
-    qlv::MessageRecorder msg;
-    qlv::RunChildProgram({"qlvcal.exe", {}},
-                         {ChildEndRule::ZeroOrOne, 0, c.disable, "待っています"}, dir.path(),
-                         children, &view, msg);
-    EXPECT_EQ(view.waiting, c.waiting);
+    // A disabled window's status line says what it waits for while the child runs, and is given
+    // back at the end however the child ends; a window left enabled keeps its line.
+    const std::vector<std::string> waiting = {"待っています", ""};
+    EXPECT_EQ(view.waiting, c.disable && c.script.starts ? waiting : std::vector<std::string>{});
   }
 }
 

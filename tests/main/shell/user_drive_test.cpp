@@ -73,6 +73,19 @@ protected:
     QTest::mouseClick(b, Qt::LeftButton);
     QApplication::processEvents();
   }
+  // 設計震度 土圧用 of the caisson sample's page 0, the window active.
+  QLineEdit* KhBox() {
+    OpenSample("caisson");
+    Page(0);
+    auto* jkn = w_->findChild<QTabWidget*>("tab_gm(0)");
+    EXPECT_NE(jkn, nullptr);
+    jkn->setCurrentWidget(jkn->widget(0));
+    auto* box = jkn->findChild<QLineEdit*>("txt_gm1(4)");
+    EXPECT_NE(box, nullptr);
+    w_->activateWindow();
+    EXPECT_TRUE(QTest::qWaitForWindowActive(w_.get()));
+    return box;
+  }
   std::string Panel1() const {
     return plat::from_qstring(w_->findChild<QLabel*>("stv_gm(1)")->text());
   }
@@ -208,15 +221,8 @@ TEST_F(UserDriveTest, AForceTypedIntoAFreeRowKeepsTheFactorsItsCellsShow) {
 // box says so once as it is left, by Tab as by Return; a value with no more decimals than it keeps
 // (trailing zeros too) is kept without a word.
 TEST_F(UserDriveTest, AKhTypedWithFourDecimalsIsKeptWithThreeAndSaysSo) {
-  OpenSample("caisson");
-  Page(0);
-  auto* jkn = w_->findChild<QTabWidget*>("tab_gm(0)");
-  ASSERT_NE(jkn, nullptr);
-  jkn->setCurrentWidget(jkn->widget(0));
-  auto* box = jkn->findChild<QLineEdit*>("txt_gm1(4)");
+  QLineEdit* const box = KhBox();
   ASSERT_NE(box, nullptr);
-  w_->activateWindow();
-  ASSERT_TRUE(QTest::qWaitForWindowActive(w_.get()));
   // The notices, each once; the box typed into and left by the key.
   const auto typed = [&](const char* text, Qt::Key leave) {
     msg_.entries.clear();
@@ -262,15 +268,8 @@ TEST_F(UserDriveTest, AKhTypedWithFourDecimalsIsKeptWithThreeAndSaysSo) {
 // keeps the box's value as leaving it would, says so once before it goes on (before the save
 // question of 計算), and saves and computes the 0.163 the box then shows.
 TEST_F(UserDriveTest, AValueTypedAndNotLeftIsKeptAsShownByTheCommandsThatFollow) {
-  OpenSample("caisson");
-  Page(0);
-  auto* jkn = w_->findChild<QTabWidget*>("tab_gm(0)");
-  ASSERT_NE(jkn, nullptr);
-  jkn->setCurrentWidget(jkn->widget(0));
-  auto* box = jkn->findChild<QLineEdit*>("txt_gm1(4)");
+  QLineEdit* const box = KhBox();
   ASSERT_NE(box, nullptr);
-  w_->activateWindow();
-  ASSERT_TRUE(QTest::qWaitForWindowActive(w_.get()));
   auto* bar = w_->findChild<QToolBar*>("Toolbar1");
   ASSERT_NE(bar, nullptr);
   const std::string kept = "入力された 0.1625 は小数点以下 3 桁の 0.163 として保持されます。";
