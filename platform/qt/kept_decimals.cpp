@@ -65,6 +65,13 @@ void CommitFocused(QWidget* focus = QApplication::focusWidget()) {
   committing = false;
 }
 
+// What a command does first: commits the box or grid cell that holds the focus, as leaving it
+// would, and says the notices that wait.
+void CommitTypedBeforeCommand() {
+  CommitFocused();
+  TellUntold();
+}
+
 // Watches the program's events for the commands and the leaves.
 class CommandGuard : public QObject {
 public:
@@ -188,11 +195,6 @@ void TellKeptOnReturn(QWidget* box, const std::string& shown) {
 
 LeftBy LastLeave() {
   return last_leave;
-}
-
-bool CommitTypedBeforeCommand() {
-  CommitFocused();
-  return TellUntold();
 }
 
 } // namespace plat

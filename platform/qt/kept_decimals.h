@@ -56,8 +56,4 @@ void TellKeptOnReturn(QWidget* box, const std::string& shown);
 // need it where a leave is seen after the focus has moved (a grid cell's editor).
 LeftBy LastLeave();
 
-// Commits the box or grid cell that holds the focus, as leaving it would, and says the notices
-// that wait; what a command does first. True when something was said.
-bool CommitTypedBeforeCommand();
-
 } // namespace plat
