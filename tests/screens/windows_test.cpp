@@ -558,6 +558,27 @@ bool OwnWindow(const std::string& type) {
   return false;
 }
 
+// Opens every window as its program opens it and hands each window of the programs' own classes
+// to walk as it is shown, once: the windows the walk opens itself are not walked again.
+void WalkEveryWindow(const std::function<void(QWidget&, const std::string& type,
+                                              const std::string& where)>& walk) {
+  qlv_test::ScreenWatch watch;
+  bool walking = false;
+  watch.on_shown = [&](QWidget* w) {
+    const std::string type = qlv_test::type_name(w);
+    if (walking || !OwnWindow(type))
+      return;
+    walking = true;
+    walk(*w, type, type + " \"" + w->windowTitle().toStdString() + "\"");
+    walking = false;
+  };
+  for (const WindowEntry& e : Windows()) {
+    SCOPED_TRACE(e.key);
+    e.open();
+    watch.Take();
+  }
+}
+
 // What a window shows: every box, list, option, label, tab and grid cell, which boxes are shown,
 // whether the window still is, and the control with the focus.
 struct Shown {
@@ -730,24 +751,12 @@ private:
 TEST(ReturnKey, InEveryBoxOfEveryWindowCommitsAndMovesOnAsTab) {
   qlv_test::qt_app();
   env();
-  qlv_test::ScreenWatch watch;
   std::map<std::string, int> walked;
-  bool walking = false;
-  watch.on_shown = [&](QWidget* w) {
-    const std::string type = qlv_test::type_name(w);
-    if (walking || !OwnWindow(type))
-      return;
-    walking = true;
-    ReturnWalk walk(*w, type + " \"" + w->windowTitle().toStdString() + "\"");
+  WalkEveryWindow([&](QWidget& w, const std::string& type, const std::string& where) {
+    ReturnWalk walk(w, where);
     walk.Run();
     walked[type] += walk.Walked();
-    walking = false;
-  };
-  for (const WindowEntry& e : Windows()) {
-    SCOPED_TRACE(e.key);
-    e.open();
-    watch.Take();
-  }
+  });
   // The windows with boxes: a walk that finds none of them has lost its way.
   for (const char* type : {"qlv::Form1", "qlv::FrmBlkNin", "qlv::FrmBlkKuk", "qlv::FrmBlkLbk",
                            "qlv::FrmBlkSho", "qlv::FrmMovXY", "qlv::FrmMovRot", "qlv::FrmBlkKsn",
@@ -885,25 +894,13 @@ private:
 TEST(KeptDecimalsWalk, EveryBoxAndCellOfEveryWindowIsKeptAndSaidBeforeACommand) {
   qlv_test::qt_app();
   env();
-  qlv_test::ScreenWatch watch;
   std::map<std::string, std::pair<int, int>> walked;
-  bool walking = false;
-  watch.on_shown = [&](QWidget* w) {
-    const std::string type = qlv_test::type_name(w);
-    if (walking || !OwnWindow(type))
-      return;
-    walking = true;
-    KeptDecimalsWalk walk(*w, type + " \"" + w->windowTitle().toStdString() + "\"");
+  WalkEveryWindow([&](QWidget& w, const std::string& type, const std::string& where) {
+    KeptDecimalsWalk walk(w, where);
     walk.Run();
     walked[type].first += walk.Boxes();
     walked[type].second += walk.Cells();
-    walking = false;
-  };
-  for (const WindowEntry& e : Windows()) {
-    SCOPED_TRACE(e.key);
-    e.open();
-    watch.Take();
-  }
+  });
   // The windows with boxes, and those with tables of numbers: a walk that finds none has lost its
   // way.
   for (const char* type : {"qlv::Form1", "qlv::FrmBlkNin", "qlv::FrmBlkKsn", "qlv::frmHarbors",
