@@ -35,7 +35,7 @@ std::vector<std::string> all_corners(const std::vector<FigureQuad>& qs) {
 
 // Texts of height 50 at (100, 200): a character is 25 wide per byte; the record's (x, y) is the
 // text's lower-left corner.
-TEST(FigureTexts, InkOfATextAsTheViewerDrawsIt) {
+TEST(SettleFigureTexts, InkOfATextAsTheViewerDrawsIt) {
   struct Case {
     const char* what;
     std::string text;
@@ -84,7 +84,7 @@ FigureQuad box(double l, double t, double r, double b) {
   return {{{l, t}, {r, t}, {r, b}, {l, b}}};
 }
 
-TEST(FigureTexts, QuadsOverlap) {
+TEST(SettleFigureTexts, QuadsOverlap) {
   EXPECT_TRUE(eng::quads_overlap(box(0, 0, 10, 10), box(9, 9, 20, 20)));
   EXPECT_FALSE(eng::quads_overlap(box(0, 0, 10, 10), box(10, 0, 20, 10))) << "touching";
   EXPECT_FALSE(eng::quads_overlap(box(0, 0, 10, 10), box(13, 0, 20, 10), 3)) << "3 apart";
@@ -114,7 +114,7 @@ struct SetUnderTest {
   }
 };
 
-TEST(FigureTexts, ATextThatCoversAnEarlierOneMovesTheShortestWayClear) {
+TEST(SettleFigureTexts, ATextThatCoversAnEarlierOneMovesTheShortestWayClear) {
   SetUnderTest s;
   eng::pzk_text(s.w, 100, 200, 50, 50, 0, 2, "AAAA"); // x 100..200, y 150..200
   eng::pzk_line(s.w, 0, 0, 10, 10, 0, 2);
@@ -133,7 +133,7 @@ TEST(FigureTexts, ATextThatCoversAnEarlierOneMovesTheShortestWayClear) {
                                       "K  300  250  50  50  90 2", "CC", "$E"}));
 }
 
-TEST(FigureTexts, AVerticalTextMovesAcrossItself) {
+TEST(SettleFigureTexts, AVerticalTextMovesAcrossItself) {
   SetUnderTest s;
   // x 150..200, y 100..200.
   s.w.raw("K  200  200  50  50  90 2");
@@ -147,7 +147,7 @@ TEST(FigureTexts, AVerticalTextMovesAcrossItself) {
                                                          "$E"}));
 }
 
-TEST(FigureTexts, OneTextWhereTwoEqualOnesShareAPlace) {
+TEST(SettleFigureTexts, OneTextWhereTwoEqualOnesShareAPlace) {
   SetUnderTest s;
   eng::pzk_text(s.w, 100, 200, 50, 50, 0, 2, "-5.000 m");
   eng::pzk_text(s.w, 100, 200, 50, 50, 0, 2, "-5.000 m");
@@ -162,7 +162,7 @@ TEST(FigureTexts, OneTextWhereTwoEqualOnesShareAPlace) {
 // Two texts at one place giving one value under two names ("p1" at the base and "p1'" at the
 // bottom of a layer of no thickness): one text names both, where the later is written; a third
 // naming it again adds nothing. Another value at the place is another text, and moves.
-TEST(FigureTexts, OneTextNamesAValueThatTwoTextsGiveAtOnePlace) {
+TEST(SettleFigureTexts, OneTextNamesAValueThatTwoTextsGiveAtOnePlace) {
   SetUnderTest s;
   eng::pzk_text(s.w, 600, 900, 50, 50, 90, 2, "p\\D1=157.784 kN/m\\U2");
   eng::pzk_line(s.w, 0, 0, 10, 10, 0, 2);
@@ -179,7 +179,7 @@ TEST(FigureTexts, OneTextNamesAValueThatTwoTextsGiveAtOnePlace) {
   EXPECT_NE(got[3], "K  600  900   50   50   90 2");
 }
 
-TEST(FigureTexts, TheCentreLineMarkAndTextsClearOfEachOtherStayAsWritten) {
+TEST(SettleFigureTexts, TheCentreLineMarkAndTextsClearOfEachOtherStayAsWritten) {
   SetUnderTest s;
   eng::pzk_text(s.w, 488, 125, 50, 50, 0, 2, "C");
   eng::pzk_text(s.w, 498, 145, 50, 50, 0, 2, "L");
