@@ -635,7 +635,7 @@ private:
   std::map<std::string, std::optional<std::vector<std::string>>> generated_; // by upper name
   std::vector<std::string> missing_pages_;
   int line_ = 0;
-  int page_no_ = 0; // counts the pages begun, a page used again included
+  int page_no_ = 0;                   // counts the pages begun, a page used again included
   size_t headings_from_ = kNone;      // first of the headings that end the page so far
   std::set<std::string> noted_forms_; // missing or damaged templates named on this page
   std::string last_template_;         // the template placed last, and its fields

@@ -10,8 +10,8 @@
 #include "main/project/strtool.h"
 #include "platform/input_numbers.h"
 #include "platform/numtext.h"
-#include "report_files/figure_texts.h"
 #include "platform/write_failure.h"
+#include "report_files/figure_texts.h"
 
 namespace qlv {
 

@@ -44,29 +44,42 @@ TEST(SettleFigureTexts, InkOfATextAsTheViewerDrawsIt) {
   };
   const std::vector<Case> cases = {
       {"horizontal", "AB", 0, {"100.0,150.0 150.0,150.0 150.0,200.0 100.0,200.0"}},
-      {"a full-width character is two bytes wide", plat::sj("γ"), 0,
+      {"a full-width character is two bytes wide",
+       plat::sj("γ"),
+       0,
        {"100.0,150.0 150.0,150.0 150.0,200.0 100.0,200.0"}},
-      {"blanks that begin and end a text put no ink", "  A ", 0,
+      {"blanks that begin and end a text put no ink",
+       "  A ",
+       0,
        {"150.0,150.0 175.0,150.0 175.0,200.0 150.0,200.0"}},
-      {"vertical: reads upward, its top to the left", "AB", 90,
+      {"vertical: reads upward, its top to the left",
+       "AB",
+       90,
        {"50.0,200.0 50.0,150.0 100.0,150.0 100.0,200.0"}},
       // m then a raised 2 at 0.6 of the height, set 0.15 of it above the top.
-      {"raised", "m\\U2", 0,
+      {"raised",
+       "m\\U2",
+       0,
        {"100.0,150.0 125.0,150.0 125.0,200.0 100.0,200.0",
         "125.0,142.5 140.0,142.5 140.0,172.5 125.0,172.5"}},
-      {"lowered", "p\\D1", 0,
+      {"lowered",
+       "p\\D1",
+       0,
        {"100.0,150.0 125.0,150.0 125.0,200.0 100.0,200.0",
         "125.0,177.5 140.0,177.5 140.0,207.5 125.0,207.5"}},
       // The second byte of ソ is a backslash: no markup.
-      {"a backslash as second byte", plat::sj("ソ") + "Ux", 0,
+      {"a backslash as second byte",
+       plat::sj("ソ") + "Ux",
+       0,
        {"100.0,150.0 200.0,150.0 200.0,200.0 100.0,200.0"}},
-      {"a marker with nothing after it is text", "A\\U", 0,
+      {"a marker with nothing after it is text",
+       "A\\U",
+       0,
        {"100.0,150.0 175.0,150.0 175.0,200.0 100.0,200.0"}},
       {"blanks alone", "   ", 0, {}},
   };
   for (const Case& c : cases)
-    EXPECT_EQ(all_corners(eng::figure_text_quads(100, 200, 50, c.angle, c.text)), c.want)
-        << c.what;
+    EXPECT_EQ(all_corners(eng::figure_text_quads(100, 200, 50, c.angle, c.text)), c.want) << c.what;
   // Turned down to the right: reads along (cos 315°, sin 45°) on the sheet, its top up to the
   // right of the foot.
   const auto turned = eng::figure_text_quads(100, 200, 50, 315, "AB");
@@ -126,11 +139,10 @@ TEST(SettleFigureTexts, ATextThatCoversAnEarlierOneMovesTheShortestWayClear) {
   s.w.raw("K  300  250  50  50  90 2");
   s.w.raw("CC");
   eng::pza_end(s.w);
-  EXPECT_EQ(s.lines_after(5),
-            (std::vector<std::string>{"SECOND.PZK", "46  10", "K  100  200   50   50    0 2",
-                                      "AAAA", "L    0    0   10   10 0 2",
-                                      "K  120  256   50   50    0 2", "BB",
-                                      "K  300  250  50  50  90 2", "CC", "$E"}));
+  EXPECT_EQ(s.lines_after(5), (std::vector<std::string>{
+                                  "SECOND.PZK", "46  10", "K  100  200   50   50    0 2", "AAAA",
+                                  "L    0    0   10   10 0 2", "K  120  256   50   50    0 2", "BB",
+                                  "K  300  250  50  50  90 2", "CC", "$E"}));
 }
 
 TEST(SettleFigureTexts, AVerticalTextMovesAcrossItself) {
@@ -142,9 +154,9 @@ TEST(SettleFigureTexts, AVerticalTextMovesAcrossItself) {
   s.w.raw("K  210  200  50  50  90 2");
   s.w.raw("AAAB");
   eng::pza_end(s.w);
-  EXPECT_EQ(s.lines_after(7), (std::vector<std::string>{"K  200  200  50  50  90 2", "AAAA",
-                                                         "K  256  200  50  50  90 2", "AAAB",
-                                                         "$E"}));
+  EXPECT_EQ(s.lines_after(7),
+            (std::vector<std::string>{"K  200  200  50  50  90 2", "AAAA",
+                                      "K  256  200  50  50  90 2", "AAAB", "$E"}));
 }
 
 TEST(SettleFigureTexts, OneTextWhereTwoEqualOnesShareAPlace) {
@@ -154,9 +166,9 @@ TEST(SettleFigureTexts, OneTextWhereTwoEqualOnesShareAPlace) {
   // The same text elsewhere, or at the same place in another size, is another text.
   eng::pzk_text(s.w, 100, 400, 50, 50, 0, 2, "-5.000 m");
   eng::pza_end(s.w);
-  EXPECT_EQ(s.lines_after(7), (std::vector<std::string>{"K  100  200   50   50    0 2",
-                                                         "-5.000 m", "K  100  400   50   50    0 2",
-                                                         "-5.000 m", "$E"}));
+  EXPECT_EQ(s.lines_after(7),
+            (std::vector<std::string>{"K  100  200   50   50    0 2", "-5.000 m",
+                                      "K  100  400   50   50    0 2", "-5.000 m", "$E"}));
 }
 
 // Two texts at one place giving one value under two names ("p1" at the base and "p1'" at the

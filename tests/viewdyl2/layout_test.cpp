@@ -237,7 +237,8 @@ TEST(Layout, Cases) {
        {},
        [](const Drawn& d) { EXPECT_EQ(d.layout.pages.size(), 1u); }},
       {"ABlockThatDoesNotFitUnderBlankLinesTakesTheirPage",
-       concat({repeat("本文", 67), {"$0  2行.PFM", "$R  68", "$0  1行.PFM", "00  表の先頭"},
+       concat({repeat("本文", 67),
+               {"$0  2行.PFM", "$R  68", "$0  1行.PFM", "00  表の先頭"},
                repeat("表", 67)}),
        {},
        [](const Drawn& d) {
@@ -246,11 +247,12 @@ TEST(Layout, Cases) {
        }},
       {"TurnedFigureTextReadsAlongItsAngle",
        {"$0                  FIG01.PZK"},
-       qlv_test::cp932_file({"FIG01.PZK", "46  10", "K  200  800   60   60  315 2", "アンカー", "$E"}),
+       qlv_test::cp932_file(
+           {"FIG01.PZK", "46  10", "K  200  800   60   60  315 2", "アンカー", "$E"}),
        [](const Drawn& d) {
          const auto texts = d.canvas.Of(qlv::CanvasOp::Text);
-         auto t = std::find_if(texts.begin(), texts.end(),
-                               [](auto& o) { return o.text == "アンカー"; });
+         auto t =
+             std::find_if(texts.begin(), texts.end(), [](auto& o) { return o.text == "アンカー"; });
          ASSERT_NE(t, texts.end());
          EXPECT_EQ(t->text_angle, 315);
          // It reads down to the right from its foot (200, 800); its top-left corner lies a

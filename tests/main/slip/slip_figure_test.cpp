@@ -138,8 +138,8 @@ TEST(WriteSlipFigure, ATextLongerThanItsDimensionCrossesNoLine) {
       if (rec.empty() || (rec[0] != 'L' && rec[0] != 'Y') ||
           std::sscanf(rec.c_str() + 1, "%d %d %d %d", &x1, &y1, &x2, &y2) != 4)
         continue;
-      const eng::FigureQuad line = {{{1.0 * x1, 1.0 * y1}, {1.0 * x2, 1.0 * y2},
-                                     {1.0 * x2, 1.0 * y2}, {1.0 * x1, 1.0 * y1}}};
+      const eng::FigureQuad line = {
+          {{1.0 * x1, 1.0 * y1}, {1.0 * x2, 1.0 * y2}, {1.0 * x2, 1.0 * y2}, {1.0 * x1, 1.0 * y1}}};
       for (const eng::FigureQuad& q : ink)
         EXPECT_FALSE(eng::quads_overlap(q, line)) << *text << " crossed by " << rec;
     }

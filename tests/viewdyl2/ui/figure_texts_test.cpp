@@ -116,7 +116,7 @@ void add_folder(std::vector<FigureFile>& out, const std::string& run, const fs::
   std::sort(files.begin(), files.end());
   for (const fs::path& p : files) {
     const std::string ext = viewdyl2::ascii_upper(p.extension().string());
-    auto read = ext == ".PZA" ? viewdyl2::read_pza(p)
+    auto read = ext == ".PZA"   ? viewdyl2::read_pza(p)
                 : ext == ".PZK" ? viewdyl2::read_pzk(p)
                                 : std::nullopt;
     if (read)
@@ -257,7 +257,8 @@ const std::vector<FigureFile>& all_figures() {
     add_slip_figures(out);
     add_floating_figures(out);
     add_chart_figures(out);
-    for (const auto& e : fs::directory_iterator(fs::path(QLV_SOURCE_DIR) / "tests/wedge_calc/golden"))
+    for (const auto& e :
+         fs::directory_iterator(fs::path(QLV_SOURCE_DIR) / "tests/wedge_calc/golden"))
       add_folder(out, "trial wedge " + e.path().filename().string(), e.path());
     return out;
   }();
@@ -283,9 +284,9 @@ TEST(FigureTexts, TheRunsWriteEveryKindOfFigure) {
   for (const FigureFile& f : all_figures())
     for (const Figure& fig : f.file.figures)
       seen.insert(family(viewdyl2::ascii_upper(fig.name)));
-  for (const char* kind : {"BDV", "FDVA", "DZU", "MRD", "JSK", "ZSU", "HZU", "DSU", "JIB", "JIBF",
-                           "ZAN", "SNAKA", "KENTO", "BLKSNP", "KEKKA", "M_GRP", "M_HSK", "B_SBR",
-                           "M_FU", "LOMVEX"})
+  for (const char* kind :
+       {"BDV", "FDVA",  "DZU",   "MRD",    "JSK",   "ZSU",   "HZU",   "DSU",   "JIB",  "JIBF",
+        "ZAN", "SNAKA", "KENTO", "BLKSNP", "KEKKA", "M_GRP", "M_HSK", "B_SBR", "M_FU", "LOMVEX"})
     EXPECT_TRUE(seen.count(kind)) << "no run writes a figure " << kind;
 }
 
@@ -330,9 +331,8 @@ TEST(FigureTexts, TheAnchorLineRunsClearOfItsLabels) {
           if (text != "グラウンドアンカー" && text.rfind('[', 0) != 0)
             continue; // the other texts of the figure the anchor may pass
           for (const eng::FigureQuad& q : t.ink)
-            EXPECT_FALSE(eng::quads_overlap(q, seg))
-                << f.source << " " << fig.name << ": " << line.raw << " through "
-                << shown(*t.record);
+            EXPECT_FALSE(eng::quads_overlap(q, seg)) << f.source << " " << fig.name << ": "
+                                                     << line.raw << " through " << shown(*t.record);
         }
       }
     }
