@@ -25,6 +25,7 @@ set(qlv_entry_costs
     "^EveryDialog$" 62
     "^PageBoxWalk$" 55
     "^FormsBearing$" 55
+    "^FigureTexts$" 50
     "^RunAtATerminal$" 52
     "^DialogDomainsTyped$" 45
     "^qlv_words$" 44
@@ -80,7 +81,7 @@ set(qlv_entry_costs
 
 # Long suites whose tests share one set-up (an engine run kept for the process): a test to an
 # entry would repeat it, so they stay one entry.
-set(qlv_whole_suites FormsBearing EscapeDialogs InputDomainsTest)
+set(qlv_whole_suites FormsBearing FigureTexts EscapeDialogs InputDomainsTest)
 
 # The cost of entry name from the table above, in out (empty when none matches).
 function(qlv_entry_cost name out)
