@@ -209,7 +209,8 @@ int write_hensin_ppp() {
         t.line("00    荷重傾斜率 i");
         t.line("01      i = H/V = %1.3f / %1.3f = %6.3f", psf ? h.h : hr.r.h, psf ? h.v : hr.r.v,
                incl);
-        const ReactionTerms terms = reaction_terms(shousa_tbl[c].row[low], shousa_tbl[c].uragome[low], 0, k);
+        const ReactionTerms terms =
+            reaction_terms(shousa_tbl[c].row[low], shousa_tbl[c].uragome[low], 0, k);
         if (!psf && terms.anchor)
           t.line("02      H = ΣH － T$SH$Z、V = ΣV + T$SV$Z (外力一覧の合計とアンカー張力)");
         if (hsk_cancelled(hr.r)) {

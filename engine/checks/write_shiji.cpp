@@ -415,9 +415,9 @@ int write_shiji_hanryoku(plat::LineWriter& file, int r, int i, int /*mirror*/, i
     p.field(1, "  外力一覧(特性値)");
     write_gairyoku_ichiran(file, 0, 0, r, i, k, low, shousa_tbl[3 * r + i].row[low]);
   }
-  write_resultant(file, h,
-                  reaction_terms(shousa_tbl[3 * r + i].row[low], shousa_tbl[3 * r + i].uragome[low],
-                                 0, k));
+  write_resultant(
+      file, h,
+      reaction_terms(shousa_tbl[3 * r + i].row[low], shousa_tbl[3 * r + i].uragome[low], 0, k));
   if (h.dist_form == 0 || h.dist_form == 3) {
     p.form_fig(0, "VXT_SJ01.PFM", "VXT_SJ01.PZK");
     p.field(0, "%6.3f", std::fabs(h.ecc));

@@ -305,7 +305,8 @@ void write_reaction_block(plat::LineWriter& w, int c, int r, int rows, int y) {
       layer(surface, b.upper, b.form, b, qa_is_design_value(b.type, false));
     }
     if (b.has_lower)
-      layer(b.type == 2 ? "粘性土面" : "SCP改良面", b.lower, 0, b, qa_is_design_value(b.type, true));
+      layer(b.type == 2 ? "粘性土面" : "SCP改良面", b.lower, 0, b,
+            qa_is_design_value(b.type, true));
     yy += kH; // an empty row after every section
   }
 }

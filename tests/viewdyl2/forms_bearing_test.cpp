@@ -715,9 +715,9 @@ std::string label_form(const std::string& form) {
   static const std::map<std::string, std::string> same = {
       {"VXT_SJ15", "VXT_SJ15"}, {"VXT_SJ34", "VXT_SJ15"}, {"VXT_SJ35", "VXT_SJ15"},
       {"VXT_SJ36", "VXT_SJ15"}, {"VXT_SJ17", "VXT_SJ16"}, {"VXT_SJ38", "VXT_SJ16"},
-      {"VXT_SJ21", "VXT_SJ20"}, {"VXT_SJ24", "VXT_SJ23"},
-      {"VXT_SJ25", "VXT_SJ23"}, {"VXT_SJ26", "VXT_SJ23"}, {"VXT_SJ28", "VXT_SJ27"},
-      {"VXT_SJ29", "VXT_SJ27"}, {"VXT_SJ67", "VXT_SJ66"}};
+      {"VXT_SJ21", "VXT_SJ20"}, {"VXT_SJ24", "VXT_SJ23"}, {"VXT_SJ25", "VXT_SJ23"},
+      {"VXT_SJ26", "VXT_SJ23"}, {"VXT_SJ28", "VXT_SJ27"}, {"VXT_SJ29", "VXT_SJ27"},
+      {"VXT_SJ67", "VXT_SJ66"}};
   const auto it = same.find(form);
   return it == same.end() ? form : it->second;
 }
@@ -988,13 +988,13 @@ void expect_formulas(const Record& r) {
     EXPECT_NEAR(number(r, 3), (number(r, 0) - number(r, 1)) / number(r, 2), kPrinted);
   } else if (r.form == "VXT_SJ12") {
     EXPECT_NEAR(number(r, 15), products(r, {9, 14}), kPrinted);
-    EXPECT_NEAR(number(r, 10), number(r, 5) / number(r, 7) * number(r, 8) + number(r, 15), kPrinted);
+    EXPECT_NEAR(number(r, 10), number(r, 5) / number(r, 7) * number(r, 8) + number(r, 15),
+                kPrinted);
   } else if (r.form == "VXT_SJ16" || r.form == "VXT_SJ17" || r.form == "VXT_SJ38") {
     EXPECT_NEAR(number(r, 10), products(r, {7, 8}), kPrinted);
     const double cap = number(r, 2) * number(r, 6) + number(r, 1) * number(r, 4) * number(r, 5);
     const double f = number(r, 3);
-    EXPECT_NEAR(number(r, 9), (r.form == "VXT_SJ38" ? cap * f : cap / f) + number(r, 10),
-                kPrinted);
+    EXPECT_NEAR(number(r, 9), (r.form == "VXT_SJ38" ? cap * f : cap / f) + number(r, 10), kPrinted);
   } else if (r.form == "VXT_SJ22") {
     EXPECT_NEAR(number(r, 3), products(r, {2}), kPrinted);
     EXPECT_NEAR(number(r, 4), number(r, 0) + number(r, 1) + number(r, 3), kPrinted);
@@ -1042,8 +1042,8 @@ TEST(FormsBearing, EachFormulaAgreesWithTheValuesPrintedBesideIt) {
 TEST(FormsBearing, TheClayFormNamesTheFactorItsCapacityWasComputedWith) {
   struct Case {
     const char* run;
-    const char* form_k0;  // the form of a clay section whose strength does not increase
-    const char* form_k;   // of one whose strength increases
+    const char* form_k0; // the form of a clay section whose strength does not increase
+    const char* form_k;  // of one whose strength increases
   };
   const Case cases[] = {
       {"port_psf", "VXT_SJ38", "VXT_SJ38"},
@@ -1087,8 +1087,9 @@ const std::vector<Page>& method_pages() {
       {"VNQ_JBK2", {"qa", "β", "γb′", "B1", "Nγ", "Nq", "Z1", "Z2", "F", "Nq−1", "tan(1.4φ)"}},
       {"VXT_SJ51", {"qa", "γR", "0.5", "β", "γb′", "B1", "Nγ", "Z1", "Z2", "tan(1.4φ)"}},
       {"VXT_SJ52", {"qa", "γR", "0.5", "β", "γb′", "B1", "Nγ", "Z1", "Z2"}},
-      {"VNQ_JBK3", {"qa", "5.52", "1.84", "6.94", "1.18", "0.4", "c1", "c2", "k", "F:粘性土の安全率",
-                    "部分係数法でも安全率で除す"}},
+      {"VNQ_JBK3",
+       {"qa", "5.52", "1.84", "6.94", "1.18", "0.4", "c1", "c2", "k", "F:粘性土の安全率",
+        "部分係数法でも安全率で除す"}},
       {"VNQ_JBK5", {"qa", "5.14", "1.018", "4.0", "F", "k"}},
       {"VXT_SJ53", {"qa", "5.14", "1.018", "4.0", "γR", "k"}},
       {"VNQ_JBK4", {"qa", "qs", "qc", "αs", "Nγs", "Nqs", "Fs", "Fc", "5.52", "1.84", "6.94"}},
@@ -1102,8 +1103,9 @@ const std::vector<Page>& method_pages() {
       {"VNQ_JG26", {"qR", "L1=B/2+l1+s1/2", "L2=B/2+l2+s2/2"}},
       {"VNQ_JG27", {"V″", "M1", "M2", "qG", "w1", "w2", "e′"}},
       {"VNQ_JG28", {"qa", "β", "γb′", "B1", "Nγ", "Nq", "Z1", "Z2", "F", "γR"}},
-      {"VNQ_JG29", {"qa", "5.52", "1.84", "6.94", "1.18", "c1", "c2", "k", "F:粘性土の安全率",
-                    "部分係数法でも安全率で除す", "qG"}},
+      {"VNQ_JG29",
+       {"qa", "5.52", "1.84", "6.94", "1.18", "c1", "c2", "k", "F:粘性土の安全率",
+        "部分係数法でも安全率で除す", "qG"}},
       {"VNQ_JG30", {"許容支持力"}},
       {"VNQ_JG32", {"Z1", "DS2"}},
       {"VNQ_JG33", {"Z1"}},

@@ -101,10 +101,10 @@ TEST_F(Summary, FigureFormReportNamesOneSheetPerActiveCase) {
   const std::string pad(18, ' ');
   // Each sheet of design values says that its base reaction is of the characteristic loads.
   const std::string note = "00     ※ 壁体底面反力の P1, P2, b, e, x, θ は特性値の外力による";
-  EXPECT_EQ(raw, (std::vector<std::string>{"$N0 結果一覧表(部分係数法)",
-                                           "$1" + pad + "KEKKA011.PZK", "$0  1行.PFM", note,
-                                           "$1" + pad + "KEKKA031.PZK", "$0  1行.PFM", note,
-                                           "$1" + pad + "KEKKA081.PZK", "$0  1行.PFM", note, "$E"}));
+  EXPECT_EQ(raw, (std::vector<std::string>{
+                     "$N0 結果一覧表(部分係数法)", "$1" + pad + "KEKKA011.PZK", "$0  1行.PFM", note,
+                     "$1" + pad + "KEKKA031.PZK", "$0  1行.PFM", note, "$1" + pad + "KEKKA081.PZK",
+                     "$0  1行.PFM", note, "$E"}));
   auto pza = qlv_test::read_pza(dir.path() / "25KEKA.PZA");
   ASSERT_TRUE(pza);
   ASSERT_EQ(pza->figures.size(), 3u);
