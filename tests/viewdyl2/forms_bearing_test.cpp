@@ -557,7 +557,7 @@ const std::vector<Label>& labels() {
       {"VXT_SJ13", 1, "a"},
       {"VXT_SJ13", 2, "b"},
       {"VXT_SJ13", 3, "√(a・N)+b"},
-      {"VXT_SJ13", 4, "φ"},
+      {"VXT_SJ13", 4, "(入力値)φ"},
       {"VXT_SJ14", 4, "φ"},
       {"VXT_SJ64", 1, "^標高"},
       {"VXT_SJ64", 2, "^Ｎ値"},
@@ -887,6 +887,10 @@ void expect_labelled(const fs::path& report) {
         line.find("VNQ_JBK") != std::string::npos || line.find("VNQ_JG") != std::string::npos)
         << line;
   }
+  // No limit or head names what it is not: the toe pressure's rule, a clay strength that need
+  // not increase.
+  EXPECT_TRUE(at.of("許容支持力ならばOK").empty());
+  EXPECT_TRUE(at.of("(粘着力が深さ方向に増加)").empty());
   // No field is shown as the line it was written as, those after a repeated table head's "$H"
   // among them: its markup would stand raw.
   for (const auto& w : r.words)
@@ -1005,6 +1009,27 @@ void expect_formulas(const Record& r) {
     else
       EXPECT_NEAR(number(r, 12), number(r, 16) + number(r, 17) / 2.0, kPrinted);
   }
+}
+
+// A formula of the bearing and result CSV files writes the sign of a term once: a negative
+// eccentricity or resultant distance is added, never taken away with its own minus.
+TEST(FormsBearing, TheCsvFormulasWriteEachSignOnce) {
+  static const std::regex twice(R"([-+]\s*-[0-9])");
+  int negative = 0;
+  for (const RunFolder& run : runs()) {
+    SCOPED_TRACE(run.name);
+    for (const char* name : {"各ケースの支持力.CSV", "検討点毎の結果.CSV", "各ケースの外力.CSV"}) {
+      const auto lines = qlv_test::read_lines_utf8(run.folder / fs::u8path(name));
+      if (!lines)
+        continue;
+      for (const std::string& l : *lines) {
+        EXPECT_FALSE(std::regex_search(l, twice)) << name << ": " << l;
+        negative += l.find("e = b/2-x") != std::string::npos && l.find("= -") != std::string::npos;
+      }
+    }
+  }
+  // Some run has a resultant behind the middle: a negative e of the formula.
+  EXPECT_GT(negative, 0);
 }
 
 TEST(FormsBearing, EachFormulaAgreesWithTheValuesPrintedBesideIt) {
