@@ -352,6 +352,13 @@ const std::vector<Variant>& variants() {
          typed_base(p, 0, 2.5);
        }},
       {"negative_reaction", "l_block", [](qlv::Project& p) { typed_base(p, 1, 1.6); }, "yes"},
+      // The fishing-port standard's clay under partial factors: divided by the safety factor.
+      {"fishing_psf", "l_block",
+       [](qlv::Project& p) {
+         p.PsfMethod = 1;
+         p.JbCnt = 2;
+         clay(p.JbDat[1], 1.0, 30.0, -4.0);
+       }},
       // The anchor of the sample and the passive resistance taken into the bearing: the base
       // reaction adds both to the sums of the force table.
       {"passive_in_bearing", "coverage", [](qlv::Project& p) { p.PpShijiSw = 1; }},
@@ -1074,6 +1081,7 @@ TEST(FormsBearing, TheClayFormNamesTheFactorItsCapacityWasComputedWith) {
       {"port_psf", "VXT_SJ38", "VXT_SJ38"},
       {"road_psf", "VXT_SJ16", "VXT_SJ17"},
       {"road_sf", "VXT_SJ16", "VXT_SJ17"},
+      {"fishing_psf", "VXT_SJ16", "VXT_SJ17"},
       {"port_sf_all_grounds", "VXT_SJ17", "VXT_SJ17"},
   };
   for (const Case& c : cases) {
