@@ -21,10 +21,10 @@ set(qlv_entry_costs
     "^InputRelations\\.SoundNeighboursPass" 16
     "^LastPointUnregistered\\.EachRowBrokenStopsOrAsks" 15
     "^InputDomainsTyped$" 71
+    "^FormsBearing$" 70
     "^DisplayCheck$" 66
     "^EveryDialog$" 62
     "^PageBoxWalk$" 55
-    "^FormsBearing$" 55
     "^FigureTexts$" 50
     "^RunAtATerminal$" 52
     "^DialogDomainsTyped$" 45
