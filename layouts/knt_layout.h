@@ -1,6 +1,6 @@
 // The study-point file (the project's ".TK2", the engine's VNQKNT.CAL): the 15 study-point
 // records, their saturated unit weights and inclinations, the passive-resistance input and the
-// liquefaction flags. A file of the current version always has 438 lines.
+// liquefaction flags. Its lines depend on no value of the file, only on the data version.
 #pragma once
 
 #include <array>
