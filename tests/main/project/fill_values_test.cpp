@@ -3,6 +3,7 @@
 // and the frozen sets only as that value, so a member bound to the wrong place passes them.
 #include <gtest/gtest.h>
 
+#include <iterator>
 #include <map>
 #include <string>
 #include <type_traits>
@@ -73,25 +74,13 @@ Reset ResetOf(lay::BlkField f, const lay::Ix& ix) {
 
 template <class F> int FieldCount();
 template <> int FieldCount<lay::KntField>() {
-  return 0
-#define QLV_COUNT(...) +1
-         QLV_KNT_FIELDS(QLV_COUNT)
-#undef QLV_COUNT
-      ;
+  return static_cast<int>(std::size(lay::detail::kKntFields));
 }
 template <> int FieldCount<lay::DapField>() {
-  return 0
-#define QLV_COUNT(...) +1
-         QLV_DAP_FIELDS(QLV_COUNT)
-#undef QLV_COUNT
-      ;
+  return static_cast<int>(std::size(lay::detail::kDapFields));
 }
 template <> int FieldCount<lay::BlkField>() {
-  return 0
-#define QLV_COUNT(...) +1
-         QLV_BLK_FIELDS(QLV_COUNT)
-#undef QLV_COUNT
-      ;
+  return static_cast<int>(std::size(lay::detail::kBlkFields));
 }
 
 // The names of the fields of a statement whose every element in the file's lines holds its
@@ -117,8 +106,8 @@ std::vector<std::string> AtTheirReset(const std::vector<std::string>& lines, Wal
     const std::vector<plat::LineField> items = plat::line_fields(line);
     if (p.position > static_cast<int>(items.size()))
       continue;
-    m->second = plat::to_double(items[static_cast<std::size_t>(p.position - 1)].text) !=
-                reset.value;
+    m->second =
+        plat::to_double(items[static_cast<std::size_t>(p.position - 1)].text) != reset.value;
   }
   std::vector<std::string> names;
   for (const auto& [f, was_moved] : moved)
@@ -143,8 +132,9 @@ TEST(FillValues, FillEarthPressureGivesEveryFieldOfItsFormAValueOtherThanANewPro
     Names left;
   } forms[] = {
       {1, {"Case (old number)", "form keyword", "V", "H", "MV", "MH"}},
-      {2, {"Case (old number)", "form keyword", "LevelCnt + 1", "Lv upper", "Lv lower", "Pa upper",
-           "Pa lower"}},
+      {2,
+       {"Case (old number)", "form keyword", "LevelCnt + 1", "Lv upper", "Lv lower", "Pa upper",
+        "Pa lower"}},
   };
   for (const auto& c : forms) {
     SCOPED_TRACE(c.form);
