@@ -37,7 +37,7 @@ using JknValue = Value;
 // own for the others, saying why: its switch has no `default:`, so a row with neither fails the
 // build by name.
 #define QLV_JKN_FIELDS(FIELD)                                                                      \
-  FIELD(DatVersion, whole, code, lay::kJknVersion, (none), (pass_real))                            \
+  FIELD(DatVersion, whole, code, lay::kJknVersion, (none), (own))                                  \
   FIELD(JknFileTitle, text, other, "", (text, p.JknFileTitle, kTitle),                             \
         (text, g.shori_file, kShoriFileLen, kShoriFileLen - 1))                                    \
   FIELD(JknDate, whole, other, 0, (put, p.JknDate[i]), (keep, g.run_ymd[i]))                       \

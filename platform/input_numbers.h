@@ -14,6 +14,12 @@ namespace plat {
 // and computes the ASCII text. Every other character stays as it is.
 std::string half_width_number_text(std::string_view utf8);
 
+// What a message on a number that does not read adds where the text holds one of those
+// full-width characters, which a file keeps as they are and which look like their ASCII forms
+// ("３3" shows as two digits): "全角の文字「３」があります。数値は半角の数字と記号で書いてくだ
+// さい。"; "" where it holds none.
+std::string full_width_number_note(std::string_view utf8);
+
 // The leading-number rule, on the text as half_width_number_text gives it: half-width blanks are
 // ignored wherever they stand; then an optional sign, digits with at most one ".", and an
 // optional exponent ("E" or "e", optional sign, digits). The longest leading part that reads so

@@ -46,6 +46,7 @@ set(qlv_entry_costs
     "^BlockDialogsTyped$" 23
     "^LabelCells$" 23
     "^MainWindowTest$" 20
+    "^WholeNumberItems$" 20
     "^LomvexRun$" 18
     "^UserDriveTest$" 18
     "^Form1Boxes$" 18

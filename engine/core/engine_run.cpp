@@ -146,8 +146,9 @@ bool hold_program_folder() {
 }
 
 void hold_project_data() {
-  // Every run writes beside the data: a marked path is refused before the calculation, not after.
-  stop_on_marked_data_path();
+  // Every run writes beside the data: a path it cannot use is refused before the calculation, not
+  // after it.
+  stop_on_bad_data_path();
   const std::optional<std::string> data_path = read_data_path();
   if (!data_path)
     return;

@@ -8,6 +8,7 @@
 #include "engine/core/engine_run.h"
 #include "platform/cp932.h"
 #include "platform/file_lookup.h"
+#include "platform/input_numbers.h"
 #include "platform/numtext.h"
 #include "platform/record_lines.h"
 #include "platform/text_file.h"
@@ -71,8 +72,10 @@ bool LineItems::at_item() {
 }
 
 void LineItems::refuse(std::string_view item, const char* kind) const {
+  const std::string shown = plat::quoted_item(item);
   file_->fail(plat::fmt("%d 行目の %d 番目の項目「%s」は%sとして読めません。", file_->line_no(),
-                        position_, plat::quoted_item(item).c_str(), kind));
+                        position_, shown.c_str(), kind) +
+              plat::full_width_number_note(shown));
 }
 
 void LineItems::whole_item(std::string_view from_item, const char* kind) {

@@ -114,7 +114,7 @@ void LoadSlipDialog(SblForm& f, SblData& d, const Project& prj, double DataYmin,
   ClearSlipRows(d);
   ReadHskForSlip(d, prj.WorkDir, msg);
   for (int t = 0; t < kTideCnt; ++t)
-    d.SblTideNm[t] = ReportSafeText(prj.CaseTideNm[t]);
+    d.SblTideNm[t] = ReportName(prj.CaseTideNm[t]);
   for (int s = 0; s < 3; ++s)
     d.SblStateNm[s] = kStateNm[s];
   if (auto in = ReadSblInput(SblInputPath(prj))) {

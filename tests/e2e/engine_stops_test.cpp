@@ -196,8 +196,7 @@ const Stop kStops[] = {
     {"input/check_relations.cpp", "fatal(f->message)", 1, Kind::foreseen,
      "every stop row of the relation table"},
     {"core/data_path.cpp", "fatal(std::string(missing_text))", 1, Kind::unreachable, kDataPath},
-    {"core/data_path.cpp", "fatal(plat::fmt(kMarkedDataPath, mark))", 1, Kind::unreachable,
-     kDataPath},
+    {"core/data_path.cpp", "fatal(kDataPathFailed + why)", 1, Kind::unreachable, kDataPath},
     {"core/engine_file.cpp", "fatal(file_write_failure_text(failure, path, errno))", 1,
      Kind::unreachable, "a file of the program folder that cannot be written"},
     // The polygon division returns its stop to the weight stage, which ends the run with it: the

@@ -294,6 +294,39 @@ TEST(LoadProjectFiles, AFailedLoadShowsItsMessageAndKeepsTheOpenProject) {
   }
 }
 
+// A project whose line 1 states a data version newer than this release's was written by a newer
+// release, whose lines this one does not know: it is refused saying so, and nothing is opened.
+// This release's own version opens.
+TEST(LoadProjectFiles, AProjectOfANewerDataVersionOpensNothing) {
+  for (int version : {3044, 3045, 9999}) {
+    SCOPED_TRACE(version);
+    Folders f;
+    auto saved = f.Filled();
+    f.Save(*saved);
+    auto lines = plat::split_lines(read_text(f.File(".TJ2")));
+    ASSERT_EQ(lines[0], "3044");
+    lines[0] = std::to_string(version);
+    write_text(f.File(".TJ2"), qlv_test::Join(lines));
+    auto prj = f.New();
+    prj->PrjPath = "/open/project";
+    const auto before = qlv_test::WriteAll(*prj);
+    MessageRecorder msg;
+    EXPECT_EQ(qlv::LoadProjectFiles(*prj, f.File(".TJ2").string(), msg), version == 3044);
+    if (version == 3044) {
+      EXPECT_TRUE(msg.entries.empty());
+      continue;
+    }
+    ASSERT_EQ(msg.entries.size(), 1u);
+    EXPECT_EQ(msg.entries[0].text,
+              "FILE READ ERROR\r\n[" + f.File(".TJ2").string() +
+                  "]\r\n1行目: このファイルはデータバージョン " + std::to_string(version) +
+                  " で、このシステム (データバージョン 3044) より新しい版で書かれています。新しい版"
+                  "のシステムで開いてください。");
+    EXPECT_EQ(prj->PrjPath, "/open/project");
+    EXPECT_EQ(qlv_test::WriteAll(*prj), before);
+  }
+}
+
 } // namespace
 
 // Any of the four files saved as UTF-8, with its byte-order mark or without one (where it holds
