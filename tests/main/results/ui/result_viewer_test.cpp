@@ -147,6 +147,7 @@ TEST(FrmTrial, ShowsTheTableWithItsHeadingsInView) {
 // The reasons a note may hold, in the engine's words.
 constexpr const char* kNoHorizontal = "水平力が作用しないので検討を省略する";
 constexpr const char* kNoMoment = "転倒モーメントが作用しないので検討を省略する";
+constexpr const char* kNegativeReaction = "支持力検討はキャンセルしています(底面反力値がマイナス)";
 constexpr const char* kAnchorSlide = "アンカー力の水平分力が水平力以上のため、滑動の検討を省略する";
 constexpr const char* kAnchorOver =
     "アンカー力のモーメントが転倒モーメント以上のため、転倒の検討を省略する";
@@ -179,8 +180,7 @@ TEST(FrmDispResult, TheNoteOfATabShowsEveryReasonWhole) {
   w.SSTabA()->setCurrentIndex(1);
   QApplication::processEvents();
   ExpectWhole(w.Lbl_Skip(1), std::string("※ 省略：") + kAnchorSlide + "／" + kAnchorOver + "／" +
-                                 kNoHorizontal + "／" + kNoMoment + "／" +
-                                 qlv::kBearingCancelledReason);
+                                 kNoHorizontal + "／" + kNoMoment + "／" + kNegativeReaction);
   EXPECT_TRUE(w.grab().save(QString(QLV_TEST_OUTPUT) + "/frm_disp_result_every_reason.png"));
 }
 
@@ -194,12 +194,12 @@ TEST(FrmTrial, TheNoteShowsEveryReasonWhole) {
   skip.Recs.push_back({{qlv::kSkipTableTrial, 1, 0, 0, 0, 0, qlv::kSkipSlide}, kNoHorizontal});
   skip.Recs.push_back({{qlv::kSkipTableTrial, 1, 1, 1, 0, 0, qlv::kSkipOver}, kNoMoment});
   skip.Recs.push_back(
-      {{qlv::kSkipTableTrial, 1, 2, 0, 1, 0, qlv::kSkipBearing}, qlv::kBearingCancelledReason});
+      {{qlv::kSkipTableTrial, 1, 2, 0, 1, 0, qlv::kSkipBearing}, kNegativeReaction});
   qlv::FrmTrial w(r.Data, 0, nullptr, skip);
   w.show();
   QApplication::processEvents();
   ExpectWhole(w.LblSkip(), std::string("※ 省略：") + kNoHorizontal + "／" + kNoMoment + "／" +
-                               qlv::kBearingCancelledReason);
+                               kNegativeReaction);
   EXPECT_TRUE(w.grab().save(QString(QLV_TEST_OUTPUT) + "/frm_trial_every_reason.png"));
 }
 
