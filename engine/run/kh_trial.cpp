@@ -114,9 +114,9 @@ void write_step_line(plat::LineWriter& w, const kh_trial_rec& rec, int n, int v)
 
 constexpr char kTrialFileFailure[] = "トライアル結果ファイル[%s] がオープンできません。\n";
 
-// Per load case, whether a base reaction the results show came out negative in the pass just
-// run, so that its bearing check was cancelled. Every active case is computed at every step, not
-// only the seismic ones the table keeps.
+// Per load case, whether the bearing check of a base reaction the results show was cancelled in
+// the pass just run. Every active case is computed at every step, not only the seismic ones the
+// table keeps.
 using CancelledCases = std::array<bool, kCaseMax>;
 CancelledCases cancelled_cases() {
   const int variants = g.jskajyu_bearing_sw != 0 ? 2 : 1;

@@ -222,10 +222,10 @@ void ShowSummarySlip(MtmForm& f, const MtmData& m) {
     for (int u = 0; u < kMtmSbrRows; ++u) {
       MtmShijiColumn& c = f.Col[col];
       c.SlipLeftOut[u] = !rec.SbrSkip[u][col].empty();
+      c.LblVisible[21 + 2 * u] = (col == 0 || f.RightSlipVisible) && !c.SlipLeftOut[u];
       if (c.SlipLeftOut[u]) {
         // As the slip window shows it: that word in place of Fmin, no sign or Fa.
         c.SlipF[u] = kNotMadeWord, c.SlipFa[u].clear(), c.SlipSign[u].clear();
-        c.LblVisible[21 + 2 * u] = false;
         continue;
       }
       c.SlipF[u] = Fmt(rec.SbrF[u][col], "#0.000");

@@ -9,7 +9,6 @@
 
 #include <QApplication>
 #include <QLabel>
-#include <QRadioButton>
 #include <QTest>
 #include <algorithm>
 #include <cmath>
@@ -40,6 +39,7 @@
 #include "platform/qt/qt_ports.h"
 #include "tests/main/shell/qt_app.h"
 #include "tests/main/summary/ui/computed_sample.h"
+#include "tests/main/summary/ui/slip_driver.h"
 #include "tests/support/fai_chart_files.h"
 
 namespace {
@@ -81,13 +81,6 @@ bool OffTheBase(const qlv::HskDatRow& r) {
   return r.X < 0 || r.X > r.B;
 }
 
-void TypeInto(QWidget* box, const char* text) {
-  QTest::mouseClick(box, Qt::LeftButton);
-  QTest::keyClick(box, Qt::Key_A, Qt::ControlModifier);
-  QTest::keyClicks(box, text);
-  QTest::keyClick(box, Qt::Key_Tab);
-}
-
 // A label of the window's text lies below the table and within the window, clear of its lines.
 void ExpectBelow(QWidget& window, QWidget* table, QLabel* note) {
   ASSERT_TRUE(note->isVisible());
@@ -126,18 +119,6 @@ protected:
   }
   double Round(double v, int mode) const {
     return qlv::RoundValue(v, 0.001, mode, Prj().MarumeRuleSw, Prj().MarumeSw);
-  }
-
-  // The straight-line slip run with the width option as a user runs it: the mound levels typed,
-  // the option clicked, 計算.
-  void RunSlip(qlv::FrmSuberi& w, const char* width) {
-    for (auto [box, text] : {std::pair{1, "-5"}, {2, "-7"}, {9, "-5"}, {10, "-7"}})
-      TypeInto(w.TxtSbr(box), text);
-    for (QRadioButton* b : w.findChildren<QRadioButton*>())
-      if (plat::from_qstring(b->text()) == width)
-        QTest::mouseClick(b, Qt::LeftButton);
-    QTest::mouseClick(w.Command2(), Qt::LeftButton);
-    QApplication::processEvents();
   }
 
   Computed* run_ = nullptr;
@@ -207,7 +188,7 @@ TEST_P(CancelledWindows, TheSlipTakesTheBaseWidthAndLeavesOutOnlyAWidthNotComput
     qlv::FrmSuberi w(Prj(), -5.0, msg);
     w.show();
     QApplication::processEvents();
-    RunSlip(w, width);
+    qlv_test::RunSlip(w, width);
     ASSERT_TRUE(msg.entries.empty()) << msg.entries[0].text;
     const qlv::SblData& d = w.Data();
     std::set<std::pair<int, int>> listed;
@@ -265,10 +246,16 @@ TEST_P(CancelledWindows, TheSlipTakesTheBaseWidthAndLeavesOutOnlyAWidthNotComput
       left_out_cells += left_out;
       const qlv::MtmRec& rec = m.Data().Rec(r.PtNo, 0);
       EXPECT_EQ(rec.SbrSkip[0][r.TpJ].empty(), !left_out);
-      int shown = 0;
+      int shown = 0, fa = 0;
       for (QLineEdit* e : m.findChildren<QLineEdit*>())
         shown += e->isVisible() && !e->isEnabled() && plat::from_qstring(e->text()) == "省略";
+      for (QLabel* l : m.findChildren<QLabel*>())
+        fa += l->isVisible() && plat::from_qstring(l->text()) == "Fa = ";
       EXPECT_GE(shown, left_out ? 1 : 0);
+      // Every slip row of the column (these cases have one) shows its Fa but the one left out,
+      // also after a tab that hid it.
+      ASSERT_EQ(rec.CaseNo[1], -1);
+      EXPECT_EQ(fa, qlv::kMtmSbrRows - (left_out ? 1 : 0));
       const std::string note = plat::from_qstring(m.findChild<QLabel*>("LblSkip")->text());
       EXPECT_EQ(note.find(kSlipReason) != std::string::npos, left_out) << note;
       if (!left_out) {

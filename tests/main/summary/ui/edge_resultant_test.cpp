@@ -7,7 +7,6 @@
 
 #include <QApplication>
 #include <QLabel>
-#include <QRadioButton>
 #include <QTest>
 #include <algorithm>
 #include <filesystem>
@@ -33,6 +32,7 @@
 #include "platform/text_file.h"
 #include "tests/main/shell/qt_app.h"
 #include "tests/main/summary/ui/computed_sample.h"
+#include "tests/main/summary/ui/slip_driver.h"
 #include "tests/support/fai_chart_files.h"
 
 namespace {
@@ -220,17 +220,7 @@ TEST_P(EdgeResultant, EveryReportCsvAndWindowReadsTheRunAlike) {
     qlv::FrmSuberi w(prj, -5.0, msg);
     w.show();
     QApplication::processEvents();
-    for (auto [box, text] : {std::pair{9, "-5"}, {10, "-7"}, {1, "-5"}, {2, "-7"}}) {
-      QTest::mouseClick(w.TxtSbr(box), Qt::LeftButton);
-      QTest::keyClick(w.TxtSbr(box), Qt::Key_A, Qt::ControlModifier);
-      QTest::keyClicks(w.TxtSbr(box), text);
-      QTest::keyClick(w.TxtSbr(box), Qt::Key_Tab);
-    }
-    for (QRadioButton* b : w.findChildren<QRadioButton*>())
-      if (plat::from_qstring(b->text()) == width)
-        QTest::mouseClick(b, Qt::LeftButton);
-    QTest::mouseClick(w.Command2(), Qt::LeftButton);
-    QApplication::processEvents();
+    qlv_test::RunSlip(w, width);
     const bool left_out = !made && std::string(width) == "荷重分布幅";
     EXPECT_EQ(w.DYLGrd()->Cells().CellText(1, 10) == "省略", left_out);
     EXPECT_EQ(plat::from_qstring(w.LblSkip()->text()),
