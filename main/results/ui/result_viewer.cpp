@@ -23,7 +23,8 @@ constexpr int kTabsPerRow = 3;
 constexpr int kPageTopTwips = 1080;
 constexpr int kPageGapTwips = 120;
 // Below the caption line, across the page, the note on the checks shown as "省略": room for
-// four lines (all six reasons wrap to three, a fourth to spare for a wider font), for which the tab control and the window grow beyond their drawn height.
+// four lines (all six reasons wrap to three, a fourth to spare for a wider font), for which the tab
+// control and the window grow beyond their drawn height.
 constexpr int kNoteTopTwips = 6870;
 constexpr int kNoteHeightTwips = 960;
 constexpr int kTabBottomTwips = 60 + 7020; // the tab control as drawn
