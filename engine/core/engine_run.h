@@ -57,10 +57,9 @@ std::string progress_line_text(const std::string& painted);
 
 // Writes progress lines to standard error, each text once as it comes into view, without its
 // place or padding (a text of blanks, which clears a line of the window, writes nothing), and
-// messages to the terminal's stream (standard error
-// too); questions take plat::console_answer on that terminal: QLV_ENGINE_ANSWER when it names an
-// answer, else asked there when the run was started from a terminal (Return takes the box's
-// default), else the answer that stops the run.
+// messages to the terminal's stream (standard error too); questions take plat::console_answer on
+// that terminal: QLV_ENGINE_ANSWER when it names an answer, else asked there when the run was
+// started from a terminal (Return takes the box's default), else the answer that stops the run.
 class ConsoleUi : public EngineUi {
 public:
   explicit ConsoleUi(plat::AnswerTerminal& terminal = plat::standard_terminal())
