@@ -55,8 +55,8 @@ TEST(QlvcalProgram, PaintsTheProgressLinesOnStandardError) {
   qlv_test::ProgramFolder folder;
   write_inputs(folder.path());
   qlv_test::RunResult r = qlv_test::run_program(folder.path(), "QLVCAL");
-  size_t first = r.err.find("[50,100] 壁体重量の算定");
-  size_t last = r.err.find("[50,350] 帳票作成");
+  size_t first = r.err.find("\n壁体重量の算定\n");
+  size_t last = r.err.find("\n帳票作成\n");
   ASSERT_NE(first, std::string::npos) << r.err;
   ASSERT_NE(last, std::string::npos) << r.err;
   EXPECT_LT(first, last);

@@ -327,6 +327,72 @@ TEST(LoadProjectFiles, AProjectOfANewerDataVersionOpensNothing) {
   }
 }
 
+// A project file that is not there (copied or sent without the others) is named among the
+// project's files, each with what it holds, with what writes them all; the head of the message
+// stays the reader's. The legacy layout names its three. A file that is there but cannot be read
+// is not said to be missing.
+TEST(LoadProjectFiles, AMissingFileIsNamedAmongTheProjectsFiles) {
+  struct Case {
+    const char* conditions; // the file opened
+    const char* missing;
+    const char* head; // "<path>" stands for the missing file
+    const char* which;
+  };
+  const Case cases[] = {
+      {".TJ2", ".TJ2", "FILE READ ERROR\r\n[<path>]", "<n>.TJ2 (設計条件)"},
+      {".TJ2", ".TB2", "FILE READ ERROR\r\n[<path>]", "<n>.TB2 (壁体構成)"},
+      {".TJ2", ".TK2", "FILE READ ERROR\r\n[<path>]", "<n>.TK2 (検討点)"},
+      {".TJ2", ".TD2", "土圧強度ファイル[<path>] NotFound", "<n>.TD2 (土圧強度)"},
+      {".TJK", ".TBK", "FILE READ ERROR\r\n[<path>]", "<n>.TBK (壁体構成)"},
+      {".TJK", ".TKT", "FILE READ ERROR\r\n[<path>]", "<n>.TKT (検討点)"},
+  };
+  const std::string four = "プロジェクトは同じ名前の4つのファイル <n>.TJ2 (設計条件)、"
+                           "<n>.TB2 (壁体構成)、<n>.TK2 (検討点)、<n>.TD2 (土圧強度) です。";
+  const std::string three = "プロジェクトは同じ名前の3つのファイル <n>.TJK (設計条件)、"
+                            "<n>.TBK (壁体構成)、<n>.TKT (検討点) です。";
+  const std::string tail = "メインプログラムでプロジェクトを保存すると、.TJ2、.TB2、.TK2、.TD2 の4"
+                           "つのファイルがそろって書き出されます。コピーや移動は、そろったファイル"
+                           "を一緒に行ってください。";
+  auto named = [](std::string text, const std::string& what, const std::string& by) {
+    for (size_t at; (at = text.find(what)) != std::string::npos;)
+      text.replace(at, what.size(), by);
+    return text;
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(std::string(c.missing) + " of a " + c.conditions + " project");
+    Folders f;
+    const bool legacy = std::string(c.conditions) == ".TJK";
+    // The legacy files hold no catalogue shapes, which a filled project has.
+    auto saved = legacy ? f.New() : f.Filled();
+    f.Save(*saved);
+    if (legacy)
+      qlv_test::WriteProjectOfVersion(*saved, 1120, f.base);
+    fs::remove(f.File(c.missing));
+    auto prj = f.New();
+    MessageRecorder msg;
+    EXPECT_FALSE(qlv::LoadProjectFiles(*prj, f.File(c.conditions).string(), msg));
+    ASSERT_EQ(msg.entries.size(), 1u);
+    const std::string want = named(c.head, "<path>", f.File(c.missing).string()) + "\r\n" +
+                             (legacy ? three : four) + "\r\nこのうち " + c.which +
+                             " がありません。\r\n" + tail;
+    EXPECT_EQ(msg.entries[0].text, named(want, "<n>", f.base.filename().string()));
+  }
+  // There, but a folder in its place: the reader's message alone.
+  for (const char* ext : {".TB2", ".TD2"}) {
+    SCOPED_TRACE(ext);
+    Folders f;
+    auto saved = f.Filled();
+    f.Save(*saved);
+    fs::remove(f.File(ext));
+    fs::create_directory(f.File(ext));
+    auto prj = f.New();
+    MessageRecorder msg;
+    EXPECT_FALSE(qlv::LoadProjectFiles(*prj, f.File(".TJ2").string(), msg));
+    ASSERT_EQ(msg.entries.size(), 1u);
+    EXPECT_EQ(msg.entries[0].text.find("がありません"), std::string::npos) << msg.entries[0].text;
+  }
+}
+
 } // namespace
 
 // Any of the four files saved as UTF-8, with its byte-order mark or without one (where it holds
