@@ -75,6 +75,11 @@ public:
   void after(BlkField f, const lay::Ix& x) {
     if (f == BlkField::footing)
       blk(x).ksn_footing = footing_of(footing_);
+    // The centroid of each layer follows its switch, a line each.
+    if (f == BlkField::shape_appendix) {
+      const int k = std::clamp(x[0], 0, kShbMax - 1);
+      noted_relations().shb_gx_line[k] = appendix_at_[k].line;
+    }
     if (f != BlkField::kind)
       return;
     blk_rec& b = blk(x);

@@ -189,10 +189,12 @@ private:
   // Partial-factor row `row` (of psf_tbl), column i of the line: the older six-column table
   // fills columns 1 to 6, and is replaced by the full table read after it.
   void partial_factor(CalSlot& s, int row, int i) {
-    if (group_ == JknGroup::PsfShort || group_ == JknGroup::PsfHikiShort)
+    if (group_ == JknGroup::PsfShort || group_ == JknGroup::PsfHikiShort) {
       s.keep(g.psf_tbl[row][1 + i], dom::psf_old, false);
-    else
-      s.keep(g.psf_tbl[row][i], dom::psf_rows[row], partial_factor_used(i, use()));
+      return;
+    }
+    noted_relations().psf_line[row] = s.line();
+    s.keep(g.psf_tbl[row][i], dom::psf_rows[row], partial_factor_used(i, use()));
   }
 
   CalLines* in_;
