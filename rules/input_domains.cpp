@@ -32,7 +32,7 @@ std::string domain_violation(double v, const ItemDomain& d) {
   case Domain::positive:
     // The calculation works to 0.0001: a value below it is 0 there, which the row refuses.
     if (v > 0 && v < kPositiveMin)
-      return " " + plat::plain_number(v) + " が" + plat::plain_number(kPositiveMin) +
+      return " " + plat::plain_number(v) + " が " + plat::plain_number(kPositiveMin) +
              " 未満で、0 とみなされます。";
     return v > 0 ? std::string() : "が0以下か数値ではありません。";
   case Domain::non_negative:

@@ -168,6 +168,14 @@ void BlkBinding::bind(BlkField f, const lay::Ix& x, CalSlot& s) {
       notes.blk_centroid_line[i] = s.line();
     s.keep(*hd.gx, dom::blk_centroid, false);
     return;
+  // A rectangle's first entries hold its width and height, typed into its dialog's boxes; the
+  // others and a polygon's are its vertices.
+  case F::nin_vtx_x:
+    s.keep(b.nin_vtx_x[j], b.kind == blk_kind::rect && j == 0 ? dom::blk_size : dom::blk_vertex);
+    return;
+  case F::nin_vtx_y:
+    s.keep(b.nin_vtx_y[j], b.kind == blk_kind::rect && j == 0 ? dom::blk_size : dom::blk_vertex);
+    return;
   // Noted and named.
   case F::nin_vtx_cnt:
     notes.nin_vtx_line[i] = s.line();

@@ -385,7 +385,7 @@ void check_required_factors(const CalLines& in, const factor_lines& lines) {
     // A value the file does not hold (line 0) keeps its default and is not judged here.
     for (int col = 0; col < 2; ++col)
       if (line > 0 && safety_factor_used(d, col, use))
-        in.judge_at(line, col + 1, v[col], d, kColumn[col]);
+        in.judge_at(line, col + 1, v[col], printed_as(d, lay::Kind::factor), kColumn[col]);
   };
   for (int row = 0; row < kSfRowMax; ++row)
     if (kSfRows[row])

@@ -93,12 +93,6 @@ void write_stability(plat::LineWriter& w, int c, int j) {
 std::string group5(const BearingLayer& l) {
   return group5(l.lv, l.qa, l.p1, l.p2, l.b);
 }
-// Rock's allowable bearing capacity is the one typed for its section.
-std::string rock_group5(const BearingLayer& l, int section) {
-  return group5(l.lv,
-                real8(l.qa, "許容支持力"),
-                l.p1, l.p2, l.b);
-}
 
 // C10: one line of a ground section in one surcharge variant: the sandy (or rock), the clay and
 // the improved group, then the reaction form.
@@ -111,7 +105,7 @@ std::string bearing_line(int c, int s, int i) {
   switch (b.type) {
   case 1:
   case 6:
-    groups = (b.type == 1 ? sand : rock_group5(b.upper, i)) + "," + kNoGroup + "," + kNoGroup;
+    groups = (b.type == 1 ? sand : group5(b.upper)) + "," + kNoGroup + "," + kNoGroup;
     break;
   case 2:
     groups = sand + "," + group5(b.lower) + "," + kNoGroup;
@@ -145,7 +139,6 @@ void write_case_block(plat::LineWriter& w, int c) {
   const shiji_rec& sj = shiji_tbl[c];
 
   w.raw(int4(c)); // C1
-  const std::string tide = kTideNames[row];
   w.raw(join({real8(g.case_tide[row], "潮位"), // C2
               real8(g.case_rwl[row], "残留水位 R.W.L.")}) +
         ",\"" + field_text(g.case_tide_nm[row]) + "\"");

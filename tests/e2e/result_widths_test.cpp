@@ -31,7 +31,7 @@ TEST(ResultWidths, ATypedValueTooWideStopsTheReadersAndAResultIsWrittenWhole) {
       {"the required sliding safety factor", "block_wall", [](Project& p) { p.SfSlide[0] = 2e12; },
        "滑動の安全率 2000000000000" + tail},
       {"the required overturning safety factor", "block_wall",
-       [](Project& p) { p.SfTurn[1] = 3e12; }, "転倒の安全率 3000000000000" + tail},
+       [](Project& p) { p.SfTurn[0] = 3e12; }, "転倒の安全率 3000000000000" + tail},
       {"the allowable toe pressure", "block_wall", [](Project& p) { p.SfToeQa[0] = 4e12; },
        "許容端趾圧 4000000000000" + tail},
       {"the L.W.L. tide", "block_wall", [](Project& p) { p.CaseTide[0] = -2e12; },

@@ -122,6 +122,13 @@ bool HoldsExponent(const std::string& bytes, std::string* where) {
   return true;
 }
 
+// The centroid a vertical or layered wave-absorbing block is weighed at, which the main program
+// derives from the block's placement and shape: a hand-edited one reaches the engine alone, whose
+// reader refuses it naming the file and line.
+bool Derived(const std::string& name) {
+  return name == "centroid X" || name == "centroid Y";
+}
+
 class ValueSizeSweep : public ::testing::TestWithParam<int> {};
 
 TEST_P(ValueSizeSweep, EachValueIsRefusedAskedStoppedOrComputedWithoutAnExponent) {
@@ -133,13 +140,13 @@ TEST_P(ValueSizeSweep, EachValueIsRefusedAskedStoppedOrComputedWithoutAnExponent
     ASSERT_FALSE(files.empty());
     const input_layout::FieldKinds kinds = input_layout::field_kinds(files);
     const std::map<FieldKey, std::string> names = input_layout::layout_fields(files);
-    std::vector<std::pair<FieldKey, Kind>> fields;
+    std::vector<std::tuple<FieldKey, Kind, std::string>> fields;
     for (const auto& [key, k] : kinds.fields) {
       const auto name = names.find(key);
       if (!k.used || !Swept(k.kind) || name == names.end() || shard_of(name->second) != GetParam())
         continue;
       if (swept.insert(name->second).second)
-        fields.push_back({key, k.kind});
+        fields.push_back({key, k.kind, name->second});
     }
     if (fields.empty())
       continue;
@@ -149,7 +156,7 @@ TEST_P(ValueSizeSweep, EachValueIsRefusedAskedStoppedOrComputedWithoutAnExponent
     ASSERT_NE(project.project, nullptr);
     qlv_test::InProcessRuns runs(project);
     ASSERT_TRUE(runs.ok());
-    for (const auto& [key, kind] : fields) {
+    for (const auto& [key, kind, name] : fields) {
       const auto& [file, line, position] = key;
       SCOPED_TRACE(file + " line " + std::to_string(line) + " item " + std::to_string(position) +
                    " " + input_layout::layout_field(files, key));
@@ -170,6 +177,12 @@ TEST_P(ValueSizeSweep, EachValueIsRefusedAskedStoppedOrComputedWithoutAnExponent
         if (said)
           continue;
         const std::optional<qlv_test::OutputSet> out = runs.run(file, edited[file]);
+        if (!out && Derived(name)) {
+          EXPECT_NE(runs.stop().find("(" + file + ") の " + std::to_string(line) + " 行目"),
+                    std::string::npos)
+              << runs.stop();
+          continue;
+        }
         ASSERT_TRUE(out) << "the check says nothing and the engine stops: " << runs.stop();
         for (const auto& [name, bytes] : *out) {
           std::string where;

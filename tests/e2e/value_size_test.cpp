@@ -164,12 +164,20 @@ constexpr const char* kFactors = eng::dom::kPsfPage;
 
 const Case kCases[] = {
     // Each bound of the question on both sides.
-    {"block C 100 m high", "block_wall",
+    // On the tiers below it from -5.0: the wall 100 m high, then 100.001.
+    {"block C 95 m high", "block_wall",
      [](Project& p) {
-       p.BlkDat[2].NinVtxY[0] = 100.0;
+       p.BlkDat[2].NinVtxY[0] = 95.0;
        qlv::CalcBlkOutline(p, 2);
      },
      Verdict::sound, &value_reach, nullptr, "", ""},
+    {"block C 95.001 m high", "block_wall",
+     [](Project& p) {
+       p.BlkDat[2].NinVtxY[0] = 95.001;
+       qlv::CalcBlkOutline(p, 2);
+     },
+     Verdict::question, &value_reach, nullptr,
+     "  壁体（関連ブロック）の高さ = 100.001 m （上限 100.000 m）", ""},
     {"the crown typed at 95.0: the levels span 100 m", "block_wall",
      [](Project& p) {
        p.JknTopSw = 1;

@@ -75,7 +75,7 @@ TEST(InputDomains, TheStopAndTheWordsNameTheRange) {
   const ItemDomain positive{"値", Domain::positive};
   EXPECT_EQ(eng::domain_violation(0, positive), "が0以下か数値ではありません。");
   EXPECT_EQ(eng::domain_words(0, positive), "0より大きい値");
-  EXPECT_EQ(eng::domain_violation(0.00005, positive), " 0.00005 が0.0001 未満で、0 とみなされます。");
+  EXPECT_EQ(eng::domain_violation(0.00005, positive), " 0.00005 が 0.0001 未満で、0 とみなされます。");
   EXPECT_EQ(eng::domain_words(0.00005, positive), "0.0001以上の値");
 }
 
