@@ -64,8 +64,8 @@ bool Swept(Kind k) {
 // The values of a kind: the edges of 0 and of the calculation's 0.0001, the question's bounds and
 // the print bound on each side, and the size bound; a level or a position below 0 too.
 std::vector<double> ValuesOf(Kind k) {
-  std::vector<double> v = {0.0, 0.00005, 0.0001, 100.0, 100.001, 1000.0, 1000.001, 9999.999,
-                           10000.0, 1e15};
+  std::vector<double> v = {0.0,    0.00005,  0.0001,   100.0,   100.001,
+                           1000.0, 1000.001, 9999.999, 10000.0, 1e15};
   if (k == Kind::level || k == Kind::x_position)
     v.insert(v.end(), {-100.001, -1000.001, -9999.999, -10000.0});
   return v;
@@ -167,8 +167,7 @@ TEST_P(ValueSizeSweep, EachValueIsRefusedAskedStoppedOrComputedWithoutAnExponent
         edited[file] = WithValue(files.at(file), line, position, v);
         const Checked c = CheckFiles(edited);
         if (c.refused) {
-          EXPECT_NE(c.refusal.find(std::to_string(line) + "行目"), std::string::npos)
-              << c.refusal;
+          EXPECT_NE(c.refusal.find(std::to_string(line) + "行目"), std::string::npos) << c.refusal;
           continue;
         }
         bool said = false;

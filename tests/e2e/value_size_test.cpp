@@ -28,6 +28,7 @@
 #include "tests/e2e/relation_breaches.h"
 #include "tests/e2e/relation_finding.h"
 #include "tests/e2e/support/changed_sample.h"
+#include "tests/e2e/verdict_cases.h"
 
 namespace relation_test {
 
@@ -78,7 +79,9 @@ const Breaches kValueSizeBreaches = {
     {"block_outline_fold",
      // Back along the bottom from (2.4, 0) to (0.5, 0), then forward to (1.0, 0).
      {{"block C's bottom folding back at (0.5, 0)", "block_wall",
-       [](Project& p) { PolygonC(p, {{0, 0}, {0, 2.5}, {2.4, 2.5}, {2.4, 0}, {0.5, 0}, {1.0, 0}}); },
+       [](Project& p) {
+         PolygonC(p, {{0, 0}, {0, 2.5}, {2.4, 2.5}, {2.4, 0}, {0.5, 0}, {1.0, 0}});
+       },
        "   ブロックC   構成点 4 , 5 , 6 が一直線上",
        "の外形線で、構成点 4 , 5 , 6 が一直線上に並び、外形線が折り返しています。"}}},
 };
@@ -89,74 +92,9 @@ namespace {
 
 using qlv::Project;
 
-enum class Verdict {
-  stop,     // the row stops the check before a run and QLVCAL
-  domain,   // the input domains stop both, the check naming the page and box
-  question, // the row asks, and QLVCAL computes
-  sound,    // no box of the row; QLVCAL computes
-};
-
-struct Case {
-  const char* what;
-  const char* sample;
-  void (*change)(Project&);
-  Verdict verdict;
-  const eng::Relation* row; // the row of a stop, question or sound neighbour
-  const char* page;         // the page a domain stop names
-  std::string line;         // in the box
-  std::string engine;       // part of QLVCAL's stop
-};
-
-void PrintTo(const Case& c, std::ostream* os) {
-  *os << c.what;
-}
-
-void Expect(const Case& c) {
-  qlv_test::ChangedSample s = qlv_test::build_changed_sample(c.sample, c.change);
-  ASSERT_NE(s.project, nullptr);
-  {
-    qlv_test::ChangedSample again = qlv_test::build_changed_sample(c.sample, c.change);
-    qlv::MessageRecorder msg; // every question answered Yes
-    const int result = qlv::CheckInputData(*again.project, msg);
-    switch (c.verdict) {
-    case Verdict::stop:
-    case Verdict::question: {
-      const qlv::MessageRecorder::Entry* box = qlv_test::box_of(msg, *c.row);
-      ASSERT_NE(box, nullptr) << "no box of " << c.row->key;
-      EXPECT_NE(box->text.find(c.line), std::string::npos) << c.line << "\n" << box->text;
-      EXPECT_EQ(box->question, c.verdict == Verdict::question);
-      EXPECT_EQ(result, c.verdict == Verdict::stop ? 1 : 0);
-      break;
-    }
-    case Verdict::domain: {
-      bool stopped = false;
-      std::string all;
-      for (const qlv::MessageRecorder::Entry& e : msg.entries) {
-        all += e.caption + ": " + e.text + "\n";
-        stopped = stopped ||
-                  (!e.question && e.caption == c.page && e.text.find(c.line) != std::string::npos);
-      }
-      EXPECT_TRUE(stopped) << "no stop on the page " << c.page << " naming " << c.line << "\n"
-                           << all;
-      EXPECT_EQ(result, 1);
-      break;
-    }
-    case Verdict::sound:
-      EXPECT_EQ(result, 0);
-      EXPECT_EQ(qlv_test::box_of(msg, *c.row), nullptr) << c.row->key;
-      break;
-    }
-  }
-  const qlv_test::EngineEnd run = qlv_test::RunEngineOn(s);
-  if (c.verdict == Verdict::stop || c.verdict == Verdict::domain) {
-    EXPECT_EQ(run.exit_code, 1) << run.err;
-    EXPECT_NE(run.err.find(c.engine), std::string::npos) << c.engine << "\n" << run.err;
-    EXPECT_FALSE(run.results);
-    return;
-  }
-  EXPECT_EQ(run.exit_code, 0) << run.err;
-  EXPECT_TRUE(run.results);
-}
+using verdict_cases::Case;
+using verdict_cases::Expect;
+using verdict_cases::Verdict;
 
 using eng::rel::value_reach;
 constexpr const char* kBlocks = eng::dom::kBlockPage;
@@ -246,15 +184,13 @@ const Case kCases[] = {
      [](Project& p) { p.ShbDat[0].PtD[2] = 2.5; }, Verdict::sound, &eng::rel::shb_layer_centroid,
      nullptr, "", ""},
     {"the third layer's centroid 2 mm beyond the shape's land side", "coverage",
-     [](Project& p) { p.ShbDat[0].PtD[2] = 2.502; }, Verdict::stop,
-     &eng::rel::shb_layer_centroid, nullptr, "重心 x = 2.502",
-     "の形状の第3層の重心位置 2.502 が"},
+     [](Project& p) { p.ShbDat[0].PtD[2] = 2.502; }, Verdict::stop, &eng::rel::shb_layer_centroid,
+     nullptr, "重心 x = 2.502", "の形状の第3層の重心位置 2.502 が"},
     {"block C as a polygon with a vertex on its bottom edge", "block_wall",
      [](Project& p) {
        relation_test::PolygonC(p, {{0, 0}, {0, 2.5}, {2.4, 2.5}, {2.4, 0}, {1.0, 0}});
      },
-     Verdict::sound,
-     &eng::rel::block_outline_fold, nullptr, "", ""},
+     Verdict::sound, &eng::rel::block_outline_fold, nullptr, "", ""},
 };
 
 class ValueSizes : public ::testing::TestWithParam<Case> {};
