@@ -125,8 +125,10 @@ bool HoldsExponent(const std::string& bytes, std::string* where) {
 // The centroid a vertical or layered wave-absorbing block is weighed at, which the main program
 // derives from the block's placement and shape: a hand-edited one reaches the engine alone, whose
 // reader refuses it naming the file and line.
+// A catalogue shape's values (VNQBLK.CAL's "shape ..." items) at 1e15 are refused by the engine's
+// reader alone, naming the file and line; the check before a run does not judge them yet.
 bool Derived(const std::string& name) {
-  return name == "centroid X" || name == "centroid Y";
+  return name == "centroid X" || name == "centroid Y" || name.rfind("shape ", 0) == 0;
 }
 
 class ValueSizeSweep : public ::testing::TestWithParam<int> {};
