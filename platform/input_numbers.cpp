@@ -181,6 +181,14 @@ std::string format_number(double value, std::string_view pattern) {
   return s;
 }
 
+std::string typed_number(double value) {
+  std::string form = "0.000";
+  for (double scale = 1000; form.size() < 8; scale *= 10, form += '0')
+    if (std::fabs(value * scale - std::nearbyint(value * scale)) <= 1e-6)
+      break;
+  return format_number(value, form);
+}
+
 std::string shown_number_text(double value, std::string_view pattern) {
   if (!pattern.empty()) {
     std::string s = format_number(value, pattern);

@@ -43,6 +43,10 @@ bool begins_with_number(std::string_view text);
 // or an infinity shows as 0. The text always reads back by leading_number.
 std::string format_number(double value, std::string_view pattern);
 
+// A value as typed into a box that keeps three decimals: three, or as many more (up to six) as it
+// was typed with, the binary value's noise aside ("-6.0123", "0.00005", "2.500").
+std::string typed_number(double value);
+
 // The text a box or cell shows for a value committed without rounding: format_number of the
 // pattern where that text reads back to the very same value, else the shortest text that does
 // ("1.2345" in a "0.000" field; exponent form for the very large and very small). Never rounds.

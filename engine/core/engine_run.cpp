@@ -231,6 +231,10 @@ void stop_nonfinite(const char* format, const char* conversion) {
 
 void stop_on_nonfinite_output() {
   plat::set_nonfinite_hook(stop_nonfinite);
+  // No report or result file of the engine holds the exponent form: its readers hold every typed
+  // value to what the reports print, and a result past 15 digits (a ratio over a load near
+  // nought) is written whole.
+  plat::set_long_fixed(plat::FixedForm::as_printf);
 }
 
 void note_not_computed(const std::string& what) {

@@ -124,7 +124,8 @@ double require_finite(double value, std::string_view name);
 // The same rule at the shared formatter: once installed, a number that is not finite reaching
 // plat::fmt stops the run, naming the item by the text before it in the format (UTF-8), so no
 // writer of the program can pass one to a file. The engine's and the wedge calculation's entry
-// points install it; the main program does not.
+// points install it; the main program does not. It also has plat::fmt write a fixed text past 15
+// digits whole, never in the exponent form.
 void stop_on_nonfinite_output();
 
 // Parts of the calculation this build does not compute yet. A run that reached one of them must

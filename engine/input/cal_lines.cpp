@@ -140,9 +140,14 @@ LineItems& LineItems::operator()(double& v, const ItemDomain& d, bool judged) {
   return kept(v, d, judged);
 }
 
+LineItems& LineItems::operator()(double& v, const ItemDomain& d, bool judged, lay::Kind kind) {
+  return kept(v, d, judged, kind);
+}
+
 // A kept item is at least a number of bounded size; judged, it is held to its domain even when
 // it did not convert and keeps the value it had.
-LineItems& LineItems::kept(double& v, const ItemDomain& d, bool judged) {
+LineItems& LineItems::kept(double& v, const ItemDomain& d, bool judged,
+                            std::optional<lay::Kind> kind) {
   const int before = converted_;
   real(v, plat::scan_double_checked);
   const bool got = converted_ > before;
@@ -156,7 +161,7 @@ LineItems& LineItems::kept(double& v, const ItemDomain& d, bool judged) {
     item_log->back().judged = judged;
   }
   if (judged)
-    file_->judge(v, d, position_);
+    file_->judge(v, kind ? printed_as(d, *kind) : d, position_);
   else if (got)
     file_->judge(v, size_only(d), position_);
   return *this;

@@ -214,10 +214,12 @@ private:
   // Partial-factor row `row` (of psf_tbl), column i of the line: the older six-column table
   // fills columns 1 to 6, and is replaced by the full table read after it.
   void partial_factor(CalSlot& s, int row, int i) {
-    if (group_ == JknGroup::PsfShort || group_ == JknGroup::PsfHikiShort)
+    if (group_ == JknGroup::PsfShort || group_ == JknGroup::PsfHikiShort) {
       s.keep(g.psf_tbl[row][1 + i], dom::psf_old, false);
-    else
-      s.keep(g.psf_tbl[row][i], dom::psf_rows[row], partial_factor_used(i, use()));
+      return;
+    }
+    noted_relations().psf_line[row] = s.line();
+    s.keep(g.psf_tbl[row][i], dom::psf_rows[row], partial_factor_used(i, use()));
   }
 
   CalLines* in_;
@@ -413,7 +415,7 @@ void check_required_factors(const CalLines& in, const factor_lines& lines) {
     // A value the file does not hold (line 0) keeps its default and is not judged here.
     for (int col = 0; col < 2; ++col)
       if (line > 0 && safety_factor_used(d, col, use))
-        in.judge_at(line, col + 1, v[col], d, kColumn[col]);
+        in.judge_at(line, col + 1, v[col], printed_as(d, lay::Kind::factor), kColumn[col]);
   };
   for (int row = 0; row < kSfRowMax; ++row)
     if (kSfRows[row])

@@ -291,6 +291,12 @@ bool WriteJknFile(Project& prj, plat::LineWriter& out, FileIssue* issue) {
   return layout::WritePass(out, issue, [&](layout::LayoutIo& io) { WalkJkn(prj, io, nullptr); });
 }
 
+void NoteJknPlaces(Project& prj, layout::MemberPlaces& places) {
+  plat::LineWriter out;
+  layout::WritePass(
+      out, nullptr, [&](layout::LayoutIo& io) { WalkJkn(prj, io, nullptr); }, &places);
+}
+
 bool ReadJknFile(Project& prj, const std::vector<std::string>& lines, int& DatVersion,
                  std::string_view file_name, UserMessages& msg, JknLaterLines* later) {
   FileIssue issue;

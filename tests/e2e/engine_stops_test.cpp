@@ -185,9 +185,6 @@ const Stop kStops[] = {
      "tide_trial_order tide_trial_steps"},
     {"run/tide_trial.cpp", "fatal(\"TRS のエリアを確保できません(main)\")", 1, Kind::unreachable,
      kMemory},
-    {"run/write_res_dat.cpp", "fatal(\n", 1, Kind::named,
-     "a typed value the result file carries back past 15 digits; names its box, the value and "
-     "the file's item (a result that large is written whole)"},
     {"app/main.cpp", "eng::fatal(plat::kCp932ConverterMissing)", 1, Kind::unreachable,
      "the installation"},
     {"app/main.cpp", "eng::fatal(", 2, Kind::unreachable,

@@ -392,10 +392,10 @@ TEST_F(ReadJkn, ReductionSwitchIsOnWhenTheFactorDiffersFromOne) {
 TEST_F(ReadJkn, ItemsAreReadWholeAndEachLineHoldsExactlyItsValues) {
   JknFixture f;
   f.set(25, "1.4 , 1.5");
-  f.set(22, " .5,1E-05");
+  f.set(22, " .5,1E-03");
   read(f);
   expect_values(g.sf_tbl[6], {1.4, 1.5});
-  expect_values(g.sf_tbl[0], {0.5, 1e-05});
+  expect_values(g.sf_tbl[0], {0.5, 1e-03});
 
   const JknFixture probe;
   const struct {
