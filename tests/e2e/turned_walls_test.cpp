@@ -33,6 +33,7 @@
 #include "rules/relations/loads.h"
 #include "rules/relations/points.h"
 #include "rules/relations/relation.h"
+#include "tests/e2e/relation_breaches.h"
 #include "tests/e2e/relation_finding.h"
 #include "tests/e2e/support/changed_sample.h"
 #include "tests/support/program_folder.h"
@@ -330,20 +331,6 @@ void RaiseC(Project& p, double off) {
   qlv::CalcBlkOutline(p, 2);
 }
 
-// Block C as a vertical wave-absorbing block of its box, its centroid off beyond its landward
-// face.
-void UprightCBeyond(Project& p, double off) {
-  qlv::BlkRec& b = p.BlkDat[2];
-  b.Kind = qlv::kKindSho;
-  b.ShoX = b.ShoY = 0.0;
-  b.ShoB = 2.4, b.ShoH = 2.5, b.ShoL = 1.0, b.ShoSlope = 0.0;
-  b.ShoW = 22.6 * 6.0, b.ShoV = 6.0;
-  b.ShoGamma = {22.6, 12.5};
-  b.ShoGX = 2.4 + off, b.ShoGY = 1.25;
-  b.ShoPsf = 1;
-  qlv::CalcBlkOutline(p, 2);
-}
-
 // Block A as the polygon (-off, -5) (-off, -2.5) (4, -2.5) (4, -5) (0, -5): c's point at (0, -5)
 // a vertex of its base, whose seaward end lies off in front of it.
 void ToeInFront(Project& p, double off) {
@@ -405,8 +392,9 @@ const Edge kEdges[] = {
        qlv::CalcBlkOutline(p, 1);
      },
      false, "   ブロックA と ブロックB   重なり面積 = "},
-    {"C's centroid off beyond its face", &eng::rel::block_centroid, "block_wall", UprightCBeyond,
-     false, "   ブロックC   重心 = (2.4"},
+    {"C's centroid off beyond its face", &eng::rel::block_centroid, "block_wall",
+     [](Project& p, double off) { relation_test::UprightC(p, 2.4 + off); }, false,
+     "   ブロックC   重心 = (2.4"},
 };
 
 TEST(CoordinateRelations, EachIsJudgedAtTheCoordinateUnit) {
