@@ -63,11 +63,12 @@ struct PlaneFindings {
 // The plane the related blocks and the action points of a study point are judged against: its
 // study plane turned about the point onto the base of the related blocks that starts there
 // (base_line: through its landward end), where the two lie within kBaseInclinationTol, the
-// tolerance by which base_inclination takes such a plane as that base; else the study plane. A
-// heel typed to the centimetre under an angle typed to the degree lies a fraction of a millimetre
-// off the typed plane, and its block would stand clear of the plane or cut into it; a plane
-// turned onto the short edge of the first block alone would miss the heel of a base in several
-// blocks by the millimetre of that edge's end, grown along the base.
+// tolerance by which base_inclination takes such a plane as that base, and the base's vertices do
+// not all lie on the study plane within its unit already; else the study plane. A heel typed to
+// the centimetre under an angle typed to the degree lies a fraction of a millimetre off the typed
+// plane, and its block would stand clear of the plane or cut into it; a plane turned onto the
+// short edge of the first block alone would miss the heel of a base in several blocks by the
+// millimetre of that edge's end, grown along the base.
 StudyPlane judged_plane(const std::vector<BlockOutline>& related, const StudyPlane& typed);
 
 // related: the outlines of the study point's related blocks; others: those of the used blocks it

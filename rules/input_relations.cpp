@@ -666,8 +666,8 @@ bool blocks_overlap(const BlockOutline& a, const BlockOutline& b, double unit) {
   const Overlap o = overlap_of(a, b);
   if (!(o.area > kBlockOverlapArea))
     return false;
-  // The sliver rounding leaves runs along the blocks' common boundary, as long as the box of the
-  // common area is across.
+  // A sliver that rounding leaves along the blocks' common boundary is as long as the diagonal of
+  // the box that holds the common area.
   return o.area > kOverlapUnits * unit * std::hypot(o.x1 - o.x0, o.y1 - o.y0);
 }
 
