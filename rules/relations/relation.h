@@ -27,7 +27,7 @@ inline constexpr double kRelationTol = 0.0001;
 // within it.
 inline constexpr double kBlockContactTol = 0.001;
 // Two blocks overlap when their common area exceeds this (m², a 1 mm sliver of a 1 m face) and
-// the sliver the coordinate unit leaves between blocks that meet (block_overlap_found).
+// the sliver the coordinate unit leaves between blocks that meet (blocks_overlap).
 inline constexpr double kBlockOverlapArea = 0.001;
 // The unit the program keeps coordinates in: the block dialogs and the study-point page store
 // them, and move and rotate writes them, rounded to it: 0.001 m, or 0.01 m where MARUME.DAT
