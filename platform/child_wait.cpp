@@ -36,8 +36,11 @@ ChildResult RunChildProgram(const ChildCommand& cmd, const ChildWaitOptions& opt
     return r;
   }
   r.started = true;
+  const bool waiting = disable && !opt.waiting_for.empty();
   if (window) {
     window->SetChildRunning(true);
+    if (waiting)
+      window->ShowWaiting(opt.waiting_for);
     window->ProcessEvents();
   }
   for (;;) {
@@ -59,6 +62,8 @@ ChildResult RunChildProgram(const ChildCommand& cmd, const ChildWaitOptions& opt
   children.Release(handle);
   if (window) {
     window->SetChildRunning(false);
+    if (waiting)
+      window->ShowWaiting("");
     if (disable) {
       window->SetEnabled(true);
       window->Focus();

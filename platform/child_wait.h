@@ -21,6 +21,9 @@ public:
   virtual void SetChildRunning(bool running) = 0;
   virtual void ProcessEvents() = 0;
   virtual void Pause(int ms) = 0;
+  // The window's status line while the child runs, the window disabled: what it waits for; ""
+  // when the wait ends, giving back what the line said before. A window without one ignores it.
+  virtual void ShowWaiting(const std::string& /*text*/) {}
 };
 
 // When a wait ends. The system's own programs end with 0 (finished) or 1 (no result); the
@@ -36,6 +39,7 @@ struct ChildWaitOptions {
   ChildEndRule rule = ChildEndRule::ZeroOrOne;
   int pause_ms = 0;           // pause between polls
   bool disable_window = true; // the main window takes no input while the child runs
+  std::string waiting_for;    // the status line of a disabled window while the child runs
 };
 
 struct ChildResult {

@@ -62,4 +62,13 @@ void remove_nocase(const std::filesystem::path& dir, std::string_view name) {
   std::filesystem::remove(find_nocase(dir, name), ec);
 }
 
+std::filesystem::path aside_name(const std::filesystem::path& file, std::string_view tag) {
+  const std::string stem = file.filename().string() + "." + std::string(tag);
+  std::filesystem::path name = file.parent_path() / stem;
+  std::error_code ec;
+  for (int n = 2; std::filesystem::exists(std::filesystem::symlink_status(name, ec)); ++n)
+    name = file.parent_path() / (stem + std::to_string(n));
+  return name;
+}
+
 } // namespace plat

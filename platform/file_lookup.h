@@ -25,4 +25,8 @@ bool path_missing(const std::filesystem::path& path);
 // Removes the file of that name (any case); a missing file is no error.
 void remove_nocase(const std::filesystem::path& dir, std::string_view name);
 
+// The name a file is kept aside under, beside it, where no program of the system writes: its
+// name, "." and tag ("NAME.TK2.中断"), numbered on ("NAME.TK2.中断2") where that name is taken.
+std::filesystem::path aside_name(const std::filesystem::path& file, std::string_view tag);
+
 } // namespace plat

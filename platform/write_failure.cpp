@@ -1,5 +1,9 @@
 #include "platform/write_failure.h"
 
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
 #include <cerrno>
 #include <cstring>
 
@@ -57,6 +61,29 @@ std::string with_write_failure_reason(std::string_view message, int error,
   if (text.ends_with(line_end))
     return text.append(reason).append(line_end);
   return text.append(line_end).append(reason);
+}
+
+std::string read_failure_reason(const std::filesystem::path& path) {
+  errno = 0;
+  const int fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC);
+  if (fd >= 0) {
+    struct stat st {};
+    const bool folder = ::fstat(fd, &st) == 0 && S_ISDIR(st.st_mode);
+    ::close(fd);
+    return folder ? "ファイルではなくフォルダです。" : "";
+  }
+  switch (errno) {
+  case EACCES:
+  case EPERM:
+    return "ファイルを読む権限がありません。";
+  case ENOENT:
+  case ENOTDIR:
+    return "ファイルがありません。";
+  case EIO:
+    return "ディスクの読み書きでエラーが起きました。";
+  default:
+    return fmt("システムのエラー %d (%s) です。", errno, std::strerror(errno));
+  }
 }
 
 } // namespace plat

@@ -1116,6 +1116,11 @@ bool load_case_computed(const int* case_sw, int tide_trial_sw) {
   return tide_trial_sw == 1;
 }
 
+bool liquefaction_judged(bool layer_in_use, int dosui_rwl_sw, const int* case_sw,
+                         int tide_trial_sw) {
+  return layer_in_use && dosui_rwl_sw == 1 && seismic_state_computed(case_sw, tide_trial_sw);
+}
+
 bool toe_point_set(double x, double y) {
   return !(std::fabs(x - 9999.0) < kRelationTol && std::fabs(y - 9999.0) < kRelationTol);
 }

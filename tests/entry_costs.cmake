@@ -23,10 +23,11 @@ set(qlv_entry_costs
     "^InputRelations\\.SoundNeighboursPass" 16
     "^LastPointUnregistered\\.EachRowBrokenStopsOrAsks" 15
     "^InputDomainsTyped$" 71
+    "^FormsBearing$" 70
     "^DisplayCheck$" 66
     "^EveryDialog$" 62
     "^PageBoxWalk$" 55
-    "^FormsBearing$" 55
+    "^FigureTexts$" 50
     "^RunAtATerminal$" 52
     "^DialogDomainsTyped$" 45
     "^qlv_words$" 44
@@ -41,6 +42,7 @@ set(qlv_entry_costs
     "^BlockDialogRules$" 29
     "^Samples/SampleWindows\\.InputPagesInEveryState/" 27
     "^ReturnKey$" 27
+    "^KeptDecimalsWalk$" 27
     "^Projects/StoppedValues\\." 26
     "^EngineStops$" 25
     "^EngineFolder$" 24
@@ -83,7 +85,7 @@ set(qlv_entry_costs
 
 # Long suites whose tests share one set-up (an engine run kept for the process): a test to an
 # entry would repeat it, so they stay one entry.
-set(qlv_whole_suites FormsBearing EscapeDialogs InputDomainsTest)
+set(qlv_whole_suites FormsBearing FigureTexts EscapeDialogs InputDomainsTest)
 
 # The cost of entry name from the table above, in out (empty when none matches).
 function(qlv_entry_cost name out)

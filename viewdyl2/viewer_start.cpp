@@ -5,6 +5,7 @@
 #include <cstdio>
 #include <cstdlib>
 
+#include "layouts/jkn_layout.h"
 #include "platform/cp932.h"
 #include "platform/file_dialogs.h"
 #include "platform/file_lookup.h"
@@ -14,7 +15,7 @@
 namespace viewdyl2 {
 
 bool is_open_command(const std::vector<std::string>& args) {
-  if (args.size() != 1)
+  if (args.empty() || args.size() > 2 || (args.size() == 2 && args[1].empty()))
     return false;
   return ascii_upper(args[0]) == "/PDTOPEN";
 }
@@ -31,7 +32,12 @@ StartResult start_viewer(const std::vector<std::string>& args, const std::filesy
   if (r.reports.empty()) {
     messages.Show(kNoReports, kViewerCaption, qlv::MsgIcon::Info);
     r.exit_code = 1;
+    return r;
   }
+  if (args.size() == 2)
+    for (size_t k = 0; k < r.reports.size(); ++k)
+      if (plat::equal_nocase(r.reports[k].file_name, args[1]))
+        r.first = static_cast<int>(k);
   return r;
 }
 
@@ -88,9 +94,12 @@ std::string data_path_name(const std::filesystem::path& folder, const std::strin
   if (file == name)
     return file;
   const auto tj2 = plat::read_lines(plat::find_nocase(data.parent_path(), file + ".TJ2"));
-  if (!tj2 || tj2->size() < 2)
+  lay::TextLineOf<lay::JknField> at(lay::JknField::JknFileTitle, lay::kJknVersion);
+  lay::walk_jkn(at);
+  if (!tj2 || at.found() == 0 || std::ssize(*tj2) < at.found())
     return "";
-  const std::optional<std::string> title = plat::cp932_to_utf8((*tj2)[1]);
+  const std::optional<std::string> title =
+      plat::cp932_to_utf8((*tj2)[static_cast<std::size_t>(at.found() - 1)]);
   return title && trimmed(*title) == name ? file : "";
 }
 

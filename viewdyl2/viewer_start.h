@@ -18,7 +18,7 @@ inline constexpr const char* kWithoutDisplay =
     "ディスプレイなしでは帳票(.PDT)を CP932 のテキストとして読めます(例: iconv -f CP932 "
     "ファイル名.PDT)。";
 inline constexpr const char* kPdfNotWritten = "PDFファイルを書き込めません。";
-inline constexpr const char* kUsage = "使い方: VIEWDYL2 /PDTOPEN";
+inline constexpr const char* kUsage = "使い方: VIEWDYL2 /PDTOPEN [帳票ファイル名]";
 // The window's notice when the folder's reports changed under it (the time goes in), the report
 // that is gone (its file name goes in), and a print or PDF that was therefore not made.
 inline constexpr const char* kReportsReloaded =
@@ -60,14 +60,17 @@ std::string pdf_offered_name(const ReportEntry& report, const std::filesystem::p
 // "PDFファイルを書き込めません。", the file and the reason, on three lines.
 std::string pdf_not_written(const std::filesystem::path& file, std::error_code why);
 
-// True for the one command line the viewer knows: "/PDTOPEN" in any case.
+// True for the one command line the viewer knows: "/PDTOPEN" in any case, and after it the file
+// name of the report to show first, if any (the trial-wedge tool's "LOMVEX.PDT").
 bool is_open_command(const std::vector<std::string>& args);
 
 // The reports to show, or the exit code when there is nothing to show: 1 after the usage (bad
-// command line, to standard error) or the message that no report exists.
+// command line, to standard error) or the message that no report exists. first: the report the
+// window opens on, the one the command line names (any case) where it is listed, else the first.
 struct StartResult {
   std::vector<ReportEntry> reports;
   std::optional<int> exit_code;
+  int first = 0;
 };
 StartResult start_viewer(const std::vector<std::string>& args, const std::filesystem::path& folder,
                          qlv::UserMessages& messages);

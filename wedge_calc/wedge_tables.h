@@ -5,6 +5,8 @@
 #include <array>
 #include <string>
 
+#include "report_files/wedge_files.h"
+
 namespace wedge {
 
 inline constexpr int kTkPoints = 30;    // profile points read from the input file
@@ -17,13 +19,6 @@ inline constexpr int kFirstOmega = 25;
 
 // Degrees to radians as the search and the report turn them.
 inline constexpr double kRad = 0.017453292519943295;
-
-// File names in the current folder (UTF-8).
-inline constexpr const char* kDatName = "LOMVEX.DAT";
-inline constexpr const char* kAnsName = "LOMVEX.ANS";
-inline constexpr const char* kCsvName = "試行くさび結果一覧.CSV";
-inline constexpr const char* kPdtName = "LOMVEX.PDT";
-inline constexpr const char* kPzkName = "LOMVEX1.PZK";
 
 struct WedgeRun {
   // Input (the file's lines 2 to 41).

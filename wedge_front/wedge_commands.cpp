@@ -5,6 +5,7 @@
 
 #include "platform/file_lookup.h"
 #include "platform/write_failure.h"
+#include "report_files/wedge_files.h"
 #include "wedge_front/wedge_form_check.h"
 
 namespace twq {
@@ -33,16 +34,33 @@ std::string CannotWriteText(const std::filesystem::path& path, int error) {
                                          error, path, "\n");
 }
 
+// The reader's refusal of a file, with the system's reason where it could not be opened at all.
+std::string ReadRefusal(const std::filesystem::path& path, const std::string& problem) {
+  const std::string why = plat::read_failure_reason(path);
+  return why.empty() ? problem : problem + "\n" + why;
+}
+
 } // namespace
 
-void LoadWedgeScreen(WedgeScreen& s, const std::filesystem::path& dir) {
+std::string LoadWedgeScreen(WedgeScreen& s, const std::filesystem::path& dir) {
   s.in = DefaultWedgeInputs();
-  ReadWedgeData(plat::find_nocase(dir, "LOMVEX.DAT"), s.in);
   s.result_mode = false;
+  const std::filesystem::path dat = plat::find_nocase(dir, wedge::kDatName);
+  std::string problem;
+  if (plat::path_missing(dat) || ReadWedgeData(dat, s.in, &problem))
+    return {};
+  std::string text = std::string(kDatUnread) + "\n" + ReadRefusal(dat, problem) + "\n\n";
+  const std::filesystem::path aside = plat::aside_name(dat, kAsideTag);
+  std::error_code ec;
+  std::filesystem::rename(dat, aside, ec);
+  if (ec)
+    return text + kDatNotKept + "\n" + plat::write_failure_reason(ec.value(), aside);
+  return text + kDatKeptAside + "\n " + aside.string();
 }
 
 bool RunWedgeCalculation(WedgeScreen& s, const WedgeEnv& env) {
   s.focus = {};
+  s.inputs_written = false;
   BuildGroundProfile(s.in, s.profile);
   // Refused before the file is written: the calculation could only call it damaged.
   if (const std::string bad = NonFiniteWedgeItem(s.in, s.profile); !bad.empty()) {
@@ -64,9 +82,10 @@ bool RunWedgeCalculation(WedgeScreen& s, const WedgeEnv& env) {
       return false;
     }
   }
-  const std::filesystem::path dat = plat::find_nocase(env.dir, "LOMVEX.DAT");
+  const std::filesystem::path dat = plat::find_nocase(env.dir, wedge::kDatName);
   errno = 0;
-  if (!WriteWedgeData(dat, s.in, s.profile)) {
+  s.inputs_written = WriteWedgeData(dat, s.in, s.profile);
+  if (!s.inputs_written) {
     env.msg.Error(
         plat::with_write_failure_reason("[LOMVEX.DAT]がオープンできません。", errno, dat, "\n"),
         kErrorCaption);
@@ -97,10 +116,14 @@ bool RunWedgeCalculation(WedgeScreen& s, const WedgeEnv& env) {
 }
 
 void RunWedgePrint(const WedgeEnv& env) {
+  if (!plat::exists_nocase(env.dir, wedge::kPdtName)) {
+    env.msg.Error(kNoWedgeReport, kErrorCaption);
+    return;
+  }
   qlv::ChildWaitOptions opt;
   opt.pause_ms = 10;
-  qlv::RunChildProgram({"VIEWDYL2.EXE", {"/PDTOPEN"}}, opt, env.dir, env.children, env.window,
-                       env.msg);
+  qlv::RunChildProgram({"VIEWDYL2.EXE", {"/PDTOPEN", wedge::kPdtName}}, opt, env.dir, env.children,
+                       env.window, env.msg);
 }
 
 bool OpenWedgeFile(WedgeScreen& s, const WedgeEnv& env) {
@@ -111,7 +134,7 @@ bool OpenWedgeFile(WedgeScreen& s, const WedgeEnv& env) {
   std::string problem;
   if (ReadWedgeData(std::filesystem::path(*path), s.in, &problem))
     return true;
-  env.msg.Error(problem + "\n" + kOpenRefused, kErrorCaption);
+  env.msg.Error(ReadRefusal(*path, problem) + "\n" + kOpenRefused, kErrorCaption);
   return false;
 }
 

@@ -48,14 +48,29 @@ int clear_shiji() {
   return 0;
 }
 
+ReactionTerms reaction_terms(const shousa_row_rec& row, const uragome_rec& ura, int n, int k) {
+  ReactionTerms t{};
+  t.sum_v = row.sums[sum::v][n][k];
+  t.sum_h = row.sums[sum::h][n][k];
+  t.sum_mv = row.sums[sum::mv][n][k];
+  t.sum_mh = row.sums[sum::mh][n][k];
+  t.tv = row.items[item::tv][n];
+  t.th = row.items[item::th][n];
+  t.tv_m = row.items[item::tv_m][n];
+  t.th_m = row.items[item::th_m][n];
+  t.anchor = row.anc_on[n] == 1;
+  t.passive = (ura.kind == 1 || ura.kind == 5) && g.sur_react_sw == 1;
+  t.rm = t.passive ? ura.mp : 0.0;
+  return t;
+}
+
 int calc_hanryoku(int tide, int state, int mirror, int k, int j, int n, hanryoku_rec& r,
                   const shousa_row_rec& row, const uragome_rec& ura) {
-  r.v = row.sums[sum::v][n][k] + row.items[item::tv][n];
-  r.h = row.sums[sum::h][n][k] - row.items[item::th][n];
-  r.mv = row.sums[sum::mv][n][k] + row.items[item::tv_m][n];
-  r.mh = row.sums[sum::mh][n][k] - row.items[item::th_m][n];
-  if ((ura.kind == 1 || ura.kind == 5) && g.sur_react_sw == 1)
-    r.mv += ura.mp;
+  const ReactionTerms t = reaction_terms(row, ura, n, k);
+  r.v = t.v();
+  r.h = t.h();
+  r.mv = t.mv();
+  r.mh = t.mh();
 
   const double b = calc_base_width(j);
   if (!(b >= 0.0001))

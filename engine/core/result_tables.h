@@ -270,6 +270,9 @@ struct genkai_rec {
   int kind; // 0 lower ground sandy, 1 clay
   double ratio, crit, actual, shoulder, slope;
   double phi, k_spiral, width_c;
+  // 1 when neither the mound (embedded at least its thickness) nor an excavation gives the upper
+  // layer a width: actual is 0 whatever shoulder and slope hold.
+  int no_width;
 };
 
 // Reaction of a finite upper layer spread over the mound shoulders.

@@ -68,10 +68,10 @@ const eng::ItemDomain& BoxDomain(const PsfBoxRef& box) {
   return eng::dom::psf_rows[(row ? *row : kPsfTableRows.back()).domain_row];
 }
 
-plat::FileDialogRequest PsfRequest(bool save, const std::string& program_dir) {
+plat::FileDialogRequest PsfRequest(bool save, const std::string& start_dir) {
   plat::FileDialogRequest r;
   r.save = save;
-  r.initial_dir = program_dir;
+  r.initial_dir = start_dir;
   r.filters = {{"部分係数ファイル (*.psf)", {"*.psf"}}};
   // The export adds no extension to a name typed without one: the import lists every file too,
   // so such a file can be read back.
@@ -268,9 +268,9 @@ PsfRead ReadPsfFile(const std::vector<std::string>& lines, PsfGroup& g, FileIssu
 }
 
 void ExportPsfFile(PsfForm& f, PsfGroup& g, plat::FileDialogs& dialogs, UserMessages& msg,
-                   const std::string& program_dir) {
+                   const std::string& start_dir) {
   StorePsfValues(f, g);
-  auto path = dialogs.Choose(PsfRequest(true, program_dir));
+  auto path = dialogs.Choose(PsfRequest(true, start_dir));
   if (!path)
     return;
   // Written beside the target and renamed over it: a failure leaves an older file whole.
@@ -282,8 +282,8 @@ void ExportPsfFile(PsfForm& f, PsfGroup& g, plat::FileDialogs& dialogs, UserMess
 }
 
 void ImportPsfFile(PsfForm& f, PsfGroup& g, plat::FileDialogs& dialogs, UserMessages& msg,
-                   const std::string& program_dir) {
-  auto path = dialogs.Choose(PsfRequest(false, program_dir));
+                   const std::string& start_dir) {
+  auto path = dialogs.Choose(PsfRequest(false, start_dir));
   if (!path)
     return;
   auto lines = plat::read_lines(*path);

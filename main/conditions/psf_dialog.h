@@ -88,12 +88,13 @@ inline constexpr const char* kPsfNotOursCaption = "インポートエラー";
 inline constexpr const char* kPsfReadErrorText = "係数が正しく読めない！";
 inline constexpr const char* kPsfWriteErrorText = "係数を正しく書き込めない！";
 
-// "エクスポート": stores the boxes, asks for a file in the program folder and writes it whole
-// or not at all. "インポート": asks for an existing file and, when it is read whole, takes it
-// and shows it in the boxes.
+// "エクスポート": stores the boxes, asks for a file and writes it whole or not at all.
+// "インポート": asks for an existing file and, when it is read whole, takes it and shows it in
+// the boxes. Both dialogs start in start_dir, the projects folder (ProjectFolder), where a file
+// outlives the program folder that a rebuild makes anew.
 void ExportPsfFile(PsfForm& f, PsfGroup& g, plat::FileDialogs& dialogs, UserMessages& msg,
-                   const std::string& program_dir);
+                   const std::string& start_dir);
 void ImportPsfFile(PsfForm& f, PsfGroup& g, plat::FileDialogs& dialogs, UserMessages& msg,
-                   const std::string& program_dir);
+                   const std::string& start_dir);
 
 } // namespace qlv

@@ -1,5 +1,9 @@
 #include "main/project/data_path.h"
 
+#include <cstdlib>
+
+#include "platform/file_dialogs.h"
+
 namespace qlv {
 
 bool Untitled(const Project& prj) {
@@ -9,6 +13,13 @@ bool Untitled(const Project& prj) {
 
 std::string DataPathBase(const Project& prj) {
   return Untitled(prj) ? prj.WorkDir + "/untitled" : prj.PrjPath;
+}
+
+std::filesystem::path ProjectFolder(const std::filesystem::path& work_dir) {
+  const char* kept = std::getenv(plat::kProjectFolderVariable);
+  if (kept && *kept)
+    return kept;
+  return work_dir / "DATA";
 }
 
 } // namespace qlv

@@ -202,12 +202,7 @@ std::string InterruptedSaveText(std::string_view base) {
 }
 
 fs::path AsideName(const fs::path& project_file) {
-  const std::string stem = project_file.filename().string() + ".中断";
-  fs::path name = project_file.parent_path() / stem;
-  std::error_code ec;
-  for (int n = 2; fs::exists(fs::symlink_status(name, ec)); ++n)
-    name = project_file.parent_path() / (stem + std::to_string(n));
-  return name;
+  return plat::aside_name(project_file, "中断");
 }
 
 std::string SetInterruptedSaveAside(const InterruptedSave& s) {

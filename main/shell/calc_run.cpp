@@ -53,7 +53,8 @@ bool PrepareRun(MainShell& sh, MainWindowView& view) {
 }
 
 ChildResult RunEngine(MainShell& sh, MainWindowView& view) {
-  return RunChildProgram({kEngineCommand, {}}, {ChildEndRule::ZeroOrOne, 0, true}, sh.WorkDir(),
+  return RunChildProgram({kEngineCommand, {}},
+                         {ChildEndRule::ZeroOrOne, 0, true, kWaitingForEngine}, sh.WorkDir(),
                          sh.ports.children, &view, sh.ports.msg);
 }
 

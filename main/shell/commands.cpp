@@ -10,6 +10,7 @@
 #include "platform/cp932.h"
 #include "platform/file_lookup.h"
 #include "platform/text_file.h"
+#include "report_files/wedge_files.h"
 
 namespace qlv {
 namespace fs = std::filesystem;
@@ -85,14 +86,15 @@ void Printout(MainShell& sh, MainWindowView& view) {
   UserMessages& msg = sh.ports.msg;
   const bool changed = ChangedSinceCalculation(sh);
   const bool results = InWorkDir(sh, kResultFile);
-  if (!results && sh.prj().FuPdtOn == 0 && !InWorkDir(sh, kWedgeReport)) {
+  if (!results && sh.prj().FuPdtOn == 0 && !InWorkDir(sh, wedge::kPdtName)) {
     msg.Show("未計算の為、印刷する帳票はありません。", kPrintCaption, MsgIcon::Info);
     return;
   }
   if (results && changed)
     msg.Show(std::string(kChangedHead) + "前回の計算結果の印刷を行います。", kPrintCaption,
              MsgIcon::Info);
-  RunChildProgram({kViewerCommand, {"/PDTOPEN"}}, {ChildEndRule::ZeroOrOne, 10, true}, sh.WorkDir(),
+  RunChildProgram({kViewerCommand, {"/PDTOPEN"}},
+                  {ChildEndRule::ZeroOrOne, 10, true, kWaitingForViewer}, sh.WorkDir(),
                   sh.ports.children, &view, msg);
 }
 
@@ -127,8 +129,8 @@ void MnuFuyuji(MainShell& sh) {
 }
 
 void MnuLomvex(MainShell& sh, MainWindowView& view) {
-  RunChildProgram({kWedgeCommand, {}}, {ChildEndRule::ZeroOrOne, 0, true}, sh.WorkDir(),
-                  sh.ports.children, &view, sh.ports.msg);
+  RunChildProgram({kWedgeCommand, {}}, {ChildEndRule::ZeroOrOne, 0, true, kWaitingForWedge},
+                  sh.WorkDir(), sh.ports.children, &view, sh.ports.msg);
 }
 
 void MoveData(MainShell& sh, MainWindowView& view, DialogId which) {

@@ -15,7 +15,6 @@ class MainShell;
 inline constexpr const char* kResultFile = "VNQRES.DAT";
 inline constexpr const char* kHskFile = "VNQHSK.DAT";
 inline constexpr const char* kTideTrialFile = "TR_RES.CSV";
-inline constexpr const char* kWedgeReport = "LOMVEX.PDT";
 inline constexpr const char* kManualOperation = "Hvt2007操作説明.pdf";
 inline constexpr const char* kManualOverview = "Hvt2007商品概説.pdf";
 inline constexpr const char* kStudyPointResults = "検討点毎の結果.CSV";

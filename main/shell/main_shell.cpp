@@ -5,6 +5,7 @@
 #include <cstdio>
 #include <cstdlib>
 
+#include "main/project/data_path.h"
 #include "main/project/shb_catalog.h"
 #include "main/shell/project_commands.h"
 #include "main/shell/shell_texts.h"
@@ -18,16 +19,6 @@ bool is_true_text(const std::string& s) {
   std::transform(lower.begin(), lower.end(), lower.begin(),
                  [](unsigned char c) { return static_cast<char>(std::tolower(c)); });
   return lower == "true";
-}
-
-// Where the project dialogs start without a recent file: the folder that the start script keeps
-// the user's projects in, which outlives the program folder it makes, else "DATA" in the
-// program folder.
-std::filesystem::path ProjectFolder(const std::filesystem::path& work_dir) {
-  const char* kept = std::getenv(plat::kProjectFolderVariable);
-  if (kept && *kept)
-    return kept;
-  return work_dir / "DATA";
 }
 
 InputPage no_page;
@@ -60,8 +51,9 @@ StartDecision MainShell::Main(plat::InstanceLock& lock) {
       is_true_text(ports.settings.Get(kSettingsSection, kVerCheckKey).value_or("False"));
   app.UpdaterPresent = plat::child_program_present(work_dir_, kUpdaterCommand);
   if (app.VerCheckFlag && app.UpdaterPresent) {
-    const ChildResult r = RunChildProgram({kUpdaterCommand, {}}, {ChildEndRule::AnyCode, 0, false},
-                                          work_dir_, ports.children, nullptr, ports.msg);
+    const ChildResult r =
+        RunChildProgram({kUpdaterCommand, {}}, {ChildEndRule::AnyCode, 0, false, ""}, work_dir_,
+                        ports.children, nullptr, ports.msg);
     if (r.started && !r.crashed && r.exit_code == kUpdaterEndCode)
       return StartDecision::EndedByUpdater;
   }
@@ -132,7 +124,7 @@ bool MainShell::MnuHelpUpdate(MainWindowView& view) {
   if (ConfirmSaveChanges(*this, view) == kCancelled)
     return false;
   const ChildResult r =
-      RunChildProgram({kUpdaterCommand, {kUpdaterUpdateArg}}, {ChildEndRule::AnyCode, 0, false},
+      RunChildProgram({kUpdaterCommand, {kUpdaterUpdateArg}}, {ChildEndRule::AnyCode, 0, false, ""},
                       work_dir_, ports.children, &view, ports.msg);
   return r.started && !r.crashed && r.exit_code == kUpdaterEndCode;
 }

@@ -18,6 +18,7 @@
 #include "platform/file_lookup.h"
 #include "platform/numtext.h"
 #include "report_files/check_files.h"
+#include "report_files/wedge_files.h"
 
 namespace qlv {
 namespace fs = std::filesystem;
@@ -32,14 +33,15 @@ constexpr const char* kInitialFiles[] = {"初期値.TJ2", "初期値.TD2", "初�
 // Results and reports of a calculation. Beyond the list of the original program: the earth
 // pressure figure of the back face, the list of checks not made beside VNQRES.DAT, and after the
 // list the engine's check files, which would otherwise stay from another data set or from a run
-// that stopped before writing them.
+// that stopped before writing them. The trial-wedge tool's report and figure, which the original
+// list removes too, are left (WedgeToolFile).
 constexpr const char* kResultPatterns[] = {
-    "*.PDT",         "VNQ*.PDT",    "B*.PFM",      "F*.PFM",       "M_*.PFM",      "M_*.PZK",
-    "CHKLST*.PFM",   "CHKCNT.TMP",  "CHKLIST.TMP", "LOMVEX1.PZK",  "VNQRES.DAT",   "VNQHSK.DAT",
-    "VNQSBL.DAT",    "VNQMTM.DAT",  "TR_RES.CSV",  "ANKT.DAT",     "*SKJKN.PZA",   "*SKJKNS.PZA",
-    "*DOATSU.PZA",   "*JSKAJY.PZA", "*ZANSUI.PZA", "*HAATSU.PZA",  "*JIJYU.PZA",   "*FURYOKUA.PZA",
-    "*FURYOKUB.PZA", "*DOSUI.PZA",  "*SHIJI.PZA",  "*KEKA.PZA",    "*KEKB.PZA",    "*SUBERIL.PZA",
-    "*HSKKJ.PZA",    "*SNAKA.PZA",  "*TRIALG.PZA", "VNQKHBSP.DAT", "*URAGOME.PZA", "VNQSKIP.DAT"};
+    "*.PDT",       "VNQ*.PDT",    "B*.PFM",       "F*.PFM",       "M_*.PFM",       "M_*.PZK",
+    "CHKLST*.PFM", "CHKCNT.TMP",  "CHKLIST.TMP",  "VNQRES.DAT",   "VNQHSK.DAT",    "VNQSBL.DAT",
+    "VNQMTM.DAT",  "TR_RES.CSV",  "ANKT.DAT",     "*SKJKN.PZA",   "*SKJKNS.PZA",   "*DOATSU.PZA",
+    "*JSKAJY.PZA", "*ZANSUI.PZA", "*HAATSU.PZA",  "*JIJYU.PZA",   "*FURYOKUA.PZA", "*FURYOKUB.PZA",
+    "*DOSUI.PZA",  "*SHIJI.PZA",  "*KEKA.PZA",    "*KEKB.PZA",    "*SUBERIL.PZA",  "*HSKKJ.PZA",
+    "*SNAKA.PZA",  "*TRIALG.PZA", "VNQKHBSP.DAT", "*URAGOME.PZA", "VNQSKIP.DAT"};
 
 constexpr const char* kSavePromptText = "現在開いているデータが保存されていません。保存しますか？";
 constexpr const char* kSavePromptCaption = "保存確認";
@@ -191,8 +193,17 @@ bool MatchNocase(std::string_view pat, std::string_view name) {
   return p == pat.size();
 }
 
+// A file of the trial-wedge tool, which it alone writes and replaces: no project's result, and
+// not removed with them.
+bool WedgeToolFile(const std::string& name) {
+  return std::any_of(std::begin(wedge::kWedgeOutputs), std::end(wedge::kWedgeOutputs),
+                     [&](const char* f) { return plat::equal_nocase(f, name); });
+}
+
 // A report or a results file a user may want to keep; the engine's work files go unannounced.
 bool KeepableResult(const std::string& name) {
+  if (WedgeToolFile(name))
+    return false;
   if (MatchNocase("*.PDT", name) || MatchNocase("TR_RES.CSV", name))
     return true;
   return std::any_of(std::begin(eng::kCheckFiles), std::end(eng::kCheckFiles),
@@ -425,8 +436,8 @@ void DeleteResultFiles(const fs::path& work_dir, UserMessages& msg, const FileRe
   for (std::string_view pattern : patterns) {
     for (const fs::path& f : files) {
       const std::string name = f.filename().string();
-      if (!MatchNocase(pattern, name) || std::find(kept.begin(), kept.end(), name) != kept.end() ||
-          !fs::exists(f, ec))
+      if (!MatchNocase(pattern, name) || WedgeToolFile(name) ||
+          std::find(kept.begin(), kept.end(), name) != kept.end() || !fs::exists(f, ec))
         continue;
       const bool gone = remove ? remove(f) : fs::remove(f, ec);
       if (!gone)

@@ -27,6 +27,14 @@ inline constexpr const char* kEngineCommand = "QLVCAL.EXE";
 inline constexpr const char* kViewerCommand = "VIEWDYL2.EXE";
 inline constexpr const char* kWedgeCommand = "TWQ_DAT.EXE";
 
+// The status line while the main window waits, greyed out, for a program it started.
+inline constexpr const char* kWaitingForEngine =
+    "計算中です (QLVCAL)。計算が終わるまで、この画面は操作できません。";
+inline constexpr const char* kWaitingForViewer =
+    "帳票印刷の画面 (VIEWDYL2) が開いています。その画面を閉じるまで、この画面は操作できません。";
+inline constexpr const char* kWaitingForWedge =
+    "試行くさびの画面 (TWQ_DAT) が開いています。その画面を閉じるまで、この画面は操作できません。";
+
 // The updater's exit code that ends the main program.
 inline constexpr int kUpdaterEndCode = 3;
 

@@ -22,6 +22,20 @@ inline constexpr int kMtmSbrRows = 3;  // straight slip, two circular slips
 inline constexpr const char* kShijiCancelled = "支持力検討はキャンセルしています";
 inline constexpr const char* kShijiCancelledWhy = "(底面反力値がマイナス)";
 
+// The names of the eccentric-load and slip values and of their required values, in the window,
+// the report and the CSV: safety factors in the safety-factor method, resistance/action ratios in
+// the partial-factor method (`MtmPf`), whose words a safety factor's must not borrow.
+struct MtmFactorNames {
+  const char* value;     // the eccentric inclined load's
+  const char* min_value; // the slip's, the least of its surfaces
+  const char* required;
+};
+inline MtmFactorNames MtmFactorNamesOf(int psf_method) {
+  if (psf_method != 0)
+    return {"耐力作用比", "最小耐力作用比", "所要値"};
+  return {"F", "Fmin", "Fa"};
+}
+
 struct MtmRec {
   Arr<int, 2> CaseNo{-1, -1};
   Arr<double, kMtmKntMax> KntX{}, KntY{};

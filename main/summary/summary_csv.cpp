@@ -72,8 +72,11 @@ public:
   std::string Check(const std::string& skip, double a, double b) const {
     return skip.empty() ? Cmp(a, b) : skip;
   }
-  std::string CmpF(const char* name, double a, double b) const {
-    return name + V(a, 6) + (a >= b ? " ≧ Fa=" : " ＜ Fa=") + V(b, 6);
+  // An eccentric-load or slip value against its required value, named as the method has them.
+  std::string CmpF(bool slip, double a, double b) const {
+    const MtmFactorNames names = MtmFactorNamesOf(m_.MtmPf);
+    return std::string(slip ? names.min_value : names.value) + "=" + V(a, 6) +
+           (a >= b ? " ≧ " : " ＜ ") + names.required + "=" + V(b, 6);
   }
   std::string Caption(int k) const {
     const std::string level = FormatFixed(r_.KntY[k], 7, 3, 1, 0);
@@ -154,7 +157,7 @@ public:
               .Last(Col1(r_.ShijiOn[1] == 1, Bearing(j, 1))));
     // F, or the reason the engine made no eccentric-load check.
     auto ecc = [&](int col) {
-      return !r_.HskSkip[col].empty() ? r_.HskSkip[col] : CmpF("F=", r_.HskF[col], r_.HskFa[col]);
+      return !r_.HskSkip[col].empty() ? r_.HskSkip[col] : CmpF(false, r_.HskF[col], r_.HskFa[col]);
     };
     if (HskShown(r_, 0) || HskShown(r_, 1))
       Put(CsvLine()
@@ -176,8 +179,8 @@ public:
               .FieldOrEmpty(Kind(kind != nullptr, kind ? kind : ""))
               .Field(r_.SbrNm[u])
               .Field(counts[u] == 2 ? std::string(kDash4)
-                                    : CmpF("Fmin=", r_.SbrF[u][0], r_.SbrFa[u][0]))
-              .Last(Col1(counts[u] >= 2, CmpF("Fmin=", r_.SbrF[u][1], r_.SbrFa[u][1]))));
+                                    : CmpF(true, r_.SbrF[u][0], r_.SbrFa[u][0]))
+              .Last(Col1(counts[u] >= 2, CmpF(true, r_.SbrF[u][1], r_.SbrFa[u][1]))));
     }
     if (nuke_written)
       Put(CsvLine().Field(" * セルラー中詰め抜け出しの検討結果"));

@@ -167,12 +167,16 @@ public:
     }
   }
 
-  // "F=" / "Fmin=" lines of the eccentric and slip rows.
-  std::string FactorLine(const char* field, const char* name, double f, double fa) const {
+  // "F=" / "Fmin=" lines of the eccentric and slip rows; under the partial-factor method the
+  // values are resistance/action ratios, named as such.
+  std::string FactorLine(const char* field, bool slip, double f, double fa) const {
     const std::string sign = f >= fa ? "≧" : "＜";
+    const MtmFactorNames names = MtmFactorNamesOf(m_.MtmPf);
     if (m_.MtmPf != 0)
-      return std::string(field) + "       " + V(f, 6) + " " + sign + V(fa, 6);
-    return std::string(field) + "  " + name + V(f, 6) + " " + sign + " Fa=" + V(fa, 6);
+      return std::string(field) + "  " + (slip ? names.min_value : names.value) + "=" + V(f, 6) +
+             " " + sign + " " + names.required + "=" + V(fa, 6);
+    return std::string(field) + "  " + (slip ? "Fmin=" : "   F=") + V(f, 6) + " " + sign +
+           " Fa=" + V(fa, 6);
   }
 
   // One column of the eccentric row: F, the reason the engine made no check, or a dash.
@@ -180,7 +184,7 @@ public:
     if (!r_.HskSkip[col].empty())
       return std::string(field) + "     " + r_.HskSkip[col];
     if (r_.HskOn[col] != 0)
-      return FactorLine(field, "   F=", r_.HskF[col], r_.HskFa[col]);
+      return FactorLine(field, false, r_.HskF[col], r_.HskFa[col]);
     return std::string(field) + "      " + kDash;
   }
 
@@ -209,10 +213,10 @@ public:
       }
       Line("02  " + PadFixed(r_.SbrNm[u], 12, 1));
       Line(n == 2 ? std::string("03      ") + kDash
-                  : FactorLine("03", "Fmin=", r_.SbrF[u][0], r_.SbrFa[u][0]));
+                  : FactorLine("03", true, r_.SbrF[u][0], r_.SbrFa[u][0]));
       if (two_)
         Line(n < 2 ? std::string("04      ") + kDash
-                   : FactorLine("04", "Fmin=", r_.SbrF[u][1], r_.SbrFa[u][1]));
+                   : FactorLine("04", true, r_.SbrF[u][1], r_.SbrFa[u][1]));
     }
   }
 

@@ -104,7 +104,9 @@ std::string SummaryPlus(double v) {
   return v >= 0 ? "+" : "";
 }
 
-void ResetSummaryLabels(MtmForm& f) {
+void ResetSummaryLabels(MtmForm& f, int psf_method) {
+  // The window's room takes the ratio's symbol, as the straight-slip report writes it.
+  const bool ratios = psf_method != 0;
   for (MtmShijiColumn& c : f.Col) {
     for (int j = 0; j < kMtmShijiMax; ++j) {
       c.Lbl[6 * j] = "P =";
@@ -114,11 +116,11 @@ void ResetSummaryLabels(MtmForm& f) {
       c.Lbl[6 * j + 4] = "kN/m";
       c.Lbl[6 * j + 5] = "2";
     }
-    c.Lbl[18] = "F =";
-    c.Lbl[19] = "Fa =";
+    c.Lbl[18] = ratios ? "R/S =" : "F =";
+    c.Lbl[19] = ratios ? "所要" : "Fa =";
     for (int u = 0; u < kMtmSbrRows; ++u) {
-      c.Lbl[20 + 2 * u] = "Fmin = ";
-      c.Lbl[21 + 2 * u] = "Fa = ";
+      c.Lbl[20 + 2 * u] = ratios ? "R/S = " : "Fmin = ";
+      c.Lbl[21 + 2 * u] = ratios ? "所要" : "Fa = ";
     }
     c.LblVisible.fill(true);
     c.SLVisible.fill(true);

@@ -57,7 +57,7 @@ std::string SummarySign(double a, double b);
 std::string SummaryPlus(double v);
 
 // The design captions of the unit labels of both columns.
-void ResetSummaryLabels(MtmForm& f);
+void ResetSummaryLabels(MtmForm& f, int psf_method);
 
 void ShowSummaryRow(MtmForm& f, const MtmData& m, int k, int first);
 void ShowMtmStabRows(MtmForm& f, const MtmData& m, int first);

@@ -6,6 +6,7 @@
 #include <QMessageBox>
 #include <QTranslator>
 #include <cstdio>
+#include <cstring>
 
 #include "platform/cp932.h"
 
@@ -22,6 +23,37 @@ bool converter_ready_or_say(const char* program) {
                           QString::fromUtf8(kCp932ConverterMissing));
   return false;
 }
+
+// The words of Qt's file dialog that its Japanese translation leaves in English ("Folder" in the
+// type column, the computer at the top of the folder list).
+class MissingJapaneseWords : public QTranslator {
+public:
+  using QTranslator::QTranslator;
+  QString translate(const char* context, const char* source, const char* disambiguation,
+                    int n) const override {
+    (void)disambiguation;
+    (void)n;
+    static const struct {
+      const char *context, *source, *japanese;
+    } kWords[] = {
+        {"QAbstractFileIconProvider", "Folder", "フォルダー"},
+        {"QAbstractFileIconProvider", "File Folder", "フォルダー"},
+        {"QAbstractFileIconProvider", "Drive", "ドライブ"},
+        {"QAbstractFileIconProvider", "File", "ファイル"},
+        {"QAbstractFileIconProvider", "%1 File", "%1 ファイル"},
+        {"QFileDialog", "Computer", "コンピューター"},
+        {"QFileSystemModel", "Computer", "コンピューター"},
+        {"QFileSystemModel", "My Computer", "コンピューター"},
+    };
+    if (!context || !source)
+      return {};
+    for (const auto& w : kWords)
+      if (std::strcmp(context, w.context) == 0 && std::strcmp(source, w.source) == 0)
+        return QString::fromUtf8(w.japanese);
+    return {};
+  }
+  bool isEmpty() const override { return false; }
+};
 
 } // namespace
 
@@ -45,7 +77,17 @@ QFont application_font() {
   return font;
 }
 
+QFont fixed_pitch_font(int points) {
+  QFont font;
+  font.setFamilies({QStringLiteral("DejaVu Sans Mono"), QStringLiteral("IPAGothic")});
+  font.setStyleHint(QFont::TypeWriter);
+  font.setPointSize(points);
+  return font;
+}
+
 void setup_application(QApplication& app) {
+  // Asked after Qt's own translation, which is installed after it.
+  QCoreApplication::installTranslator(new MissingJapaneseWords(&app));
   // Owned by the application so that it lives as long as the texts it translates.
   auto* translator = new QTranslator(&app);
   if (translator->load(QStringLiteral("qtbase_ja"),

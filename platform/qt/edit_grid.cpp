@@ -176,10 +176,13 @@ public:
       text = line->text();
     // A refused text leaves the cell as it was; a code column says why.
     const std::string typed = from_qstring(text);
-    if (grid_->cells_.Commit(index.row(), index.column(), typed))
+    if (grid_->cells_.Commit(index.row(), index.column(), typed)) {
       grid_->Refresh();
-    else if (grid_->cells_.IsCodeCol(index.column()) &&
-             grid_->cells_.CanEdit(index.row(), index.column()))
+      // Said once the editor has closed, as a box says it.
+      grid_->kept_ = grid_->cells_.CellText(index.row(), index.column());
+      grid_->kept_notice_ = kept_decimals_notice(typed, grid_->kept_);
+    } else if (grid_->cells_.IsCodeCol(index.column()) &&
+               grid_->cells_.CanEdit(index.row(), index.column()))
       grid_->SayRefused(index.column(), typed);
   }
 
@@ -511,6 +514,22 @@ void EditGrid::closeEditor(QWidget* editor, QAbstractItemDelegate::EndEditHint h
   // Enter commits and moves down.
   if (hint == QAbstractItemDelegate::SubmitModelCache && currentRow() + 1 < rowCount())
     setCurrentCell(currentRow() + 1, currentColumn());
+  if (kept_notice_.empty())
+    return;
+  const std::string notice = std::move(kept_notice_);
+  kept_notice_.clear();
+  if (hint != QAbstractItemDelegate::EditNextItem &&
+      hint != QAbstractItemDelegate::EditPreviousItem) {
+    // Return, or left by a press, for a menu, or committed for a command: the last wait as a box
+    // would.
+    NoteKeptDecimals(notice, this, kept_,
+                     hint == QAbstractItemDelegate::NoHint ? LastLeave() : LeftBy::Key);
+    return;
+  }
+  // Tab, which has opened the next cell's editor: a box now would close it.
+  QMetaObject::invokeMethod(
+      this, [this, notice, kept = kept_] { NoteKeptDecimals(notice, this, kept, LeftBy::Key); },
+      Qt::QueuedConnection);
 }
 
 // Tab and Shift+Tab go to the next or previous cell a user can type into, in rows from left to

@@ -155,6 +155,8 @@ private:
   // The last click was on a label that reads as a number, and the current cell has not moved.
   bool value_label_clicked_ = false;
   std::string grid_name_;
+  // The notice of the last commit, said once its editor has closed, and the text it names.
+  std::string kept_notice_, kept_;
   qlv::UserMessages* msg_ = nullptr;
   std::string msg_caption_;
 };

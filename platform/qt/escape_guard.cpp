@@ -15,8 +15,9 @@
 
 namespace plat {
 
-EscapeGuard::EscapeGuard(QDialog& dialog, qlv::UserMessages* msg)
-    : QObject(&dialog), dialog_(dialog), own_(&dialog), msg_(msg ? *msg : own_) {
+EscapeGuard::EscapeGuard(QWidget& dialog, qlv::UserMessages* msg, std::string question)
+    : QObject(&dialog), dialog_(dialog), own_(&dialog), msg_(msg ? *msg : own_),
+      question_(std::move(question)) {
   dialog_.installEventFilter(this);
 }
 
@@ -83,7 +84,7 @@ bool EscapeGuard::eventFilter(QObject* watched, QEvent* event) {
   // The close box (or a close() of the dialog's own) throws the values away as Esc does: Yes lets
   // the close go on, No keeps the dialog. OK and Cancel end the dialog without a close event.
   if (event->type() == QEvent::Close) {
-    if (!dialog_.isVisible() || !Changed() || DiscardAnswered())
+    if (!dialog_.isVisible() || !dialog_.isEnabled() || !Changed() || DiscardAnswered())
       return false;
     event->ignore();
     return true;
@@ -91,15 +92,23 @@ bool EscapeGuard::eventFilter(QObject* watched, QEvent* event) {
   if (event->type() != QEvent::KeyPress)
     return false;
   auto* key = static_cast<QKeyEvent*>(event);
-  if (key->key() != Qt::Key_Escape || key->modifiers() != Qt::NoModifier || !Changed())
+  if (key->key() != Qt::Key_Escape || key->modifiers() != Qt::NoModifier)
+    return false;
+  auto* dialog = qobject_cast<QDialog*>(&dialog_);
+  // A window that is no dialog closes by Esc as by its close box, which asks where it must.
+  if (!dialog) {
+    dialog_.close();
+    return true;
+  }
+  if (!Changed())
     return false;
   if (DiscardAnswered())
-    dialog_.reject();
+    dialog->reject();
   return true;
 }
 
 bool EscapeGuard::DiscardAnswered() {
-  return msg_.Ask(kDiscardText, kDiscardCaption, qlv::MsgButtons::YesNo, qlv::MsgIcon::Question,
+  return msg_.Ask(question_, kDiscardCaption, qlv::MsgButtons::YesNo, qlv::MsgIcon::Question,
                   qlv::MsgAnswer::No) == qlv::MsgAnswer::Yes;
 }
 

@@ -40,17 +40,7 @@ private:
   bool numbers_;
 };
 
-qlv::UserMessages* kept_decimals_to = nullptr;
-
 } // namespace
-
-KeptDecimalsNotice::KeptDecimalsNotice(qlv::UserMessages& msg) : before_(kept_decimals_to) {
-  kept_decimals_to = &msg;
-}
-
-KeptDecimalsNotice::~KeptDecimalsNotice() {
-  kept_decimals_to = before_;
-}
 
 QValidator* NewByteLimit(int bytes, QObject* parent) {
   return new ByteLimit(bytes, false, parent);
@@ -105,13 +95,7 @@ void TextBox::focusInEvent(QFocusEvent* event) {
   QTimer::singleShot(0, this, [this] { selectAll(); });
   if (Entered)
     Entered();
-  if (!untold_.empty() && from_qstring(text()) == untold_kept_)
-    // After the entry is done: the message box takes the focus away again.
-    QTimer::singleShot(0, this, [told = untold_] {
-      if (kept_decimals_to)
-        kept_decimals_to->Info(told);
-    });
-  untold_.clear();
+  TellKeptOnReturn(this, from_qstring(text()));
 }
 
 // What the input method commits reaches the box in ASCII already, so the validator has nothing
@@ -144,6 +128,30 @@ void TextBox::keyPressEvent(QKeyEvent* event) {
 
 void TextBox::focusOutEvent(QFocusEvent* event) {
   QLineEdit::focusOutEvent(event);
+  switch (event->reason()) {
+  case Qt::MouseFocusReason:
+    Leave(LeftBy::Press);
+    break;
+  // A menu or another window taking the focus is no leave by the user.
+  case Qt::PopupFocusReason:
+  case Qt::ActiveWindowFocusReason:
+    Leave(LeftBy::Elsewhere);
+    break;
+  default:
+    Leave(LeftBy::Key);
+    break;
+  }
+}
+
+void TextBox::CommitTyped() {
+  if (!isModified())
+    return;
+  Leave(LeftBy::Key);
+  // Committed: a later leave has nothing more to tell.
+  setModified(false);
+}
+
+void TextBox::Leave(LeftBy how) {
   const bool typed = isModified();
   const std::string text = from_qstring(this->text());
   std::string shown = text;
@@ -171,22 +179,9 @@ void TextBox::focusOutEvent(QFocusEvent* event) {
   if (Left)
     Left();
   // After Left, which may show the value in a form of its own.
-  if (typed)
-    TellKept(text, event->reason());
-}
-
-void TextBox::TellKept(const std::string& typed, Qt::FocusReason why) {
-  if (!kept_decimals_to)
-    return;
-  std::string notice = kept_decimals_notice(typed, from_qstring(text()));
-  if (notice.empty())
-    return;
-  // A menu or another window taking the focus is no leave by the user.
-  if (why == Qt::PopupFocusReason || why == Qt::ActiveWindowFocusReason) {
-    untold_ = std::move(notice);
-    untold_kept_ = from_qstring(text());
-  } else {
-    kept_decimals_to->Info(notice);
+  if (typed) {
+    const std::string kept = from_qstring(this->text());
+    NoteKeptDecimals(kept_decimals_notice(text, kept), this, kept, how);
   }
 }
 

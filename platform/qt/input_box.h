@@ -8,6 +8,8 @@
 #include <string>
 #include <utility>
 
+#include "platform/qt/kept_decimals.h"
+
 class QCheckBox;
 class QValidator;
 
@@ -48,6 +50,9 @@ public:
   // Tip hooks: entering and leaving the box.
   std::function<void()> Entered;
   std::function<void()> Left;
+  // What typed text the box holds is committed as a leave would commit it, the focus staying:
+  // what a command does first (KeptDecimalsNotice).
+  void CommitTyped();
 
 protected:
   void focusInEvent(QFocusEvent* event) override;
@@ -59,7 +64,8 @@ protected:
 private:
   void SetInputRule();
   void NoteShownForm(const std::string& text);
-  void TellKept(const std::string& typed, Qt::FocusReason why);
+  // The leave's rewrite of the text, its hook and its notice.
+  void Leave(LeftBy how);
 
   // Entered and not yet worked in: the next click selects the whole text.
   bool untouched_ = false;
@@ -70,23 +76,6 @@ private:
   // The form of the last number the program showed ("0.000"), for a box without a pattern.
   std::string shown_;
   bool leaving_ = false;
-  // The notice of a leave for a menu or another window, told on the next entry while the box
-  // still shows the value it names.
-  std::string untold_, untold_kept_;
-};
-
-// While one lives, a text box whose leave keeps fewer decimals than the user typed says so through
-// msg (kept_decimals_notice) as it is left by Tab, Return or a click; left for a menu or another
-// window, it says so when it has the focus again. The main window holds one for the program.
-class KeptDecimalsNotice {
-public:
-  explicit KeptDecimalsNotice(qlv::UserMessages& msg);
-  ~KeptDecimalsNotice();
-  KeptDecimalsNotice(const KeptDecimalsNotice&) = delete;
-  KeptDecimalsNotice& operator=(const KeptDecimalsNotice&) = delete;
-
-private:
-  qlv::UserMessages* before_;
 };
 
 // Option buttons of one group by their index. The handler runs whenever the choice changes, by a

@@ -10,9 +10,9 @@
 #include <QGridLayout>
 #include <QGuiApplication>
 #include <QHeaderView>
+#include <QIdentityProxyModel>
 #include <QLabel>
 #include <QLineEdit>
-#include <QLocale>
 #include <QScreen>
 #include <QStringList>
 #include <QStyle>
@@ -34,7 +34,35 @@ QString qt_name_filters(const FileDialogRequest& request) {
 namespace {
 
 // The columns of the dialog's detail view (its file-system model's).
+constexpr int kSizeColumn = 1;
+constexpr int kTypeColumn = 2;
 constexpr int kDateColumn = 3;
+// The date of a file as the detail view shows it, in every locale.
+constexpr const char* kDateForm = "yyyy/MM/dd HH:mm";
+
+// The detail view's size, type and date in Japanese whatever the system's locale, which gives
+// them in English under most ("12.06 KiB", "plain text document", "PM"): the size in whole
+// kilobytes, rounded up, the type of a file by its extension ("TJ2 ファイル"), the date in figures.
+class JapaneseColumns : public QIdentityProxyModel {
+public:
+  using QIdentityProxyModel::QIdentityProxyModel;
+  QVariant data(const QModelIndex& index, int role) const override {
+    auto* files = qobject_cast<QFileSystemModel*>(sourceModel());
+    const int column = index.column();
+    if (role != Qt::DisplayRole || !files ||
+        (column != kSizeColumn && column != kTypeColumn && column != kDateColumn))
+      return QIdentityProxyModel::data(index, role);
+    const QFileInfo info = files->fileInfo(mapToSource(index));
+    if (column == kDateColumn)
+      return info.lastModified().toString(QString::fromUtf8(kDateForm));
+    if (!info.isFile())
+      return QIdentityProxyModel::data(index, role);
+    if (column == kSizeColumn)
+      return QString::number((info.size() + 1023) / 1024) + QStringLiteral(" KB");
+    return info.suffix().isEmpty() ? QStringLiteral("ファイル")
+                                   : info.suffix().toUpper() + QStringLiteral(" ファイル");
+  }
+};
 // What a window manager adds around a window's width.
 constexpr int kFrameReserveW = 16;
 
@@ -50,8 +78,8 @@ void ShowEveryColumn(QFileDialog& dlg) {
   const int pad =
       2 * (tree->style()->pixelMetric(QStyle::PM_FocusFrameHMargin, nullptr, tree) + 1) +
       fm.averageCharWidth();
-  const QString any_date = QLocale::system().toString(
-      QDateTime(QDate(2000, 12, 28), QTime(23, 59, 59)), QLocale::ShortFormat);
+  const QString any_date =
+      QDateTime(QDate(2000, 12, 28), QTime(23, 59, 59)).toString(QString::fromUtf8(kDateForm));
   int want = 0;
   for (int c = 0; c < head->count(); ++c) {
     if (head->isSectionHidden(c))
@@ -105,9 +133,9 @@ void AddExtensionBeforeAccept(QFileDialog& dlg, const FileDialogRequest& request
 std::optional<std::string> QtFileDialogs::Choose(const FileDialogRequest& request) {
   QFileDialog dlg(owner_);
   const bool add_extension = request.save && !request.default_suffix.empty();
-  // The extension is added in Qt's own dialog; a native one takes the name as typed.
-  if (add_extension)
-    dlg.setOption(QFileDialog::DontUseNativeDialog);
+  // Qt's own dialog, in Japanese whatever the desktop's language; the extension is added there
+  // too, where a native one takes the name as typed.
+  dlg.setOption(QFileDialog::DontUseNativeDialog);
   if (!request.caption.empty())
     dlg.setWindowTitle(to_qstring(request.caption));
   dlg.setAcceptMode(request.save ? QFileDialog::AcceptSave : QFileDialog::AcceptOpen);
@@ -122,8 +150,7 @@ std::optional<std::string> QtFileDialogs::Choose(const FileDialogRequest& reques
     dlg.setDefaultSuffix(to_qstring(request.default_suffix));
   dlg.setOption(QFileDialog::DontConfirmOverwrite, !request.confirm_overwrite);
   if (!request.note.empty()) {
-    // A note goes under the fields of Qt's own dialog, which a native one has no place for.
-    dlg.setOption(QFileDialog::DontUseNativeDialog);
+    // A note goes under the fields of the dialog.
     if (auto* grid = qobject_cast<QGridLayout*>(dlg.layout())) {
       auto* note = new QLabel(to_qstring(request.note), &dlg);
       note->setObjectName(QStringLiteral("qlvNote"));
@@ -133,6 +160,7 @@ std::optional<std::string> QtFileDialogs::Choose(const FileDialogRequest& reques
   }
   if (add_extension)
     AddExtensionBeforeAccept(dlg, request);
+  dlg.setProxyModel(new JapaneseColumns(&dlg));
   QTimer::singleShot(0, &dlg, [&dlg] { ShowEveryColumn(dlg); });
   if (auto* files = dlg.findChild<QFileSystemModel*>())
     QObject::connect(files, &QFileSystemModel::directoryLoaded, &dlg,

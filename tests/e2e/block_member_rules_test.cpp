@@ -71,8 +71,10 @@ void CaissonOnCrown(Project& p, double h) {
 // The l_block sample's two counterforts (Tf 0.35 in B 4) set bb apart, as the dialog stores them.
 void Counterforts(Project& p, double bb) {
   qlv::BlkRec& k = p.BlkDat[0];
-  k.LbkButt[0] = (k.LbkDimB[0] - bb - k.LbkDimB[1]) / 2;
-  k.LbkButt[1] = bb - k.LbkDimB[1];
+  eng::LbkSizes s;
+  s.b[0] = k.LbkDimB[0], s.b[1] = k.LbkDimB[1];
+  eng::lbk_place_counterforts(s, bb);
+  k.LbkButt[0] = s.cf[0], k.LbkButt[1] = s.cf[1];
 }
 
 // Block C of the block wall as a diamond from (0.5, 0) to (0.5, 2.5), 1 wide at 1.5, with a step

@@ -58,7 +58,10 @@
 #include "platform/cp932.h"
 #include "platform/desktop_shell.h"
 #include "platform/file_dialogs.h"
+#include "platform/input_numbers.h"
 #include "platform/instance_lock.h"
+#include "platform/qt/edit_grid.h"
+#include "platform/qt/kept_decimals.h"
 #include "platform/qt/qt_file_dialogs.h"
 #include "platform/qt/qt_ports.h"
 #include "platform/settings_store.h"
@@ -68,6 +71,7 @@
 #include "tests/main/shell/widget_driver.h"
 #include "tests/screens/screen_watch.h"
 #include "tests/support/fai_chart_files.h"
+#include "tests/support/press_aware_messages.h"
 #include "tests/support/program_folder.h"
 #include "tests/support/screen_child.h"
 #include "tests/support/window_sources.h"
@@ -554,6 +558,27 @@ bool OwnWindow(const std::string& type) {
   return false;
 }
 
+// Opens every window as its program opens it and hands each window of the programs' own classes
+// to walk as it is shown, once: the windows the walk opens itself are not walked again.
+void WalkEveryWindow(const std::function<void(QWidget&, const std::string& type,
+                                              const std::string& where)>& walk) {
+  qlv_test::ScreenWatch watch;
+  bool walking = false;
+  watch.on_shown = [&](QWidget* w) {
+    const std::string type = qlv_test::type_name(w);
+    if (walking || !OwnWindow(type))
+      return;
+    walking = true;
+    walk(*w, type, type + " \"" + w->windowTitle().toStdString() + "\"");
+    walking = false;
+  };
+  for (const WindowEntry& e : Windows()) {
+    SCOPED_TRACE(e.key);
+    e.open();
+    watch.Take();
+  }
+}
+
 // What a window shows: every box, list, option, label, tab and grid cell, which boxes are shown,
 // whether the window still is, and the control with the focus.
 struct Shown {
@@ -604,6 +629,41 @@ std::string FirstDifference(const Shown& tab, const Shown& ret) {
          std::to_string(tab.values.size());
 }
 
+// Shows the window to a user: exposed and active. False for a window shown only for a moment,
+// before its opener shows it modally (it is walked then).
+bool ActiveForAWalk(QWidget& w, const std::string& where) {
+  // A modal window shown over its opener becomes the active one once it is exposed.
+  EXPECT_TRUE(QTest::qWaitForWindowExposed(&w)) << where;
+  w.activateWindow();
+  QApplication::processEvents();
+  return w.isActiveWindow() || QTest::qWaitForWindowActive(&w);
+}
+
+// Every state of a window a user reaches: page by page (次画面), tab by tab four deep, and the main
+// window's input pages by its page buttons; `at` works in each, given its name.
+void EachState(QWidget& w, const std::function<void(const std::string& state)>& at) {
+  std::set<const QWidget*> bars;
+  std::function<void(const std::string&, int)> tabs = [&](const std::string& state, int depth) {
+    at(state);
+    if (depth > 3)
+      return;
+    qlv_test::ClickEveryTab(
+        w, bars, [&](const std::string& tab) { tabs(state + " tab " + tab, depth + 1); });
+  };
+  qlv_test::EachPage(w, [&](int page) {
+    bars.clear();
+    tabs("page " + std::to_string(page + 1), 0);
+  });
+  for (int k = 0; k < 8; ++k)
+    if (auto* b = w.findChild<QAbstractButton*>(QString("opt_menu(%1)").arg(k));
+        b && b->isVisible() && b->isEnabled() && w.isVisible()) {
+      QTest::mouseClick(b, Qt::LeftButton);
+      QApplication::processEvents();
+      bars.clear();
+      tabs("input page " + std::to_string(k), 0);
+    }
+}
+
 // Return in every box of one window, page by page and tab by tab: a box typed into and left with
 // Tab, then typed into again with the same keys and left with Return, must show the window as
 // Tab left it (the value as shown, every other value, the page and the control with the focus),
@@ -614,39 +674,13 @@ public:
   ReturnWalk(QWidget& w, std::string where) : w_(w), where_(std::move(where)) {}
 
   void Run() {
-    // A modal window shown over its opener becomes the active one once it is exposed.
-    ASSERT_TRUE(QTest::qWaitForWindowExposed(&w_)) << where_;
-    w_.activateWindow();
-    QApplication::processEvents();
-    // A window shown only for a moment, before its opener shows it modally, is walked then.
-    if (!w_.isActiveWindow() && !QTest::qWaitForWindowActive(&w_))
-      return;
-    qlv_test::EachPage(w_, [&](int page) {
-      bars_.clear();
-      Tabs("page " + std::to_string(page + 1), 0);
-    });
-    // The main window's input pages, chosen by its page buttons.
-    for (int k = 0; k < 8; ++k)
-      if (auto* b = w_.findChild<QAbstractButton*>(QString("opt_menu(%1)").arg(k));
-          b && b->isVisible() && b->isEnabled() && w_.isVisible()) {
-        QTest::mouseClick(b, Qt::LeftButton);
-        QApplication::processEvents();
-        bars_.clear();
-        Tabs("input page " + std::to_string(k), 0);
-      }
+    if (ActiveForAWalk(w_, where_))
+      EachState(w_, [&](const std::string& state) { Boxes(state); });
   }
 
   int Walked() const { return walked_; }
 
 private:
-  void Tabs(const std::string& state, int depth) {
-    Boxes(state);
-    if (depth > 3)
-      return;
-    qlv_test::ClickEveryTab(
-        w_, bars_, [&](const std::string& tab) { Tabs(state + " tab " + tab, depth + 1); });
-  }
-
   void Boxes(const std::string& state) {
     std::vector<QPointer<QLineEdit>> boxes;
     for (QLineEdit* b : qlv_test::TypableBoxes(&w_))
@@ -706,7 +740,6 @@ private:
   QWidget& w_;
   std::string where_;
   std::set<const QObject*> done_;
-  std::set<const QWidget*> bars_;
   std::set<const QObject*> watched_;
   std::vector<std::string> fired_;
   QObject presses_; // the noting of presses ends with the walk
@@ -718,29 +751,163 @@ private:
 TEST(ReturnKey, InEveryBoxOfEveryWindowCommitsAndMovesOnAsTab) {
   qlv_test::qt_app();
   env();
-  qlv_test::ScreenWatch watch;
   std::map<std::string, int> walked;
-  bool walking = false;
-  watch.on_shown = [&](QWidget* w) {
-    const std::string type = qlv_test::type_name(w);
-    if (walking || !OwnWindow(type))
-      return;
-    walking = true;
-    ReturnWalk walk(*w, type + " \"" + w->windowTitle().toStdString() + "\"");
+  WalkEveryWindow([&](QWidget& w, const std::string& type, const std::string& where) {
+    ReturnWalk walk(w, where);
     walk.Run();
     walked[type] += walk.Walked();
-    walking = false;
-  };
-  for (const WindowEntry& e : Windows()) {
-    SCOPED_TRACE(e.key);
-    e.open();
-    watch.Take();
-  }
+  });
   // The windows with boxes: a walk that finds none of them has lost its way.
   for (const char* type : {"qlv::Form1", "qlv::FrmBlkNin", "qlv::FrmBlkKuk", "qlv::FrmBlkLbk",
                            "qlv::FrmBlkSho", "qlv::FrmMovXY", "qlv::FrmMovRot", "qlv::FrmBlkKsn",
                            "qlv::FrmBlkKsnSL", "qlv::frmHarbors", "qlv::FrmFU", "twq::Form1"})
     EXPECT_GT(walked[type], 0) << type << ": no box was walked";
+}
+
+} // namespace
+
+namespace {
+
+// A box or cell of a window typed into and not left, then a command: a probe button of the test's
+// own, pressed and released as a user clicks it (a box shown under the press takes the release).
+// The command must find the value kept as leaving would keep it, the notice of a value kept with
+// fewer decimals said once before it, and run: the click is not lost to the notice.
+class KeptDecimalsWalk {
+public:
+  KeptDecimalsWalk(QWidget& w, std::string where) : w_(w), where_(std::move(where)) {}
+
+  void Run() {
+    if (!ActiveForAWalk(w_, where_))
+      return;
+    probe_ = new QPushButton(QStringLiteral("probe"), &w_);
+    probe_->setGeometry(0, 0, 4, 4);
+    probe_->show();
+    probe_->raise();
+    QObject::connect(probe_, &QPushButton::clicked, probe_, [this] {
+      ran_.push_back({shown_(), Notices()});
+    });
+    EachState(w_, [&](const std::string& state) { Walk(state); });
+    delete probe_.data();
+  }
+
+  int Boxes() const { return boxes_; }
+  int Cells() const { return cells_; }
+
+private:
+  // The notices of the messages so far.
+  std::vector<std::string> Notices() const {
+    std::vector<std::string> out;
+    for (const std::string& t : msg_.Texts())
+      if (t.rfind("入力された ", 0) == 0)
+        out.push_back(t);
+    return out;
+  }
+
+  void Walk(const std::string& state) {
+    std::vector<QPointer<QLineEdit>> boxes;
+    for (QLineEdit* b : qlv_test::TypableBoxes(&w_))
+      boxes.emplace_back(b);
+    for (const QPointer<QLineEdit>& box : boxes) {
+      if (!w_.isVisible() || !probe_)
+        return;
+      if (!box || !box->isVisible() || !box->isEnabled() || box->focusPolicy() == Qt::NoFocus ||
+          !done_.insert(box.data()).second)
+        continue;
+      ++boxes_;
+      QTest::mouseClick(box, Qt::LeftButton);
+      QApplication::processEvents();
+      QTest::keyClick(box, Qt::Key_A, Qt::ControlModifier);
+      QTest::keyClicks(box, QString::fromUtf8(kTyped));
+      shown_ = [box] { return box ? box->text().toStdString() : std::string(); };
+      // As the box took it (a box of few bytes takes fewer digits).
+      Command(where_ + " " + state + " box \"" + box->objectName().toStdString() + "\"", shown_());
+    }
+    // The grid has no meta-object of its own: found among the tables.
+    std::vector<QPointer<plat::EditGrid>> grids;
+    for (QTableWidget* t : w_.findChildren<QTableWidget*>())
+      if (auto* g = dynamic_cast<plat::EditGrid*>(t))
+        grids.emplace_back(g);
+    for (const QPointer<plat::EditGrid>& g : grids) {
+      if (!w_.isVisible() || !probe_)
+        return;
+      if (!g || !g->isVisible() || !g->isEnabled() || !done_.insert(g.data()).second)
+        continue;
+      // One cell of each column of numbers, the first a user can type into.
+      std::set<int> columns;
+      for (auto [r, c] : qlv_test::TypableCells(*g)) {
+        if (!g || !g->Cells().TakesNumbers(c) || g->Cells().IsListCell(c) || g->isColumnHidden(c) ||
+            !columns.insert(c).second)
+          continue;
+        ++cells_;
+        const QModelIndex at = g->model()->index(r, c);
+        static_cast<QAbstractItemView*>(g.data())->scrollTo(at);
+        QTest::mouseClick(g->viewport(), Qt::LeftButton, {}, g->visualRect(at).center());
+        const QString typed = QString::fromUtf8(kTyped);
+        QTest::keyClicks(g, typed.left(1));
+        QLineEdit* editor = nullptr;
+        for (QLineEdit* e : g->viewport()->findChildren<QLineEdit*>())
+          if (e->isVisible())
+            editor = e;
+        if (!editor)
+          continue; // a cell that starts no edit by a key
+        QTest::keyClicks(editor, typed.mid(1));
+        const int row = r, col = c;
+        shown_ = [g, row, col] { return g ? g->CellText(row, col) : std::string(); };
+        Command(where_ + " " + state + " grid \"" + g->objectName().toStdString() + "\" cell " +
+                    std::to_string(row) + "," + std::to_string(col),
+                editor->text().toStdString());
+      }
+    }
+  }
+
+  void Command(const std::string& here, const std::string& typed) {
+    msg_.entries.clear();
+    ran_.clear();
+    qlv_test::ClickAsAUser(probe_, msg_);
+    QApplication::processEvents();
+    const std::string shown = shown_();
+    const std::string notice = plat::kept_decimals_notice(typed, shown);
+    const std::vector<std::string> told =
+        notice.empty() ? std::vector<std::string>{} : std::vector<std::string>{notice};
+    ASSERT_EQ(ran_.size(), 1u) << here << ": the click after the notice was lost";
+    EXPECT_EQ(ran_[0].first, shown) << here << ": the command ran before the value was kept";
+    EXPECT_EQ(ran_[0].second, told) << here << ": not said once before the command";
+    EXPECT_EQ(Notices(), told) << here;
+  }
+
+  static constexpr const char* kTyped = "1.234567891";
+  QWidget& w_;
+  std::string where_;
+  qlv_test::PressAwareMessages msg_;
+  // The notices go to the walk's messages while it lasts, over the window's own.
+  plat::KeptDecimalsNotice notices_{msg_};
+  QPointer<QPushButton> probe_;
+  std::function<std::string()> shown_;
+  std::vector<std::pair<std::string, std::vector<std::string>>> ran_;
+  std::set<const QObject*> done_;
+  int boxes_ = 0, cells_ = 0;
+};
+
+// Every window the sources define, opened as its program opens it: in each of its boxes and in a
+// cell of each column of numbers of its tables, a value typed and not left is kept as shown and
+// said once before a click on a button goes on.
+TEST(KeptDecimalsWalk, EveryBoxAndCellOfEveryWindowIsKeptAndSaidBeforeACommand) {
+  qlv_test::qt_app();
+  env();
+  std::map<std::string, std::pair<int, int>> walked;
+  WalkEveryWindow([&](QWidget& w, const std::string& type, const std::string& where) {
+    KeptDecimalsWalk walk(w, where);
+    walk.Run();
+    walked[type].first += walk.Boxes();
+    walked[type].second += walk.Cells();
+  });
+  // The windows with boxes, and those with tables of numbers: a walk that finds none has lost its
+  // way.
+  for (const char* type : {"qlv::Form1", "qlv::FrmBlkNin", "qlv::FrmBlkKsn", "qlv::frmHarbors",
+                           "qlv::FrmSuberi", "twq::Form1"})
+    EXPECT_GT(walked[type].first, 0) << type << ": no box was walked";
+  for (const char* type : {"qlv::Form1", "qlv::FrmBlkNin", "qlv::FrmBlkKsn", "qlv::FrmBlkLbk"})
+    EXPECT_GT(walked[type].second, 0) << type << ": no cell was walked";
 }
 
 } // namespace

@@ -94,6 +94,7 @@ const std::set<std::string> kQtNonWidgets = {"QObject",
                                              "QAbstractListModel",
                                              "QStandardItemModel",
                                              "QSortFilterProxyModel",
+                                             "QIdentityProxyModel",
                                              "QProxyStyle",
                                              "QEvent",
                                              "QThread",
@@ -211,6 +212,26 @@ std::string body_at(const std::string& code, size_t open) {
   return code.substr(open + 1);
 }
 
+// The line with the text of its strings blanked: a string's words (a translation's context
+// "QFileDialog") name no class the code uses.
+std::string without_strings(const std::string& line) {
+  std::string out = line;
+  for (size_t i = 0; i < out.size(); ++i) {
+    if (out[i] == '\'') { // a character, '"' or '\"' among them
+      i += i + 1 < out.size() && out[i + 1] == '\\' ? 3 : 2;
+      continue;
+    }
+    if (out[i] != '"')
+      continue;
+    for (++i; i < out.size() && out[i] != '"'; ++i) {
+      if (out[i] == '\\' && i + 1 < out.size())
+        out[i++] = ' ';
+      out[i] = ' ';
+    }
+  }
+  return out;
+}
+
 // The identifiers of a line of code.
 std::vector<std::string> words_of(const std::string& line) {
   std::vector<std::string> out;
@@ -286,7 +307,7 @@ SourceScan scan_widget_sources(const fs::path& root, const std::vector<std::stri
     for (std::string line; std::getline(lines, line);) {
       if (line.find("#include") != std::string::npos)
         continue;
-      for (const std::string& w : words_of(line))
+      for (const std::string& w : words_of(without_strings(line)))
         if (kQtWindows.count(w))
           used.insert(w);
       std::smatch m;

@@ -1,6 +1,7 @@
 // The report list and the start of the viewer.
 #include <gtest/gtest.h>
 
+#include "layouts/jkn_layout.h"
 #include "platform/cp932.h"
 #include "tests/support/program_folder.h"
 #include "viewdyl2/viewer_start.h"
@@ -34,7 +35,8 @@ TEST(ReportList, ByNumberThenNameWithUnnumberedLast) {
 TEST(ViewerStart, CommandLineAndEmptyFolder) {
   qlv_test::TempDir dir;
   qlv::MessageRecorder msgs;
-  for (const auto& args : std::vector<std::vector<std::string>>{{}, {"/OPEN"}, {"/PDTOPEN", "x"}}) {
+  for (const auto& args : std::vector<std::vector<std::string>>{
+           {}, {"/OPEN"}, {"/PDTOPEN", ""}, {"/PDTOPEN", "x", "y"}, {"/OPEN", "x"}}) {
     const auto r = viewdyl2::start_viewer(args, dir.path(), msgs);
     EXPECT_EQ(r.exit_code, 1);
   }
@@ -49,6 +51,17 @@ TEST(ViewerStart, CommandLineAndEmptyFolder) {
   r = viewdyl2::start_viewer({"/PdtOpen"}, dir.path(), msgs);
   EXPECT_FALSE(r.exit_code);
   EXPECT_EQ(r.reports.size(), 1u);
+  EXPECT_EQ(r.first, 0);
+
+  // A report named after the command opens first (the trial-wedge tool's, listed last); a name
+  // the folder does not hold opens the first report.
+  write_report(dir.path() / "LOMVEX.PDT", "試行くさび");
+  for (const auto& [name, first] : std::vector<std::pair<std::string, int>>{
+           {"LOMVEX.PDT", 1}, {"lomvex.pdt", 1}, {"01SKJKN.PDT", 0}, {"NONE.PDT", 0}}) {
+    r = viewdyl2::start_viewer({"/PDTOPEN", name}, dir.path(), msgs);
+    EXPECT_FALSE(r.exit_code) << name;
+    EXPECT_EQ(r.first, first) << name;
+  }
 }
 
 } // namespace
@@ -57,7 +70,7 @@ namespace {
 
 // The PDF name offered for a report: the file name of the project the folder's DT_PATH names
 // (as the exports beside it are named) when the report is of that project, by the data path's
-// name or by the title on line 2 of its .TJ2, which a copied project keeps; else the project name
+// name or by the title in its .TJ2, which a copied project keeps; else the project name
 // on the report.
 TEST(ViewerStart, PdfNameComesFromTheDataPathOfTheReportsProject) {
   namespace fs = std::filesystem;
@@ -95,6 +108,24 @@ TEST(ViewerStart, PdfNameComesFromTheDataPathOfTheReportsProject) {
     r.path = reports / "14SHOUSA.PDT";
     r.name = c.report_name;
     EXPECT_EQ(viewdyl2::pdf_offered_name(r, reports), c.offered);
+  }
+}
+
+// The conditions file's title stands on line 2 under the data version's line, on line 1 of the
+// legacy layout without it; the line after the date and time is the business name.
+TEST(ViewerStart, TheTitlesLineComesFromTheConditionsLayout) {
+  using F = lay::JknField;
+  struct Case {
+    F id;
+    int version, line;
+  } cases[] = {{F::JknFileTitle, lay::kJknVersion, 2},
+               {F::JknFileTitle, 2000, 2},
+               {F::JknFileTitle, 1000, 1},
+               {F::GyomuNm, lay::kJknVersion, 5}};
+  for (const Case& c : cases) {
+    lay::TextLineOf<F> at(c.id, c.version);
+    lay::walk_jkn(at);
+    EXPECT_EQ(at.found(), c.line) << c.version;
   }
 }
 

@@ -191,7 +191,8 @@ Outcome TypeAndCalc(const BoxWalk& b, const Walk& w) {
   QTest::mouseClick(form.cmd_cal, Qt::LeftButton);
   out.runs = children.calls.size();
   out.focused = QApplication::focusWidget() == BoxOf(form, b.column, b.index);
-  form.close();
+  // Hidden, not closed: a close would ask about the values typed and not calculated.
+  form.hide();
   return out;
 }
 

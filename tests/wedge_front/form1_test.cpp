@@ -8,11 +8,13 @@
 
 #include <cstdlib>
 #include <filesystem>
+#include <functional>
 #include <string>
 
 #include "platform/text_file.h"
 #include "tests/main/shell/qt_app.h"
 #include "tests/main/shell/widget_driver.h"
+#include "tests/support/press_aware_messages.h"
 #include "tests/support/program_folder.h"
 #include "tests/support/scoped_env_var.h"
 #include "tests/support/scoped_file_size_limit.h"
@@ -320,25 +322,208 @@ TEST(WedgeForm, SaveAndOpenStartInTheProjectsFolder) {
   EXPECT_TRUE(msg.entries.empty()) << msg.entries[0].text;
 }
 
-// The form is the tool's window, not a dialog: Esc, pressed to end an input-method conversion or
-// by habit, neither closes it nor takes back a value typed.
-TEST(WedgeForm, EscKeepsTheFormAndWhatWasTyped) {
-  qt_app();
-  qlv_test::TempDir dir;
+// The form over doubles of the ports, loaded from the folder as the program starts it.
+template <class Messages = qlv::MessageRecorder> struct LoadedForm {
   plat::FakeChildPrograms children;
-  qlv::MessageRecorder msg;
+  Messages msg;
   plat::FakeFileDialogs dialogs;
   plat::FakeInstanceLock lock;
-  twq::Form1 form(dir.path(), children, nullptr, msg, dialogs);
-  ASSERT_TRUE(form.Load(lock));
-  form.show();
-  plat::TextBox* h = form.txt_jk[twq::kJkH];
-  qlv_test::TypeOver(h, "8.75");
-  QTest::keyClick(h, Qt::Key_Escape);
-  QApplication::processEvents();
-  EXPECT_TRUE(form.isVisible());
-  EXPECT_EQ(h->text().toStdString(), "8.75");
-  EXPECT_TRUE(msg.entries.empty());
+  twq::Form1 form;
+  bool loaded;
+
+  explicit LoadedForm(const fs::path& dir)
+      : form(dir, children, nullptr, msg, dialogs), loaded(form.Load(lock)) {}
+  // Shown and active, as a user meets it; what was said before is forgotten.
+  bool Show() {
+    form.show();
+    form.activateWindow();
+    msg.entries.clear();
+    return QTest::qWaitForWindowActive(&form);
+  }
+};
+
+// 終了, the close box and Esc close the form at once where every value is as a file holds it
+// (read at the start, or written by 計算 or 保存); after a value typed since, they ask, and いいえ
+// keeps the form with the value. The question comes once, whichever closes.
+TEST(WedgeForm, ClosingAsksOnlyAfterAValueTypedSinceTheLastFile) {
+  qt_app();
+  struct Closer {
+    const char* name;
+    std::function<void(twq::Form1&)> close;
+  };
+  const Closer closers[] = {
+      {"Esc", [](twq::Form1& f) { QTest::keyClick(f.txt_jk[twq::kJkH], Qt::Key_Escape); }},
+      {"the close box", [](twq::Form1& f) { f.close(); }},
+      {"終了", [](twq::Form1& f) { QTest::mouseClick(f.cmd_end, Qt::LeftButton); }},
+  };
+  const std::string asked = "入力した内容は保存されていません。破棄して終了しますか？";
+  for (const Closer& c : closers) {
+    SCOPED_TRACE(c.name);
+    qlv_test::TempDir dir;
+    LoadedForm t(dir.path());
+    ASSERT_TRUE(t.loaded);
+    auto& [children, msg, dialogs, lock, form, loaded] = t;
+    ASSERT_TRUE(t.Show());
+    plat::TextBox* h = form.txt_jk[twq::kJkH];
+    // Typed over with the value it shows: nothing changed.
+    qlv_test::TypeIntoBox(h, "5");
+    c.close(form);
+    QApplication::processEvents();
+    EXPECT_FALSE(form.isVisible()) << "closed at once";
+    EXPECT_TRUE(msg.entries.empty());
+
+    ASSERT_TRUE(t.Show());
+    qlv_test::TypeOver(h, "8.75");
+    msg.answers = {qlv::MsgAnswer::No};
+    c.close(form);
+    QApplication::processEvents();
+    ASSERT_EQ(msg.entries.size(), 1u);
+    EXPECT_EQ(msg.entries[0].text, asked);
+    EXPECT_EQ(msg.entries[0].default_button, qlv::MsgAnswer::No);
+    EXPECT_TRUE(form.isVisible());
+    EXPECT_EQ(h->text().toStdString(), "8.750");
+
+    // 計算 writes the value to LOMVEX.DAT, which the next start shows: nothing is lost.
+    children.scripts.push_back({true, 0, {plat::ChildState::Exited, 1}});
+    QTest::mouseClick(form.cmd_cal, Qt::LeftButton);
+    ASSERT_EQ(children.calls.size(), 1u);
+    msg.entries.clear();
+    c.close(form);
+    QApplication::processEvents();
+    EXPECT_FALSE(form.isVisible());
+    EXPECT_TRUE(msg.entries.empty()) << msg.entries[0].text;
+
+    // A value typed again, and はい throws it away.
+    ASSERT_TRUE(t.Show());
+    qlv_test::TypeOver(h, "9");
+    msg.answers = {qlv::MsgAnswer::Yes};
+    c.close(form);
+    QApplication::processEvents();
+    ASSERT_EQ(msg.entries.size(), 1u);
+    EXPECT_FALSE(form.isVisible());
+
+    // 保存 keeps the values too.
+    ASSERT_TRUE(t.Show());
+    qlv_test::TypeOver(h, "7");
+    dialogs.answers = {(dir.path() / "kept.twq").string()};
+    QTest::mouseClick(form.Cmd_Save, Qt::LeftButton);
+    ASSERT_TRUE(msg.entries.empty()) << msg.entries[0].text;
+    c.close(form);
+    QApplication::processEvents();
+    EXPECT_FALSE(form.isVisible());
+    EXPECT_TRUE(msg.entries.empty()) << msg.entries[0].text;
+  }
+}
+
+// Every box of the form keeps three decimals and says so as the others do, also where the value
+// typed is not left before 計算 is clicked: the notice comes first and the calculation then runs
+// with the value the box shows.
+TEST(WedgeForm, AValueTypedAndClickedAwayIsKeptAsShownAndSaidBeforeTheCalculation) {
+  qt_app();
+  qlv_test::TempDir dir;
+  LoadedForm<qlv_test::PressAwareMessages> t(dir.path());
+  ASSERT_TRUE(t.loaded);
+  ASSERT_TRUE(t.Show());
+  t.children.scripts.push_back({true, 0, {plat::ChildState::Exited, 1}});
+  qlv_test::TypeOver(t.form.txt_tkj[1], "2.34567");
+  qlv_test::ClickAsAUser(t.form.cmd_cal, t.msg);
+  EXPECT_EQ(t.msg.Texts(),
+            std::vector<std::string>{
+                "入力された 2.34567 は小数点以下 3 桁の 2.346 として保持されます。"});
+  ASSERT_EQ(t.children.calls.size(), 1u) << "the calculation ran after the notice";
+  EXPECT_EQ(t.form.txt_tkj[1]->text().toStdString(), "2.346");
+  std::vector<std::string> dat = plat::split_lines(qlv_test::read_text(dir.path() / "LOMVEX.DAT"));
+  ASSERT_GT(dat.size(), 42u);
+  EXPECT_EQ(dat[42], "20,0,2.346") << "line 43: row 2 of the ground surface";
+}
+
+// A LOMVEX.DAT that is there but cannot be read is said at the start with the reason, and kept
+// aside before the next 計算 writes over it; the form starts with its defaults. A sound file is
+// read and stays, a missing one is no matter.
+TEST(WedgeForm, AnUnreadableLastProblemIsSaidAndKeptAside) {
+  qt_app();
+  struct Case {
+    const char* name;
+    std::function<void(const fs::path&)> make; // writes LOMVEX.DAT of the folder
+    const char* reason;                        // in the notice; nullptr: read, no notice
+  };
+  const Case cases[] = {
+      {"missing", [](const fs::path&) {}, nullptr},
+      {"sound", [](const fs::path& d) { write_coulomb(d); }, nullptr},
+      {"damaged",
+       [](const fs::path& d) {
+         write_coulomb(d);
+         std::string text = qlv_test::read_text(d / "LOMVEX.DAT");
+         text.replace(text.find("\r\n") + 2, 0, "5x");
+         qlv_test::write_text(d / "LOMVEX.DAT", text);
+       },
+       "LOMVEX.DAT の 2 行目"},
+      {"a folder", [](const fs::path& d) { fs::create_directories(d / "LOMVEX.DAT" / "in"); },
+       "ファイルではなくフォルダです。"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    qlv_test::TempDir dir;
+    c.make(dir.path());
+    const bool there = fs::exists(dir.path() / "LOMVEX.DAT");
+    const std::string bytes = there && fs::is_regular_file(dir.path() / "LOMVEX.DAT")
+                                  ? qlv_test::read_text(dir.path() / "LOMVEX.DAT")
+                                  : "";
+    for (int start = 1; start <= 2; ++start) {
+      LoadedForm t(dir.path());
+      ASSERT_TRUE(t.loaded);
+      const auto& entries = t.msg.entries;
+      const std::string delta = t.form.txt_jk[twq::kJkDelta]->text().toStdString();
+      if (!c.reason) {
+        EXPECT_TRUE(entries.empty()) << entries[0].text;
+        EXPECT_EQ(fs::exists(dir.path() / "LOMVEX.DAT"), there);
+        EXPECT_EQ(delta, there ? "15.000" : "20.000");
+        break;
+      }
+      // The second start finds the file named as the first left it, and keeps it beside.
+      const fs::path aside =
+          dir.path() / (start == 1 ? "LOMVEX.DAT.読めない" : "LOMVEX.DAT.読めない2");
+      ASSERT_EQ(entries.size(), 1u);
+      const std::string& text = entries[0].text;
+      EXPECT_EQ(entries[0].caption, "試行くさび");
+      EXPECT_EQ(entries[0].icon, qlv::MsgIcon::Warning);
+      EXPECT_TRUE(text.starts_with(
+          "前回の計算の条件 (LOMVEX.DAT) を読み込めませんでした。画面は初期値で始めます。\n"))
+          << text;
+      EXPECT_NE(text.find(c.reason), std::string::npos) << text;
+      EXPECT_TRUE(
+          text.ends_with("読めなかったファイルは、次の計算が書き換えないよう、次の名前で残し"
+                         "ました。\n " +
+                         aside.string()))
+          << text;
+      EXPECT_FALSE(fs::exists(dir.path() / "LOMVEX.DAT"));
+      ASSERT_TRUE(fs::exists(aside));
+      if (!bytes.empty()) {
+        EXPECT_EQ(qlv_test::read_text(aside), bytes);
+      }
+      EXPECT_EQ(delta, "20.000") << "the defaults";
+      c.make(dir.path()); // the same damage again for the second start
+    }
+  }
+}
+
+// 帳票印刷 opens the viewer on the wedge's report, which the calculation wrote among the reports of
+// the program folder; without it, it says so and starts nothing.
+TEST(WedgeForm, PrintOpensTheViewerOnTheWedgeReport) {
+  qt_app();
+  qlv_test::TempDir dir;
+  LoadedForm t(dir.path());
+  ASSERT_TRUE(t.loaded);
+  t.form.PrintClick();
+  EXPECT_TRUE(t.children.calls.empty());
+  ASSERT_EQ(t.msg.entries.size(), 1u);
+  EXPECT_EQ(t.msg.entries[0].text,
+            "試行くさびの帳票 (LOMVEX.PDT) がありません。もう一度計算してください。");
+  qlv_test::write_text(dir.path() / "lomvex.pdt", "");
+  t.form.PrintClick();
+  ASSERT_EQ(t.children.calls.size(), 1u);
+  EXPECT_EQ(t.children.calls[0].program.filename().string(), "VIEWDYL2");
+  EXPECT_EQ(t.children.calls[0].args, (std::vector<std::string>{"/PDTOPEN", "LOMVEX.PDT"}));
 }
 
 } // namespace

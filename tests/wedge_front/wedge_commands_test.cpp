@@ -3,6 +3,8 @@
 #include <gtest/gtest.h>
 
 #include <fnmatch.h>
+#include <sys/stat.h>
+#include <unistd.h>
 
 #include <cstdlib>
 #include <filesystem>
@@ -111,10 +113,11 @@ TEST(WedgeCalculation, OutcomesOfTheRun) {
 TEST(WedgeCommands, PrintOpenAndSave) {
   unsetenv(plat::kProjectFolderVariable); // the dialogs start in the program folder
   Fixture f;
+  qlv_test::write_text(f.dir.path() / "LOMVEX.PDT", "");
   twq::RunWedgePrint(f.env());
   ASSERT_EQ(f.children.calls.size(), 1u);
   EXPECT_EQ(f.children.calls[0].program.filename(), "VIEWDYL2");
-  EXPECT_EQ(f.children.calls[0].args, std::vector<std::string>{"/PDTOPEN"});
+  EXPECT_EQ(f.children.calls[0].args, (std::vector<std::string>{"/PDTOPEN", "LOMVEX.PDT"}));
 
   // Save under a name typed without an extension: the file gets ".twq", which the open dialog
   // lists; then open it again.
@@ -272,6 +275,40 @@ TEST(WedgeCommands, ADamagedOrCutFileIsRefusedAndTheScreenStays) {
 } // namespace
 
 namespace {
+
+// 開く of a file that cannot be opened as a file says why beside the reader's refusal (a folder
+// chosen; a file without read permission where the tests do not run as root), and the values on
+// screen stay; a readable file beside it opens.
+TEST(WedgeOpen, AFileThatCannotBeOpenedIsRefusedSayingWhy) {
+  Fixture f;
+  std::filesystem::create_directories(f.dir.path() / "壁.twq");
+  std::vector<std::pair<std::filesystem::path, std::string>> cases = {
+      {f.dir.path() / "壁.twq", "ファイルではなくフォルダです。"}};
+  const std::filesystem::path locked = f.dir.path() / "鍵.twq";
+  qlv_test::write_text(locked, "\"Ver\",1\r\n");
+  if (::geteuid() != 0 && ::chmod(locked.c_str(), 0) == 0)
+    cases.push_back({locked, "ファイルを読む権限がありません。"});
+  f.screen.in.jk[twq::kJkH] = "12.000";
+  for (const auto& [file, why] : cases) {
+    SCOPED_TRACE(file.filename().string());
+    f.msg.entries.clear();
+    f.dialogs.answers = {file.string()};
+    EXPECT_FALSE(twq::OpenWedgeFile(f.screen, f.env()));
+    ASSERT_EQ(f.msg.entries.size(), 1u);
+    const std::string& text = f.msg.entries[0].text;
+    EXPECT_TRUE(text.starts_with(file.filename().string())) << text;
+    EXPECT_NE(text.find("\n" + why + "\n"), std::string::npos) << text;
+    EXPECT_TRUE(text.ends_with(twq::kOpenRefused)) << text;
+    EXPECT_EQ(f.screen.in.jk[twq::kJkH], "12.000");
+  }
+  twq::GroundProfile p;
+  ASSERT_TRUE(twq::WriteWedgeData(f.dir.path() / "開ける.twq", twq::DefaultWedgeInputs(), p));
+  f.msg.entries.clear();
+  f.dialogs.answers = {(f.dir.path() / "開ける.twq").string()};
+  EXPECT_TRUE(twq::OpenWedgeFile(f.screen, f.env()));
+  EXPECT_TRUE(f.msg.entries.empty());
+  EXPECT_EQ(f.screen.in.jk[twq::kJkH], "5.000");
+}
 
 // Values whose profile would reach the wedge file as inf or nan are refused before the file is
 // written, naming the item; their finite neighbours run.

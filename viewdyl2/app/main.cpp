@@ -25,6 +25,8 @@ int main(int argc, char** argv) {
   if (start.exit_code)
     return *start.exit_code;
   viewdyl2::ViewerWindow window(folder, std::move(start.reports));
+  if (start.first > 0)
+    window.open_report(start.first);
   window.show();
   return app.exec() == 0 ? 0 : 1;
 }

@@ -146,9 +146,10 @@ ViewerWindow::ViewerWindow(std::filesystem::path folder, std::vector<ReportEntry
   report_buttons->addWidget(pdf_btn);
   report_buttons->addStretch();
   report_buttons->addWidget(close_btn);
+  // The notice under the list: as it appears, the entries stay where they are, under the cursor.
   auto* left = new QVBoxLayout;
-  left->addWidget(notice_);
   left->addWidget(list_, 1);
+  left->addWidget(notice_);
   left->addLayout(report_buttons);
   auto* page_buttons = new QHBoxLayout;
   page_buttons->addWidget(prev_);

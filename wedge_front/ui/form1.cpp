@@ -12,6 +12,7 @@
 #include <QThread>
 #include <algorithm>
 
+#include "platform/qt/app_setup.h"
 #include "platform/qt/qt_canvas.h"
 #include "platform/qt/qt_ports.h"
 #include "platform/qt/return_key.h"
@@ -69,10 +70,8 @@ WedgePicture::WedgePicture(const WedgeScreen& s, QWidget* parent) : QWidget(pare
   QPalette pal = palette();
   pal.setColor(QPalette::Window, Qt::black);
   setPalette(pal);
-  // The fixed-pitch Gothic, so the right-aligned numbers line up.
-  QFont f("IPAGothic");
-  f.setStyleHint(QFont::TypeWriter);
-  f.setPointSize(9);
+  // Fixed pitch, so the right-aligned numbers line up.
+  const QFont f = plat::fixed_pitch_font(9);
   for (QLabel** l : {&lbl_ckx, &lbl_cky}) {
     *l = new QLabel(this);
     (*l)->setFont(f);
@@ -114,6 +113,7 @@ Form1::Form1(std::filesystem::path dir, plat::ChildPrograms& children, ChildErro
              qlv::UserMessages& msg, plat::FileDialogs& dialogs)
     : dir_(std::move(dir)), children_(children), errors_(errors), msg_(msg), dialogs_(dialogs) {
   plat::ReturnMovesOn(this);
+  kept_decimals_ = std::make_unique<plat::KeptDecimalsNotice>(msg_);
   setWindowTitle(plat::to_qstring(kFormCaption));
   // A fixed border without minimise and maximise buttons.
   setWindowFlags(Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
@@ -157,6 +157,11 @@ Form1::Form1(std::filesystem::path dir, plat::ChildPrograms& children, ChildErro
   opt_dlt.SetChecked(0);
   ScreenToBoxes();
   ShowMode();
+  unsaved_ = new plat::EscapeGuard(*this, &msg_, kDiscardTyped);
+}
+
+void Form1::TakeAsKept() {
+  unsaved_->TakeAsUnchanged();
 }
 
 void Form1::BuildInputArea() {
@@ -273,9 +278,12 @@ bool Form1::Load(plat::InstanceLock& lock) {
   }
   if (const QScreen* sc = QApplication::primaryScreen())
     move(sc->availableGeometry().center() - rect().center());
-  LoadWedgeScreen(s_, dir_);
+  const std::string unread = LoadWedgeScreen(s_, dir_);
   ScreenToBoxes();
   ShowMode();
+  TakeAsKept();
+  if (!unread.empty())
+    msg_.Show(unread, kFormCaption, qlv::MsgIcon::Warning);
   return true;
 }
 
@@ -326,6 +334,9 @@ WedgeEnv Form1::Env() {
 void Form1::CalcClick() {
   BoxesToScreen();
   RunWedgeCalculation(s_, Env());
+  // What the calculation wrote comes back at the next start.
+  if (s_.inputs_written)
+    TakeAsKept();
   ShowMode();
   // Back to the box the check named, its text selected for the correction.
   const size_t i = static_cast<size_t>(s_.focus.index);
@@ -363,13 +374,16 @@ void Form1::PrintClick() {
 
 void Form1::OpenClick() {
   BoxesToScreen();
-  OpenWedgeFile(s_, Env());
-  ScreenToBoxes(); // a partial read keeps what it placed
+  const bool opened = OpenWedgeFile(s_, Env());
+  ScreenToBoxes();
+  if (opened)
+    TakeAsKept();
 }
 
 void Form1::SaveClick() {
   BoxesToScreen();
-  SaveWedgeFile(s_, Env());
+  if (SaveWedgeFile(s_, Env()))
+    TakeAsKept();
 }
 
 void Form1::SetEnabled(bool on) {

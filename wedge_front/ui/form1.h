@@ -8,9 +8,11 @@
 #include <QWidget>
 #include <array>
 #include <filesystem>
+#include <memory>
 
 #include "platform/child_wait.h"
 #include "platform/instance_lock.h"
+#include "platform/qt/escape_guard.h"
 #include "platform/qt/input_box.h"
 #include "wedge_front/wedge_commands.h"
 
@@ -39,7 +41,8 @@ public:
   Form1(std::filesystem::path dir, plat::ChildPrograms& children, ChildErrorText* errors,
         qlv::UserMessages& msg, plat::FileDialogs& dialogs);
 
-  // Start-up: refuses a second copy (false, after the message), else reads the last problem.
+  // Start-up: refuses a second copy (false, after the message), else reads the last problem
+  // (saying so where it cannot, and keeping that file aside).
   bool Load(plat::InstanceLock& lock);
 
   void CalcClick();
@@ -72,6 +75,8 @@ protected:
   void closeEvent(QCloseEvent* event) override;
 
 private:
+  // What the boxes show is what a file now holds: 終了, the close box and Esc close at once.
+  void TakeAsKept();
   void BuildInputArea();
   void BuildResultArea();
   void BoxesToScreen();
@@ -86,6 +91,11 @@ private:
   plat::FileDialogs& dialogs_;
   WedgeScreen s_;
   bool child_running_ = false;
+  // A box that keeps fewer decimals than were typed says so, and the buttons commit first.
+  std::unique_ptr<plat::KeptDecimalsNotice> kept_decimals_;
+  // 終了, the close box and Esc ask before they throw away values typed since the boxes were last
+  // read from or written to a file.
+  plat::EscapeGuard* unsaved_ = nullptr;
 };
 
 } // namespace twq

@@ -11,6 +11,7 @@
 #include <algorithm>
 
 #include "platform/note_text.h"
+#include "platform/qt/app_setup.h"
 #include "platform/qt/escape_guard.h"
 #include "platform/qt/qt_ports.h"
 #include "platform/qt/return_key.h"
@@ -41,13 +42,6 @@ plat::TextBox* NewBox(QWidget* parent, int x, int y, int w, std::string& text,
                    [&text](const QString& t) { text = plat::from_qstring(t); });
   b->Left = std::move(leave);
   return b;
-}
-
-QFont FixedPitchJapanese() {
-  QFont f("IPAGothic");
-  f.setPointSize(9);
-  f.setStyleHint(QFont::TypeWriter);
-  return f;
 }
 
 } // namespace
@@ -91,7 +85,7 @@ FrmBlkShoSel::FrmBlkShoSel(Project& prj, UserMessages& msg, QWidget* parent)
   List1_ = new QTreeWidget(this);
   List1_->setObjectName("List1");
   PlaceTwips(List1_, 3240, 120, 7800, 2640);
-  List1_->setFont(FixedPitchJapanese());
+  List1_->setFont(plat::fixed_pitch_font(9));
   List1_->setRootIsDecorated(false);
   List1_->setUniformRowHeights(true);
   List1_->setAllColumnsShowFocus(true);

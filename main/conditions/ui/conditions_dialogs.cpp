@@ -12,6 +12,7 @@
 #include <algorithm>
 
 #include "main/conditions/jkn_text_entry.h"
+#include "main/project/data_path.h"
 #include "platform/qt/escape_guard.h"
 #include "platform/qt/qt_ports.h"
 #include "platform/qt/return_key.h"
@@ -314,7 +315,7 @@ void FrmPSafetyFactor::reject() {
 
 void FrmPSafetyFactor::Import() {
   PsfForm f = Read();
-  ImportPsfFile(f, prj_, dialogs_, msg_, prj_.WorkDir);
+  ImportPsfFile(f, prj_, dialogs_, msg_, ProjectFolder(prj_.WorkDir).string());
   Show(f);
 }
 
@@ -323,7 +324,7 @@ void FrmPSafetyFactor::Export() {
   if (Refuses())
     return;
   PsfForm f = Read();
-  ExportPsfFile(f, prj_, dialogs_, msg_, prj_.WorkDir);
+  ExportPsfFile(f, prj_, dialogs_, msg_, ProjectFolder(prj_.WorkDir).string());
 }
 
 // ---------------------------------------------------------------------------------------------

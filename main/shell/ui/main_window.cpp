@@ -683,6 +683,15 @@ void Form1::ShowPanel1(const std::string& text) {
   panel1_->setText(plat::to_qstring(text));
 }
 
+void Form1::ShowWaiting(const std::string& text) {
+  if (text.empty()) {
+    panel1_->setText(before_waiting_);
+    return;
+  }
+  before_waiting_ = panel1_->text();
+  panel1_->setText(plat::to_qstring(text));
+}
+
 void Form1::SelectSubTab(int page, int tab) {
   if (page < 0 || page > 7)
     return;

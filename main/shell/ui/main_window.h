@@ -100,6 +100,7 @@ public:
   void SetChildRunning(bool running) override;
   void ProcessEvents() override;
   void Pause(int ms) override;
+  void ShowWaiting(const std::string& text) override;
 
   // Help-menu and File-menu commands.
   void VerClick();
@@ -154,6 +155,7 @@ private:
   QScrollBar* vsb_gm_ = nullptr;
   QScrollBar* hsb_gm_ = nullptr;
   QLabel* panel1_ = nullptr;
+  QString before_waiting_; // panel 1 as it was before a wait for a child took it
   QLabel* panel2_ = nullptr;
   frmSplash* splash_ = nullptr;
   bool child_running_ = false;

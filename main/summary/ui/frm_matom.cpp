@@ -132,7 +132,8 @@ void FrmMatom::Build() {
   for (int col = 0; col < 2; ++col) {
     const int x = kColX[col];
     ColumnLabels& c = Col_[col];
-    c.Lbl[18] = Label(x, 4770, 300);
+    // Wide enough for the ratio's name; the value beside it stands right-aligned.
+    c.Lbl[18] = Label(x, 4770, 600);
     c.SL[3] = Label(x + 300, 4770, 700, "", Qt::AlignRight);
     c.SSign[3] = Label(x + 1000, 4770, 200, "", Qt::AlignHCenter);
     c.Lbl[19] = Label(x + 1200, 4770, 400);

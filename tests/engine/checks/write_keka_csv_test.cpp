@@ -252,7 +252,7 @@ TEST_F(KekaCsvTest, DesignRowsOfACancelledBearingCheckGiveTheReason) {
           psf ? std::vector<std::string>{reason, ""}
               : std::vector<std::string>{
                     ", x = (∑V・x - ∑H・y)/∑V = (0.000 - 0.000)/0.000 = -1.310 (m)",
-                    ", e = B/2-x = 4.000/2.0 - -1.310 = 3.310 (m)", reason, ""};
+                    ", e = B/2-x = 4.000/2.0 + 1.310 = 3.310 (m)", reason, ""};
       EXPECT_EQ(l, want) << psf;
     }
   }

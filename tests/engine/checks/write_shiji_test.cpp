@@ -360,7 +360,7 @@ TEST_F(ShijiPdt, LaterVariantsTogglePlacementAndToePressureIsJudged) {
   // p1 160 above the allowable 150.
   EXPECT_EQ(after(l, "$0  VXT_SJ05.PFM", 5),
             (std::vector<std::string>{"00   160.000", "01   150.000", "02  ＞", "03  OUT",
-                                      "04  許容支持力　ならば　OK"}));
+                                      "04  許容端趾圧　ならば　OK"}));
 }
 
 TEST_F(ShijiPdt, NegativeReactionKeepsOnlyItsReactionSection) {

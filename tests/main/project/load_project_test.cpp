@@ -276,7 +276,7 @@ TEST(LoadProjectFiles, AFailedLoadShowsItsMessageAndKeepsTheOpenProject) {
 
     auto prj = f.New();
     prj->PrjPath = "/open/project";
-    prj->DatVersion = 3044;
+    prj->DatVersion = qlv::kDatVersion;
     prj->GyomuNm = "開いている業務";
     prj->BlkDat[3].Kind = qlv::kKindRect;
     const auto before = qlv_test::WriteAll(*prj);
@@ -289,7 +289,7 @@ TEST(LoadProjectFiles, AFailedLoadShowsItsMessageAndKeepsTheOpenProject) {
     EXPECT_EQ(msg.entries[0].caption, c.caption);
     EXPECT_EQ(msg.entries[0].icon, qlv::MsgIcon::Warning);
     EXPECT_EQ(prj->PrjPath, "/open/project");
-    EXPECT_EQ(prj->DatVersion, 3044);
+    EXPECT_EQ(prj->DatVersion, qlv::kDatVersion);
     EXPECT_EQ(qlv_test::WriteAll(*prj), before);
   }
 }
@@ -420,14 +420,16 @@ TEST(LoadProjectFiles, AFileSavedFromASpreadsheetIsRefusedSayingWhatChanged) {
   f.Save(*saved);
   const fs::path spoilt = f.File(".TJ2");
   std::vector<std::string> lines = plat::split_lines(read_text(spoilt));
-  ASSERT_EQ(lines[0], "3044");
-  lines[0] = "\"3044\"";
+  const std::string version = std::to_string(qlv::kDatVersion);
+  ASSERT_EQ(lines[0], version);
+  lines[0] = "\"" + version + "\"";
   write_text(spoilt, qlv_test::Join(lines));
   auto prj = f.New();
   MessageRecorder msg;
   EXPECT_FALSE(qlv::LoadProjectFiles(*prj, spoilt.string(), msg));
   ASSERT_EQ(msg.entries.size(), 1u);
-  EXPECT_NE(msg.entries[0].text.find("1行目: 数値として読めない項目「\"3044\"」があります。"),
+  EXPECT_NE(msg.entries[0].text.find("1行目: 数値として読めない項目「\"" + version +
+                                     "\"」があります。"),
             std::string::npos)
       << msg.entries[0].text;
 }

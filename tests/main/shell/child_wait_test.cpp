@@ -20,7 +20,7 @@ namespace fs = std::filesystem;
 using plat::ChildState;
 using qlv::ChildEndRule;
 
-TEST(ChildWait, EndRulesMessagesAndTheWindow) {
+TEST(ChildWait, EndRulesMessagesTheWindowAndItsStatusLine) {
   struct Case {
     const char* name;
     ChildEndRule rule;
@@ -82,8 +82,9 @@ TEST(ChildWait, EndRulesMessagesAndTheWindow) {
     children.scripts.push_back(c.script);
     qlv_test::FakeMainWindowView view;
     qlv::MessageRecorder msg;
-    const qlv::ChildResult r = qlv::RunChildProgram({"qlvcal.exe", {}}, {c.rule, 0, c.disable},
-                                                    dir.path(), children, &view, msg);
+    const qlv::ChildResult r =
+        qlv::RunChildProgram({"qlvcal.exe", {}}, {c.rule, 0, c.disable, "待っています"}, dir.path(),
+                             children, &view, msg);
     EXPECT_EQ(view.calls, c.window);
     EXPECT_EQ(r.started, c.script.starts);
     if (c.script.starts) {
@@ -101,6 +102,10 @@ TEST(ChildWait, EndRulesMessagesAndTheWindow) {
       EXPECT_EQ(msg.entries[0].text.substr(0, c.message.size()), c.message);
       EXPECT_EQ(msg.entries[0].icon, qlv::MsgIcon::Error);
     }
+    // A disabled window's status line says what it waits for while the child runs, and is given
+    // back at the end however the child ends; a window left enabled keeps its line.
+    const std::vector<std::string> waiting = {"待っています", ""};
+    EXPECT_EQ(view.waiting, c.disable && c.script.starts ? waiting : std::vector<std::string>{});
   }
 }
 
@@ -118,8 +123,8 @@ protected:
   }
   qlv::ChildResult Run(std::vector<std::string> args, ChildEndRule rule = ChildEndRule::ZeroOrOne,
                        const char* program = "QLVCAL.EXE") {
-    return qlv::RunChildProgram({program, std::move(args)}, {rule, 0, true}, dir_.path(), children_,
-                                window_.get(), msg_);
+    return qlv::RunChildProgram({program, std::move(args)}, {rule, 0, true, ""}, dir_.path(),
+                                children_, window_.get(), msg_);
   }
 
   qlv_test::TempDir dir_;

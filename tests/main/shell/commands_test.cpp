@@ -9,6 +9,7 @@
 #include "main/project/save_project.h"
 #include "main/shell/commands.h"
 #include "main/shell/project_commands.h"
+#include "main/shell/shell_texts.h"
 #include "platform/text_file.h"
 #include "tests/main/shell/shell_fixture.h"
 
@@ -146,7 +147,9 @@ TEST_F(CommandsTest, PrintoutStartsTheViewerWhenThereIsAReport) {
       EXPECT_EQ(call.args, std::vector<std::string>{"/PDTOPEN"});
       EXPECT_EQ(call.work_dir, work());
       EXPECT_EQ(f_.view.calls.front(), "disable");
+      EXPECT_EQ(f_.view.waiting, (std::vector<std::string>{qlv::kWaitingForViewer, ""}));
     }
+    f_.view.waiting.clear();
   }
 }
 

@@ -52,11 +52,13 @@ public:
   void SetChildRunning(bool running) override { log(running ? "child on" : "child off"); }
   void ProcessEvents() override {}
   void Pause(int) override {}
+  void ShowWaiting(const std::string& text) override { waiting.push_back(text); }
 
   void log(const std::string& s) { calls.push_back(s); }
   std::vector<std::string> calls;
   std::string caption;
   std::string panel1;
+  std::vector<std::string> waiting; // the status line's texts of the waits, "" at each end
   int shown_page = -1;
   int popup_choice = -1;
   qlv::RecentFilesMenu recent;

@@ -584,6 +584,32 @@ TEST(ImportBlocks, ImportedBlocksMakeAnUntitledSetOnPage0) {
   EXPECT_TRUE(f.p.msg.entries.empty());
 }
 
+// The trial-wedge tool's report, figure, answer and table are no project's results: the removal
+// of a calculation's results (before a run, an open, 新規, an import, the start) leaves them, and
+// alone they are no results to announce. Its input, LOMVEX.DAT, is left too.
+TEST(DeleteResultFiles, TheTrialWedgeToolsFilesStay) {
+  TempDir work;
+  const std::vector<std::string> wedge = {"LOMVEX.PDT", "LOMVEX1.PZK", "LOMVEX.ANS",
+                                          "試行くさび結果一覧.CSV", "LOMVEX.DAT"};
+  for (const std::string& name : wedge)
+    write_text(work.path() / name, "x");
+  EXPECT_FALSE(qlv::HasKeepableResults(work.path()));
+  for (const char* name : {"01SKJKN.PDT", "01SKJKN.PZA", "VNQRES.DAT"})
+    write_text(work.path() / name, "x");
+  EXPECT_TRUE(qlv::HasKeepableResults(work.path()));
+  qlv::MessageRecorder msg;
+  qlv::DeleteResultFiles(work.path(), msg);
+  EXPECT_TRUE(msg.entries.empty());
+  for (const char* name : {"01SKJKN.PDT", "01SKJKN.PZA", "VNQRES.DAT"})
+    EXPECT_FALSE(fs::exists(work.path() / name)) << name;
+  for (const std::string& name : wedge)
+    EXPECT_TRUE(fs::exists(work.path() / name)) << name;
+  // Written in another case, as a copy from elsewhere may name it.
+  write_text(work.path() / "lomvex1.pzk", "x");
+  qlv::DeleteResultFiles(work.path(), msg);
+  EXPECT_TRUE(fs::exists(work.path() / "lomvex1.pzk"));
+}
+
 TEST(DeleteResultFiles, AFileThatStaysIsNamed) {
   TempDir work;
   for (const char* name : {"VNQRES.DAT", "a.PDT", "keep.txt"})

@@ -15,6 +15,7 @@
 #include <QTabWidget>
 #include <QTest>
 #include <QTimer>
+#include <QToolBar>
 #include <algorithm>
 #include <filesystem>
 #include <functional>
@@ -71,6 +72,19 @@ protected:
     ASSERT_NE(b, nullptr);
     QTest::mouseClick(b, Qt::LeftButton);
     QApplication::processEvents();
+  }
+  // 設計震度 土圧用 of the caisson sample's page 0, the window active.
+  QLineEdit* KhBox() {
+    OpenSample("caisson");
+    Page(0);
+    auto* jkn = w_->findChild<QTabWidget*>("tab_gm(0)");
+    EXPECT_NE(jkn, nullptr);
+    jkn->setCurrentWidget(jkn->widget(0));
+    auto* box = jkn->findChild<QLineEdit*>("txt_gm1(4)");
+    EXPECT_NE(box, nullptr);
+    w_->activateWindow();
+    EXPECT_TRUE(QTest::qWaitForWindowActive(w_.get()));
+    return box;
   }
   std::string Panel1() const {
     return plat::from_qstring(w_->findChild<QLabel*>("stv_gm(1)")->text());
@@ -207,15 +221,8 @@ TEST_F(UserDriveTest, AForceTypedIntoAFreeRowKeepsTheFactorsItsCellsShow) {
 // box says so once as it is left, by Tab as by Return; a value with no more decimals than it keeps
 // (trailing zeros too) is kept without a word.
 TEST_F(UserDriveTest, AKhTypedWithFourDecimalsIsKeptWithThreeAndSaysSo) {
-  OpenSample("caisson");
-  Page(0);
-  auto* jkn = w_->findChild<QTabWidget*>("tab_gm(0)");
-  ASSERT_NE(jkn, nullptr);
-  jkn->setCurrentWidget(jkn->widget(0));
-  auto* box = jkn->findChild<QLineEdit*>("txt_gm1(4)");
+  QLineEdit* const box = KhBox();
   ASSERT_NE(box, nullptr);
-  w_->activateWindow();
-  ASSERT_TRUE(QTest::qWaitForWindowActive(w_.get()));
   // The notices, each once; the box typed into and left by the key.
   const auto typed = [&](const char* text, Qt::Key leave) {
     msg_.entries.clear();
@@ -254,6 +261,130 @@ TEST_F(UserDriveTest, AKhTypedWithFourDecimalsIsKeptWithThreeAndSaysSo) {
   qlv::MessageRecorder msg;
   ASSERT_TRUE(qlv::LoadProjectFiles(*saved, sh_->prj().PrjPath + ".TJ2", msg));
   EXPECT_DOUBLE_EQ(saved->JknKh[0], 0.163);
+}
+
+// 0.1625 typed into 設計震度 土圧用 and not left, then a command: the toolbar's 上書き保存 or 計算
+// (whose buttons take no focus), or the File menu's 上書き保存. Each
+// keeps the box's value as leaving it would, says so once before it goes on (before the save
+// question of 計算), and saves and computes the 0.163 the box then shows.
+TEST_F(UserDriveTest, AValueTypedAndNotLeftIsKeptAsShownByTheCommandsThatFollow) {
+  QLineEdit* const box = KhBox();
+  ASSERT_NE(box, nullptr);
+  auto* bar = w_->findChild<QToolBar*>("Toolbar1");
+  ASSERT_NE(bar, nullptr);
+  const std::string kept = "入力された 0.1625 は小数点以下 3 桁の 0.163 として保持されます。";
+  const std::string save_question = "現在開いているデータが保存されていません。保存しますか？";
+  auto saved_kh = [&] {
+    auto saved = std::make_unique<qlv::Project>();
+    qlv::MessageRecorder msg;
+    EXPECT_TRUE(qlv::LoadProjectFiles(*saved, sh_->prj().PrjPath + ".TJ2", msg));
+    return saved->JknKh[0];
+  };
+  auto texts = [&] {
+    std::vector<std::string> t;
+    for (const auto& e : msg_.entries)
+      t.push_back(e.text);
+    return t;
+  };
+  struct Command {
+    const char* name;
+    std::function<void()> give;
+    std::vector<std::string> said; // after the notice
+  };
+  const Command commands[] = {
+      {"the toolbar's 上書き保存",
+       [&] { QTest::mouseClick(bar->widgetForAction(w_->ToolbarButton(3)), Qt::LeftButton); },
+       {}},
+      {"the File menu's 上書き保存",
+       [&] {
+         QMenuBar* menus = w_->menuBar();
+         QTest::mousePress(menus, Qt::LeftButton, {},
+                           menus->actionGeometry(menus->actions().front()).center());
+         auto* menu = qobject_cast<QMenu*>(QApplication::activePopupWidget());
+         ASSERT_NE(menu, nullptr) << "the File menu opened";
+         QTest::mouseClick(menu, Qt::LeftButton, {},
+                           menu->actionGeometry(w_->Item("save")).center());
+       },
+       {}},
+      {"the toolbar's 計算",
+       [&] {
+         children_.scripts.push_back({true, 0, {plat::ChildState::Exited, 1}});
+         QTest::mouseClick(bar->widgetForAction(w_->ToolbarButton(5)), Qt::LeftButton);
+       },
+       {save_question}},
+  };
+  double before = 0.2;
+  for (const Command& c : commands) {
+    SCOPED_TRACE(c.name);
+    // A value the project does not hold yet, so that 計算 finds the data changed.
+    QTest::mouseClick(box, Qt::LeftButton);
+    QApplication::processEvents();
+    QTest::keyClick(box, Qt::Key_A, Qt::ControlModifier);
+    QTest::keyClicks(box, QString::number(before));
+    QTest::keyClick(box, Qt::Key_Tab);
+    w_->Item("save")->trigger();
+    QApplication::processEvents();
+    before += 0.01;
+    QTest::mouseClick(box, Qt::LeftButton);
+    QApplication::processEvents();
+    QTest::keyClick(box, Qt::Key_A, Qt::ControlModifier);
+    QTest::keyClicks(box, "0.1625");
+    msg_.entries.clear();
+    children_.calls.clear();
+    c.give();
+    QApplication::processEvents();
+    std::vector<std::string> said = {kept};
+    said.insert(said.end(), c.said.begin(), c.said.end());
+    EXPECT_EQ(texts(), said);
+    EXPECT_EQ(box->text().toStdString(), "0.163");
+    EXPECT_DOUBLE_EQ(sh_->prj().JknKh[0], 0.163);
+    EXPECT_DOUBLE_EQ(saved_kh(), 0.163);
+  }
+  // 計算 wrote what it computes with the value as shown.
+  ASSERT_EQ(children_.calls.size(), 1u);
+  const std::string cal = qlv_test::read_text(dir_.path() / "VNQJKN.CAL");
+  EXPECT_NE(cal.find("0.163"), std::string::npos);
+  EXPECT_EQ(cal.find("0.1625"), std::string::npos);
+}
+
+// While the main window waits for the viewer that 印刷 opened, or for the trial-wedge tool, it is
+// greyed out and its status line says what it waits for; afterwards the line says what it said.
+TEST_F(UserDriveTest, TheStatusLineSaysWhatTheWindowWaitsFor) {
+  OpenSample("caisson");
+  qlv_test::write_text(dir_.path() / "LOMVEX.PDT", "");
+  struct Case {
+    const char* name;
+    std::function<void()> give;
+    const char* said;
+  } cases[] = {
+      {"印刷",
+       [&] {
+         QTest::mouseClick(
+             w_->findChild<QToolBar*>("Toolbar1")->widgetForAction(w_->ToolbarButton(6)),
+             Qt::LeftButton);
+       },
+       "帳票印刷の画面 (VIEWDYL2) "
+       "が開いています。その画面を閉じるまで、この画面は操作できません。"},
+      {"試行くさび法による土圧計算", [&] { w_->Item("mnuLomvex")->trigger(); },
+       "試行くさびの画面 (TWQ_DAT) "
+       "が開いています。その画面を閉じるまで、この画面は操作できません。"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    const std::string before = Panel1();
+    children_.scripts.push_back({true, 3, {plat::ChildState::Exited, 0}});
+    std::string during;
+    bool enabled = true;
+    QTimer::singleShot(0, w_.get(), [&] {
+      during = Panel1();
+      enabled = w_->isEnabled();
+    });
+    c.give();
+    EXPECT_EQ(during, c.said);
+    EXPECT_FALSE(enabled);
+    EXPECT_EQ(Panel1(), before);
+    EXPECT_TRUE(w_->isEnabled());
+  }
 }
 
 TEST_F(UserDriveTest, ATabClickClearsTheStatusTip) {

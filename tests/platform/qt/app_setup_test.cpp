@@ -7,10 +7,12 @@
 
 #include <QAbstractButton>
 #include <QApplication>
+#include <QComboBox>
 #include <QDialogButtonBox>
 #include <QFile>
 #include <QFileDialog>
 #include <QFontInfo>
+#include <QFontMetrics>
 #include <QGuiApplication>
 #include <QHeaderView>
 #include <QLabel>
@@ -138,6 +140,75 @@ TEST_F(AppSetupTest, FileDialogReadsJapanese) {
   EXPECT_EQ(cancel.toStdString(), "キャンセル");
   EXPECT_EQ(look_in.toStdString(), "アドレス:");         // "Look in:"
   EXPECT_EQ(file_type.toStdString(), "ファイルの種類:"); // "Files of type:"
+}
+
+// Every word the file dialog shows a user is Japanese, not only its labels: the kind of a folder
+// and of a file in the detail view, a size, a date, the buttons and their tips, the lists. Names
+// of files and folders, paths, the extensions they carry and the unit KB are the user's or no
+// words; a word of three Latin letters or more anywhere else is English left over.
+TEST_F(AppSetupTest, FileDialogReadsJapaneseThroughout) {
+  if (!QFile::exists(QLibraryInfo::path(QLibraryInfo::TranslationsPath) + "/qtbase_ja.qm"))
+    GTEST_SKIP() << "Qt's Japanese translation is not installed";
+  qlv_test::TempDir dir;
+  std::filesystem::create_directories(dir.path() / "設計");
+  qlv_test::write_text(dir.path() / "岸壁.TJ2", std::string(1500, '0'));
+  qlv_test::write_text(dir.path() / "壁.TB2", "");
+  plat::QtFileDialogs dialogs;
+  plat::FileDialogRequest r;
+  r.filters = {{"データファイル", {"*.tj2", "*.TJ2"}}, {"ブロック", {"*.tb2"}}};
+  r.initial_dir = dir.path().string();
+  QStringList shown;
+  WhenShown<QFileDialog>([&](QFileDialog* d) {
+    auto* tree = d->findChild<QTreeView*>(QStringLiteral("treeView"));
+    ASSERT_NE(tree, nullptr);
+    // The folder is read in the background.
+    EXPECT_TRUE(
+        QTest::qWaitFor([&] { return tree->model()->rowCount(tree->rootIndex()) == 2; }, 5000));
+    QTest::qWait(100);
+    for (QWidget* w : d->findChildren<QWidget*>()) {
+      if (!w->isVisible())
+        continue;
+      shown << w->toolTip();
+      if (auto* l = qobject_cast<QLabel*>(w))
+        shown << l->text();
+      if (auto* b = qobject_cast<QAbstractButton*>(w))
+        shown << Shown(b->text());
+      if (auto* c = qobject_cast<QComboBox*>(w))
+        for (int k = 0; k < c->count(); ++k)
+          shown << c->itemText(k);
+    }
+    for (int c = 0; c < tree->header()->count(); ++c)
+      shown << tree->model()->headerData(c, Qt::Horizontal).toString();
+    // Every column but the names, of the folder and the files.
+    for (int row = 0; row < tree->model()->rowCount(tree->rootIndex()); ++row)
+      for (int c = 1; c < tree->header()->count(); ++c)
+        shown << tree->model()->index(row, c, tree->rootIndex()).data().toString();
+    d->reject();
+  });
+  EXPECT_FALSE(dialogs.Choose(r).has_value());
+  ASSERT_FALSE(shown.isEmpty());
+  EXPECT_TRUE(shown.contains(QStringLiteral("フォルダー"))) << shown.join(" | ").toStdString();
+  EXPECT_TRUE(shown.contains(QStringLiteral("TJ2 ファイル"))) << shown.join(" | ").toStdString();
+  EXPECT_TRUE(shown.contains(QStringLiteral("2 KB"))) << shown.join(" | ").toStdString();
+  static const QRegularExpression word(QStringLiteral("[A-Za-z]{3,}"));
+  for (const QString& text : shown) {
+    // A path, the user's own names.
+    if (text.contains(QLatin1Char('/')))
+      continue;
+    EXPECT_FALSE(word.match(text).hasMatch()) << "English left in \"" << text.toStdString() << "\"";
+  }
+}
+
+// The fixed-pitch face of numbers in columns (the shape picker's grid, the wedge picture's cursor)
+// draws its digits, point and comma from DejaVu Sans Mono, in a fixed pitch: the fixed-pitch
+// Gothic draws 2.500 like 2,500 at such sizes.
+TEST_F(AppSetupTest, FixedPitchNumbersTakeAFaceThatDrawsAPointApartFromAComma) {
+  const QFont f = plat::fixed_pitch_font(9);
+  EXPECT_EQ(QFontInfo(f).family().toStdString(), "DejaVu Sans Mono");
+  EXPECT_TRUE(QFontInfo(f).fixedPitch());
+  const QFontMetrics fm(f);
+  EXPECT_EQ(fm.horizontalAdvance(QStringLiteral("2.500")),
+            fm.horizontalAdvance(QStringLiteral("12345")));
 }
 
 // A request's note stands in the dialog under its fields, whole, for the user to read before

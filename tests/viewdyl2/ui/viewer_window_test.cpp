@@ -397,6 +397,10 @@ TEST(ViewerWindow, ReportsReplacedByARunAreListedAgainWithANotice) {
   ASSERT_EQ(list->count(), 2);
   EXPECT_EQ(w.layout().title, "ケーソン岸壁-10m");
   EXPECT_TRUE(notice_of(w).isEmpty());
+  QApplication::processEvents();
+  // Where the entries stand on the screen: the notice, as it appears, moves none of them.
+  const QPoint first_entry =
+      list->viewport()->mapToGlobal(list->visualItemRect(list->item(0)).topLeft());
 
   // The run of another project: 13SHOUSA is not among its reports.
   fs::remove(dir.path() / "01SKJKN.PDT");
@@ -409,6 +413,10 @@ TEST(ViewerWindow, ReportsReplacedByARunAreListedAgainWithANotice) {
   std::string notice = notice_of(w).toStdString();
   EXPECT_NE(notice.find("一覧を読み直しました"), std::string::npos) << notice;
   EXPECT_NE(notice.find("帳票 13SHOUSA.PDT はもうありません。"), std::string::npos) << notice;
+  QApplication::processEvents();
+  EXPECT_EQ(list->viewport()->mapToGlobal(list->visualItemRect(list->item(0)).topLeft()),
+            first_entry)
+      << "the notice pushed the list down under the cursor";
   EXPECT_EQ(w.layout().title, ""); // no page of a report that is not there
   EXPECT_FALSE(button(w, QStringLiteral("PDF出力"))->isEnabled());
   EXPECT_FALSE(button(w, QStringLiteral("印刷"))->isEnabled());

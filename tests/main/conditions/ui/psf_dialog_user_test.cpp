@@ -8,6 +8,7 @@
 #include <QTest>
 #include <functional>
 #include <memory>
+#include <optional>
 #include <string>
 
 #include "main/conditions/ui/conditions_dialogs.h"
@@ -17,6 +18,8 @@
 #include "platform/qt/qt_ports.h"
 #include "tests/main/shell/qt_app.h"
 #include "tests/main/shell/widget_driver.h"
+#include "tests/support/program_folder.h"
+#include "tests/support/scoped_env_var.h"
 
 namespace {
 
@@ -132,6 +135,38 @@ TEST(PsfDialogUser, GreyedBoxesPassAndTheExportRefusesToo) {
   EXPECT_FALSE(d.isVisible());
   EXPECT_DOUBLE_EQ(prj->PsfSlip[4][2], 1.3);
   EXPECT_EQ(prj->PsfMu[2], 0);
+}
+
+// エクスポート and インポート start in the projects folder, which outlives the program folder a
+// rebuild makes anew; without one named by the start script, in the program folder's DATA, where
+// the project dialogs start too.
+TEST(PsfDialogUser, TheFileDialogsStartInTheProjectsFolder) {
+  qlv_test::qt_app();
+  qlv_test::TempDir program, projects;
+  for (const bool named : {true, false}) {
+    SCOPED_TRACE(named ? "projects folder named" : "none named");
+    std::optional<qlv_test::ScopedEnvVar> folder;
+    if (named)
+      folder.emplace(plat::kProjectFolderVariable, projects.path().string());
+    else
+      folder.emplace(plat::kProjectFolderVariable, std::nullopt);
+    auto prj = std::make_unique<qlv::Project>();
+    qlv::ResetProjectData(*prj);
+    prj->WorkDir = program.path().string();
+    qlv::MessageRecorder msg;
+    plat::FakeFileDialogs dialogs;
+    qlv::FrmPSafetyFactor d(*prj, msg, dialogs);
+    d.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&d));
+    dialogs.answers = {std::nullopt, std::nullopt};
+    QTest::mouseClick(ButtonOf(d, "エクスポート"), Qt::LeftButton);
+    QTest::mouseClick(ButtonOf(d, "インポート"), Qt::LeftButton);
+    ASSERT_EQ(dialogs.requests.size(), 2u);
+    const std::string want = named ? projects.path().string() : (program.path() / "DATA").string();
+    EXPECT_EQ(dialogs.requests[0].initial_dir, want);
+    EXPECT_EQ(dialogs.requests[1].initial_dir, want);
+    EXPECT_TRUE(msg.entries.empty()) << msg.entries[0].text;
+  }
 }
 
 // The factors the samples ship with are all accepted as they stand.

@@ -11,10 +11,13 @@
 #include <filesystem>
 
 #include "platform/input_numbers.h"
+#include "platform/qt/kept_decimals.h"
 #include "platform/qt/qt_ports.h"
 #include "tests/main/shell/grid_typing.h"
 #include "tests/main/shell/qt_app.h"
+#include "tests/main/shell/widget_driver.h"
 #include "tests/main/slip/slip_fixture.h"
+#include "tests/support/press_aware_messages.h"
 #include "tests/support/program_folder.h"
 
 namespace {
@@ -55,6 +58,33 @@ TEST(FrmSuberi, EditedVAndCalculationReachGridAndFiles) {
   std::filesystem::create_directories(QLV_TEST_OUTPUT);
   w.show();
   EXPECT_TRUE(w.grab().save(QString(QLV_TEST_OUTPUT) + "/frm_suberi.png"));
+}
+
+// A box typed into with more decimals than it keeps and left by a click on 計算: the box says so
+// once, and the calculation then runs with the value the box shows, as a user's click on a
+// button under such a notice would not otherwise reach the button.
+TEST(FrmSuberi, CalculationRunsAfterTheNoticeOfABoxLeftByItsClick) {
+  qlv_test::qt_app();
+  qlv_test::TempDir dir;
+  auto prj = qlv_test::SlipProject(dir.path().string());
+  qlv_test::write_text(dir.path() / "VNQHSK.DAT",
+                       qlv_test::HskText({{0, 0}, {0, 1, 560, 100}, {1, 0}, {4, 0}}, 0));
+  qlv_test::PressAwareMessages msg;
+  const plat::KeptDecimalsNotice notices(msg);
+  qlv::FrmSuberi w(*prj, -5, msg);
+  ASSERT_TRUE(qlv_test::Activate(w));
+  const std::pair<int, const char*> typed[] = {{2, "-8"}, {9, "-4"},   {10, "-8"}, {11, "3"},
+                                               {12, "2"}, {17, "2.5"}, {18, "1.5"}};
+  for (auto [k, text] : typed)
+    w.TxtSbr(k)->setText(text);
+  qlv_test::TypeOver(w.TxtSbr(1), "-4.00004");
+  qlv_test::ClickAsAUser(w.Command2(), msg);
+  EXPECT_EQ(msg.Texts(),
+            std::vector<std::string>{
+                "入力された -4.00004 は小数点以下 3 桁の -4.000 として保持されます。"});
+  EXPECT_EQ(w.TxtSbr(1)->text(), "-4.000");
+  EXPECT_TRUE(std::filesystem::exists(dir.path() / "VNQSBL.DAT")) << "the calculation ran";
+  EXPECT_EQ(w.DYLGrd()->CellText(3, 7), "849.375");
 }
 
 // Four- and five-digit forces after 計算, one V typed negative with five digits, and the

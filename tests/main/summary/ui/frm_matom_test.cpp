@@ -12,6 +12,7 @@
 #include <sstream>
 
 #include <QKeyEvent>
+#include <QLabel>
 #include <QTest>
 
 #include "main/results/res_dat.h"
@@ -124,6 +125,14 @@ TEST(FrmMatom, CaissonSampleReportAndCsv) {
 
   fs::create_directories(QLV_TEST_OUTPUT);
   w.show();
+  // The sample's partial factors: the slip values are resistance/action ratios, named so, and no
+  // label borrows a safety factor's words.
+  int ratios = 0;
+  for (const QLabel* l : w.findChildren<QLabel*>()) {
+    ratios += l->isVisible() && l->text().startsWith("R/S =");
+    EXPECT_FALSE(l->text().startsWith("F") && l->text().contains("=")) << l->text().toStdString();
+  }
+  EXPECT_GE(ratios, 3);
   EXPECT_TRUE(w.grab().save(QString(QLV_TEST_OUTPUT) + "/frm_matom.png"));
   qlv::FrmFiguresDialog figures;
   figures.show();
