@@ -18,6 +18,8 @@ set(qlv_entry_costs
     "^EveryDialog\\.BlockDialogs" 40
     "^WavePointRelations\\.EveryTideRowsWaveStops" 35
     "^InputRelations\\.EachRowBrokenInASample" 33
+    "^TurnedWalls\\.EveryAngleWithAndWithoutAJointPassesUnasked$" 28
+    "^TypedInclinedBase\\.EverySlopeAndJointPassesUnasked$" 19
     "^TypedDecimals\\.EveryPageGrid" 25
     "^InputRelations\\.SoundNeighboursPass" 16
     "^LastPointUnregistered\\.EachRowBrokenStopsOrAsks" 15
@@ -32,6 +34,7 @@ set(qlv_entry_costs
     "^qlv_words$" 44
     "^WavePointRelations$" 41
     "^CheckListWalk$" 35
+    "^TurnedWalls$" 36
     "^Shards/CalculationWalk\\." 30
     "^TypedDecimals$" 33
     "^InputRelations$" 33
@@ -52,6 +55,7 @@ set(qlv_entry_costs
     "^UserDriveTest$" 18
     "^Form1Boxes$" 18
     "^ViewerWindow$" 18
+    "^TypedInclinedBase$" 21
     "^TypedCodes$" 17
     "^EscapeDialogs$" 17
     "^Samples/EngineSweep\\." 16

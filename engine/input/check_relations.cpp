@@ -509,7 +509,7 @@ std::optional<AbsorbingSource> absorbing_source_of(const blk_rec& b) {
       c = layered_centroid(b.shb_x, b.shb_y, s.sh_b, s.sh_gx, s.sh_gy, b.shb_mirror);
     }
     const int line = a->own ? notes.blk_centroid_line[slot] : notes.shb_size_line[a->shape_row];
-    if (!inside_or_on(block_outline(slot), c.x, c.y))
+    if (!inside_or_on(block_outline(slot), c.x, c.y, coordinate_unit(g.marume_sw)))
       return found(
           rel::block_centroid,
           plat::fmt("%s の %d 行目のブロック%cの重心 (%.6g, %.6g) がブロックの外にあります。\n%s",
@@ -563,9 +563,11 @@ std::optional<double> placed_top_of(int slot) {
 
 [[nodiscard]] Finding check_related_below() {
   return each_computed_point([](int k, const knt_rec& p) -> Finding {
+    StudyPlane plane{p.x_in, p.y_in, p.incl};
+    plane.unit = coordinate_unit(g.marume_sw);
     for (int b : plane_blocks_of(p).related) {
       const std::optional<BlockBelow> below =
-          block_below_plane(block_outline(b), placed_top_of(b), {p.x_in, p.y_in, p.incl});
+          block_below_plane(block_outline(b), placed_top_of(b), plane);
       if (!below)
         continue;
       return found(

@@ -43,11 +43,12 @@ Lines BlockFinders::BlockOverlap() const {
   Lines lines;
   for (size_t i = 0; i < blocks_.size(); ++i)
     for (size_t j = i + 1; j < blocks_.size(); ++j) {
+      if (!eng::blocks_overlap(blocks_[i], blocks_[j], Unit()))
+        continue;
       const double a = eng::overlap_area(blocks_[i], blocks_[j]);
-      if (a > eng::kBlockOverlapArea)
-        lines.push_back({"   " + BlockName(prj_, blocks_[i].block) + " と " +
-                             BlockName(prj_, blocks_[j].block) + "   重なり面積 = " + F3(a) + " m2",
-                         Ons(prj_.BlkDat[blocks_[i].block], prj_.BlkDat[blocks_[j].block])});
+      lines.push_back({"   " + BlockName(prj_, blocks_[i].block) + " と " +
+                           BlockName(prj_, blocks_[j].block) + "   重なり面積 = " + F3(a) + " m2",
+                       Ons(prj_.BlkDat[blocks_[i].block], prj_.BlkDat[blocks_[j].block])});
     }
   return lines;
 }
@@ -485,7 +486,7 @@ Lines BlockFinders::Centroids() const {
       const ShbRec& s = prj_.ShbDat[a->shape_row];
       c = eng::layered_centroid(b.ShbX, b.ShbY, s.B, s.Gx, s.Gy, b.ShbMirror);
     }
-    if (!eng::inside_or_on(OutlineOf(prj_, slot), c.x, c.y))
+    if (!eng::inside_or_on(OutlineOf(prj_, slot), c.x, c.y, Unit()))
       lines.push_back(
           {"   " + BlockName(prj_, slot) + "   重心 = (" + F3(c.x) + " , " + F3(c.y) + ")",
            Ons(b, prj_.ShbDat)});
@@ -676,10 +677,9 @@ std::optional<double> BlockFinders::PlacedTop(int slot) const {
 Lines BlockFinders::RelatedBelow() const {
   Lines lines;
   for (const PointPlane& pp : planes_) {
-    const KntRec& p = prj_.KntDat[pp.k];
     for (const eng::BlockOutline& o : pp.related)
       if (const std::optional<eng::BlockBelow> below =
-              eng::block_below_plane(o, PlacedTop(o.block), {p.X, p.Y, p.Incl}))
+              eng::block_below_plane(o, PlacedTop(o.block), TypedPlane(prj_, pp.k)))
         lines.push_back({PointName(pp.k) + BlockName(prj_, o.block) + "   上端 Y = " +
                              Apart(below->top, below->plane).first +
                              " ,   検討面 Y = " + Apart(below->top, below->plane).second,
@@ -775,7 +775,7 @@ Lines BlockFinders::StudyPointToes() const {
   Lines lines;
   for (const PointPlane& pp : planes_) {
     const KntRec& p = prj_.KntDat[pp.k];
-    if (pp.found.toe_x && std::fabs(p.X - *pp.found.toe_x) >= eng::kRelationTol &&
+    if (pp.found.toe_x && !eng::study_point_at_toe(p.X, *pp.found.toe_x, Unit()) &&
         !AskedOffVertex(pp.k)) {
       const auto [x, toe] = Apart(p.X, *pp.found.toe_x);
       lines.push_back(
@@ -796,7 +796,7 @@ Lines BlockFinders::BaseInclination() const {
   for (const PointPlane& pp : planes_) {
     if (pp.k != last)
       continue;
-    const std::optional<double> edge = eng::base_edge_angle(pp.related, p.X, p.Y);
+    const std::optional<double> edge = eng::base_edge_angle(pp.related, p.X, p.Y, Unit());
     if (!edge || eng::base_inclination_matches(p.Incl, *edge))
       return {};
     const auto [incl, base] = Apart(p.Incl, *edge);
@@ -892,9 +892,9 @@ Lines BlockFinders::UpliftToesBeyondBase() const {
       carriers.push_back(OutlineOf(prj_, pp.related[i].block, true));
     for (const eng::BlockOutline& o : pp.others)
       carriers.push_back(OutlineOf(prj_, o.block, true));
-    const KntRec& p = prj_.KntDat[pp.k];
-    const std::optional<double> heel = eng::uplift_heel_x(pp.related, carriers, {p.X, p.Y, p.Incl});
-    if (heel && !eng::back_toe_on_base(back, *heel)) {
+    const std::optional<double> heel =
+        eng::uplift_heel_x(pp.related, carriers, TypedPlane(prj_, pp.k));
+    if (heel && !eng::back_toe_on_base(back, *heel, Unit())) {
       const auto [toe, end] = Apart(back, *heel);
       lines.push_back({"  検討点 " + KntName(prj_, pp.k, true) + "   後趾点 X = " + toe +
                            " ,   底面の陸側の端 X = " + end,

@@ -23,6 +23,13 @@ namespace relation {
 
 using namespace check;
 
+eng::StudyPlane TypedPlane(const Project& prj, int k) {
+  const KntRec& p = prj.KntDat[k];
+  eng::StudyPlane plane{p.X, p.Y, p.Incl};
+  plane.unit = eng::coordinate_unit(prj.MarumeSw);
+  return plane;
+}
+
 eng::BlockOutline OutlineOf(const Project& prj, int slot, bool filled) {
   eng::BlockOutline o;
   o.block = slot;
@@ -51,14 +58,13 @@ std::vector<eng::BlockOutline> RelatedOutlines(const Project& prj) {
 std::vector<PointPlane> JudgePlanes(const Project& prj, const std::vector<eng::PointView>& points) {
   std::vector<PointPlane> out;
   for (int k : eng::computed_points(points)) {
-    const KntRec& p = prj.KntDat[k];
     PointPlane pp{k, {}, {}, {}, {}};
     const eng::PlaneBlocks on = PlaneBlocksOf(prj, k);
     for (int slot : on.related)
       pp.related.push_back(OutlineOf(prj, slot));
     for (int slot : on.others)
       pp.others.push_back(OutlineOf(prj, slot));
-    const eng::StudyPlane typed{p.X, p.Y, p.Incl};
+    const eng::StudyPlane typed = TypedPlane(prj, k);
     pp.plane = eng::judged_plane(pp.related, typed);
     pp.found = eng::judge_plane(pp.related, pp.others, typed);
     out.push_back(std::move(pp));
@@ -90,8 +96,11 @@ eng::StudyPlane RelationFinder::JudgedPlane(int k) const {
   for (const PointPlane& pp : planes_)
     if (pp.k == k)
       return pp.plane;
-  const KntRec& p = prj_.KntDat[k];
-  return {p.X, p.Y, p.Incl};
+  return TypedPlane(prj_, k);
+}
+
+double RelationFinder::Unit() const {
+  return eng::coordinate_unit(prj_.MarumeSw);
 }
 
 // A seismic case is computed.

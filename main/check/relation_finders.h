@@ -47,6 +47,8 @@ using Lines = std::vector<Finding>;
 // A block's outline as the project draws it; filled: with the fill of its chambers, as the
 // uplift's base rests on it.
 eng::BlockOutline OutlineOf(const Project& prj, int slot, bool filled = false);
+// Study point k's plane as typed, judged at the project's coordinate unit.
+eng::StudyPlane TypedPlane(const Project& prj, int k);
 
 // One study point's related blocks, and the used blocks it leaves out, against its plane as
 // they are judged against it (eng::judged_plane).
@@ -80,6 +82,8 @@ protected:
   // The plane study point k's blocks and action points are judged against: that of its
   // PointPlane, or the typed one for a point not judged.
   eng::StudyPlane JudgedPlane(int k) const;
+  // The unit the project keeps coordinates in (eng::coordinate_unit of MARUME.DAT's switch).
+  double Unit() const;
   bool SeismicComputed() const;
   bool LastIsBase() const;
 

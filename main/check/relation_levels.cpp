@@ -172,7 +172,7 @@ Lines LevelFinders::ActionPointLevels() const {
     const eng::StudyPlane plane = JudgedPlane(k);
     for (int a = 0; a < std::clamp(p.ApCnt, 0, kApMax); ++a) {
       const double level = plane.level_at(p.ApX[a]);
-      if (eng::action_point_not_below(p.ApY[a], level))
+      if (eng::action_point_not_below(p.ApY[a], level, plane.tolerance_at(p.ApX[a])))
         continue;
       // On a level plane the level is the point's own.
       const bool level_plane = p.Incl == 0.0 && plane.incl == 0.0;

@@ -311,11 +311,11 @@ Lines LoadFinders::AnchorHeadOffWall() const {
     double d = INFINITY;
     for (const eng::BlockOutline& o : pp.related)
       d = std::min(d, eng::distance_to_block(o, x, y));
-    const double level = pp.plane.level_at(x);
-    if (eng::anchor_head_sound(y, level, d))
+    const double level = pp.plane.level_at(x), tol = pp.plane.tolerance_at(x);
+    if (eng::anchor_head_sound(y, level, tol, d))
       continue;
     // Below the plane: the head's level and the plane's, as far apart as the rule found them.
-    const bool below = !eng::anchor_head_sound(y, level, 0.0);
+    const bool below = !eng::anchor_head_sound(y, level, tol, 0.0);
     const auto [head_y, plane_y] = below ? Apart(y, level) : std::pair{F3(y), std::string()};
     std::string line = "  検討点 " + KntName(prj_, pp.k, true) + "   設置位置 (" + F3(x) + ", " +
                        head_y + ") ,   関連ブロックからの距離 = " + F3(d);

@@ -513,8 +513,14 @@ struct BlockOutline {
 };
 // The wall base: the lowest vertex of all the outlines; none without a vertex.
 std::optional<double> wall_base(const std::vector<BlockOutline>& blocks);
-// block_overlap: the area the two outlines share (m²).
+// The area the two outlines share (m²).
 double overlap_area(const BlockOutline& a, const BlockOutline& b);
+// block_overlap: the two outlines share more than kBlockOverlapArea, and more than the sliver
+// that outlines meeting along their boundary leave where their vertices are kept to the
+// coordinate unit (each half a unit off in each coordinate): thicker on average than
+// kOverlapUnits units across its length (the diagonal of the box that holds it).
+inline constexpr double kOverlapUnits = 2.0;
+bool blocks_overlap(const BlockOutline& a, const BlockOutline& b, double unit);
 // fill_layer_weightless: a layer thick somewhere whose unit weights the block weighs it by (its
 // saturated and submerged ones, and the wet one where wet_read) are all 0.
 bool fill_layer_weightless(double thickness, double sat, double wet, double sub, bool wet_read);

@@ -163,8 +163,9 @@ inline constexpr Relation value_reach{
 bool tide_trial_ordered(double lwl, double hwl);
 // crown_level: the given crown against a study plane or the wall base.
 bool crown_not_below(double crown, double level);
-// action_point_level: the action point against the plane's level at its x.
-bool action_point_not_below(double ap_y, double plane_y);
+// action_point_level: the action point against the plane's level at its x, within the plane's
+// tolerance there (StudyPlane::tolerance_at).
+bool action_point_not_below(double ap_y, double plane_y, double tolerance);
 // The first layer of a study point whose action points lie at ap_y[0..n-1], top down, that the
 // residual water level crosses strictly inside (ap_y[j] > rwl > ap_y[j + 1]); -1 when none. The
 // earth-pressure stage makes the level a boundary there.

@@ -259,9 +259,9 @@ CellularStack cellular_stack(const std::vector<CellularPlace>& cells, double pla
 // surcharge_over_sea: the top a surcharge loads lies below the L.W.L.
 bool surcharge_on_sea(double top, double lwl);
 // anchor_head_off_wall: the head against one study point that considers it: not below its plane
-// (the plane's level under the head) and within rel::kWallPointReach of its related blocks (the
-// distance to the nearest).
-bool anchor_head_sound(double head_y, double plane_level, double distance);
+// (the plane's level under the head, within the plane's tolerance there) and within
+// rel::kWallPointReach of its related blocks (the distance to the nearest).
+bool anchor_head_sound(double head_y, double plane_level, double tolerance, double distance);
 // anchor_bond_zero: a bond or friction stress below the 0.0001 under which the anchorage length
 // skips the length it gives.
 bool bond_stress_missing(double tau);
