@@ -1,6 +1,7 @@
 #include "rules/block_planes.h"
 
 #include <algorithm>
+#include <array>
 #include <cmath>
 #include <cstddef>
 #include <numbers>
@@ -457,17 +458,42 @@ PlaneFindings judge_plane(const std::vector<BlockOutline>& related,
   return f;
 }
 
+std::optional<std::array<int, 3>> outline_fold(const BlockOutline& o) {
+  // The distinct vertices, each with its place in the outline given.
+  std::vector<P> v;
+  std::vector<int> at;
+  const std::size_t given = std::min(o.x.size(), o.y.size());
+  for (std::size_t i = 0; i < given; ++i) {
+    const P p{o.x[i], o.y[i]};
+    if (v.empty() || length(p - v.back()) > kTol) {
+      v.push_back(p);
+      at.push_back(static_cast<int>(i));
+    }
+  }
+  while (v.size() > 1 && length(v.front() - v.back()) <= kTol) {
+    v.pop_back();
+    at.pop_back();
+  }
+  const std::size_t n = v.size();
+  for (std::size_t i = 0; n >= 3 && i < n; ++i) {
+    const std::size_t j = (i + 1) % n, k = (i + 2) % n;
+    // The next edge turning straight back along this one.
+    const P a = v[i], b = v[j], c = v[k];
+    if (std::fabs(cross(b - a, c - b)) <= kTol * length(b - a) && dot(b - a, c - b) < 0)
+      return std::array<int, 3>{at[i], at[j], at[k]};
+  }
+  return std::nullopt;
+}
+
 bool outline_crosses_itself(const BlockOutline& o) {
   const std::vector<P> v = vertices(o);
   const std::size_t n = v.size();
   if (n < 3)
     return false;
+  if (outline_fold(o))
+    return true;
   for (std::size_t i = 0; i < n; ++i) {
     const P a = v[i], b = v[(i + 1) % n];
-    // The next edge turning straight back along this one.
-    const P c = v[(i + 2) % n];
-    if (std::fabs(cross(b - a, c - b)) <= kTol * length(b - a) && dot(b - a, c - b) < 0)
-      return true;
     for (std::size_t j = i + 2; j < n; ++j) {
       if (i == 0 && j == n - 1)
         continue; // neighbours through vertex 0

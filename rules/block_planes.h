@@ -2,6 +2,7 @@
 // the related blocks of a study point (the rows of input_relations.h on blocks and their planes).
 #pragma once
 
+#include <array>
 #include <optional>
 #include <vector>
 
@@ -82,6 +83,9 @@ std::optional<double> uplift_heel_x(const std::vector<BlockOutline>& related,
 // block_outline_crossing: two edges of the closed outline meet other than at their common
 // vertex, or two neighbouring edges fold back onto each other.
 bool outline_crosses_itself(const BlockOutline& o);
+// block_outline_fold: three vertices in a row on one line, the edge after the middle one turning
+// straight back along the one before (the two overlap): their places in the outline, from 0.
+std::optional<std::array<int, 3>> outline_fold(const BlockOutline& o);
 
 // block_outline_winding: the outline runs counter-clockwise (y up: walking along it the block lies
 // on its left), by its signed area; the division of a block's weight takes clockwise outlines.

@@ -346,6 +346,28 @@ double rounding_of(double v) {
 
 } // namespace
 
+XRange shape_width_below(const double* x, const double* y, int n, double top) {
+  std::vector<double> xs;
+  for (int i = 0; i < n; ++i) {
+    const int j = (i + 1) % n;
+    if (y[i] <= top + kLengthSumTol)
+      xs.push_back(x[i]);
+    // An edge that passes the top gives the outline's x there.
+    if ((y[i] - top) * (y[j] - top) < 0)
+      xs.push_back(x[i] + (x[j] - x[i]) * (top - y[i]) / (y[j] - y[i]));
+  }
+  if (xs.empty())
+    xs.assign(x, x + n);
+  if (xs.empty())
+    return {};
+  const auto [lo, hi] = std::minmax_element(xs.begin(), xs.end());
+  return {*lo, *hi};
+}
+
+bool shape_centroid_within(double gx, const XRange& r) {
+  return gx >= r.left - kLengthSumTol && gx <= r.right + kLengthSumTol;
+}
+
 std::optional<ShbLayerFault> shb_layer_fault(const double* h, const double* dv, const double* v,
                                              int n, double total_v) {
   constexpr double kNoise = 1e-9;
@@ -897,6 +919,41 @@ bool layer_below_rwl(const double* ap_y, int n, double rwl) {
   return false;
 }
 
+bool psf_fixed_value_sound(double v) {
+  return std::fabs(v - 1.0) < kRelationTol;
+}
+
+bool reach_mark(Reach r, double v) {
+  constexpr double kUnsetPoint = 9999.0, kSurchargeToInfinity = 999.0;
+  if (r == Reach::level)
+    return v == kUnsetPoint;
+  return r == Reach::x_position && (v == kUnsetPoint || v == kSurchargeToInfinity);
+}
+
+double reach_bound(Reach r) {
+  switch (r) {
+  case Reach::level:
+    return kLevelSpanMax;
+  case Reach::size:
+    return kSizeMax;
+  case Reach::along:
+    return kAlongMax;
+  case Reach::x_position:
+    return kFromWallMax;
+  case Reach::none:
+    break;
+  }
+  return INFINITY;
+}
+
+bool within_reach(double v, double bound) {
+  return std::fabs(v) <= bound + kRelationTol;
+}
+
+double distance_outside(double x, double left, double right) {
+  return x < left ? left - x : x > right ? x - right : 0.0;
+}
+
 bool surcharge_on_sea(double top, double lwl) {
   return top < lwl - kRelationTol;
 }
@@ -1063,6 +1120,11 @@ bool load_case_computed(const int* case_sw, int tide_trial_sw) {
     if (case_on(case_sw, c))
       return true;
   return tide_trial_sw == 1;
+}
+
+bool liquefaction_judged(bool layer_in_use, int dosui_rwl_sw, const int* case_sw,
+                         int tide_trial_sw) {
+  return layer_in_use && dosui_rwl_sw == 1 && seismic_state_computed(case_sw, tide_trial_sw);
 }
 
 bool toe_point_set(double x, double y) {

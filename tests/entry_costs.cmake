@@ -9,6 +9,7 @@
 # more runs a test to an entry, each costed at its share of the suite unless a SUITE.TEST pattern
 # names it. (A test program's entries take a change here at its next link.)
 set(qlv_entry_costs
+    "^Shards/ValueSizeSweep\\." 160
     "^LomvexDomainSweep$" 107
     "^EveryPage$" 101
     "^ToleranceEdges$" 100
@@ -46,6 +47,7 @@ set(qlv_entry_costs
     "^BlockDialogsTyped$" 23
     "^LabelCells$" 23
     "^MainWindowTest$" 20
+    "^WholeNumberItems$" 20
     "^LomvexRun$" 18
     "^UserDriveTest$" 18
     "^Form1Boxes$" 18

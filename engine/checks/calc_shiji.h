@@ -5,8 +5,8 @@
 
 namespace eng {
 
-// Computes base reaction and bearing capacity of every active case; sets neg_reaction on a negative
-// reaction. Returns 0.
+// Computes base reaction and bearing capacity of every active case; sets neg_reaction where a
+// bearing check is cancelled. Returns 0.
 int calc_shiji();
 
 // Clears the base-reaction and bearing records of the active cases. Returns 0.
@@ -31,8 +31,9 @@ struct ReactionTerms {
 ReactionTerms reaction_terms(const shousa_row_rec& row, const uragome_rec& ura, int n, int k);
 
 // Base reaction at study point j of surcharge variant k from factor variant n of the stability
-// row (the tide row and state are not used; mirror 1 exchanges the reversed codes). Returns 0,
-// or -1 for a negative reaction (also a resultant at or beyond an edge), setting neg_reaction.
+// row (the tide row and state are not used; mirror 1 exchanges the reversed codes). Returns 0, or
+// -1 where the reaction cancels the bearing check (rules/bearing_cancel.h: negative, or the
+// resultant at an edge), setting the bit of its cause in neg_reaction.
 int calc_hanryoku(int tide, int state, int mirror, int k, int j, int n, hanryoku_rec& out,
                   const shousa_row_rec& row, const uragome_rec& ura);
 

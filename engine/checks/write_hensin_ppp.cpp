@@ -15,7 +15,6 @@
 #include "platform/cp932.h"
 #include "platform/numtext.h"
 #include "report_files/report_text.h"
-#include "rules/bearing_cancel.h"
 
 namespace eng {
 namespace {
@@ -213,10 +212,10 @@ int write_hensin_ppp() {
             reaction_terms(shousa_tbl[c].row[low], shousa_tbl[c].uragome[low], 0, k);
         if (!psf && terms.anchor)
           t.line("02      H = ΣH － T$SH$Z、V = ΣV + T$SV$Z (外力一覧の合計とアンカー張力)");
-        if (hsk_cancelled(hr.r)) {
-          // The loads of a negative base reaction are no eccentric load: the case is not
+        if (const NotMade why = reaction_not_made(hr.r); why != NotMade::made) {
+          // The loads of a cancelled base reaction are no eccentric load: the case is not
           // checked, whatever its inclination, and its marker takes no F.
-          t.line("03     ※ %s", plat::sj(kBearingCancelledReason).c_str());
+          t.line("03     ※ %s", plat::sj(not_made_text(why)).c_str());
         } else if (incl < kInclLimit) {
           t.line("03     i<0.1のため偏心傾斜荷重に対する検討を省略する。");
         } else if (psf) {

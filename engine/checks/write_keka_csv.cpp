@@ -12,7 +12,6 @@
 #include "engine/core/tables.h"
 #include "platform/file_lookup.h"
 #include "report_files/check_files.h"
-#include "rules/bearing_cancel.h"
 
 namespace eng {
 namespace {
@@ -102,10 +101,11 @@ int write_gairyoku_moment_row(plat::LineWriter& file, int /*c*/, int j, int k, i
 int write_hsk_design_rows(plat::LineWriter& file, const hsk_rec& hsk,
                           const hsk_reaction_rec& reaction) {
   TextLines t(file);
-  const bool cancelled = hsk_cancelled(reaction.r);
+  const NotMade why = reaction_not_made(reaction.r);
+  const bool cancelled = why != NotMade::made;
   if (cancelled && g.psf_method == 1) {
-    // No loading width or intensity comes of a negative base reaction: the reason in their place.
-    t.line(", %s", plat::sj(kBearingCancelledReason).c_str());
+    // No loading width or intensity comes of a cancelled base reaction: the reason in their place.
+    t.line(", %s", plat::sj(not_made_text(why)).c_str());
     t.line("");
     return 0;
   }
@@ -127,7 +127,7 @@ int write_hsk_design_rows(plat::LineWriter& file, const hsk_rec& hsk,
   t.line(", e = B/2-x = %1.3f/2.0 %s = %1.3f (m)", r.b, signed_term('-', r.x).c_str(), r.ecc);
   if (cancelled) {
     // The resultant's place stands; the reaction, the load and its width do not.
-    t.line(", %s", plat::sj(kBearingCancelledReason).c_str());
+    t.line(", %s", plat::sj(not_made_text(why)).c_str());
     t.line("");
     return 0;
   }

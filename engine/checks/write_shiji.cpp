@@ -295,9 +295,9 @@ void write_shiji_csv() {
         csv_reaction(t, s.hanryoku[k]);
         t.blank();
         csv(t, ",【支持地盤】");
-        if (s.hanryoku[k].neg == 1) {
+        if (const NotMade why = reaction_not_made(s.hanryoku[k]); why != NotMade::made) {
           // No bearing check: its cleared values are no capacity of the ground.
-          t.put_raw(",," + plat::sj(not_made_text(NotMade::negative_reaction)));
+          t.put_raw(",," + plat::sj(not_made_text(why)));
           t.end();
         } else {
           for (int a = 0; a < sections; ++a)
@@ -449,10 +449,10 @@ int write_shiji_hanryoku(plat::LineWriter& file, int r, int i, int /*mirror*/, i
     p.field(2, "%8.3f", h.p1);
   }
   const double qt = g.sf_tbl[6][i == 1 ? 1 : 0];
-  if (h.neg == 1) {
-    // A negative reaction is no toe pressure to judge: the check is cancelled, and so said.
+  if (const NotMade why = reaction_not_made(h); why != NotMade::made) {
+    // A cancelled reaction is no toe pressure to judge: the check is cancelled, and so said.
     p.form(0, "1行.PFM");
-    p.raw(plat::sj(std::string("00    ※ ") + not_made_text(NotMade::negative_reaction)));
+    p.raw(plat::sj(std::string("00    ※ ") + not_made_text(why)));
   } else if (qt > 0.0001) {
     p.form(0, "VXT_SJ05.PFM");
     p.field(0, "%8.3f", h.p1);
@@ -1076,7 +1076,7 @@ int write_shiji_pdt() {
       for (int k = 0; k < rows; ++k) {
         const hanryoku_rec& h = s.hanryoku[k];
         write_shiji_hanryoku(file, r, i, 1, k, rows, h, first);
-        if (h.neg == 1)
+        if (reaction_not_made(h) != NotMade::made)
           continue;
         if (g.jib_cnt <= 0) {
           draw_jib_figure(pza, c, 0, k, h, s.jib_head[k][0], s.yugen[k][0], s.bunsan[k][0][0],

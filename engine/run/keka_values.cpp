@@ -85,7 +85,7 @@ std::string keka_check_cell(const char* format, int width, double value, NotMade
 }
 
 bool keka_bearing_cancelled(int c, int r) {
-  return shiji_tbl[c].hanryoku[r].neg == 1;
+  return reaction_not_made(shiji_tbl[c].hanryoku[r]) != NotMade::made;
 }
 
 std::string keka_value_cell(const char* format, int width, double value, bool formed) {
@@ -96,10 +96,10 @@ std::vector<std::string> keka_reaction_notes(int c) {
   std::vector<std::string> out;
   const int rows = reaction_rows(c);
   for (int r = 0; r < rows; ++r)
-    if (keka_bearing_cancelled(c, r))
+    if (const NotMade why = reaction_not_made(shiji_tbl[c].hanryoku[r]); why != NotMade::made)
       out.push_back(std::string("※ 底面反力") +
                     (rows == 2 && r == 1 ? "（壁体上の上載荷重を考慮した場合）" : "") + "：" +
-                    not_made_text(NotMade::negative_reaction));
+                    not_made_text(why));
   return out;
 }
 

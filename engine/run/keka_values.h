@@ -54,7 +54,8 @@ NotMade keka_over_not_made(int c, int j, int s, int presentation);
 // A check value in `format`, or "省略" right-aligned to `width` bytes where it was not made
 // (CP932).
 std::string keka_check_cell(const char* format, int width, double value, NotMade why);
-// Whether base-reaction row r of case c came out negative, so that no bearing check was made.
+// Whether the bearing check of base-reaction row r of case c was cancelled
+// (rules/bearing_cancel.h).
 bool keka_bearing_cancelled(int c, int r);
 // A value of the base reaction or the bearing capacity in `format`, or "----" right-aligned to
 // `width` bytes where it was not formed (CP932).

@@ -261,10 +261,10 @@ void write_reaction_block(plat::LineWriter& w, int c, int r, int rows, int y) {
   if (rows == 2)
     put(sj(r == 0 ? "〔壁体上の上載荷重を考慮しない場合〕" : "〔壁体上の上載荷重を考慮した場合〕"));
   const hanryoku_rec& h = shiji_tbl[c].hanryoku[r];
-  // A negative reaction is no pressure on the ground; e, x and θ show where the load stands.
-  const bool formed = !keka_bearing_cancelled(c, r);
-  const std::string p1 =
-      keka_check_cell("%8.3f", 8, h.p1, formed ? NotMade::made : NotMade::negative_reaction);
+  // A cancelled reaction is no pressure on the ground; e, x and θ show where the load stands.
+  const NotMade why = reaction_not_made(h);
+  const bool formed = why == NotMade::made;
+  const std::string p1 = keka_check_cell("%8.3f", 8, h.p1, why);
   put(sj("  壁体底面反力"));
   put(sj("    P1 =") + p1 + sj(fmt(" (kN/m\\U2)    偏心量 e =%6.3f (m)", h.ecc)));
   put(sj("    P2 =") + keka_value_cell("%8.3f", 8, h.p2, formed) +
@@ -277,7 +277,7 @@ void write_reaction_block(plat::LineWriter& w, int c, int r, int rows, int y) {
     return;
   put(sj("  地盤支持力"), 2 * kH);
   if (!formed) {
-    put(sj(std::string("    ※ ") + not_made_text(NotMade::negative_reaction)));
+    put(sj(std::string("    ※ ") + not_made_text(why)));
     return;
   }
   // A bearing surface: its level, the reaction in its form, the allowable bearing capacity.

@@ -195,10 +195,10 @@ void write_reaction(plat::LineWriter& w, int c, int rows) {
   }
   for (int r = 0; r < rows; ++r) {
     const hanryoku_rec& h = shiji_tbl[c].hanryoku[r];
-    // A negative reaction is no pressure on the ground; e, x and θ show where the load stands.
-    const bool formed = !keka_bearing_cancelled(c, r);
-    field(w, 10 * r + 1,
-          keka_check_cell("%8.3f", 8, h.p1, formed ? NotMade::made : NotMade::negative_reaction));
+    // A cancelled reaction is no pressure on the ground; e, x and θ show where the load stands.
+    const NotMade why = reaction_not_made(h);
+    const bool formed = why == NotMade::made;
+    field(w, 10 * r + 1, keka_check_cell("%8.3f", 8, h.p1, why));
     field(w, 10 * r + 2, keka_value_cell("%8.3f", 8, h.p2, formed));
     field(w, 10 * r + 3, keka_value_cell("%7.3f", 7, h.load_b, formed));
     field(w, 10 * r + 4, fmt("%7.3f", h.ecc));

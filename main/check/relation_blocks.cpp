@@ -17,6 +17,7 @@
 #include "main/check/input_domains.h"
 #include "main/conditions/psf_dialog.h"
 #include "main/project/block_outline.h"
+#include "main/project/project_places.h"
 #include "main/project/marume.h"
 #include "main/project/record_io.h"
 #include "main/project/shape_table.h"
@@ -159,7 +160,9 @@ Finding FaultLine(const std::string& name, const eng::MemberFault<Item>& f, On&&
     spans.push_back(on(r));
   const std::string value =
       f.whole ? std::to_string(static_cast<long long>(f.value)) : FAsTyped(f.value);
-  return {name + f.what + " = " + value + " が " + f.rule, std::move(spans)};
+  return {name + f.what + " = " + value + " が " + f.rule +
+              (f.given.empty() ? std::string() : "   （" + f.given + "）"),
+          std::move(spans)};
 }
 
 } // namespace
@@ -359,12 +362,32 @@ Lines BlockFinders::KsnChamberLengths() const {
   return lines;
 }
 
+// Each fold by its three vertices, as the polygon's table numbers them (a rectangle's corners
+// from the first).
+Lines BlockFinders::OutlineFolds() const {
+  Lines lines;
+  for (int slot = 0; slot < kBlkMax; ++slot) {
+    if (!eng::outline_crossing_judged(prj_.BlkDat[slot].Kind))
+      continue;
+    if (const std::optional<std::array<int, 3>> f = eng::outline_fold(OutlineOf(prj_, slot)))
+      lines.push_back({"   " + BlockName(prj_, slot) + "   構成点 " + std::to_string((*f)[0] + 1) +
+                           " , " + std::to_string((*f)[1] + 1) + " , " +
+                           std::to_string((*f)[2] + 1) + " が一直線上",
+                       Ons(prj_.BlkDat[slot])});
+  }
+  return lines;
+}
+
+// An outline that folds back is the fold's stop.
 Lines BlockFinders::OutlineCrossings() const {
   Lines lines;
-  for (int slot = 0; slot < kBlkMax; ++slot)
-    if (eng::outline_crossing_judged(prj_.BlkDat[slot].Kind) &&
-        eng::outline_crosses_itself(OutlineOf(prj_, slot)))
+  for (int slot = 0; slot < kBlkMax; ++slot) {
+    if (!eng::outline_crossing_judged(prj_.BlkDat[slot].Kind))
+      continue;
+    const eng::BlockOutline o = OutlineOf(prj_, slot);
+    if (eng::outline_crosses_itself(o) && !eng::outline_fold(o))
       lines.push_back({"   " + BlockName(prj_, slot), Ons(prj_.BlkDat[slot])});
+  }
   return lines;
 }
 
@@ -544,6 +567,34 @@ Lines BlockFinders::ShbLayerTables() const {
   return lines;
 }
 
+// Each block that takes a shape with a centroid per layer, the layers whose centroid lies outside
+// the shape up to their top, with the line of the block file that holds it.
+Lines BlockFinders::ShbLayerCentroids() const {
+  const ProjectPlaces places(prj_);
+  Lines lines;
+  for (int slot = 0; slot < kBlkMax; ++slot) {
+    const BlkRec& b = prj_.BlkDat[slot];
+    const std::optional<int> shape = eng::shape_row(b.Kind, b.ShbIdx, prj_.ShbCnt, kShbMax);
+    if (!shape)
+      continue;
+    const ShbRec& s = prj_.ShbDat[*shape];
+    if (s.Appendix != 1)
+      continue;
+    const int corners = std::clamp(s.OlCnt, 0, eng::kShapeCorners);
+    for (int k = 0; k < std::clamp(s.PtCnt, 0, kShbPtMax); ++k) {
+      const eng::XRange r = eng::shape_width_below(&s.OlX[1], &s.OlY[1], corners, s.PtA[k]);
+      if (corners < 3 || eng::shape_centroid_within(s.PtD[k], r))
+        continue;
+      lines.push_back({"   " + BlockName(prj_, slot) + "   形状 " + s.Name + "   第" +
+                           std::to_string(k + 1) + "層 高さ = " + F3(s.PtA[k]) + " ,   重心 x = " +
+                           FAsTyped(s.PtD[k]) + " ,   この高さまでの x = " + F3(r.left) + " ～ " +
+                           F3(r.right) + "   （" + places.Text(&s.PtD[k]) + "）",
+                       Ons(s)});
+    }
+  }
+  return lines;
+}
+
 // Polygons and rectangles give both lengths; a caisson or cellular block weighs its length and
 // takes it per metre where 0 is typed; a layered wave-absorbing block weighs a piece of its
 // shape's length and takes it per its own L (the dialog copies the shape's).
@@ -630,7 +681,8 @@ Lines BlockFinders::RelatedBelow() const {
       if (const std::optional<eng::BlockBelow> below =
               eng::block_below_plane(o, PlacedTop(o.block), {p.X, p.Y, p.Incl}))
         lines.push_back({PointName(pp.k) + BlockName(prj_, o.block) + "   上端 Y = " +
-                             F3(below->top) + " ,   検討面 Y = " + F3(below->plane),
+                             Apart(below->top, below->plane).first +
+                             " ,   検討面 Y = " + Apart(below->top, below->plane).second,
                          PlaneOn(pp.k)});
   }
   return lines;
@@ -768,10 +820,10 @@ Lines BlockFinders::BaseWidthCorners() const {
         eng::base_width_miss(related, p.X, points_[static_cast<size_t>(k)]);
     if (!miss)
       continue;
-    std::string line = "  " + KntName(prj_, k, true) + "   高さ = " + F3(p.Y);
+    std::string line = "  " + KntName(prj_, k, true) + "   高さ = " + FAsTyped(p.Y);
     if (const std::optional<eng::BaseEdge>& e = miss->edge)
-      line += " ,   関連ブロックの底面 X = " + F3(p.X) + " ～ " + F3(e->x_end) + " （長さ " +
-              F3(std::hypot(e->x_end - p.X, e->y_end - p.Y)) + "）";
+      line += " ,   関連ブロックの底面 X = " + FAsTyped(p.X) + " ～ " + FAsTyped(e->x_end) +
+              " （長さ " + F3(std::hypot(e->x_end - p.X, e->y_end - p.Y)) + "）";
     lines.push_back({line, Ons(p.X, p.Y, p.RelBlk, prj_.BlkDat, prj_.BaseWidthSw, prj_.Kijun)});
   }
   return lines;

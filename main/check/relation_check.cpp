@@ -234,6 +234,7 @@ private:
         {&eng::rel::lbk_height, By<&BlockFinders::LbkHeights>},
         {&eng::rel::lbk_member_size, By<&BlockFinders::LbkMemberSizes>},
         {&eng::rel::block_vertices, By<&BlockFinders::BlockVertices>},
+        {&eng::rel::block_outline_fold, By<&BlockFinders::OutlineFolds>},
         {&eng::rel::block_outline_crossing, By<&BlockFinders::OutlineCrossings>},
         {&eng::rel::block_outline_winding, By<&BlockFinders::OutlineWindings>},
         {&eng::rel::block_division_count, By<&BlockFinders::BlockDivisions>},
@@ -241,6 +242,7 @@ private:
         {&eng::rel::sho_volume, By<&BlockFinders::ShoVolumes>},
         {&eng::rel::shb_layer_table, By<&BlockFinders::ShbLayerTables>},
         {&eng::rel::shb_layer_dv, By<&BlockFinders::ShbLayerDvs>},
+        {&eng::rel::shb_layer_centroid, By<&BlockFinders::ShbLayerCentroids>},
         {&eng::rel::block_length_overlap, By<&BlockFinders::BlockLengthOverlaps>},
         {&eng::rel::block_weight_section, By<&BlockFinders::BlockWeightSections>},
         {&eng::rel::related_block_below, By<&BlockFinders::RelatedBelow>},
@@ -279,6 +281,7 @@ private:
         {&eng::rel::passive_fill_sub_missing, By<&WeightFinders::PassiveFillSubMissing>},
         {&eng::rel::block_buoyancy, By<&WeightFinders::BlockBuoyancy>},
         {&eng::rel::unit_weight_size, By<&WeightFinders::UnitWeightSizes>},
+        {&eng::rel::value_reach, By<&LevelFinders::ValueReaches>},
         {&eng::rel::block_weight_class, By<&WeightFinders::BlockWeightClasses>},
         // other forces
         {&eng::rel::gai_moment_given, By<&LoadFinders::GaiMomentsGiven>},
@@ -305,6 +308,7 @@ private:
         {&eng::rel::active_formula_range, By<&LoadFinders::ActiveFormulaRange>},
         // Factors on the unsafe side of 1; the pull-out check's coefficients.
         {&eng::rel::safety_factor_side, By<&WeightFinders::SafetyFactorSides>},
+        {&eng::rel::psf_fixed_one, By<&WeightFinders::PsfFixedOnes>},
         {&eng::rel::partial_factor_side, By<&WeightFinders::PartialFactorSides>},
         {&eng::rel::anchor_factor_side, By<&WeightFinders::AnchorFactorSides>},
         {&eng::rel::anchor_bond_zero, By<&WeightFinders::AnchorBondsZero>},

@@ -114,6 +114,7 @@ public:
   Lines GivenIntensityLevels() const;
   Lines EmbankmentPointOrder() const;
   Lines EmbankmentPointsBelow() const;
+  Lines ValueReaches() const;
 
 private:
   std::vector<eng::GivenTableView> GivenTables() const;
@@ -146,6 +147,7 @@ public:
   Lines ShoWeights() const;
   Lines KsnChamberWidths() const;
   Lines KsnChamberLengths() const;
+  Lines OutlineFolds() const;
   Lines OutlineCrossings() const;
   Lines LbkHeights() const;
   Lines LbkMemberSizes() const;
@@ -156,6 +158,7 @@ public:
   Lines ShoVolumes() const;
   Lines ShbLayerTables() const;
   Lines ShbLayerDvs() const;
+  Lines ShbLayerCentroids() const;
   Lines BlockLengthOverlaps() const;
   Lines BlockWeightSections() const;
   Lines RelatedBelow() const;
@@ -290,6 +293,7 @@ public:
   Lines UnitWeightSizes() const;
   Lines BlockWeightClasses() const;
   Lines SafetyFactorSides() const;
+  Lines PsfFixedOnes() const;
   Lines PartialFactorSides() const;
   Lines AnchorFactorSides() const;
   Lines AnchorBondsZero() const;

@@ -177,7 +177,7 @@ bool WriteFpReport(const std::filesystem::path& folder, const FpReportInput& in)
     if (HskRowCancelled(r)) {
       // No chart was read and no F judged: the reason in their place, and no figure.
       pdt.utf8("$0  1行.PFM");
-      pdt.utf8(std::string("00     ※ ") + eng::kBearingCancelledReason);
+      pdt.utf8(std::string("00     ※ ") + HskRowCancelReason(r));
       continue;
     }
     if (fp.Phi == 0)

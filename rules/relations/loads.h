@@ -309,5 +309,10 @@ bool seismic_case_computed(const int* case_sw);
 bool seismic_state_computed(const int* case_sw, int tide_trial_sw);
 // load_cases: some load case computed.
 bool load_case_computed(const int* case_sw, int tide_trial_sw);
+// A layer's liquefaction flag is judged where the layer is in use (a computed point's layer, or
+// the conditions file's single layer where it stands for them), the residual water level is
+// considered and a seismic state is computed.
+bool liquefaction_judged(bool layer_in_use, int dosui_rwl_sw, const int* case_sw,
+                         int tide_trial_sw);
 
 } // namespace eng

@@ -1282,7 +1282,8 @@ std::vector<Breach> BreachesOf(const char* key) {
         &relation_test::kGroundTableBreaches, &relation_test::kBlockFillWeightBreaches,
         &relation_test::kBlockRestSectionBreaches, &relation_test::kBlockDialogRuleBreaches,
         &relation_test::kBoundBreaches, &relation_test::kWallVerdictBreaches,
-        &relation_test::kBlockMemberBreaches, &relation_test::kActiveRangeBreaches})
+        &relation_test::kBlockMemberBreaches, &relation_test::kActiveRangeBreaches,
+        &relation_test::kValueSizeBreaches})
     if (const auto found = table->find(key); found != table->end())
       breaches.insert(breaches.end(), found->second.begin(), found->second.end());
   return breaches;

@@ -75,4 +75,8 @@ extern const Breaches kBlockDialogRuleBreaches;
 // block's, a polygon's outline.
 extern const Breaches kBlockMemberBreaches;
 
+// Values no quay wall has: a level, a size, a length or a position many times over, the partial
+// factors no box shows, a catalogue shape's layer centroid, an outline folding back on one line.
+extern const Breaches kValueSizeBreaches;
+
 } // namespace relation_test

@@ -788,7 +788,9 @@ TEST_F(ResultForms, ChecksReactionsAndBearingStandAtTheirNames) {
     eng::shousa_tbl[1].chk[0].fs_judge[v][0] = eng::shousa_tbl[1].chk[0].fo_judge[v][0] = 2;
   // The pull-out check made at the seismic page's second point.
   eng::snaka_tbl[1].pt[1].ph_k[0] = 1.0;
-  // A negative base reaction on the receding-wave page: its bearing check cancelled.
+  // A negative base reaction on the receding-wave page: its bearing check cancelled, as the
+  // writers read it from the pressure.
+  eng::shiji_tbl[8].hanryoku[0].p1 = -25.0;
   eng::shiji_tbl[8].hanryoku[0].neg = 1;
   const auto r = qlv_test::render_report(write(0));
   ASSERT_FALSE(r.words.empty());

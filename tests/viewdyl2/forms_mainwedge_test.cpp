@@ -372,9 +372,9 @@ std::vector<Report> SummaryReports() {
                     "アンカー力の水平分力が水平力以上のため、滑動の検討を省略する";
                 r.QgSw = 1;
                 r.ShijiQa[0] = {0, 0};
-                r.ShijiCancel = {0, 1};
+                r.ShijiCancel = {eng::BearingCancel::made, eng::BearingCancel::negative};
                 m.Rec(4, 0) = r;
-                r.ShijiCancel = {1, 0};
+                r.ShijiCancel = {eng::BearingCancel::negative, eng::BearingCancel::made};
                 m.Rec(4, 1) = r;
               }),
   };

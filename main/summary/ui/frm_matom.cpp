@@ -268,12 +268,12 @@ void FrmMatom::ShowForm() {
     for (int u = 0; u < kMtmSbrRows; ++u) {
       SlipF_[col][u]->setText(Q(s.SlipF[u]));
       SlipFa_[col][u]->setText(Q(s.SlipFa[u]));
+      SlipF_[col][u]->setEnabled(!s.SlipLeftOut[u]);
       c.SlipSign[u]->setText(Q(s.SlipSign[u]));
-      if (col == 1) {
-        SlipF_[col][u]->setVisible(form_.RightSlipVisible);
-        SlipFa_[col][u]->setVisible(form_.RightSlipVisible);
-        c.SlipSign[u]->setVisible(form_.RightSlipVisible);
-      }
+      const bool shown = col == 0 || form_.RightSlipVisible;
+      SlipF_[col][u]->setVisible(shown);
+      SlipFa_[col][u]->setVisible(shown && !s.SlipLeftOut[u]);
+      c.SlipSign[u]->setVisible(shown);
     }
   }
   for (int k = 0; k < kMtmCaptionBoxes; ++k) {

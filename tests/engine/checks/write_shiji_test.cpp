@@ -366,6 +366,7 @@ TEST_F(ShijiPdt, LaterVariantsTogglePlacementAndToePressureIsJudged) {
 TEST_F(ShijiPdt, NegativeReactionKeepsOnlyItsReactionSection) {
   sandy();
   eng::calc_shiji();
+  shiji_tbl[0].hanryoku[0].p1 = -1.0; // as the rule reads it
   shiji_tbl[0].hanryoku[0].neg = 1;
   shiji_tbl[0].row_cnt = 1;
   eng::write_shiji_pdt();
