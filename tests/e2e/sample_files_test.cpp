@@ -20,6 +20,7 @@
 #include "platform/text_file.h"
 #include "tests/e2e/support/sample_run.h"
 #include "tests/main/project/legacy_writer.h"
+#include "tests/support/golden_copy.h"
 #include "tests/support/program_folder.h"
 #include "tools/samples/calc_inputs.h"
 
@@ -76,7 +77,8 @@ TEST(SampleFiles, AreTheFilesTheGeneratorWrites) {
           qlv::samples::SampleBase(qlv_test::examples_root(), s).string() + ext;
       const std::string made = qlv::samples::SampleBase(out.path(), s).string() + ext;
       ASSERT_TRUE(fs::exists(shipped)) << shipped;
-      EXPECT_EQ(qlv_test::read_text(made), qlv_test::read_text(shipped))
+      EXPECT_TRUE(qlv_test::same_file_text(qlv_test::read_text(made), qlv_test::read_text(shipped),
+                                           "shipped", "written"))
           << shipped << " differs from what the generator writes"
           << (std::string(ext) == ".TJ2" ? conditions_differences(made, shipped) : "")
           << ". Where tools/samples did not change, a reader, a writer or a layout statement is at "
@@ -102,9 +104,10 @@ TEST(SampleFiles, LoadAndSaveBackByteForByte) {
         << messages(msg);
     EXPECT_TRUE(msg.entries.empty()) << s.id << "\n" << messages(msg);
     for (const char* ext : kExts)
-      EXPECT_EQ(qlv_test::read_text(base.string() + ext),
-                qlv_test::read_text(
-                    qlv::samples::SampleBase(qlv_test::examples_root(), s).string() + ext))
+      EXPECT_TRUE(qlv_test::same_file_text(
+          qlv_test::read_text(base.string() + ext),
+          qlv_test::read_text(qlv::samples::SampleBase(qlv_test::examples_root(), s).string() + ext),
+          "shipped", "saved"))
           << s.id << ext;
   }
 }

@@ -16,6 +16,27 @@
 
 namespace qlv_test {
 
+// Where the file text `got` first differs from `want`: the line and both lines as text (a CP932
+// line decoded, a UTF-8 one as it is), or that only their line ends differ. Whole files of escaped
+// bytes would hide it.
+inline testing::AssertionResult same_file_text(const std::string& got, const std::string& want,
+                                               const char* want_name = "expected",
+                                               const char* got_name = "written") {
+  if (got == want)
+    return testing::AssertionSuccess();
+  const auto text = [](const std::string& l) {
+    return "[" + (plat::utf8_to_cp932(l) ? l : plat::sj_to_utf8_lossy(l)) + "]";
+  };
+  const std::vector<std::string> w = plat::split_lines(want), g = plat::split_lines(got);
+  for (std::size_t n = 0; n < std::max(w.size(), g.size()); ++n)
+    if (n >= w.size() || n >= g.size() || w[n] != g[n])
+      return testing::AssertionFailure()
+             << "at line " << n + 1 << "\n    " << want_name << ": "
+             << (n < w.size() ? text(w[n]) : "(no line)") << "\n    " << got_name << ": "
+             << (n < g.size() ? text(g[n]) : "(no line)") << "\n";
+  return testing::AssertionFailure() << "in its line ends\n";
+}
+
 // Compares bytes with the golden copy QLV_SOURCE_DIR/folder/name; with QLV_UPDATE_GOLDEN=1
 // (tools/update_golden.sh) the copy is written instead.
 inline void expect_golden_copy(const std::string& folder, const std::string& name,
@@ -31,23 +52,8 @@ inline void expect_golden_copy(const std::string& folder, const std::string& nam
   ASSERT_TRUE(in) << "no golden copy " << path;
   std::stringstream golden;
   golden << in.rdbuf();
-  const std::string want = golden.str();
-  if (bytes == want)
-    return;
-  // The first line that differs, as text (a CP932 line decoded, a UTF-8 one as it is): whole
-  // files of escaped bytes would hide it.
-  const auto text = [](const std::string& l) {
-    return "[" + (plat::utf8_to_cp932(l) ? l : plat::sj_to_utf8_lossy(l)) + "]";
-  };
-  const std::vector<std::string> w = plat::split_lines(want), g = plat::split_lines(bytes);
-  for (std::size_t n = 0; n < std::max(w.size(), g.size()); ++n)
-    if (n >= w.size() || n >= g.size() || w[n] != g[n]) {
-      ADD_FAILURE() << name << " differs from its golden copy " << path << " at line " << n + 1
-                    << "\n    golden:  " << (n < w.size() ? text(w[n]) : "(no line)")
-                    << "\n    written: " << (n < g.size() ? text(g[n]) : "(no line)");
-      return;
-    }
-  ADD_FAILURE() << name << " differs from its golden copy " << path << " in its line ends";
+  EXPECT_TRUE(same_file_text(bytes, golden.str(), "golden", "written"))
+      << name << " differs from its golden copy " << path;
 }
 
 } // namespace qlv_test

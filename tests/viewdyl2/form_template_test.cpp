@@ -226,6 +226,8 @@ TEST_F(Forms, DamagedTemplateIsNamedWithItsLine) {
        plat::fmt(viewdyl2::kFormMoreLines, 1L)},
       {"OneDigit", qlv_test::cp932_file({"T.PFM", "1", "a {1}"}), 3,
        plat::fmt(viewdyl2::kFormBadSlot, "{1}")},
+      {"OneDigitThenABlank", qlv_test::cp932_file({"T.PFM", "1", "a {5 }"}), 3,
+       plat::fmt(viewdyl2::kFormBadSlot, "{5 }")},
       {"Letters", qlv_test::cp932_file({"T.PFM", "1", "{ab}"}), 3,
        plat::fmt(viewdyl2::kFormBadSlot, "{ab}")},
       {"NotClosed", qlv_test::cp932_file({"T.PFM", "1", "x {01"}), 3,

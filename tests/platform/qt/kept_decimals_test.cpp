@@ -170,4 +170,34 @@ TEST(KeptDecimals, TheCloseBoxACellsKeysAndAPressElsewhereSayItOnce) {
   }
 }
 
+// A box left for another window says nothing while the user is away; coming back to it says the
+// notice once, unless the box no longer shows what the notice names.
+TEST(KeptDecimals, ABoxLeftForAnotherWindowSaysItOnComingBack) {
+  qlv_test::qt_app();
+  for (const bool edited : {false, true}) {
+    SCOPED_TRACE(edited ? "its text set while away" : "as it was left");
+    Window t;
+    t.Type("1.23456");
+    QWidget away;
+    away.resize(100, 50);
+    away.show();
+    away.activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&away));
+    QApplication::processEvents();
+    EXPECT_EQ(t.box->text().toStdString(), "1.235");
+    EXPECT_EQ(t.msg.Texts(), Texts{}) << "said while away";
+    if (edited)
+      t.box->setText("2.000");
+    t.w.activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&t.w));
+    ASSERT_TRUE(t.box->hasFocus());
+    QApplication::processEvents();
+    QApplication::processEvents();
+    EXPECT_EQ(t.msg.Texts(), edited ? Texts{} : Texts{kKept});
+    // Nothing waits for the next command.
+    qlv_test::ClickAsAUser(t.button, t.msg);
+    EXPECT_EQ(t.msg.Texts(), edited ? Texts{} : Texts{kKept});
+  }
+}
+
 } // namespace
