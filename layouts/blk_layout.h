@@ -76,10 +76,8 @@ inline constexpr int kPitches = 8;        // construction pitches of a caisson
   FIELD(nin_vtx_cnt, "NinVtxCnt", whole, count, 0, (count, b.NinVtxCnt, "多角形ブロックの頂点数"), \
         (own))                                                                                     \
   FIELD(nin_spare2, "NinSpare2", whole, other, 0, (put, b.NinSpare2), (keep, b.nin_vtx_cnt2))      \
-  FIELD(nin_vtx_x, "NinVtxX", real, length, 0, (put, b.NinVtxX.at(j)),                             \
-        (keep, b.nin_vtx_x[j], dom::blk_vertex))                                                   \
-  FIELD(nin_vtx_y, "NinVtxY", real, level, 0, (put, b.NinVtxY.at(j)),                              \
-        (keep, b.nin_vtx_y[j], dom::blk_vertex))                                                   \
+  FIELD(nin_vtx_x, "NinVtxX", real, length, 0, (put, b.NinVtxX.at(j)), (own))                      \
+  FIELD(nin_vtx_y, "NinVtxY", real, level, 0, (put, b.NinVtxY.at(j)), (own))                       \
   FIELD(nin_tail, "constants", zero, other, 0, (zero), (keep, b.nin_tail[j]))                      \
   /* caisson and cellular block (kinds 2, 3); the weight divides the chambers' sums by their */    \
   /* count, and a member size that leaves no member stops it naming the member */                  \

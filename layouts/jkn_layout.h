@@ -37,7 +37,7 @@ using JknValue = Value;
 // own for the others, saying why: its switch has no `default:`, so a row with neither fails the
 // build by name.
 #define QLV_JKN_FIELDS(FIELD)                                                                      \
-  FIELD(DatVersion, whole, code, lay::kJknVersion, (none), (pass_real))                            \
+  FIELD(DatVersion, whole, code, lay::kJknVersion, (none), (own))                                  \
   FIELD(JknFileTitle, text, other, "", (text, p.JknFileTitle, kTitle),                             \
         (text, g.shori_file, kShoriFileLen, kShoriFileLen - 1))                                    \
   FIELD(JknDate, whole, other, 0, (put, p.JknDate[i]), (keep, g.run_ymd[i]))                       \
@@ -399,10 +399,10 @@ using JknValue = Value;
         (keep, g.dosui_rwl_gamma, dom::dosui_rwl_gamma, g.dosui_rwl_sw == 1))                      \
   FIELD(HaimenLaySw, whole, code, 0,                                                               \
         (code_where, p.HaimenLaySw.at(i), lyr_liq,                                                 \
-         i == 0 && p.HaimenSw == 1 && p.DosuiRwlSw == 1 &&                                         \
-             eng::seismic_state_computed(p.CaseSw.data(), p.TideTrialSw)),                         \
+         eng::liquefaction_judged(i == 0 && p.HaimenSw == 1, p.DosuiRwlSw, p.CaseSw.data(),        \
+                                  p.TideTrialSw)),                                                 \
         (code_where, h.lay_sw[i], lyr_liq,                                                         \
-         single && g.dosui_rwl_sw == 1 && seismic_state_computed(g.case_sw, g.tide_trial_sw)))
+         liquefaction_judged(single, g.dosui_rwl_sw, g.case_sw, g.tide_trial_sw)))
 
 enum class JknField {
 #define QLV_JKN_ID(id, ...) id,

@@ -1,6 +1,6 @@
 // The study-point file (the project's ".TK2", the engine's VNQKNT.CAL): the 15 study-point
 // records, their saturated unit weights and inclinations, the passive-resistance input and the
-// liquefaction flags. A file of the current version always has 438 lines.
+// liquefaction flags. Its lines depend on no value of the file, only on the data version.
 #pragma once
 
 #include <array>
@@ -89,16 +89,16 @@ inline constexpr int kKntCases = 9;   // load cases of the given passive resista
         (keep, knt.pp_v2, dom::pp_value))                                                          \
   FIELD(pp_spare3, "PpDat.Spare3", whole, other, 1, 0, (put, pp.Spare3), (keep, knt.pp_i))         \
   /* [i, layer] liquefaction flag, read by the seismic earth pressure of a layer below the */      \
-  /* residual water level with the liquefaction's on; the single layer of the conditions file */   \
-  /* replaces the layers */                                                                        \
-  FIELD(lyr_liq, "KntDat.LyrLiq", whole, code, 2, 0,                                               \
-        (code_where, knt.LyrLiq.at(j), lyr_liq,                                                    \
-         eng::point_computed(i, std::clamp(p.KntCnt, 0, kKntMax), knt.No) && p.HaimenSw != 1 &&    \
-             j < knt.ApCnt - 1 && p.DosuiRwlSw == 1 &&                                             \
-             eng::seismic_state_computed(p.CaseSw.data(), p.TideTrialSw)),                         \
-        (code_where, knt.lay.lay_sw[j], lyr_liq,                                                   \
-         j < layers_used(knt, i) && g.dosui_rwl_sw == 1 &&                                         \
-             seismic_state_computed(g.case_sw, g.tide_trial_sw)))
+  /* residual water level; the single layer of the conditions file replaces the layers */          \
+  FIELD(                                                                                           \
+      lyr_liq, "KntDat.LyrLiq", whole, code, 2, 0,                                                 \
+      (code_where, knt.LyrLiq.at(j), lyr_liq,                                                      \
+       eng::liquefaction_judged(                                                                   \
+           eng::point_computed(i, std::clamp(p.KntCnt, 0, kKntMax), knt.No) && p.HaimenSw != 1 &&  \
+               j < knt.ApCnt - 1,                                                                  \
+           p.DosuiRwlSw, p.CaseSw.data(), p.TideTrialSw)),                                         \
+      (code_where, knt.lay.lay_sw[j], lyr_liq,                                                     \
+       liquefaction_judged(j < layers_used(knt, i), g.dosui_rwl_sw, g.case_sw, g.tide_trial_sw)))
 
 enum class KntField {
 #define QLV_KNT_ID(id, ...) id,

@@ -225,4 +225,35 @@ private:
   std::vector<Seen> seen_;
 };
 
+// The line (from 1) of the first text line `id` of a file of data version `version`, for a text
+// the walk meets before any count or key of the file decides a line (a file's title): a
+// reader outside the programs that bind the statement finds it here, not by a line number of
+// its own. 0 where the walk does not meet it.
+template <class F> class TextLineOf {
+public:
+  TextLineOf(F id, int version) : id_(id), version_(version) {}
+
+  // visitor
+  void line(std::span<const Item<F>>) { ++line_; }
+  void cut(std::span<const Item<F>> items, int per) {
+    line_ += (value_count(items) + per - 1) / per;
+  }
+  void text(F id, const Ix&) {
+    ++line_;
+    if (id == id_ && found_ == 0)
+      found_ = line_;
+  }
+  template <class G> bool since(int version, G) const { return version <= version_; }
+  bool more() const { return false; }
+  int value(F, const Ix&) const { return 0; }
+
+  int found() const { return found_; }
+
+private:
+  F id_;
+  int version_;
+  int line_ = 0;
+  int found_ = 0;
+};
+
 } // namespace lay

@@ -173,6 +173,24 @@ std::string variable_words() {
   return s;
 }
 
+} // namespace
+
+std::string terminal_text(std::string_view text) {
+  std::string out;
+  out.reserve(text.size());
+  for (std::size_t i = 0; i < text.size(); ++i) {
+    if (text[i] != '\r') {
+      out += text[i];
+      continue;
+    }
+    if (i + 1 == text.size() || text[i + 1] != '\n')
+      out += '\n';
+  }
+  return out;
+}
+
+namespace {
+
 class StandardTerminal : public AnswerTerminal {
 public:
   bool present() const override { return ::isatty(0) == 1 && ::isatty(2) == 1; }
@@ -190,7 +208,8 @@ public:
 
   void discard_typed_ahead() override { ::tcflush(0, TCIFLUSH); }
 
-  void write(const std::string& utf8) override {
+  void write(const std::string& text) override {
+    const std::string utf8 = terminal_text(text);
     std::size_t done = 0;
     while (done < utf8.size()) {
       const ssize_t n = ::write(2, utf8.data() + done, utf8.size() - done);

@@ -7,6 +7,7 @@
 
 #include <optional>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "platform/messages.h"
@@ -31,6 +32,10 @@ public:
   // One line without its line end; nullopt at the end of the input.
   virtual std::optional<std::string> read_line() = 0;
 };
+
+// A message as a terminal shows it: the windows' line ends (CR LF) and a lone CR as a newline,
+// since a CR on a terminal goes back to the start of the line and the next text overwrites it.
+std::string terminal_text(std::string_view text);
 
 // Standard input and standard error, present when both are a terminal. Lines are read a byte at
 // a time, so that the next program started on the same terminal gets what was typed after the

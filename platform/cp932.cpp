@@ -327,6 +327,12 @@ void sjis_cut(std::string& text, int width) {
   text.resize(width);
 }
 
+std::string_view without_trailing_blanks(std::string_view text) {
+  while (!text.empty() && (text.back() == ' ' || text.back() == '\t'))
+    text.remove_suffix(1);
+  return text;
+}
+
 std::string quoted_item(std::string_view cp932) {
   constexpr size_t kQuoteMax = 24;
   std::string item(cp932);

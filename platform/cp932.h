@@ -50,6 +50,10 @@ int sjis_lead(unsigned char c);
 // Cuts CP932 bytes in place to at most width bytes without splitting a double-byte character.
 void sjis_cut(std::string& text, int width);
 
+// The text without the half-width blanks at its end, CP932 or UTF-8 alike (a blank is never part
+// of a double-byte character): a name as a page prints it with text after it ("L.W.L.時").
+std::string_view without_trailing_blanks(std::string_view text);
+
 // A damaged item as a message quotes it, as UTF-8 for display: its first 24 bytes at most, cut as
 // sjis_cut cuts, and "..." when it was longer (a damaged item may run to the end of its line).
 std::string quoted_item(std::string_view cp932);

@@ -79,33 +79,55 @@ constexpr int kMaxDecimals = 7;
 
 } // namespace
 
+namespace {
+
+// The full-width character a number is typed with at the start of rest: its length in bytes and
+// its ASCII form; 0 bytes for any other character.
+struct WideAt {
+  size_t bytes = 0;
+  char ascii = 0;
+};
+WideAt wide_at(std::string_view rest) {
+  // FULLWIDTH DIGIT ZERO..NINE: EF BC 90..99.
+  if (rest.size() >= 3 && static_cast<unsigned char>(rest[0]) == 0xEF &&
+      static_cast<unsigned char>(rest[1]) == 0xBC && static_cast<unsigned char>(rest[2]) >= 0x90 &&
+      static_cast<unsigned char>(rest[2]) <= 0x99)
+    return {3, static_cast<char>('0' + (static_cast<unsigned char>(rest[2]) - 0x90))};
+  for (const WideForm& w : kWideForms)
+    if (rest.substr(0, w.utf8.size()) == w.utf8)
+      return {w.utf8.size(), w.ascii};
+  return {};
+}
+
+} // namespace
+
 std::string half_width_number_text(std::string_view utf8) {
   std::string out;
   out.reserve(utf8.size());
   size_t i = 0;
   while (i < utf8.size()) {
-    std::string_view rest = utf8.substr(i);
-    // FULLWIDTH DIGIT ZERO..NINE: EF BC 90..99.
-    if (rest.size() >= 3 && static_cast<unsigned char>(rest[0]) == 0xEF &&
-        static_cast<unsigned char>(rest[1]) == 0xBC &&
-        static_cast<unsigned char>(rest[2]) >= 0x90 &&
-        static_cast<unsigned char>(rest[2]) <= 0x99) {
-      out += static_cast<char>('0' + (static_cast<unsigned char>(rest[2]) - 0x90));
-      i += 3;
+    const WideAt w = wide_at(utf8.substr(i));
+    if (w.bytes == 0) {
+      out += utf8[i++];
       continue;
     }
-    bool wide = false;
-    for (const WideForm& w : kWideForms)
-      if (rest.substr(0, w.utf8.size()) == w.utf8) {
-        out += w.ascii;
-        i += w.utf8.size();
-        wide = true;
-        break;
-      }
-    if (!wide)
-      out += utf8[i++];
+    out += w.ascii;
+    i += w.bytes;
   }
   return out;
+}
+
+std::string full_width_number_note(std::string_view utf8) {
+  for (size_t i = 0; i < utf8.size(); ++i) {
+    const WideAt w = wide_at(utf8.substr(i));
+    if (w.bytes == 0)
+      continue;
+    const std::string what = w.ascii == ' '
+                                 ? std::string("全角の空白")
+                                 : "全角の文字「" + std::string(utf8.substr(i, w.bytes)) + "」";
+    return what + "があります。数値は半角の数字と記号で書いてください。";
+  }
+  return "";
 }
 
 double leading_number(std::string_view text) {
@@ -157,6 +179,14 @@ std::string format_number(double value, std::string_view pattern) {
   if (n != 0.0 && value < 0.0)
     s.insert(0, 1, '-');
   return s;
+}
+
+std::string typed_number(double value) {
+  std::string form = "0.000";
+  for (double scale = 1000; form.size() < 8; scale *= 10, form += '0')
+    if (std::fabs(value * scale - std::nearbyint(value * scale)) <= 1e-6)
+      break;
+  return format_number(value, form);
 }
 
 std::string shown_number_text(double value, std::string_view pattern) {

@@ -14,6 +14,12 @@ namespace plat {
 // and computes the ASCII text. Every other character stays as it is.
 std::string half_width_number_text(std::string_view utf8);
 
+// What a message on a number that does not read adds where the text holds one of those
+// full-width characters, which a file keeps as they are and which look like their ASCII forms
+// ("３3" shows as two digits): "全角の文字「３」があります。数値は半角の数字と記号で書いてくだ
+// さい。"; "" where it holds none.
+std::string full_width_number_note(std::string_view utf8);
+
 // The leading-number rule, on the text as half_width_number_text gives it: half-width blanks are
 // ignored wherever they stand; then an optional sign, digits with at most one ".", and an
 // optional exponent ("E" or "e", optional sign, digits). The longest leading part that reads so
@@ -36,6 +42,10 @@ bool begins_with_number(std::string_view text);
 // is written in the exponent form of general_number (kOtherProgramsForm): "2E+305". Not a number
 // or an infinity shows as 0. The text always reads back by leading_number.
 std::string format_number(double value, std::string_view pattern);
+
+// A value as typed into a box that keeps three decimals: three, or as many more (up to six) as it
+// was typed with, the binary value's noise aside ("-6.0123", "0.00005", "2.500").
+std::string typed_number(double value);
 
 // The text a box or cell shows for a value committed without rounding: format_number of the
 // pattern where that text reads back to the very same value, else the shortest text that does

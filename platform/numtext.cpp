@@ -518,10 +518,18 @@ std::string vfmt(const char* format, va_list ap, FixedForm fixed) {
   return out;
 }
 
+namespace {
+FixedForm long_fixed = FixedForm::long_as_exponent;
+} // namespace
+
+void set_long_fixed(FixedForm form) {
+  long_fixed = form;
+}
+
 std::string fmt(const char* format, ...) {
   va_list ap;
   va_start(ap, format);
-  std::string out = vfmt(format, ap, FixedForm::long_as_exponent);
+  std::string out = vfmt(format, ap, long_fixed);
   va_end(ap);
   return out;
 }

@@ -26,6 +26,10 @@ std::string exponent_text(double v);
 // the comparison of the rest with printf itself.
 enum class FixedForm { long_as_exponent, as_printf };
 std::string vfmt(const char* format, va_list ap, FixedForm fixed);
+// What fmt makes of a long fixed text in this process (long_as_exponent unless set): a program
+// whose reports and files must never hold the exponent form writes them whole, its inputs being
+// bounded so that no text runs long.
+void set_long_fixed(FixedForm form);
 
 // Called by fmt with the whole format and the "%" of the conversion when a real conversion meets
 // a value that is not finite, before printf writes it as "inf" or "nan", text that no reader of

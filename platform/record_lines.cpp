@@ -147,6 +147,18 @@ TextContent file_content(const std::vector<std::string>& lines) {
   return {n, last};
 }
 
+TextContent table_content(const std::vector<std::string>& lines) {
+  TextContent c = file_content(lines);
+  auto padding_only = [](std::string_view row) {
+    return row.find_first_not_of(", \t") == std::string_view::npos;
+  };
+  while (c.lines > 0 && padding_only(content_line(lines, c, c.lines - 1))) {
+    --c.lines;
+    c.last_size = c.lines > 0 ? lines[c.lines - 1].size() : 0;
+  }
+  return c;
+}
+
 std::string_view content_line(const std::vector<std::string>& lines, const TextContent& content,
                               std::size_t i) {
   std::string_view line = lines[i];
@@ -155,6 +167,12 @@ std::string_view content_line(const std::vector<std::string>& lines, const TextC
 
 std::string lines_after_end_text(int last_line) {
   return fmt("ファイルは %d 行目で終わるはずが、続きの行があります。", last_line);
+}
+
+std::string newer_version_text(int version, int current) {
+  return fmt("このファイルはデータバージョン %d で、このシステム (データバージョン %d) より新しい"
+             "版で書かれています。",
+             version, current);
 }
 
 const char* byte_order_mark(std::string_view first_line) {
@@ -234,6 +252,12 @@ void read_utf8(std::string_view s, Utf8Reading& r) {
 }
 
 } // namespace
+
+bool valid_utf8(std::string_view s) {
+  Utf8Reading r;
+  read_utf8(s, r);
+  return r.valid;
+}
 
 namespace {
 

@@ -59,6 +59,10 @@ struct TextContent {
   std::size_t last_size = 0;
 };
 TextContent file_content(const std::vector<std::string>& lines);
+// The same for a file a user keeps as a table (see drop_row_padding): the rows of padding alone
+// (bare commas, blanks) a spreadsheet leaves after the last row of the table are no content
+// either, as the padding of a row is none.
+TextContent table_content(const std::vector<std::string>& lines);
 // Line i (0-based, below content.lines) of the content.
 std::string_view content_line(const std::vector<std::string>& lines, const TextContent& content,
                               std::size_t i);
@@ -67,6 +71,12 @@ std::string_view content_line(const std::vector<std::string>& lines, const TextC
 // 終わるはずが、続きの行があります。"
 std::string lines_after_end_text(int last_line);
 
+// What a reader of the project's files says of a data version beyond the one it reads:
+// "このファイル はデータバージョン 3045 で、このシステム (データバージョン 3044)
+// より新しい版で書かれていま す。"; its values would land in other fields, so nothing of it is
+// taken.
+std::string newer_version_text(int version, int current);
+
 // The kind of byte-order mark a text begins with: "UTF-8", "UTF-16" (either way round), or
 // nullptr for none.
 const char* byte_order_mark(std::string_view first_line);
@@ -74,6 +84,9 @@ const char* byte_order_mark(std::string_view first_line);
 // A file that begins with a byte-order mark (UTF-8, or UTF-16 either way round) is no CP932
 // text: its message, or "" when the first line has none.
 std::string byte_order_mark_text(const std::vector<std::string>& lines);
+
+// Whether the bytes are well-formed UTF-8 (ASCII alone is).
+bool valid_utf8(std::string_view s);
 
 // The way out that every message on a text that is no CP932 ends with.
 inline constexpr const char* kSaveAsCp932 = "CP932 で保存し直してください。";

@@ -287,6 +287,13 @@ void LineWriter::raw_no_eol(std::string_view cp932) {
   buf_.append(cp932);
 }
 
+void LineWriter::rewrite_from(std::size_t offset, std::string_view cp932) {
+  if (offset > buf_.size())
+    return;
+  buf_.resize(offset);
+  buf_.append(cp932);
+}
+
 void LineWriter::utf8(std::string_view line) {
   raw(sj(line));
 }

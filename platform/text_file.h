@@ -52,6 +52,9 @@ public:
   bool utf8_checked(std::string_view line); // false (nothing added) without CP932 form
   void raw_no_eol(std::string_view cp932);
   const std::string& bytes() const { return buf_; }
+  // Replaces what was written from byte offset on (a figure's records settled after the writer
+  // placed them); an offset past the end changes nothing.
+  void rewrite_from(std::size_t offset, std::string_view cp932);
   // A refusal for a value that is no number leaves errno 0: no system reason goes with it.
   bool close(const std::filesystem::path& path) const {
     return refused() ? false : write_file_bytes(path, buf_);

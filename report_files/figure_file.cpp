@@ -6,6 +6,7 @@
 #include <string>
 
 #include "platform/numtext.h"
+#include "report_files/figure_texts.h"
 #include "report_files/report_text.h"
 
 namespace eng {
@@ -45,6 +46,7 @@ void pza_begin(plat::LineWriter& w, std::string_view figure_name, int kind, int 
 }
 
 void pza_end(plat::LineWriter& w) {
+  settle_figure_texts(w);
   pdt_end(w);
 }
 

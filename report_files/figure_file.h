@@ -45,7 +45,8 @@ void pzk_size(plat::LineWriter& w, int kind, int lines, int blanks = 2);
 void pza_begin(plat::LineWriter& w, std::string_view figure_name, int kind, int lines,
                int blanks = 2);
 
-// "$E": the end of one figure of a set (a standalone figure has none).
+// "$E": the end of one figure of a set (a standalone figure has none), after its texts are
+// settled (figure_texts.h).
 void pza_end(plat::LineWriter& w);
 
 // "L x1 y1 x2 y2 type pen": a straight line.

@@ -3,10 +3,12 @@
 #include <algorithm>
 #include <cmath>
 #include <cstddef>
+#include <initializer_list>
 #include <optional>
 #include <string>
 #include <utility>
 
+#include "platform/input_numbers.h"
 #include "platform/numtext.h"
 #include "rules/blk_dv.h"
 #include "rules/block_planes.h"
@@ -303,9 +305,9 @@ std::vector<LbkFault> lbk_size_faults(const LbkSizes& s) {
         inclined ? "1 を入力して下さい。" : "1 または 2 を入力して下さい。", {{I::count}});
     out.back().whole = true;
   }
-  // The main members above 0, the footing's height where the shape has a footing; the
-  // counterfort's height, the haunch and the footing's length and haunch 0 or more. B divides the
-  // weight to one metre.
+  // The main members above 0, the footing's height where the shape has a footing, a size below the
+  // 0.0001 the weight works to being 0 there; the counterfort's height, the haunch and the
+  // footing's length and haunch 0 or more. B divides the weight to one metre.
   for (int i = 0; i < 12; ++i) {
     const double v = LbkBoxes::value(s, i);
     const bool above0 = (i <= 6 && i != 2) || (footing && i == 10);
@@ -316,6 +318,9 @@ std::vector<LbkFault> lbk_size_faults(const LbkSizes& s) {
                     {LbkBoxes::ref(i)});
     else if (above0 && !(v > 0))
       LbkBoxes::add(out, i, what, v, kNotAbove0, "0より大きい値を入力して下さい。",
+                    {LbkBoxes::ref(i)});
+    else if (above0 && below(v, kBlockLengthMin))
+      LbkBoxes::add(out, i, what, v, kBelowMin, "0.0001以上の値を入力して下さい。",
                     {LbkBoxes::ref(i)});
     else if (from0 && below(v, 0.0))
       LbkBoxes::add(out, i, what, v, kBelow0, "0以上の値を入力して下さい。", {LbkBoxes::ref(i)});
@@ -348,26 +353,41 @@ std::vector<LbkFault> lbk_member_faults(const LbkSizes& s) {
                   words + "が" + caption(whole) + "を超えています。", on);
   };
   const int n = std::clamp(s.n, 0, 2);
+  // The counterforts' stops name the sizes they are made of as typed: a rule's value alone is
+  // no box of the dialog.
+  auto typed = [&letters](std::initializer_list<std::pair<int, double>> sizes) {
+    std::string t;
+    for (const auto& [box, v] : sizes)
+      t += (t.empty() ? "" : " ,   ") + letters(box) + " = " + plat::typed_number(v);
+    return t;
+  };
   const double strip = B - n * (2 * Sh + Tf);
-  if (below(strip, 0.0))
+  if (below(strip, 0.0)) {
     LbkBoxes::add(out, 2, "B − 扶壁数 × (2 × Sh + Tf)", strip, kBelow0,
                   "扶壁数×（2×" + caption(8) + "＋" + caption(5) + "）が" + caption(2) +
                       "を超えています。",
                   {ref(2), {I::count}, ref(8), ref(5)});
+    out.back().given = typed({{2, B}, {5, Tf}, {8, Sh}}) + " ,   扶壁数 = " + std::to_string(n);
+  }
   if (s.shape != kLbkInclinedFront && s.n == 2) {
     const Ref row[2] = {{I::cf, 0}, {I::cf, 1}};
-    if (below(s.cf[0], 0.0))
+    // Bb as the dialog shows it, from the gap between the counterforts.
+    const double bb = s.cf[1] + Tf;
+    if (below(s.cf[0], 0.0)) {
       LbkBoxes::add(out, kLbkBoxBb,
                     "(" + letters(2) + " − " + letters(kLbkBoxBb) + " − " + letters(5) + ") / 2",
                     s.cf[0], kBelow0,
                     caption(kLbkBoxBb) + "＋" + caption(5) + "が" + caption(2) + "を超えています。",
                     {row[0], ref(2), ref(5)});
-    else if (below(s.cf[1] - 2 * Sh, 0.0))
+      out.back().given = typed({{2, B}, {kLbkBoxBb, bb}, {5, Tf}});
+    } else if (below(s.cf[1] - 2 * Sh, 0.0)) {
       LbkBoxes::add(
           out, kLbkBoxBb, letters(kLbkBoxBb) + " − " + letters(5) + " − 2 × " + letters(8),
           s.cf[1] - 2 * Sh, kBelow0,
           "2×" + caption(8) + "＋" + caption(5) + "が" + caption(kLbkBoxBb) + "を超えています。",
           {row[1], ref(5), ref(8)});
+      out.back().given = typed({{kLbkBoxBb, bb}, {5, Tf}, {8, Sh}});
+    }
   }
   if (s.shape != kLbkInclinedFront) {
     exceed(0, {3, 6}, L - Tz - s.l[2]);

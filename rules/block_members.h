@@ -41,6 +41,9 @@ template <class Item> struct MemberFault {
   int box = -1;
   std::string words;
   bool whole = false; // the value is a count
+  // The sizes the value is made of, as typed ("B = 3.000 , Bb = 2.0123 , ..."); empty where the
+  // value is one size itself.
+  std::string given;
 };
 
 // Caissons and cellular blocks.

@@ -1,6 +1,7 @@
 #include "rules/block_planes.h"
 
 #include <algorithm>
+#include <array>
 #include <cmath>
 #include <cstddef>
 #include <numbers>
@@ -11,8 +12,11 @@ namespace eng {
 namespace {
 
 constexpr double kTol = kRelationTol;
-// How far off a shared edge the sides of two blocks are told apart.
+// How far off an edge of its own outline the side a block lies on is told.
 constexpr double kSideStep = kBlockContactTol;
+// How many coordinate units off a shared edge the sides of two blocks are told apart: each
+// outline's edge may lie more than a unit off the other's.
+constexpr double kSideUnits = 3.0;
 
 struct P {
   double x, y;
@@ -79,8 +83,11 @@ struct Segment {
   P a, b;
 };
 
-// The pieces of edges the two outlines share.
-std::vector<Segment> shared_segments(const std::vector<P>& a, const std::vector<P>& b) {
+// The pieces of edges the two outlines share, within the coordinate unit: an end of an edge of
+// the one lies off the edge of the other by up to half a unit in each coordinate, and so do that
+// edge's ends.
+std::vector<Segment> shared_segments(const std::vector<P>& a, const std::vector<P>& b,
+                                     double unit) {
   std::vector<Segment> out;
   for (std::size_t i = 0; i < a.size(); ++i) {
     const P p = a[i], q = a[(i + 1) % a.size()];
@@ -88,13 +95,14 @@ std::vector<Segment> shared_segments(const std::vector<P>& a, const std::vector<
     if (!(la > kTol))
       continue;
     const P u{(q.x - p.x) / la, (q.y - p.y) / la};
+    const double off = coordinate_tolerance(unit * (std::fabs(u.x) + std::fabs(u.y)));
     for (std::size_t j = 0; j < b.size(); ++j) {
       const P r = b[j], s = b[(j + 1) % b.size()];
-      if (std::fabs(cross(u, r - p)) > kTol || std::fabs(cross(u, s - p)) > kTol)
+      if (std::fabs(cross(u, r - p)) > off || std::fabs(cross(u, s - p)) > off)
         continue;
       const double tr = dot(r - p, u), ts = dot(s - p, u);
       const double lo = std::max(0.0, std::min(tr, ts)), hi = std::min(la, std::max(tr, ts));
-      if (hi - lo > kTol)
+      if (hi - lo > coordinate_tolerance(unit))
         out.push_back({{p.x + u.x * lo, p.y + u.y * lo}, {p.x + u.x * hi, p.y + u.y * hi}});
     }
   }
@@ -102,13 +110,19 @@ std::vector<Segment> shared_segments(const std::vector<P>& a, const std::vector<
 }
 
 // The upper outline lies above a shared edge that is not vertical, the lower one below it.
-bool stands_on(const std::vector<P>& upper, const std::vector<P>& lower) {
-  for (const Segment& s : shared_segments(upper, lower)) {
-    if (!(std::fabs(s.b.x - s.a.x) > kTol))
+bool stands_on(const std::vector<P>& upper, const std::vector<P>& lower, double unit) {
+  const double step = std::max(kSideStep, kSideUnits * unit);
+  for (const Segment& s : shared_segments(upper, lower, unit)) {
+    if (!(std::fabs(s.b.x - s.a.x) > coordinate_tolerance(unit)))
       continue;
+    // Off the edge at right angles, upward.
+    const double l = length(s.b - s.a);
+    P n{-(s.b.y - s.a.y) / l, (s.b.x - s.a.x) / l};
+    if (n.y < 0)
+      n = {-n.x, -n.y};
     const P m{(s.a.x + s.b.x) / 2, (s.a.y + s.b.y) / 2};
-    if (strictly_inside(upper, {m.x, m.y + kSideStep}) &&
-        strictly_inside(lower, {m.x, m.y - kSideStep}))
+    if (strictly_inside(upper, {m.x + n.x * step, m.y + n.y * step}) &&
+        strictly_inside(lower, {m.x - n.x * step, m.y - n.y * step}))
       return true;
   }
   return false;
@@ -123,16 +137,24 @@ double over(const StudyPlane& plane, P p) {
   return p.y - plane.level_at(p.x);
 }
 
+// Within the plane's tolerance of it.
+bool on_plane(const StudyPlane& plane, P p) {
+  return std::fabs(over(plane, p)) <= plane.tolerance_at(p.x);
+}
+
 bool wholly_below(const std::vector<P>& v, const StudyPlane& plane) {
-  return !v.empty() && std::all_of(v.begin(), v.end(), [&](P p) { return over(plane, p) <= kTol; });
+  return !v.empty() && std::all_of(v.begin(), v.end(),
+                                   [&](P p) { return over(plane, p) <= plane.tolerance_at(p.x); });
 }
 
 bool reaches_above(const std::vector<P>& v, const StudyPlane& plane) {
-  return std::any_of(v.begin(), v.end(), [&](P p) { return over(plane, p) > kTol; });
+  return std::any_of(v.begin(), v.end(),
+                     [&](P p) { return over(plane, p) > plane.tolerance_at(p.x); });
 }
 
 bool reaches_below(const std::vector<P>& v, const StudyPlane& plane) {
-  return std::any_of(v.begin(), v.end(), [&](P p) { return over(plane, p) < -kTol; });
+  return std::any_of(v.begin(), v.end(),
+                     [&](P p) { return over(plane, p) < -plane.tolerance_at(p.x); });
 }
 
 bool wholly_above(const std::vector<P>& v, const StudyPlane& plane) {
@@ -150,11 +172,12 @@ Contacts contact_parts(const std::vector<P>& v, const StudyPlane& plane) {
   for (std::size_t i = 0; i < v.size(); ++i) {
     const P p = v[i], q = v[(i + 1) % v.size()];
     const double fp = over(plane, p), fq = over(plane, q);
-    if (std::fabs(fp) <= kTol && std::fabs(fq) <= kTol && std::fabs(q.x - p.x) > kTol)
+    if (on_plane(plane, p) && on_plane(plane, q) &&
+        std::fabs(q.x - p.x) > coordinate_tolerance(plane.unit))
       out.edges.push_back({std::min(p.x, q.x), std::max(p.x, q.x)});
-    if (std::fabs(fp) <= kTol)
+    if (on_plane(plane, p))
       cut.push_back(p.x);
-    else if ((fp > 0) != (fq > 0) && std::fabs(fq) > kTol)
+    else if ((fp > 0) != (fq > 0) && !on_plane(plane, q))
       cut.push_back(p.x + (q.x - p.x) * fp / (fp - fq));
   }
   if (reaches_above(v, plane) && reaches_below(v, plane) && !cut.empty()) {
@@ -170,22 +193,22 @@ std::vector<Interval> contacts(const std::vector<P>& v, const StudyPlane& plane)
   return c.edges;
 }
 
-// Overlapping intervals merged into runs, from the most seaward.
-std::vector<Interval> merged_runs(std::vector<Interval> all) {
+// Overlapping intervals (within the unit) merged into runs, from the most seaward.
+std::vector<Interval> merged_runs(std::vector<Interval> all, double unit) {
   std::sort(all.begin(), all.end(), [](Interval a, Interval b) { return a.lo < b.lo; });
   std::vector<Interval> runs;
   for (Interval c : all)
-    if (!runs.empty() && c.lo <= runs.back().hi + kTol)
+    if (!runs.empty() && c.lo <= runs.back().hi + coordinate_tolerance(unit))
       runs.back().hi = std::max(runs.back().hi, c.hi);
     else
       runs.push_back(c);
   return runs;
 }
 
-std::optional<Interval> run_holding(const std::vector<Interval>& runs, double x) {
+std::optional<Interval> run_holding(const std::vector<Interval>& runs, double x, double unit) {
   std::optional<Interval> held;
   for (Interval r : runs)
-    if (r.lo - kTol <= x && x <= r.hi + kTol)
+    if (r.lo - coordinate_tolerance(unit) <= x && x <= r.hi + coordinate_tolerance(unit))
       held = r;
   return held;
 }
@@ -218,7 +241,7 @@ std::vector<Interval> bearing_contacts(const std::vector<std::vector<P>>& relate
   for (Interval e : undersides)
     for (Interval s : support) {
       const Interval common{std::max(e.lo, s.lo), std::min(e.hi, s.hi)};
-      if (common.hi - common.lo > kTol) {
+      if (common.hi - common.lo > coordinate_tolerance(plane.unit)) {
         out.push_back(common);
         carried = true;
       }
@@ -229,14 +252,24 @@ std::vector<Interval> bearing_contacts(const std::vector<std::vector<P>>& relate
   return out;
 }
 
-// The base the wall turns about: the run of bearing that holds the point, else the most seaward.
+// The width along the plane of the gap between two runs.
+double gap_width(const StudyPlane& plane, double from, double to) {
+  return std::hypot(to - from, plane.level_at(to) - plane.level_at(from));
+}
+
+// The base the wall turns about: the run of bearing that holds the point, else the most seaward,
+// a joint between blocks no end of it.
 std::optional<Interval> turning_base(const std::vector<std::vector<P>>& related,
                                      const std::vector<char>& below,
                                      const std::vector<std::vector<P>>& carriers,
                                      const StudyPlane& plane) {
-  const std::vector<Interval> bearing =
-      merged_runs(bearing_contacts(related, below, carriers, plane));
-  if (const std::optional<Interval> turn = run_holding(bearing, plane.x))
+  std::vector<Interval> bearing;
+  for (Interval r : merged_runs(bearing_contacts(related, below, carriers, plane), plane.unit))
+    if (!bearing.empty() && joint_width(gap_width(plane, bearing.back().hi, r.lo)))
+      bearing.back().hi = r.hi;
+    else
+      bearing.push_back(r);
+  if (const std::optional<Interval> turn = run_holding(bearing, plane.x, plane.unit))
     return turn;
   if (!bearing.empty())
     return bearing.front();
@@ -260,11 +293,12 @@ std::vector<PlaneFindings::Gap> unbridged_gaps(const std::vector<std::vector<Int
       stands.push_back({c, static_cast<int>(i)});
       all.push_back(c);
     }
-  const std::vector<Interval> runs = merged_runs(all);
+  const std::vector<Interval> runs = merged_runs(all, plane.unit);
+  const double tol = coordinate_tolerance(plane.unit);
   std::vector<PlaneFindings::Gap> gaps;
   for (std::size_t r = 0; r + 1 < runs.size(); ++r) {
     const double from = runs[r].hi, to = runs[r + 1].lo;
-    const double width = std::hypot(to - from, plane.level_at(to) - plane.level_at(from));
+    const double width = gap_width(plane, from, to);
     if (joint_width(width))
       continue;
     bool bridged = false;
@@ -272,14 +306,14 @@ std::vector<PlaneFindings::Gap> unbridged_gaps(const std::vector<std::vector<Int
       for (const Stand& b : stands)
         bridged = bridged || (group[static_cast<std::size_t>(a.block)] ==
                                   group[static_cast<std::size_t>(b.block)] &&
-                              a.at.hi <= from + kTol && b.at.lo >= to - kTol);
+                              a.at.hi <= from + tol && b.at.lo >= to - tol);
     if (bridged)
       continue;
     PlaneFindings::Gap g{{}, {}, from, to, width};
     for (const Stand& a : stands) {
-      if (std::fabs(a.at.hi - from) <= kTol)
+      if (std::fabs(a.at.hi - from) <= tol)
         g.seaward.push_back(a.block);
-      if (std::fabs(a.at.lo - to) <= kTol)
+      if (std::fabs(a.at.lo - to) <= tol)
         g.landward.push_back(a.block);
     }
     for (std::vector<int>* side : {&g.seaward, &g.landward}) {
@@ -297,11 +331,14 @@ double StudyPlane::level_at(double at_x) const {
   return y + (at_x - x) * std::tan(incl * std::numbers::pi / 180.0);
 }
 
-StudyPlane judged_plane(const std::vector<BlockOutline>& related, const StudyPlane& typed) {
-  const std::optional<BaseEdge> e = base_edge(related, typed.x, typed.y);
-  if (!e || !base_inclination_matches(typed.incl, e->angle))
-    return typed;
-  return {typed.x, typed.y, e->angle};
+double StudyPlane::tolerance_at(double at_x) const {
+  double grow = 1.0;
+  if (through_x && std::fabs(*through_x - x) > kTol) {
+    const double t = (at_x - x) / (*through_x - x);
+    grow = std::max({1.0, t, 1.0 - t});
+  }
+  return coordinate_tolerance(unit * (1.0 + std::fabs(std::tan(incl * std::numbers::pi / 180.0))) *
+                              grow);
 }
 
 std::optional<double> uplift_heel_x(const std::vector<BlockOutline>& related,
@@ -338,7 +375,7 @@ std::optional<BlockBelow> block_below_plane(const BlockOutline& o, std::optional
     return BlockBelow{top.y, plane.level_at(top.x)};
   // The plane is a straight line: its lowest level over the range is at one of its ends.
   const double level = std::min(plane.level_at(x0), plane.level_at(x1));
-  if (placed_top && *placed_top - level <= kTol)
+  if (placed_top && *placed_top - level <= std::max(plane.tolerance_at(x0), plane.tolerance_at(x1)))
     return BlockBelow{*placed_top, level};
   return std::nullopt;
 }
@@ -407,7 +444,7 @@ PlaneFindings judge_plane(const std::vector<BlockOutline>& related,
     if (!touch[i].empty())
       grounded[i] = 1;
     for (std::size_t j = 0; j < others.size(); ++j)
-      if (!wholly_below(w[j], plane) && stands_on(v[i], w[j])) {
+      if (!wholly_below(w[j], plane) && stands_on(v[i], w[j], plane.unit)) {
         f.left_out.push_back({static_cast<int>(i), static_cast<int>(j)});
         carries[j] = 1;
         grounded[i] = 1;
@@ -415,7 +452,7 @@ PlaneFindings judge_plane(const std::vector<BlockOutline>& related,
   }
   for (std::size_t j = 0; j < others.size(); ++j)
     for (std::size_t i = 0; i < n; ++i)
-      if (!carries[j] && !out[i] && wholly_above(w[j], plane) && stands_on(w[j], v[i]))
+      if (!carries[j] && !out[i] && wholly_above(w[j], plane) && stands_on(w[j], v[i], plane.unit))
         f.resting.push_back({static_cast<int>(j), static_cast<int>(i)});
 
   // Every block above the plane in its group of blocks joined among themselves by shared edges,
@@ -423,7 +460,7 @@ PlaneFindings judge_plane(const std::vector<BlockOutline>& related,
   std::vector<std::vector<char>> joined(n, std::vector<char>(n, 0));
   for (std::size_t i = 0; i < n; ++i)
     for (std::size_t j = i + 1; j < n; ++j)
-      if (!out[i] && !out[j] && !shared_segments(v[i], v[j]).empty())
+      if (!out[i] && !out[j] && !shared_segments(v[i], v[j], plane.unit).empty())
         joined[i][j] = joined[j][i] = 1;
   std::vector<int> group(n, -1);
   for (std::size_t i = 0; i < n; ++i) {
@@ -457,17 +494,42 @@ PlaneFindings judge_plane(const std::vector<BlockOutline>& related,
   return f;
 }
 
+std::optional<std::array<int, 3>> outline_fold(const BlockOutline& o) {
+  // The distinct vertices, each with its place in the outline given.
+  std::vector<P> v;
+  std::vector<int> at;
+  const std::size_t given = std::min(o.x.size(), o.y.size());
+  for (std::size_t i = 0; i < given; ++i) {
+    const P p{o.x[i], o.y[i]};
+    if (v.empty() || length(p - v.back()) > kTol) {
+      v.push_back(p);
+      at.push_back(static_cast<int>(i));
+    }
+  }
+  while (v.size() > 1 && length(v.front() - v.back()) <= kTol) {
+    v.pop_back();
+    at.pop_back();
+  }
+  const std::size_t n = v.size();
+  for (std::size_t i = 0; n >= 3 && i < n; ++i) {
+    const std::size_t j = (i + 1) % n, k = (i + 2) % n;
+    // The next edge turning straight back along this one.
+    const P a = v[i], b = v[j], c = v[k];
+    if (std::fabs(cross(b - a, c - b)) <= kTol * length(b - a) && dot(b - a, c - b) < 0)
+      return std::array<int, 3>{at[i], at[j], at[k]};
+  }
+  return std::nullopt;
+}
+
 bool outline_crosses_itself(const BlockOutline& o) {
   const std::vector<P> v = vertices(o);
   const std::size_t n = v.size();
   if (n < 3)
     return false;
+  if (outline_fold(o))
+    return true;
   for (std::size_t i = 0; i < n; ++i) {
     const P a = v[i], b = v[(i + 1) % n];
-    // The next edge turning straight back along this one.
-    const P c = v[(i + 2) % n];
-    if (std::fabs(cross(b - a, c - b)) <= kTol * length(b - a) && dot(b - a, c - b) < 0)
-      return true;
     for (std::size_t j = i + 2; j < n; ++j) {
       if (i == 0 && j == n - 1)
         continue; // neighbours through vertex 0
@@ -478,12 +540,17 @@ bool outline_crosses_itself(const BlockOutline& o) {
   return false;
 }
 
-bool inside_or_on(const BlockOutline& o, double x, double y) {
+bool inside_or_on(const BlockOutline& o, double x, double y, double unit) {
   const std::vector<P> v = vertices(o);
   const P p{x, y};
-  for (std::size_t i = 0; i < v.size(); ++i)
-    if (dist_point_segment(p, v[i], v[(i + 1) % v.size()]) <= kTol)
+  for (std::size_t i = 0; i < v.size(); ++i) {
+    const P a = v[i], b = v[(i + 1) % v.size()];
+    const double l = length(b - a);
+    // Half a unit off in each coordinate, the point and the edge's ends.
+    const double slant = l > 0 ? (std::fabs(b.x - a.x) + std::fabs(b.y - a.y)) / l : 1.0;
+    if (dist_point_segment(p, a, b) <= coordinate_tolerance(unit * slant))
       return true;
+  }
   return strictly_inside(v, p);
 }
 
@@ -495,38 +562,120 @@ bool outline_counter_clockwise(const BlockOutline& o) {
   return area2 > kTol;
 }
 
-std::optional<BaseEdge> base_edge(const std::vector<BlockOutline>& related, double x, double y) {
+namespace {
+
+// The block lies on the upper side of the edge from a to b (its left going landward), not below
+// it.
+bool block_above(const std::vector<P>& v, P a, P b) {
+  const P d = b - a;
+  const double l = length(d);
+  const P up{-d.y / l * kSideStep, d.x / l * kSideStep};
+  const P m{(a.x + b.x) / 2, (a.y + b.y) / 2};
+  return strictly_inside(v, {m.x + up.x, m.y + up.y}) &&
+         !strictly_inside(v, {m.x - up.x, m.y - up.y});
+}
+
+double degrees(P d) {
+  return std::atan2(d.y, d.x) * 180.0 / std::numbers::pi;
+}
+
+} // namespace
+
+std::optional<BaseEdge> base_edge(const std::vector<BlockOutline>& related, double x, double y,
+                                  double unit) {
   const P at{x, y};
   std::optional<BaseEdge> lowest;
   for (const BlockOutline& o : related) {
     const std::vector<P> v = vertices(o);
     const std::size_t n = v.size();
     for (std::size_t i = 0; n >= 3 && i < n; ++i) {
-      if (length(v[i] - at) > kTol)
+      if (std::fabs(v[i].x - at.x) > coordinate_tolerance(unit) ||
+          std::fabs(v[i].y - at.y) > coordinate_tolerance(unit))
         continue;
       for (const P q : {v[(i + 1) % n], v[(i + n - 1) % n]}) {
         const P d = q - at;
-        if (!(d.x > kTol))
+        if (!(d.x > coordinate_tolerance(unit)) || !block_above(v, at, q))
           continue;
-        // The block lies on the upper side of the edge (its left going landward), not below it.
-        const double l = length(d);
-        const P up{-d.y / l * kSideStep, d.x / l * kSideStep};
-        const P m{(at.x + q.x) / 2, (at.y + q.y) / 2};
-        if (!strictly_inside(v, {m.x + up.x, m.y + up.y}) ||
-            strictly_inside(v, {m.x - up.x, m.y - up.y}))
-          continue;
-        const double deg = std::atan2(d.y, d.x) * 180.0 / std::numbers::pi;
-        if (!lowest || deg < lowest->angle)
-          lowest = BaseEdge{deg, q.x, q.y};
+        if (!lowest || degrees(d) < lowest->angle)
+          lowest = BaseEdge{degrees(d), q.x, q.y};
       }
     }
   }
   return lowest;
 }
 
-std::optional<double> base_edge_angle(const std::vector<BlockOutline>& related, double x,
-                                      double y) {
-  if (const std::optional<BaseEdge> e = base_edge(related, x, y))
+namespace {
+
+// The base that starts at (x, y) (base_line) and the vertices of its bottom edges.
+struct Base {
+  BaseEdge line;
+  std::vector<P> on;
+};
+
+std::optional<Base> base_from(const std::vector<BlockOutline>& related, double x, double y,
+                              double unit) {
+  const std::optional<BaseEdge> first = base_edge(related, x, y, unit);
+  if (!first)
+    return std::nullopt;
+  Base base{*first, {{first->x_end, first->y_end}}};
+  // Every bottom edge, from its seaward end.
+  std::vector<Segment> bottoms;
+  for (const BlockOutline& o : related) {
+    const std::vector<P> v = vertices(o);
+    for (std::size_t i = 0; v.size() >= 3 && i < v.size(); ++i) {
+      P a = v[i], b = v[(i + 1) % v.size()];
+      if (b.x < a.x)
+        std::swap(a, b);
+      if (b.x - a.x > coordinate_tolerance(unit) && block_above(v, a, b))
+        bottoms.push_back({a, b});
+    }
+  }
+  const P at{x, y};
+  for (;;) {
+    // The line through the point and the base's end found so far, a vertex beyond that end the
+    // more off it the farther (StudyPlane::tolerance_at).
+    StudyPlane line{x, y, base.line.angle, unit};
+    line.through_x = base.line.x_end;
+    const Segment* next = nullptr;
+    for (const Segment& e : bottoms)
+      if (e.b.x > base.line.x_end + coordinate_tolerance(unit) &&
+          e.a.x >= x - coordinate_tolerance(unit) && on_plane(line, e.a) && on_plane(line, e.b) &&
+          (!next || e.b.x > next->b.x))
+        next = &e;
+    if (!next)
+      return base;
+    base.on.push_back(next->a);
+    base.on.push_back(next->b);
+    base.line = BaseEdge{degrees(next->b - at), next->b.x, next->b.y};
+  }
+}
+
+} // namespace
+
+std::optional<BaseEdge> base_line(const std::vector<BlockOutline>& related, double x, double y,
+                                  double unit) {
+  if (const std::optional<Base> base = base_from(related, x, y, unit))
+    return base->line;
+  return std::nullopt;
+}
+
+StudyPlane judged_plane(const std::vector<BlockOutline>& related, const StudyPlane& typed) {
+  const std::optional<Base> base = base_from(related, typed.x, typed.y, typed.unit);
+  if (!base || !base_inclination_matches(typed.incl, base->line.angle))
+    return typed;
+  // A base on the typed plane within the unit (a wall turned by the tool under its own angle)
+  // is judged on it: turned, the plane would widen its tolerance beyond the base's ends.
+  if (std::all_of(base->on.begin(), base->on.end(), [&](P p) { return on_plane(typed, p); }))
+    return typed;
+  StudyPlane turned = typed;
+  turned.incl = base->line.angle;
+  turned.through_x = base->line.x_end;
+  return turned;
+}
+
+std::optional<double> base_edge_angle(const std::vector<BlockOutline>& related, double x, double y,
+                                      double unit) {
+  if (const std::optional<BaseEdge> e = base_line(related, x, y, unit))
     return e->angle;
   return std::nullopt;
 }

@@ -2,6 +2,7 @@
 // the related blocks of a study point (the rows of input_relations.h on blocks and their planes).
 #pragma once
 
+#include <array>
 #include <optional>
 #include <vector>
 
@@ -12,7 +13,18 @@ namespace eng {
 // A study plane: through the study point, inclined by incl degrees (counter-clockwise positive).
 struct StudyPlane {
   double x = 0.0, y = 0.0, incl = 0.0;
+  // The coordinate unit (coordinate_unit) the point and the coordinates judged against the plane
+  // are kept to; 0 judges them at kRelationTol.
+  double unit = 0.0;
+  // Where judged_plane turned the plane onto the base of the blocks: the x of the base's landward
+  // end, through which it runs as it runs through the point.
+  std::optional<double> through_x = std::nullopt;
   double level_at(double at_x) const;
+  // How far above or below the plane's level a point at at_x may lie and lie on the plane: each
+  // coordinate of the point and of the plane's own point half a unit off (and of the base's end
+  // it runs through, the part beyond the two points growing with its distance from them), at an
+  // inclination that turns an error in x into one in y.
+  double tolerance_at(double at_x) const;
 };
 
 // What the related blocks of one study point show against its plane; positions are those of the
@@ -50,15 +62,18 @@ struct PlaneFindings {
 };
 
 // The plane the related blocks and the action points of a study point are judged against: its
-// study plane turned about the point onto the bottom edge of the related blocks that starts there
-// (base_edge), where the two lie within kBaseInclinationTol, the tolerance by which
-// base_inclination takes such a plane as that base; else the study plane. A heel typed to the
-// centimetre under an angle typed to the degree lies a fraction of a millimetre off the typed
-// plane, and its block would stand clear of the plane or cut into it.
+// study plane turned about the point onto the base of the related blocks that starts there
+// (base_line: through its landward end), where the two lie within kBaseInclinationTol, the
+// tolerance by which base_inclination takes such a plane as that base, and the base's vertices do
+// not all lie on the study plane within its unit already; else the study plane. A heel typed to
+// the centimetre under an angle typed to the degree lies a fraction of a millimetre off the typed
+// plane, and its block would stand clear of the plane or cut into it; a plane turned onto the
+// short edge of the first block alone would miss the heel of a base in several blocks by the
+// millimetre of that edge's end, grown along the base.
 StudyPlane judged_plane(const std::vector<BlockOutline>& related, const StudyPlane& typed);
 
 // related: the outlines of the study point's related blocks; others: those of the used blocks it
-// leaves out. The blocks are judged against judged_plane(related, typed).
+// leaves out. The blocks are judged against judged_plane(related, typed), at typed's unit.
 PlaneFindings judge_plane(const std::vector<BlockOutline>& related,
                           const std::vector<BlockOutline>& others, const StudyPlane& typed);
 
@@ -82,24 +97,38 @@ std::optional<double> uplift_heel_x(const std::vector<BlockOutline>& related,
 // block_outline_crossing: two edges of the closed outline meet other than at their common
 // vertex, or two neighbouring edges fold back onto each other.
 bool outline_crosses_itself(const BlockOutline& o);
+// block_outline_fold: three vertices in a row on one line, the edge after the middle one turning
+// straight back along the one before (the two overlap): their places in the outline, from 0.
+std::optional<std::array<int, 3>> outline_fold(const BlockOutline& o);
 
 // block_outline_winding: the outline runs counter-clockwise (y up: walking along it the block lies
 // on its left), by its signed area; the division of a block's weight takes clockwise outlines.
 bool outline_counter_clockwise(const BlockOutline& o);
 
-// block_centroid: the point lies inside the outline or on it (within kRelationTol).
-bool inside_or_on(const BlockOutline& o, double x, double y);
+// block_centroid: the point lies inside the outline or on it, within the coordinate unit (each
+// coordinate of the point and of the outline's vertices kept to it; 0: within kRelationTol).
+bool inside_or_on(const BlockOutline& o, double x, double y, double unit);
 
-// base_inclination: the inclination in degrees (counter-clockwise from the horizontal positive, as
-// a study plane's) of the lowest bottom edge of the outlines that starts at (x, y) and runs
-// landward with its block above it; none where no such edge starts there.
-std::optional<double> base_edge_angle(const std::vector<BlockOutline>& related, double x, double y);
-// That edge: its inclination as above and its landward end.
+// The lowest bottom edge of the outlines that starts at (x, y) and runs landward with its block
+// above it (its vertex at the point within the coordinate unit; 0: kRelationTol): its
+// inclination in degrees (counter-clockwise from the horizontal positive, as a study plane's) and
+// its landward end; none where no such edge starts there.
 struct BaseEdge {
   double angle = 0.0;
   double x_end = 0.0, y_end = 0.0;
 };
-std::optional<BaseEdge> base_edge(const std::vector<BlockOutline>& related, double x, double y);
+std::optional<BaseEdge> base_edge(const std::vector<BlockOutline>& related, double x, double y,
+                                  double unit);
+// The base that starts there: that edge, and landward of it each bottom edge of the outlines in
+// line with it (across a joint or a gap), as far as they go; its inclination from the point to
+// its landward end, and that end. Each vertex is taken in line within the coordinate unit of
+// the line through the point and the base's end found so far (a vertex beyond that end the more
+// off the farther: the end's own half unit grows with it).
+std::optional<BaseEdge> base_line(const std::vector<BlockOutline>& related, double x, double y,
+                                  double unit);
+// base_inclination: the inclination of that base; none where no edge starts there.
+std::optional<double> base_edge_angle(const std::vector<BlockOutline>& related, double x, double y,
+                                      double unit);
 
 // surcharge_over_sea: the top of the blocks over x, the highest point where the vertical through x
 // meets an outline; none where no block lies under x.

@@ -79,7 +79,12 @@ std::span<const ItemCode* const> all_item_codes() {
 }
 
 std::string code_label(const ItemCode& c) {
-  return std::string(c.page ? c.page : "") + "「" + c.name + "」";
+  const std::string page = c.page ? c.page : "";
+  // A page named after its box ("検討点：関連ブロック") says the box already.
+  const std::string name = c.name;
+  if (page.size() > name.size() && page.compare(page.size() - name.size(), name.size(), name) == 0)
+    return page;
+  return page + "「" + name + "」";
 }
 
 bool block_kind_known(int kind) {

@@ -215,7 +215,8 @@ inline constexpr ItemCode pp_shiji_sw{"受働抵抗の支持力計算での考�
 
 } // namespace code
 
-// "設計条件-１「見かけの震度 k'」": the row as a message names it.
+// "設計条件-１「見かけの震度 k'」": the row as a message names it; a page named after its box alone
+// ("検討点：関連ブロック").
 std::string code_label(const ItemCode& c);
 
 // Every row above, for the tests that walk them.

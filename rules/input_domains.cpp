@@ -23,10 +23,17 @@ std::string range_text(double v, const ItemDomain& d, const char* range) {
 std::string domain_violation(double v, const ItemDomain& d) {
   if (!(std::fabs(v) < kInputMagnitudeMax))
     return plat::fmt("の値 %.6g が大きすぎます（絶対値 %g 未満）。", v, kInputMagnitudeMax);
+  if (d.print > 0 && !(std::fabs(v) < d.print))
+    return " " + plat::plain_number(v) + " は桁数が多く、帳票の数値欄に収まりません（絶対値 " +
+           plat::plain_number(d.print) + " 未満）。";
   switch (d.kind) {
   case Domain::finite:
     return {};
   case Domain::positive:
+    // The calculation works to 0.0001: a value below it is 0 there, which the row refuses.
+    if (v > 0 && v < kPositiveMin)
+      return " " + plat::plain_number(v) + " が " + plat::plain_number(kPositiveMin) +
+             " 未満で、0 とみなされます。";
     return v > 0 ? std::string() : "が0以下か数値ではありません。";
   case Domain::non_negative:
     return v >= 0 ? std::string() : "が負の値です。";
@@ -55,11 +62,13 @@ std::string domain_violation(double v, const ItemDomain& d) {
 std::string domain_words(double v, const ItemDomain& d) {
   if (!(std::fabs(v) < kInputMagnitudeMax))
     return plat::fmt("絶対値 %g 未満の値", kInputMagnitudeMax);
+  if (d.print > 0 && !(std::fabs(v) < d.print))
+    return "帳票に印字できる絶対値 " + plat::plain_number(d.print) + " 未満の値";
   switch (d.kind) {
   case Domain::finite:
     return plat::fmt("絶対値 %g 未満の値", kInputMagnitudeMax);
   case Domain::positive:
-    return "0より大きい値";
+    return v > 0 ? plat::plain_number(kPositiveMin) + "以上の値" : "0より大きい値";
   case Domain::non_negative:
     return "0以上の値";
   case Domain::open_range:
@@ -84,7 +93,40 @@ ItemDomain size_only(const ItemDomain& d) {
   ItemDomain s = d;
   s.kind = Domain::finite;
   s.lo = s.hi = 0.0;
+  s.print = 0.0;
   return s;
+}
+
+double print_bound(lay::Kind kind) {
+  switch (kind) {
+  case lay::Kind::unit_weight:
+  case lay::Kind::level:
+  case lay::Kind::length:
+  case lay::Kind::x_position:
+  case lay::Kind::thickness:
+  case lay::Kind::depth:
+  case lay::Kind::width:
+  case lay::Kind::angle:
+  case lay::Kind::coefficient:
+  case lay::Kind::factor:
+  case lay::Kind::seismic:
+    return 1e4;
+  case lay::Kind::force:
+  case lay::Kind::pressure:
+    return 1e6;
+  case lay::Kind::count:
+  case lay::Kind::code:
+  case lay::Kind::other:
+    return 0.0;
+  }
+  return 0.0;
+}
+
+ItemDomain printed_as(const ItemDomain& d, lay::Kind kind) {
+  ItemDomain p = d;
+  if (d.box)
+    p.print = print_bound(kind);
+  return p;
 }
 
 bool safety_factor_used(const ItemDomain& factor, int column, const FactorUse& u) {

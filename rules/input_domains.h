@@ -16,13 +16,14 @@
 #include <span>
 #include <string>
 
+#include "layouts/layout.h"
 #include "rules/block_members.h"
 
 namespace eng {
 
 enum class Domain {
   finite,           // any number, bounded in size only
-  positive,         // above 0
+  positive,         // above 0, kPositiveMin or more
   non_negative,     // 0 or above; where 0 has a meaning, the row says which
   open_range,       // strictly between lo and hi
   closed_open,      // lo or above, below hi
@@ -43,7 +44,13 @@ struct ItemDomain {
   // program feeds the item (derived, carried, or typed in another program).
   const char* page = nullptr;
   const char* box = nullptr;
+  // The largest magnitude the reports can print the value in (print_bound), 0 none: set by
+  // printed_as for a value that is typed into a box.
+  double print = 0.0;
 };
+
+// The least positive value: the calculation works to 0.0001, and a value below it is 0 there.
+inline constexpr double kPositiveMin = 0.0001;
 
 // The number texts of the system hold 15 significant digits and the rounding rule acts on
 // 0.001 of a unit; a value of this size or more describes nothing it can compute or print.
@@ -60,6 +67,16 @@ std::string domain_words(double v, const ItemDomain& d);
 
 // The same row held to its size only: an item that is read and not used keeps its name.
 ItemDomain size_only(const ItemDomain& d);
+
+// The reports print a typed value of each kind with its decimals in a field of its own: lengths,
+// levels, positions, unit weights, angles, coefficients and factors in at most "9999.999", forces,
+// moments and pressures in at most "999999.999". A value of that magnitude or more overflows its
+// field (and past 15 digits would need the exponent form, which no report prints); 0 for the kinds
+// that are printed whole or not at all (a count, a code, a date, an N value).
+double print_bound(lay::Kind kind);
+// The row of a value typed into a box (a row with a box) whose field has that kind, held to the
+// print bound as well; a row without a box (a value the program derives) as it is.
+ItemDomain printed_as(const ItemDomain& d, lay::Kind kind);
 
 // Which safety factors a calculation divides by (the required ones stop the run at 0 or below).
 // state_on: a tide row switches the normal, seismic, receding-wave state on; ground: the ground

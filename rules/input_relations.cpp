@@ -101,8 +101,20 @@ bool fill_gamma_sound(double gamma_sat, double gamma_sub) {
   return void_layer || block_gamma_sound(gamma_sat, gamma_sub);
 }
 
-bool action_point_not_below(double ap_y, double plane_y) {
-  return ap_y > plane_y - kRelationTol;
+double coordinate_unit(int marume_sw) {
+  return marume_sw == 1 ? 0.01 : 0.001;
+}
+
+double coordinate_tolerance(double units) {
+  return std::max(units, kRelationTol) + kSumNoise;
+}
+
+bool action_point_not_below(double ap_y, double plane_y, double tolerance) {
+  return ap_y >= plane_y - tolerance;
+}
+
+bool study_point_at_toe(double x, double toe_x, double unit) {
+  return std::fabs(x - toe_x) <= coordinate_tolerance(unit);
 }
 
 bool study_point_not_below_base(double y, double base_y) {
@@ -346,6 +358,28 @@ double rounding_of(double v) {
 
 } // namespace
 
+XRange shape_width_below(const double* x, const double* y, int n, double top) {
+  std::vector<double> xs;
+  for (int i = 0; i < n; ++i) {
+    const int j = (i + 1) % n;
+    if (y[i] <= top + kLengthSumTol)
+      xs.push_back(x[i]);
+    // An edge that passes the top gives the outline's x there.
+    if ((y[i] - top) * (y[j] - top) < 0)
+      xs.push_back(x[i] + (x[j] - x[i]) * (top - y[i]) / (y[j] - y[i]));
+  }
+  if (xs.empty())
+    xs.assign(x, x + n);
+  if (xs.empty())
+    return {};
+  const auto [lo, hi] = std::minmax_element(xs.begin(), xs.end());
+  return {*lo, *hi};
+}
+
+bool shape_centroid_within(double gx, const XRange& r) {
+  return gx >= r.left - kLengthSumTol && gx <= r.right + kLengthSumTol;
+}
+
 std::optional<ShbLayerFault> shb_layer_fault(const double* h, const double* dv, const double* v,
                                              int n, double total_v) {
   constexpr double kNoise = 1e-9;
@@ -571,23 +605,38 @@ std::vector<double> crossings(const BlockOutline& o, double y) {
   return xs;
 }
 
+// Each piece of a level the inside intervals of both outlines share, as f(from, to).
+template <class F>
+void each_common_piece(const std::vector<double>& a, const std::vector<double>& b, F&& f) {
+  for (std::size_t i = 0; i + 1 < a.size(); i += 2)
+    for (std::size_t j = 0; j + 1 < b.size(); j += 2) {
+      const double lo = std::max(a[i], b[j]), hi = std::min(a[i + 1], b[j + 1]);
+      if (hi > lo)
+        f(lo, hi);
+    }
+}
+
 double common_length(const std::vector<double>& a, const std::vector<double>& b) {
   double len = 0.0;
-  for (std::size_t i = 0; i + 1 < a.size(); i += 2)
-    for (std::size_t j = 0; j + 1 < b.size(); j += 2)
-      len += std::max(0.0, std::min(a[i + 1], b[j + 1]) - std::max(a[i], b[j]));
+  each_common_piece(a, b, [&](double lo, double hi) { len += hi - lo; });
   return len;
 }
 
-} // namespace
+// The area two outlines share and the box that holds it.
+struct Overlap {
+  double area = 0.0;
+  double x0 = INFINITY, x1 = -INFINITY, y0 = INFINITY, y1 = -INFINITY;
+};
 
 // Between two neighbouring levels of the list (every vertex and every crossing of the two
 // outlines) the edges keep their order, so the common width varies linearly and its value at the
-// middle level times the height is the exact area of the band.
-double overlap_area(const BlockOutline& a, const BlockOutline& b) {
+// middle level times the height is the exact area of the band; its pieces just inside the
+// band's ends give the band's part of the box.
+Overlap overlap_of(const BlockOutline& a, const BlockOutline& b) {
+  Overlap out;
   const std::size_t na = size_of(a), nb = size_of(b);
   if (na < 3 || nb < 3)
-    return 0.0;
+    return out;
   auto box = [](const BlockOutline& o, std::size_t n) {
     const auto [x0, x1] = std::minmax_element(o.x.begin(), o.x.begin() + n);
     const auto [y0, y1] = std::minmax_element(o.y.begin(), o.y.begin() + n);
@@ -595,7 +644,7 @@ double overlap_area(const BlockOutline& a, const BlockOutline& b) {
   };
   const auto ba = box(a, na), bb = box(b, nb);
   if (ba[1] <= bb[0] || bb[1] <= ba[0] || ba[3] <= bb[2] || bb[3] <= ba[2])
-    return 0.0; // apart, or side by side
+    return out; // apart, or side by side
 
   std::vector<double> levels;
   for (std::size_t i = 0; i < na; ++i)
@@ -609,15 +658,39 @@ double overlap_area(const BlockOutline& a, const BlockOutline& b) {
         levels.push_back(p.y);
     }
   std::sort(levels.begin(), levels.end());
-  double area = 0.0;
   for (std::size_t k = 0; k + 1 < levels.size(); ++k) {
     const double h = levels[k + 1] - levels[k];
     if (!(h > 0))
       continue;
     const double mid = levels[k] + h / 2;
-    area += common_length(crossings(a, mid), crossings(b, mid)) * h;
+    const double width = common_length(crossings(a, mid), crossings(b, mid));
+    if (!(width > 0))
+      continue;
+    out.area += width * h;
+    out.y0 = std::min(out.y0, levels[k]);
+    out.y1 = std::max(out.y1, levels[k + 1]);
+    for (const double y : {levels[k] + h * 1e-6, levels[k + 1] - h * 1e-6})
+      each_common_piece(crossings(a, y), crossings(b, y), [&](double lo, double hi) {
+        out.x0 = std::min(out.x0, lo);
+        out.x1 = std::max(out.x1, hi);
+      });
   }
-  return area;
+  return out;
+}
+
+} // namespace
+
+double overlap_area(const BlockOutline& a, const BlockOutline& b) {
+  return overlap_of(a, b).area;
+}
+
+bool blocks_overlap(const BlockOutline& a, const BlockOutline& b, double unit) {
+  const Overlap o = overlap_of(a, b);
+  if (!(o.area > kBlockOverlapArea))
+    return false;
+  // A sliver that rounding leaves along the blocks' common boundary is as long as the diagonal of
+  // the box that holds the common area.
+  return o.area > kOverlapUnits * unit * std::hypot(o.x1 - o.x0, o.y1 - o.y0);
 }
 
 std::optional<double> point_base_width(int base_width_sw, double typed, int k, int count,
@@ -897,12 +970,47 @@ bool layer_below_rwl(const double* ap_y, int n, double rwl) {
   return false;
 }
 
+bool psf_fixed_value_sound(double v) {
+  return std::fabs(v - 1.0) < kRelationTol;
+}
+
+bool reach_mark(Reach r, double v) {
+  constexpr double kUnsetPoint = 9999.0, kSurchargeToInfinity = 999.0;
+  if (r == Reach::level)
+    return v == kUnsetPoint;
+  return r == Reach::x_position && (v == kUnsetPoint || v == kSurchargeToInfinity);
+}
+
+double reach_bound(Reach r) {
+  switch (r) {
+  case Reach::level:
+    return kLevelSpanMax;
+  case Reach::size:
+    return kSizeMax;
+  case Reach::along:
+    return kAlongMax;
+  case Reach::x_position:
+    return kFromWallMax;
+  case Reach::none:
+    break;
+  }
+  return INFINITY;
+}
+
+bool within_reach(double v, double bound) {
+  return std::fabs(v) <= bound + kRelationTol;
+}
+
+double distance_outside(double x, double left, double right) {
+  return x < left ? left - x : x > right ? x - right : 0.0;
+}
+
 bool surcharge_on_sea(double top, double lwl) {
   return top < lwl - kRelationTol;
 }
 
-bool anchor_head_sound(double head_y, double plane_level, double distance) {
-  return head_y > plane_level - kRelationTol && distance <= rel::kWallPointReach;
+bool anchor_head_sound(double head_y, double plane_level, double tolerance, double distance) {
+  return head_y >= plane_level - tolerance && distance <= rel::kWallPointReach;
 }
 
 bool bond_stress_missing(double tau) {
@@ -1065,6 +1173,11 @@ bool load_case_computed(const int* case_sw, int tide_trial_sw) {
   return tide_trial_sw == 1;
 }
 
+bool liquefaction_judged(bool layer_in_use, int dosui_rwl_sw, const int* case_sw,
+                         int tide_trial_sw) {
+  return layer_in_use && dosui_rwl_sw == 1 && seismic_state_computed(case_sw, tide_trial_sw);
+}
+
 bool toe_point_set(double x, double y) {
   return !(std::fabs(x - 9999.0) < kRelationTol && std::fabs(y - 9999.0) < kRelationTol);
 }
@@ -1073,8 +1186,8 @@ bool uplift_toes_ordered(double x_front, double x_back) {
   return x_front <= x_back + kRelationTol;
 }
 
-bool back_toe_on_base(double x_back, double heel_x) {
-  return x_back <= heel_x + kRelationTol;
+bool back_toe_on_base(double x_back, double heel_x, double unit) {
+  return x_back <= heel_x + coordinate_tolerance(unit);
 }
 
 bool embankment_points_ordered(double x_before, double x) {

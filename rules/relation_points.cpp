@@ -67,7 +67,8 @@ std::optional<BaseWidthMiss> base_width_miss(const std::vector<BlockOutline>& re
                                              const PointView& point) {
   if (related.empty() || corner_base_width(related, point.y))
     return std::nullopt;
-  return BaseWidthMiss{base_edge(related, x, point.y)};
+  // The edge the message offers is that of the corners' tolerance, as the engine takes them.
+  return BaseWidthMiss{base_edge(related, x, point.y, 0.0)};
 }
 
 std::vector<int> passive_fill_points(int method, const std::vector<PointView>& points) {

@@ -9,6 +9,7 @@
 # more runs a test to an entry, each costed at its share of the suite unless a SUITE.TEST pattern
 # names it. (A test program's entries take a change here at its next link.)
 set(qlv_entry_costs
+    "^Shards/ValueSizeSweep\\." 160
     "^LomvexDomainSweep$" 107
     "^EveryPage$" 101
     "^ToleranceEdges$" 100
@@ -17,19 +18,23 @@ set(qlv_entry_costs
     "^EveryDialog\\.BlockDialogs" 40
     "^WavePointRelations\\.EveryTideRowsWaveStops" 35
     "^InputRelations\\.EachRowBrokenInASample" 33
+    "^TurnedWalls\\.EveryAngleWithAndWithoutAJointPassesUnasked$" 28
+    "^TypedInclinedBase\\.EverySlopeAndJointPassesUnasked$" 19
     "^TypedDecimals\\.EveryPageGrid" 25
     "^InputRelations\\.SoundNeighboursPass" 16
     "^LastPointUnregistered\\.EachRowBrokenStopsOrAsks" 15
     "^InputDomainsTyped$" 71
+    "^FormsBearing$" 70
     "^DisplayCheck$" 66
     "^EveryDialog$" 62
     "^PageBoxWalk$" 55
-    "^FormsBearing$" 55
+    "^FigureTexts$" 50
     "^RunAtATerminal$" 52
     "^DialogDomainsTyped$" 45
     "^qlv_words$" 44
     "^WavePointRelations$" 41
     "^CheckListWalk$" 35
+    "^TurnedWalls$" 36
     "^Shards/CalculationWalk\\." 30
     "^TypedDecimals$" 33
     "^InputRelations$" 33
@@ -45,10 +50,12 @@ set(qlv_entry_costs
     "^BlockDialogsTyped$" 23
     "^LabelCells$" 23
     "^MainWindowTest$" 20
+    "^WholeNumberItems$" 20
     "^LomvexRun$" 18
     "^UserDriveTest$" 18
     "^Form1Boxes$" 18
     "^ViewerWindow$" 18
+    "^TypedInclinedBase$" 21
     "^TypedCodes$" 17
     "^EscapeDialogs$" 17
     "^Samples/EngineSweep\\." 16
@@ -80,7 +87,7 @@ set(qlv_entry_costs
 
 # Long suites whose tests share one set-up (an engine run kept for the process): a test to an
 # entry would repeat it, so they stay one entry.
-set(qlv_whole_suites FormsBearing EscapeDialogs InputDomainsTest)
+set(qlv_whole_suites FormsBearing FigureTexts EscapeDialogs InputDomainsTest)
 
 # The cost of entry name from the table above, in out (empty when none matches).
 function(qlv_entry_cost name out)

@@ -11,7 +11,8 @@
 #       the calculation engine QLVCAL in the program folder BUILD/run/engine/program (emptied
 #       of the last run's files first), started as the main window starts it: "DT_PATH" and the
 #       calculation-input files VNQ*.CAL written from the project first. A sample is copied into
-#       BUILD/run/engine/data first; a project is computed where it lies, so its exports land
+#       BUILD/run/engine/data first (the run says so where the projects folder's copy of the
+#       sample differs from it); a project is computed where it lies, so its exports land
 #       beside it as after a calculation in the main program. One engine run at a time: the
 #       engine folder is held (flock on BUILD/run/engine.lock) from its reset to the end of the
 #       listing, and a second run says it is busy and ends with exit code 1. A project whose
@@ -28,7 +29,8 @@
 # QLV_BUILD_DIR names the build folder (default: build). Without XDG_RUNTIME_DIR the programs get
 # BUILD/run/runtime-UID (mode 0700) as their runtime folder. The projects folder is
 # ${XDG_DATA_HOME:-~/.local/share}/qlv/projects; its folder "charts" keeps the bearing charts
-# FAI*.CSV, which no program writes and which the main program reads in its program folder.
+# FAI*.CSV, which no program writes and which the main program reads in its program folder, and
+# its folder "markers" the marker files, put into both program folders at each start.
 # For the main program a display counts when build/tools/display_check says so: a display named
 # but not answering (a closed remote login, an X server refusing the authorisation after sudo or
 # an expired login, one that does not reply within a few seconds) counts as none, and so does a
@@ -69,6 +71,43 @@ data_home=${XDG_DATA_HOME:-}
 case "$data_home" in /*) ;; *) data_home=$HOME/.local/share ;; esac
 projects=$data_home/qlv/projects
 charts=$projects/charts
+markers=$projects/markers
+
+# The marker files whose presence in the program folder shows optional inputs and commands of the
+# main program (the engine reads SETKSNZR.DAT too). They are kept in the projects folder's
+# "markers", which outlives every build, and put into each program folder at each start: a marker
+# there is in the program folder, one taken out of it is gone from there too. Names in any case.
+marker_files=(IMBRSLIT.DAT KSNHACHI.DAT KH_TRIAL.DAT KNTLVROT.DAT SETEKIDO.DAT SETKSNZR.DAT)
+put_markers() {
+  local name f
+  for name in "${marker_files[@]}"; do
+    find "$1" -mindepth 1 -maxdepth 1 -iname "$name" -exec rm -rf -- {} +
+    [ -d "$markers" ] || continue
+    f=$(find "$markers" -maxdepth 1 -type f -iname "$name" -print -quit)
+    [ -z "$f" ] || cp --remove-destination -- "$f" "$1/"
+  done
+}
+
+# A sample word computes the shipped sample. The copy of it in the projects folder is the one the
+# main program opens and a user changes: where it differs, the run says so and how to compute it.
+say_changed_sample() {
+  local f copy have=false differs=false tj2=
+  for f in "examples/$run_sample/"*; do
+    copy=$projects/$(basename "$f")
+    case "$f" in *.TJ2) tj2=$copy ;; esac
+    if [ -e "$copy" ]; then
+      have=true
+      cmp -s "$f" "$copy" || differs=true
+    else
+      differs=true
+    fi
+  done
+  $have && $differs || return 0
+  echo "The projects folder's copy of this sample differs from the sample computed here:"
+  echo "  $tj2"
+  echo "This run computes the sample as shipped; to compute that copy:"
+  echo "  ./qlv.sh run engine \"$tj2\""
+}
 
 # The check the window programs make before they start: a display that is named but does not
 # answer counts as none. The engine run shows no window, so it asks no display.
@@ -105,7 +144,7 @@ say_projects() {
 }
 
 if [ "$run_mode" = main ]; then
-  mkdir -p "$projects" "$charts"
+  mkdir -p "$projects" "$charts" "$markers"
   while IFS= read -r name; do
     have=false
     for f in "examples/$name/"*; do
@@ -124,9 +163,11 @@ if [ "$run_mode" = main ]; then
       cp --preserve=timestamps --remove-destination "$f" "$program/"
     done
     shopt -u nullglob nocaseglob
+    put_markers "$program"
     echo "program folder: $program"
     say_projects
     echo "bearing charts (FAI30.CSV to FAI45.CSV): $charts"
+    echo "marker files of the optional commands (README.md): $markers"
     export QLV_PROJECT_DIR=$projects QLV_CHARTS_DIR=$charts
     unset QLV_USAGE_LINE
     exec "$program/QLV_VU07"
@@ -176,6 +217,7 @@ if ! flock -n "$folder_lock"; then
   exit 1
 fi
 reset_program_folder "$program"
+put_markers "$program"
 if [ -n "$run_project" ]; then
   "$build/tools/make_examples" cal "$run_project" "$program" || {
     echo "The project \"$run_project\" was not computed."
@@ -190,6 +232,7 @@ else
   # The sample is copied into $data, so the engine's exports beside the data stay out of examples/.
   project=$("$build/tools/make_examples" prepare "$run_sample" "$program" "$data")
   echo "sample project: $project.TJ2"
+  say_changed_sample
 fi
 echo "program folder: $program"
 unset QLV_USAGE_LINE
@@ -206,13 +249,17 @@ set +e
 { (cd "$program" && exec ./QLVCAL 2>&3 3>&-); } 3>&2 2>/dev/null
 rc=$?
 set -e
-echo
 flag=$({ tr -d '\r\n' <"$program/mode.flg"; } 2>/dev/null) || flag=missing
-# The shell gives 128 + n for an end by signal n.
+# The end in words; the completion code the engine leaves in mode.flg is named only where it
+# does not say what the exit code says. The shell gives 128 + n for an end by signal n.
 if [ "$rc" -gt 128 ] && signal=$(kill -l "$rc" 2>/dev/null); then
-  echo "QLVCAL was ended by signal $((rc - 128)) (SIG$signal) before it finished, mode.flg: $flag"
+  echo "QLVCAL was ended by signal $((rc - 128)) (SIG$signal) before it finished."
+elif [ "$rc" -eq 0 ] && [ "$flag" = 0 ]; then
+  echo "QLVCAL ended normally."
+elif [ "$rc" -ne 0 ] && [ "$flag" = -1 ]; then
+  echo "QLVCAL stopped (exit code $rc)."
 else
-  echo "QLVCAL exit code: $rc, mode.flg: $flag"
+  echo "QLVCAL ended with exit code $rc, its completion code (mode.flg) $flag."
 fi
 
 # Files that were not there before the run or were written again.

@@ -247,10 +247,11 @@ public:
         name_missing_pages();
         if (r.code == 1)
           start_series_member();
-        const size_t page = out_.pages.size(), from = cur().items.size();
+        const int page = page_no_;
+        const size_t from = cur().items.size();
         place_template(r.templ, fields);
         if (r.closes)
-          rule_under(out_.pages.size() == page ? from : below_head_);
+          rule_under(page_no_ == page ? from : below_head_);
         last_template_ = r.templ;
         last_fields_ = fields;
         if (!r.figure.empty())
@@ -288,15 +289,31 @@ public:
 
   void finish() {
     name_missing_pages();
-    while (out_.pages.size() > 1 && out_.pages.back().items.empty())
+    while (out_.pages.size() > 1 && holds_nothing(out_.pages.back()))
       out_.pages.pop_back();
   }
 
 private:
   Page& cur() { return out_.pages.back(); }
 
+  // A page of blank lines alone shows nothing but its header: the blank lines that close a block
+  // and spill over the page's end.
+  static bool holds_nothing(const Page& p) {
+    return std::all_of(p.items.begin(), p.items.end(), [](const PageItem& it) {
+      return it.kind == PageItem::Text &&
+             std::all_of(it.runs.begin(), it.runs.end(), [](const TextRun& r) {
+               return r.text.find_first_not_of(' ') == std::string::npos;
+             });
+    });
+  }
+
+  // The next page; a page that holds nothing yet is used in its place.
   void new_page() {
-    out_.pages.emplace_back();
+    if (holds_nothing(cur()))
+      cur().items.clear();
+    else
+      out_.pages.emplace_back();
+    ++page_no_;
     line_ = 0;
     headings_from_ = kNone;
     noted_forms_.clear();
@@ -306,7 +323,7 @@ private:
   // A block of n lines starts on a new page when it does not fit on this one, under the head of
   // the table it belongs to.
   void ensure(int n) {
-    if (line_ + n > kBodyLines && !cur().items.empty()) {
+    if (line_ + n > kBodyLines && line_ > 0) {
       new_page();
       if (!head_.empty() && !repeating_head_) {
         repeating_head_ = true;
@@ -618,6 +635,7 @@ private:
   std::map<std::string, std::optional<std::vector<std::string>>> generated_; // by upper name
   std::vector<std::string> missing_pages_;
   int line_ = 0;
+  int page_no_ = 0;                   // counts the pages begun, a page used again included
   size_t headings_from_ = kNone;      // first of the headings that end the page so far
   std::set<std::string> noted_forms_; // missing or damaged templates named on this page
   std::string last_template_;         // the template placed last, and its fields

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 #include <cstdio>
+#include <numbers>
 
 #include "platform/segment_clip.h"
 
@@ -54,21 +55,41 @@ void fill_clipped(const ClipRect& c, std::vector<qlv::CanvasPoint> pts, qlv::Can
     canvas.FillPolygon(pts);
 }
 
-// Runs from (x, y_top) along the angle: 0 to the right, 90 upwards. Raised and lowered runs are
-// smaller and set off by part of the character height. Each run starts where the one before it
-// ends as the surface draws it: its font need not be exactly half its height wide a column.
+// The direction a text reads in at angle degrees counter-clockwise, on a page whose y runs
+// downward; exact at the right angles.
+struct Along {
+  double x, y;
+};
+Along along_of(int angle) {
+  switch ((angle % 360 + 360) % 360) {
+  case 0:
+    return {1, 0};
+  case 90:
+    return {0, -1};
+  case 180:
+    return {-1, 0};
+  case 270:
+    return {0, 1};
+  default:
+    return {std::cos(angle * std::numbers::pi / 180), -std::sin(angle * std::numbers::pi / 180)};
+  }
+}
+
+// Runs from the text's upper-left corner (x, y_top) along the angle: 0 to the right, 90 upwards,
+// 315 down to the right. Raised and lowered runs are smaller and set off across the text by part
+// of the character height. Each run starts where the one before it ends as the surface draws it:
+// its font need not be exactly half its height wide a column.
 void draw_runs(const std::vector<TextRun>& runs, double x, double y_top, double size, int angle,
                qlv::Canvas& canvas) {
   canvas.SetTextAngle(angle);
+  const Along u = along_of(angle);
   double along = 0;
   for (const TextRun& r : runs) {
     const double s = r.shift == 0 ? size : size * kShiftedScale;
     const double off = r.shift > 0 ? -0.15 * size : r.shift < 0 ? 0.55 * size : 0;
     canvas.SetTextSize(s);
-    if (angle == 90)
-      canvas.MoveTo(x + off, y_top - along);
-    else
-      canvas.MoveTo(x + along, y_top + off);
+    // Across the text, toward its foot, is the reading direction turned a right angle clockwise.
+    canvas.MoveTo(x + along * u.x - off * u.y, y_top + along * u.y + off * u.x);
     canvas.Print(r.text);
     const double drawn = canvas.TextWidth(r.text);
     along += drawn > 0 ? drawn : text_columns(r.text) * s / 2;
@@ -104,16 +125,15 @@ void paint_figure(const Figure& fig, double x0, double y0, const ClipRect& clip,
       draw_line(clip, x1, y1, x2, y2, canvas);
       break;
     case 'K': {
-      // (x, y) is the text's bottom-left corner; a vertical text reads upwards from it.
+      // (x, y) is the text's bottom-left corner; the text reads from it along its angle (a
+      // vertical text upwards), its top a character height across.
       const double h = value(r, 3) > 0 ? value(r, 3) : 40;
-      const int angle = value(r, 4) == 90 ? 90 : 0;
+      const int angle = static_cast<int>(value(r, 4) % 360);
       if (!inside(clip, x1, y1))
         break;
       set_pen(canvas, 0, 1);
-      if (angle == 90)
-        draw_runs(figure_runs(r.text), x1 - h, y1, h, 90, canvas);
-      else
-        draw_runs(figure_runs(r.text), x1, y1 - h, h, 0, canvas);
+      const Along u = along_of(angle);
+      draw_runs(figure_runs(r.text), x1 + h * u.y, y1 - h * u.x, h, angle, canvas);
       break;
     }
     case 'Y': {

@@ -5,6 +5,7 @@
 #include <cstdio>
 #include <cstdlib>
 
+#include "layouts/jkn_layout.h"
 #include "platform/cp932.h"
 #include "platform/file_dialogs.h"
 #include "platform/file_lookup.h"
@@ -93,9 +94,12 @@ std::string data_path_name(const std::filesystem::path& folder, const std::strin
   if (file == name)
     return file;
   const auto tj2 = plat::read_lines(plat::find_nocase(data.parent_path(), file + ".TJ2"));
-  if (!tj2 || tj2->size() < 2)
+  lay::TextLineOf<lay::JknField> at(lay::JknField::JknFileTitle, lay::kJknVersion);
+  lay::walk_jkn(at);
+  if (!tj2 || at.found() == 0 || std::ssize(*tj2) < at.found())
     return "";
-  const std::optional<std::string> title = plat::cp932_to_utf8((*tj2)[1]);
+  const std::optional<std::string> title =
+      plat::cp932_to_utf8((*tj2)[static_cast<std::size_t>(at.found() - 1)]);
   return title && trimmed(*title) == name ? file : "";
 }
 

@@ -8,6 +8,7 @@
 #include "layouts/wedge_layout.h"
 #include "platform/cp932.h"
 #include "platform/file_lookup.h"
+#include "platform/input_numbers.h"
 #include "platform/numtext.h"
 #include "platform/record_lines.h"
 #include "platform/text_file.h"
@@ -107,7 +108,9 @@ std::string item_head(std::string_view file, const WedgeItem& item) {
 WedgeError unreadable(std::string_view file, const WedgeItem& item, std::string_view text) {
   if (text.empty())
     return item_head(file, item) + " がありません。";
-  return item_head(file, item) + "「" + plat::quoted_item(text) + "」は数値として読めません。";
+  const std::string shown = plat::quoted_item(text);
+  return item_head(file, item) + "「" + shown + "」は数値として読めません。" +
+         plat::full_width_number_note(shown);
 }
 
 // The values of a line, read as a table a spreadsheet may have saved: its padding is none.
@@ -250,12 +253,9 @@ WedgeError read_wedge_items(std::string_view file, const std::vector<std::string
   }
   if (last_line <= 0)
     return {};
-  // Nothing follows the last line but an empty line and an end-of-file mark (0x1A).
-  size_t end = lines.size();
-  if (end > static_cast<size_t>(last_line) && lines[end - 1] == "\x1a")
-    --end;
-  if (end > static_cast<size_t>(last_line) && lines[end - 1].empty())
-    --end;
+  // Nothing follows the last line but an empty line and an end-of-file mark (0x1A), and the rows
+  // of padding alone a spreadsheet leaves after the table.
+  const size_t end = plat::table_content(lines).lines;
   if (end > static_cast<size_t>(last_line))
     return plat::fmt("%.*s は %d 行のはずですが、%d 行目「", static_cast<int>(file.size()),
                      file.data(), last_line, last_line + 1) +

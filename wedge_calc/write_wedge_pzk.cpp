@@ -8,6 +8,7 @@
 #include "platform/numtext.h"
 #include "platform/text_file.h"
 #include "report_files/figure_file.h"
+#include "report_files/figure_texts.h"
 
 namespace wedge {
 namespace {
@@ -114,6 +115,7 @@ WedgeError write_wedge_pzk(const std::filesystem::path& dir, const WedgeRun& run
   // A height that leaves no scale to draw with: the table of Pa alone.
   if (!plat::drawable_scale(s) || !std::isfinite(offset)) {
     pa_table(w, run);
+    eng::settle_figure_texts(w);
     if (!w.close(dir / kPzkName))
       return open_error(kPzkName);
     return {};
@@ -194,6 +196,7 @@ WedgeError write_wedge_pzk(const std::filesystem::path& dir, const WedgeRun& run
     line(w, xm - 5, yw + 45, xm + 5, yw + 45, 0, 1);
     text(w, xm + 100, yw, 60, 0, "W.L.");
   }
+  eng::settle_figure_texts(w);
   if (!w.close(dir / kPzkName))
     return open_error(kPzkName);
   return {};

@@ -622,8 +622,15 @@ void write_doatsu_values_csv() {
     for (int i = 0; i < n; ++i) {
       const doatsu_pt_rec& p = rec.pt[i];
       csv_point_line(f, i);
-      out(f, ",,Lv,β,φ,δ,ψ,k or k',θ,Ka,,h,γh,∑γh,ω,ω･cosψ/cos(ψ-β),Ka･cos(δ+ψ),pa,,PG,,"
-             "cos(ψ+δ),PH,y,PH･y,,sin(ψ+δ),PV,x,PV･x,,ζa");
+      // The heads say what the columns hold under the setting of the vertical part: by
+      // tan(ψ+δ) the strengths are horizontal (Ka･cos(δ+ψ)), PH is PG itself with no cosine
+      // taken, and the vertical factor is the tangent; by sin(ψ+δ) the strengths take Ka as it is.
+      if (g.doatsu_kei_sw == 1)
+        out(f, ",,Lv,β,φ,δ,ψ,k or k',θ,Ka,,h,γh,∑γh,ω,ω･cosψ/cos(ψ-β),Ka･cos(δ+ψ),pa,,PG,,"
+               "(不使用:PH=PG),PH,y,PH･y,,tan(ψ+δ),PV,x,PV･x,,ζa");
+      else
+        out(f, ",,Lv,β,φ,δ,ψ,k or k',θ,Ka,,h,γh,∑γh,ω,ω･cosψ/cos(ψ-β),Ka,pa,,PG,,"
+               "cos(ψ+δ),PH,y,PH･y,,sin(ψ+δ),PV,x,PV･x,,ζa");
       for (int j = 0; j < doatsu_layers(p); ++j)
         csv_layer_rows(f, p, j);
       out(f, ",,,,,,,,,,,,,,,,,,,,,,%1.3f,,%1.3f,,,%1.3f,,%1.3f", fv(p.ph_sum), fv(p.phy_sum),

@@ -56,8 +56,9 @@ void write_zansui_rwl_lines(TextLines& t, const zansui_rwl_rec& c, int state, in
   t.line("$%1d  1行.PFM", form);
   const std::string sym = sjf(check == kMeanCheck ? "μ$SRWL$Z/RWL$Sk$Z" : "γ$SRWL$Z");
   if (g.zansui_rwl_method == 2)
-    t.line("00     RWL$Sd$Z = %s・RWL = %1.2f ×(%1.3f - %1.3f) + %1.3f = %+1.3f (m)", sym.c_str(),
-           fv(c.gamma), fv(c.rwl), fv(c.tide), fv(c.tide), fv(c.rwl_d));
+    t.line("00     RWL$Sd$Z = %s・RWL = %1.2f ×(%1.3f %s) %s = %+1.3f (m)", sym.c_str(),
+           fv(c.gamma), fv(c.rwl), signed_term('-', fv(c.tide)).c_str(),
+           signed_term('+', fv(c.tide)).c_str(), fv(c.rwl_d));
   else if (g.zansui_rwl_method == 1 && c.rwl < 0.0)
     // The rule adds (γ - 1)|RWL|, which the plain product would not show.
     t.line("00     RWL$Sd$Z = %s・RWL = %1.3f + (%1.2f - 1)×%1.3f = %+1.3f (m)", sym.c_str(),
@@ -307,7 +308,8 @@ void write_zansui_pdt() {
         }
         first_block = false;
         t.line("$0  2行.PFM");
-        t.line("00     水位差 = %1.3f - %1.3f = %1.3f (m)", fv(c.rwl_d), fv(c.tide), fv(c.dh));
+        t.line("00     水位差 = %1.3f %s = %1.3f (m)", fv(c.rwl_d),
+               signed_term('-', fv(c.tide)).c_str(), fv(c.dh));
         t.line("01     残留水圧強度 pw = %1.3f×%1.3f = %1.3f (kN/m$U2$Z)", fv(c.dh), fv(g.gamma_w),
                fv(c.pw));
         t.line("$0                  ZSU%1d%02d.PZK", r, j);

@@ -26,11 +26,6 @@ double water(int tide) {
   return g.case_rwl[tide];
 }
 
-// Weight pressure of the parts passed through.
-double parts_weight(const bunsan_rec& b) {
-  return b.h1 * b.g1 + b.h2 * b.g2 + b.h3 * b.g3;
-}
-
 void set_parts(bunsan_rec& b, int n, double h1, double g1, double h2 = 0.0, double g2 = 0.0,
                double h3 = 0.0, double g3 = 0.0) {
   b.zw = n;
@@ -45,7 +40,7 @@ void set_parts(bunsan_rec& b, int n, double h1, double g1, double h2 = 0.0, doub
 // Spread width and reactions at the lower level from the loaded width and reactions above.
 void spread(bunsan_rec& b, const hanryoku_rec& r, double t) {
   b.width = rd((std::tan(r.spread1) + std::tan(r.spread2)) * t + b.width_up);
-  const double w = parts_weight(b);
+  const double w = bunsan_weight(b);
   b.q1l = up(b.width_up / b.width * b.q1u + w);
   b.q2l = up(b.width_up / b.width * b.q2u + w);
 }
@@ -86,6 +81,10 @@ void clear_jib_records(shiji_rec& s, int k, int sec) {
   std::memset(&s.ganban[k][sec], 0, sizeof s.ganban[k][sec]);
   std::memset(&s.genkai[k][sec], 0, sizeof s.genkai[k][sec]);
   std::memset(&s.yugen[k][sec], 0, sizeof s.yugen[k][sec]);
+}
+
+double bunsan_weight(const bunsan_rec& b) {
+  return b.h1 * b.g1 + b.h2 * b.g2 + b.h3 * b.g3;
 }
 
 int calc_bunsan_mound(int sec, int tide, int /*mirror*/, int j, bunsan_rec& b,
@@ -177,6 +176,7 @@ int calc_kata_width(int sec, int /*mirror*/, const jib_head_rec& /*head*/, genka
   const double ts = ds2 < ds1 ? js.exc_ts1 : embedded ? rd(js.exc_ts1 / ds2 * ds1) : 0.0;
   const double we = embedded ? js.exc_tl1 + ts / 2.0 : 0.0;
   double actual;
+  gk.no_width = 0;
   if (we >= 0.0001 && (wm < 0.0001 || we <= wm)) {
     actual = we;
     gk.shoulder = js.exc_tl1;
@@ -185,6 +185,7 @@ int calc_kata_width(int sec, int /*mirror*/, const jib_head_rec& /*head*/, genka
     actual = wm;
     gk.shoulder = js.mound_l1;
     gk.slope = js.mound_s1;
+    gk.no_width = ds2 < ds1 ? 0 : 1;
   }
   gk.actual = rd(actual);
   return 0;

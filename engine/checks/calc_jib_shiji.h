@@ -16,6 +16,9 @@ int calc_jib_shiji(int tide, int state, int mirror, int k, int j, shiji_rec& s);
 // The bearing records of variant k, section s back to zero.
 void clear_jib_records(shiji_rec& s, int k, int sec);
 
+// Weight of the layers the reaction is spread through: the sum of the parts h·γ.
+double bunsan_weight(const bunsan_rec& b);
+
 // Level 0: the base reaction spread down to the bottom of the mound.
 int calc_bunsan_mound(int sec, int tide, int mirror, int j, bunsan_rec& b, const hanryoku_rec& r);
 // Level 1 from level 0, through the upper ground layer.
@@ -51,6 +54,17 @@ struct Zone {
   double p;
 };
 Zone overburden_zone(double bottom, double top, double w, double gw, double gs);
+// Pressure of an overburden: gw h + gs hs.
+double overburden_pressure(double gw, double h, double gs, double hs);
+
+// Whether the clay capacity is multiplied by the clay resistance factor: the port standard's
+// partial-factor form. Every other standard divides by the clay safety factor in both methods, as
+// the safety-factor method does: a resistance factor below 1 as a divisor would raise the capacity.
+bool clay_resistance_factor();
+// Whether the allowable bearing capacity of a layer of ground type `type` (its lower layer for
+// types 2 and 4 when `lower`) is the partial-factor design value, multiplied by a resistance
+// factor, rather than a capacity divided by a safety factor (SCP ground always, rock given).
+bool qa_is_design_value(int type, bool lower);
 
 // Nq and Ngamma of phi (degrees), each rounded to 0.01. Returns 0.
 int calc_nq_ngamma(double phi, double& n_gamma, double& n_q);

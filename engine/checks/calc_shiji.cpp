@@ -12,6 +12,7 @@
 #include "engine/core/trial_questions.h"
 #include "platform/numtext.h"
 #include "platform/pi.h"
+#include "rules/bearing_cancel.h"
 
 namespace eng {
 
@@ -24,13 +25,22 @@ double up(double v) {
   return require_finite(marume(v, 0.001, Round::up), "底面反力");
 }
 
-// A resultant at an edge leaves no loaded width: the variant counts as a negative reaction with
-// zero pressures instead of an infinite one.
-int negative(hanryoku_rec& r) {
-  r.p1 = r.p2 = r.q_eff = 0.0;
-  r.neg = 1;
-  g.neg_reaction = 1;
+// The reaction's state by the one rule the readers of the result files apply to the values they
+// hold (rules/bearing_cancel.h): -1, setting neg_reaction, where its bearing check is cancelled.
+int reaction_state(hanryoku_rec& r) {
+  const BearingCancel why = bearing_cancel(r.p1, r.p2, r.load_b);
+  r.neg = why == BearingCancel::made ? 0 : 1;
+  if (r.neg == 0)
+    return 0;
+  g.neg_reaction |= why == BearingCancel::negative ? kNegativeReaction : kReactionAtEdge;
   return -1;
+}
+
+// A resultant at an edge leaves no loaded width: zero pressures and width stand for an unbounded
+// pressure, which the rule reads as a cancelled check.
+int at_edge(hanryoku_rec& r) {
+  r.p1 = r.p2 = r.q_eff = r.load_b = 0.0;
+  return reaction_state(r);
 }
 
 } // namespace
@@ -48,14 +58,29 @@ int clear_shiji() {
   return 0;
 }
 
+ReactionTerms reaction_terms(const shousa_row_rec& row, const uragome_rec& ura, int n, int k) {
+  ReactionTerms t{};
+  t.sum_v = row.sums[sum::v][n][k];
+  t.sum_h = row.sums[sum::h][n][k];
+  t.sum_mv = row.sums[sum::mv][n][k];
+  t.sum_mh = row.sums[sum::mh][n][k];
+  t.tv = row.items[item::tv][n];
+  t.th = row.items[item::th][n];
+  t.tv_m = row.items[item::tv_m][n];
+  t.th_m = row.items[item::th_m][n];
+  t.anchor = row.anc_on[n] == 1;
+  t.passive = (ura.kind == 1 || ura.kind == 5) && g.sur_react_sw == 1;
+  t.rm = t.passive ? ura.mp : 0.0;
+  return t;
+}
+
 int calc_hanryoku(int tide, int state, int mirror, int k, int j, int n, hanryoku_rec& r,
                   const shousa_row_rec& row, const uragome_rec& ura) {
-  r.v = row.sums[sum::v][n][k] + row.items[item::tv][n];
-  r.h = row.sums[sum::h][n][k] - row.items[item::th][n];
-  r.mv = row.sums[sum::mv][n][k] + row.items[item::tv_m][n];
-  r.mh = row.sums[sum::mh][n][k] - row.items[item::th_m][n];
-  if ((ura.kind == 1 || ura.kind == 5) && g.sur_react_sw == 1)
-    r.mv += ura.mp;
+  const ReactionTerms t = reaction_terms(row, ura, n, k);
+  r.v = t.v();
+  r.h = t.h();
+  r.mv = t.mv();
+  r.mh = t.mh();
 
   const double b = calc_base_width(j);
   if (!(b >= 0.0001))
@@ -110,7 +135,7 @@ int calc_hanryoku(int tide, int state, int mirror, int k, int j, int n, hanryoku
   } else if ((work == 1 || work == 4) && e < 0.0) {
     xe = b - x;
     if (!(std::fabs(xe) >= 0.0001))
-      return negative(r);
+      return at_edge(r);
     r.p1 = up(r.v / xe * 2.0 / 3.0);
     r.p2 = 0.0;
     r.load_b = rd(3.0 * xe);
@@ -118,7 +143,7 @@ int calc_hanryoku(int tide, int state, int mirror, int k, int j, int n, hanryoku
   } else if (work == 1 || work == 4) {
     xe = x;
     if (!(std::fabs(xe) >= 0.0001))
-      return negative(r);
+      return at_edge(r);
     r.p1 = up(r.v / x * 2.0 / 3.0);
     r.p2 = 0.0;
     r.load_b = rd(3.0 * x);
@@ -131,9 +156,14 @@ int calc_hanryoku(int tide, int state, int mirror, int k, int j, int n, hanryoku
   }
   r.x_eff = xe;
   // Only a vanishing width is guarded; a resultant beyond the edge keeps the pressures the
-  // formulas give, and the variant counts as a negative reaction below.
+  // formulas give, and the rule reads the variant as a negative reaction below.
   if (!(std::fabs(xe) >= 0.0001))
-    return negative(r);
+    return at_edge(r);
+  // Beyond the edge under a lifting force the pressure comes out positive over a width that may
+  // round to 0.000 m, which the files would show as a reaction the ground takes: it is written
+  // as at the edge. Under a load the pressure itself comes out negative.
+  if (xe < 0.0 && !bearing_cancelled(r.p1, r.p2, r.load_b))
+    return at_edge(r);
   r.q_eff = rd(r.load_b / (4.0 * xe) * (r.p1 + r.p2));
   r.b_eff = rd(2.0 * xe);
 
@@ -151,13 +181,7 @@ int calc_hanryoku(int tide, int state, int mirror, int k, int j, int n, hanryoku
   r.spread1 = plat::kPiExact / 6.0 + r.th1;
   r.spread2 = plat::kPiExact / 6.0 - r.th2;
 
-  if (r.p1 < 0.0 || r.p2 < 0.0 || xe < 0.0) {
-    r.neg = 1;
-    g.neg_reaction = 1;
-    return -1;
-  }
-  r.neg = 0;
-  return 0;
+  return reaction_state(r);
 }
 
 int calc_shiji() {

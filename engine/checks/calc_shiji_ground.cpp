@@ -94,8 +94,31 @@ Zone overburden_zone(double bottom, double top, double w, double gw, double gs) 
     z.state = 2;
     z.h = top - bottom;
   }
-  z.p = gw * z.h + gs * z.hs;
+  z.p = overburden_pressure(gw, z.h, gs, z.hs);
   return z;
+}
+
+double overburden_pressure(double gw, double h, double gs, double hs) {
+  return gw * h + gs * hs;
+}
+
+bool clay_resistance_factor() {
+  return g.kijun == 1 && g.psf_method != 0;
+}
+
+bool qa_is_design_value(int type, bool lower) {
+  switch (type) {
+  case 1:
+    return g.psf_method != 0;
+  case 2:
+    return lower ? clay_resistance_factor() : g.psf_method != 0;
+  case 3:
+    return clay_resistance_factor();
+  case 4:
+    return !lower && g.psf_method != 0;
+  default:
+    return false;
+  }
 }
 
 int calc_nq_ngamma(double phi, double& n_gamma, double& n_q) {
@@ -194,9 +217,7 @@ int calc_shiji_nendo(int sec, int tide, int state, int /*mirror*/, int /*j*/, ne
                      const jib_head_rec& head, const bunsan_rec& b, const yugen_rec& y) {
   const jib_rec& js = g.jib_tbl[sec];
   const double w = g.case_rwl[tide];
-  // Outside the port standard the clay formulas are of the safety-factor kind in both methods:
-  // dividing by a resistance factor would raise the capacity.
-  const bool factored = g.kijun == 1 && g.psf_method != 0;
+  const bool factored = clay_resistance_factor();
   n.f = factored ? g.psf_mu[10][state] : safety(3, state);
   const double yt = clay_top_level(js.type, head.y0, js.ds, js.dn);
   n.k = js.clay_k;
@@ -205,7 +226,7 @@ int calc_shiji_nendo(int sec, int tide, int state, int /*mirror*/, int /*j*/, ne
   n.gs = js.gamma_c[1];
   Zone z = overburden_zone(yt, yt + js.dn[1], w, n.g, n.gs);
   if (forced_overburden_taken(js.d3))
-    z = Zone{0, 0.0, js.d3, n.gs * js.d3};
+    z = Zone{0, 0.0, js.d3, overburden_pressure(n.g, 0.0, n.gs, js.d3)};
   n.h = z.h, n.hs = z.hs, n.z = z.state;
 
   if (g.kijun == 1) {

@@ -116,7 +116,8 @@ bool build_stack(snaka_pt_rec& p, int j, bool (&shown)[kBlkMax]) {
   if (!cs.loose.empty())
     fatal("中詰め土圧計算不可能", "Warning");
   int stack[kSnakaStackMax];
-  const int n = static_cast<int>(cs.top_down.size());
+  // A stack holds each cellular block at most once, so it fits the tables.
+  const int n = std::min(static_cast<int>(cs.top_down.size()), kSnakaStackMax);
   for (int e = 0; e < n; ++e)
     stack[e] = slot[static_cast<std::size_t>(cs.top_down[static_cast<std::size_t>(e)])];
 
@@ -130,7 +131,8 @@ bool build_stack(snaka_pt_rec& p, int j, bool (&shown)[kBlkMax]) {
   }
 
   p.blk_cnt = n;
-  std::copy(stack, stack + n, p.blk_idx);
+  for (int e = 0; e < n; ++e)
+    p.blk_idx[e] = stack[e];
   p.lv_cnt = 1;
   for (int e = 0; e < n; ++e) {
     const blk_rec& r = g.blk_tbl[stack[e]];

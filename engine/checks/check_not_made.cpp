@@ -43,8 +43,26 @@ NotMade uragome_not_made(const uragome_rec& r, int check, int l) {
                          r.fs_judge[l]);
 }
 
-bool hsk_cancelled(const hanryoku_rec& r) {
-  return bearing_cancelled(r.p1, r.p2, r.load_b);
+NotMade reaction_not_made(const hanryoku_rec& r) {
+  switch (bearing_cancel(r.p1, r.p2, r.load_b)) {
+  case BearingCancel::made:
+    return NotMade::made;
+  case BearingCancel::negative:
+    return NotMade::negative_reaction;
+  case BearingCancel::at_edge:
+    return NotMade::reaction_at_edge;
+  }
+  return NotMade::made;
+}
+
+std::string cancelled_reactions_line(int causes) {
+  std::string out;
+  if (causes & kNegativeReaction)
+    out = "底面反力値がマイナスとなるケースがありました。";
+  if (causes & kReactionAtEdge)
+    out +=
+        std::string(out.empty() ? "" : "\n") + "合力の作用位置が底面端となるケースがありました。";
+  return out;
 }
 
 const char* not_made_text(NotMade why) {
@@ -60,7 +78,9 @@ const char* not_made_text(NotMade why) {
   case NotMade::anchor_moment:
     return "アンカー力のモーメントが転倒モーメント以上のため、転倒の検討を省略する";
   case NotMade::negative_reaction:
-    return kBearingCancelledReason;
+    return bearing_cancel_reason(BearingCancel::negative);
+  case NotMade::reaction_at_edge:
+    return bearing_cancel_reason(BearingCancel::at_edge);
   }
   return "";
 }

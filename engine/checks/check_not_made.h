@@ -1,8 +1,8 @@
 // Why a check was not made. The sliding and overturning checks leave judgement 2 with a ratio of
 // 0 where there is nothing to slide or overturn, the fill pull-out check a ratio of 0 where
-// nothing overturns, and the bearing check is cancelled where the base reaction comes out
-// negative; every report, table and file that shows the value says instead that the check was
-// left out, and why, in these words.
+// nothing overturns, and the bearing check is cancelled where the base reaction is none the
+// ground takes (rules/bearing_cancel.h); every report, table and file that shows the value says
+// instead that the check was left out, and why, in these words.
 #pragma once
 
 #include <string>
@@ -18,6 +18,7 @@ enum class NotMade {
   anchor_horizontal, // the anchor's horizontal part takes the whole sliding action away
   anchor_moment,     // the anchor's moment takes the whole overturning moment away
   negative_reaction, // the base reaction is negative: no bearing check
+  reaction_at_edge,  // the resultant acts at an edge of the base: no bearing check
 };
 
 // Checks of the stability table.
@@ -39,9 +40,14 @@ NotMade judged_not_made(int check, int judge, int slide_judge);
 // The passive-resistance check of a record (surcharge variant l).
 NotMade uragome_not_made(const uragome_rec& r, int check, int l);
 
-// Whether the bearing check of the eccentric-load base reaction was cancelled (the rule of
-// rules/bearing_cancel.h on its p1, p2 and b'): its loads are then no eccentric load to check.
-bool hsk_cancelled(const hanryoku_rec& r);
+// The bearing check of a base reaction: made, or why it was cancelled, by the rule of
+// rules/bearing_cancel.h on its p1, p2 and b' as the result files write them. A cancelled
+// eccentric-load reaction hands on no eccentric load to check.
+NotMade reaction_not_made(const hanryoku_rec& r);
+
+// The first line of a notice of the cancelled bearing checks of a pass, by the causes it noted in
+// neg_reaction (kNegativeReaction, kReactionAtEdge): a line each, "\n" between them.
+std::string cancelled_reactions_line(int causes);
 
 // The reason in the engine's words (UTF-8); empty for a check that was made.
 const char* not_made_text(NotMade why);

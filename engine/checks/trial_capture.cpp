@@ -48,12 +48,12 @@ SlipCircleLoads capture_slip_circle(int c, int sur_var, bool partial_factors) {
 
 ReactionCapture capture_reaction(int c, int sur_var) {
   const hanryoku_rec& h = shiji_tbl[c].hanryoku[sur_var];
-  return {h.p1, h.p2, h.load_b, h.neg == 1};
+  return {h.p1, h.p2, h.load_b, reaction_not_made(h)};
 }
 
 std::array<std::string, 3> reaction_cells(const ReactionCapture& r) {
-  if (r.cancelled)
-    return {plat::sj(not_made_text(NotMade::negative_reaction)), "----", "----"};
+  if (r.cancelled())
+    return {plat::sj(not_made_text(r.why)), "----", "----"};
   return {plat::fmt("%1.3f", r.p1), plat::fmt("%1.3f", r.p2), plat::fmt("%1.3f", r.b)};
 }
 

@@ -31,12 +31,12 @@ struct SlipCircleLoads {
 };
 SlipCircleLoads capture_slip_circle(int c, int sur_var, bool partial_factors);
 
-// Base reaction of case c and surcharge variant: toe and heel pressures and the loaded width;
-// cancelled when the reaction came out negative (the resultant at or beyond an edge), so that
-// no bearing check was made.
+// Base reaction of case c and surcharge variant: toe and heel pressures and the loaded width, and
+// why its bearing check was cancelled (rules/bearing_cancel.h), made where it was not.
 struct ReactionCapture {
   double p1, p2, b;
-  bool cancelled;
+  NotMade why;
+  bool cancelled() const { return why != NotMade::made; }
 };
 ReactionCapture capture_reaction(int c, int sur_var);
 // The cells of P1, P2 and b in a trial's table ("%1.3f", CP932); a cancelled reaction gives the

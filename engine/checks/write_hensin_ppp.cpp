@@ -7,6 +7,7 @@
 #include "engine/checks/check_not_made.h"
 #include "engine/checks/shousa_report_parts.h"
 #include "engine/checks/write_gairyoku_ichiran.h"
+#include "engine/checks/write_shiji.h"
 #include "engine/core/chk_lines.h"
 #include "engine/core/engine_run.h"
 #include "engine/core/report_file.h"
@@ -14,7 +15,6 @@
 #include "platform/cp932.h"
 #include "platform/numtext.h"
 #include "report_files/report_text.h"
-#include "rules/bearing_cancel.h"
 
 namespace eng {
 namespace {
@@ -123,17 +123,12 @@ std::string hsk_end_marker(int c, int k) {
   return plat::fmt("## HSK END   %2d%1d", c, k);
 }
 
-int write_hensin_reaction(plat::LineWriter& file, const hsk_reaction_rec& record) {
+int write_hensin_reaction(plat::LineWriter& file, const hsk_reaction_rec& record,
+                          const ReactionTerms& terms) {
   TextLines t(file);
   const hanryoku_rec& r = record.r;
   t.line("$M3 壁体底面における地盤反力");
-  pdt_template(file, 0, "VXT_SJ00.PFM");
-  t.line("00  %10.3f", r.mv);
-  t.line("01  %10.3f", r.mh);
-  t.line("02  %8.3f", r.v);
-  t.line("03  %6.3f", r.x);
-  t.line("04  %6.3f", r.b);
-  t.line("05  %6.3f", r.ecc);
+  write_resultant(file, r, terms);
   const double b6 = r.b / 6.0;
   const int kind = r.dist_form;
   if (kind == 0 || kind == 3) {
@@ -213,16 +208,20 @@ int write_hensin_ppp() {
         t.line("00    荷重傾斜率 i");
         t.line("01      i = H/V = %1.3f / %1.3f = %6.3f", psf ? h.h : hr.r.h, psf ? h.v : hr.r.v,
                incl);
-        if (hsk_cancelled(hr.r)) {
-          // The loads of a negative base reaction are no eccentric load: the case is not
+        const ReactionTerms terms =
+            reaction_terms(shousa_tbl[c].row[low], shousa_tbl[c].uragome[low], 0, k);
+        if (!psf && terms.anchor)
+          t.line("02      H = ΣH － T$SH$Z、V = ΣV + T$SV$Z (外力一覧の合計とアンカー張力)");
+        if (const NotMade why = reaction_not_made(hr.r); why != NotMade::made) {
+          // The loads of a cancelled base reaction are no eccentric load: the case is not
           // checked, whatever its inclination, and its marker takes no F.
-          t.line("03     ※ %s", plat::sj(kBearingCancelledReason).c_str());
+          t.line("03     ※ %s", plat::sj(not_made_text(why)).c_str());
         } else if (incl < kInclLimit) {
           t.line("03     i<0.1のため偏心傾斜荷重に対する検討を省略する。");
         } else if (psf) {
           psf_sections(t, p, k, h);
         } else {
-          write_hensin_reaction(file, hr);
+          write_hensin_reaction(file, hr, terms);
           pdt_template(file, 0, line_template(1));
           sf_bishop(t, hr);
         }

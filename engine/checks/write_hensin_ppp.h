@@ -4,6 +4,7 @@
 
 #include <string>
 
+#include "engine/checks/calc_shiji.h"
 #include "engine/core/result_tables.h"
 #include "platform/text_file.h"
 
@@ -13,8 +14,10 @@ namespace eng {
 // naming it.
 int write_hensin_ppp();
 
-// The base-reaction section of the safety-factor method from one record. Returns 0.
-int write_hensin_reaction(plat::LineWriter& file, const hsk_reaction_rec& record);
+// The base-reaction section of the safety-factor method from one record and what its reaction
+// takes beyond the force table's sums. Returns 0.
+int write_hensin_reaction(plat::LineWriter& file, const hsk_reaction_rec& record,
+                          const ReactionTerms& terms);
 
 // "## HSK END   %2d%1d": the marker of case c and surcharge variant k. The main program puts the
 // slip-circle result of that case and variant in its place.

@@ -12,7 +12,6 @@
 #include "engine/core/tables.h"
 #include "platform/file_lookup.h"
 #include "report_files/check_files.h"
-#include "rules/bearing_cancel.h"
 
 namespace eng {
 namespace {
@@ -102,17 +101,18 @@ int write_gairyoku_moment_row(plat::LineWriter& file, int /*c*/, int j, int k, i
 int write_hsk_design_rows(plat::LineWriter& file, const hsk_rec& hsk,
                           const hsk_reaction_rec& reaction) {
   TextLines t(file);
-  const bool cancelled = hsk_cancelled(reaction.r);
+  const NotMade why = reaction_not_made(reaction.r);
+  const bool cancelled = why != NotMade::made;
   if (cancelled && g.psf_method == 1) {
-    // No loading width or intensity comes of a negative base reaction: the reason in their place.
-    t.line(", %s", plat::sj(kBearingCancelledReason).c_str());
+    // No loading width or intensity comes of a cancelled base reaction: the reason in their place.
+    t.line(", %s", plat::sj(not_made_text(why)).c_str());
     t.line("");
     return 0;
   }
   if (g.psf_method == 1) {
     const hsk_rec& h = hsk;
-    t.line(", 2b' = 2(∑V・x - ∑H・y)/∑V = 2.0*(%1.3f - %1.3f)/%1.3f = %1.3f (m)", h.mv, h.mh, h.v,
-           h.b2x);
+    t.line(", 2b' = 2(∑V・x - ∑H・y)/∑V = 2.0*(%1.3f %s)/%1.3f = %1.3f (m)", h.mv,
+           signed_term('-', h.mh).c_str(), h.v, h.b2x);
     // q is V over the loaded width used, which is not 2x when the resultant lies behind the
     // middle of the base.
     t.line(", q   = ∑V/2b' = %1.3f/%1.3f = %1.3f (kN/m2)", h.v, h.load_b, h.q);
@@ -122,11 +122,12 @@ int write_hsk_design_rows(plat::LineWriter& file, const hsk_rec& hsk,
     return 0;
   }
   const hanryoku_rec& r = reaction.r;
-  t.line(", x = (∑V・x - ∑H・y)/∑V = (%1.3f - %1.3f)/%1.3f = %1.3f (m)", r.mv, r.mh, r.v, r.x);
-  t.line(", e = B/2-x = %1.3f/2.0 - %1.3f = %1.3f (m)", r.b, r.x, r.ecc);
+  t.line(", x = (∑V・x - ∑H・y)/∑V = (%1.3f %s)/%1.3f = %1.3f (m)", r.mv,
+         signed_term('-', r.mh).c_str(), r.v, r.x);
+  t.line(", e = B/2-x = %1.3f/2.0 %s = %1.3f (m)", r.b, signed_term('-', r.x).c_str(), r.ecc);
   if (cancelled) {
     // The resultant's place stands; the reaction, the load and its width do not.
-    t.line(", %s", plat::sj(kBearingCancelledReason).c_str());
+    t.line(", %s", plat::sj(not_made_text(why)).c_str());
     t.line("");
     return 0;
   }

@@ -5,6 +5,8 @@
 #include <string>
 #include <type_traits>
 
+#include "engine/checks/calc_jib_shiji.h"
+#include "engine/checks/calc_shiji.h"
 #include "engine/checks/check_not_made.h"
 #include "engine/checks/jib_figure.h"
 #include "engine/checks/write_gairyoku_ichiran.h"
@@ -59,8 +61,9 @@ bool plain_triangle(const hanryoku_rec& r) {
 
 void csv_reaction(TextLines& t, const hanryoku_rec& r) {
   csv(t, ",【底面反力】");
-  csv(t, ",, x = (Mv-Mh)/V = (%1.3f-%1.3f)/%1.3f = %1.3f (m)", r.mv, r.mh, r.v, r.x);
-  csv(t, ",, e = b/2-x = %1.3f/2.0-%1.3f = %1.3f (m)", r.b, r.x, r.ecc);
+  csv(t, ",, x = (Mv-Mh)/V = (%1.3f%s)/%1.3f = %1.3f (m)", r.mv, signed_term('-', r.mh, "").c_str(),
+      r.v, r.x);
+  csv(t, ",, e = b/2-x = %1.3f/2.0%s = %1.3f (m)", r.b, signed_term('-', r.x, "").c_str(), r.ecc);
   if (r.dist_form == 0 || r.dist_form == 3) {
     const double e = std::fabs(r.ecc);
     csv(t, ",,台形分布");
@@ -115,8 +118,12 @@ void csv_spread(TextLines& t, const hanryoku_rec& r, const bunsan_rec& b) {
 void csv_genkai(TextLines& t, const genkai_rec& gk, int judge) {
   csv(t, gk.kind == 0 ? ",,限界法肩幅（砂）" : ",,限界法肩幅（粘土）");
   csv(t, ",,Ln/B=%1.3f    Ln=%1.3f (m)", gk.ratio, gk.crit);
-  csv(t, ",,上層地盤の水平幅 = l+s/2 = %1.3f+%1.3f/2 = %1.3f (m)", gk.shoulder, gk.slope,
-      gk.actual);
+  if (gk.no_width == 1)
+    csv(t, ",,上層地盤の水平幅 = 0 (DS1≦DS2、掘削部なし)  l = %1.3f  s = %1.3f", gk.shoulder,
+        gk.slope);
+  else
+    csv(t, ",,上層地盤の水平幅 = l+s/2 = %1.3f+%1.3f/2 = %1.3f (m)", gk.shoulder, gk.slope,
+        gk.actual);
   if (judge == 1)
     csv(t, ",,「捨石マウンド底面に作用する地盤反力」より算定する");
   else if (judge == 2)
@@ -146,13 +153,13 @@ void csv_yugen(TextLines& t, const hanryoku_rec& r, const yugen_rec& y, double d
       y.q, y.b1, y.b2, y.p, y.l1_len, y.l2_len, y.v_tot);
   const double e = r.ecc_spread;
   csv(t,
-      ",,M1 = 1/2・q'・Lf1^2 + 1/2・qR(LR1-e)^2 = 1/2*%1.3f*%1.3f^2 + 1/2*%1.3f*(%1.3f-%1.3f)^2 = "
+      ",,M1 = 1/2・q'・Lf1^2 + 1/2・qR(LR1-e)^2 = 1/2*%1.3f*%1.3f^2 + 1/2*%1.3f*(%1.3f%s)^2 = "
       "%1.3f (kN・m/m2)",
-      y.q, y.b1, y.p, y.l1_len, e, y.m1);
+      y.q, y.b1, y.p, y.l1_len, signed_term('-', e, "").c_str(), y.m1);
   csv(t,
-      ",,M2 = 1/2・q'・Lf2^2 + 1/2・qR(LR2+e)^2 = 1/2*%1.3f*%1.3f^2 + 1/2*%1.3f*(%1.3f+%1.3f)^2 = "
+      ",,M2 = 1/2・q'・Lf2^2 + 1/2・qR(LR2+e)^2 = 1/2*%1.3f*%1.3f^2 + 1/2*%1.3f*(%1.3f%s)^2 = "
       "%1.3f (kN・m/m2)",
-      y.q, y.b2, y.p, y.l2_len, e, y.m2);
+      y.q, y.b2, y.p, y.l2_len, signed_term('+', e, "").c_str(), y.m2);
   csv(t, ",,qG = P^2/( 2(√M1 + √M2)^2 ) = %1.3f^2 / 2*(sqrt(%1.3f)+sqrt(%1.3f))^2 = %1.3f (kN/m2)",
       y.v_tot, y.m1, y.m2, y.q_eq);
   csv(t,
@@ -195,7 +202,7 @@ void csv_nendo(TextLines& t, const nendo_rec& n) {
         ",,qa = 1/F(5.52・Co)+γ2・D = 1/%1.1f*(5.52*%1.3f) + %1.3f*%1.3f+%1.3f*%1.3f = %1.3f "
         "(kN/m2) ",
         n.f, n.c, n.g, n.h, n.gs, n.hs, n.qa);
-  else if (n.form == 3 && g.psf_method == 1)
+  else if (n.form == 3 && clay_resistance_factor())
     csv(t,
         ",,qa = γR(%1.3f・k・B+%1.2f・Co)+γ2・D = %1.2f*(%1.3f*%1.3f*%1.3f+%1.2f*%1.3f) + "
         "%1.3f*%1.3f+%1.3f*%1.3f = %1.3f (kN/m2) ",
@@ -288,9 +295,9 @@ void write_shiji_csv() {
         csv_reaction(t, s.hanryoku[k]);
         t.blank();
         csv(t, ",【支持地盤】");
-        if (s.hanryoku[k].neg == 1) {
+        if (const NotMade why = reaction_not_made(s.hanryoku[k]); why != NotMade::made) {
           // No bearing check: its cleared values are no capacity of the ground.
-          t.put_raw(",," + plat::sj(not_made_text(NotMade::negative_reaction)));
+          t.put_raw(",," + plat::sj(not_made_text(why)));
           t.end();
         } else {
           for (int a = 0; a < sections; ++a)
@@ -320,6 +327,8 @@ public:
   template <class... A> void field(int no, const char* utf8_format, A... args) {
     pdt_field(w_, no, cells(utf8_format, args...));
   }
+  // A field of text as it stands (UTF-8).
+  void text(int no, const std::string& utf8) { pdt_field(w_, no, plat::sj(utf8)); }
   template <class... A> void line(const char* utf8_format, A... args) {
     w_.raw(cells(utf8_format, args...));
   }
@@ -353,6 +362,39 @@ void pdt_judge_leq(Pdt& p, int sign_no, double q1, double qa, const char* ok) {
 
 } // namespace
 
+void write_resultant(plat::LineWriter& file, const hanryoku_rec& h, const ReactionTerms& t) {
+  Pdt p(file);
+  p.form(0, t.beyond_sums() ? "VXT_SJ06.PFM" : "VXT_SJ00.PFM");
+  p.field(0, "%10.3f", h.mv);
+  p.field(1, "%10.3f", h.mh);
+  p.field(2, "%8.3f", h.v);
+  p.field(3, "%6.3f", h.x);
+  p.field(4, "%6.3f", h.b);
+  p.field(5, "%6.3f", h.ecc);
+  if (!t.beyond_sums())
+    return;
+  // The sums of the force table and what the reaction adds to them, each named in the symbol of
+  // the total it enters.
+  p.field(6, "%10.3f", t.sum_mv);
+  p.field(9, "%10.3f", t.sum_mh);
+  p.field(11, "%8.3f", t.sum_v);
+  p.field(13, "%8.3f", t.sum_h);
+  p.field(15, "%8.3f", h.h);
+  if (t.anchor) {
+    p.field(7, "%10.3f", t.tv_m);
+    p.field(10, "%10.3f", t.th_m);
+    p.field(12, "%8.3f", t.tv);
+    p.field(14, "%8.3f", t.th);
+  }
+  if (t.passive)
+    p.field(8, "%10.3f", t.rm);
+  const std::string anchor_mv = t.anchor ? " + T$SV$Z・x" : "";
+  p.text(20, "M$SV$Z = ΣMV" + anchor_mv + (t.passive ? " + R$Sm$Z" : ""));
+  p.text(21, std::string("M$SH$Z = ΣMH") + (t.anchor ? " － T$SH$Z・y" : ""));
+  p.text(22, std::string("V = ΣV") + (t.anchor ? " + T$SV$Z" : ""));
+  p.text(23, std::string("H = ΣH") + (t.anchor ? " － T$SH$Z" : ""));
+}
+
 int write_shiji_hanryoku(plat::LineWriter& file, int r, int i, int /*mirror*/, int k, int rows,
                          const hanryoku_rec& h, int first) {
   static constexpr const char* kPsfStates[] = {"永続状態", "変動状態(レベル1地震動)",
@@ -367,19 +409,15 @@ int write_shiji_hanryoku(plat::LineWriter& file, int r, int i, int /*mirror*/, i
         cells("時%+7.3fm  %s", g.case_tide[r], plat::sj(variant).c_str()));
   p.form(first == 1 ? 0 : 1, "1行.PFM");
   p.line("$M2 壁体底面における地盤反力");
+  const int low = g.knt_cnt - 1;
   if (g.psf_method == 1) {
     p.form(0, "2行.PFM");
     p.field(1, "  外力一覧(特性値)");
-    const int low = g.knt_cnt - 1;
     write_gairyoku_ichiran(file, 0, 0, r, i, k, low, shousa_tbl[3 * r + i].row[low]);
   }
-  p.form(0, "VXT_SJ00.PFM");
-  p.field(0, "%10.3f", h.mv);
-  p.field(1, "%10.3f", h.mh);
-  p.field(2, "%8.3f", h.v);
-  p.field(3, "%6.3f", h.x);
-  p.field(4, "%6.3f", h.b);
-  p.field(5, "%6.3f", h.ecc);
+  write_resultant(
+      file, h,
+      reaction_terms(shousa_tbl[3 * r + i].row[low], shousa_tbl[3 * r + i].uragome[low], 0, k));
   if (h.dist_form == 0 || h.dist_form == 3) {
     p.form_fig(0, "VXT_SJ01.PFM", "VXT_SJ01.PZK");
     p.field(0, "%6.3f", std::fabs(h.ecc));
@@ -411,16 +449,16 @@ int write_shiji_hanryoku(plat::LineWriter& file, int r, int i, int /*mirror*/, i
     p.field(2, "%8.3f", h.p1);
   }
   const double qt = g.sf_tbl[6][i == 1 ? 1 : 0];
-  if (h.neg == 1) {
-    // A negative reaction is no toe pressure to judge: the check is cancelled, and so said.
+  if (const NotMade why = reaction_not_made(h); why != NotMade::made) {
+    // A cancelled reaction is no toe pressure to judge: the check is cancelled, and so said.
     p.form(0, "1行.PFM");
-    p.raw(plat::sj(std::string("00    ※ ") + not_made_text(NotMade::negative_reaction)));
+    p.raw(plat::sj(std::string("00    ※ ") + not_made_text(why)));
   } else if (qt > 0.0001) {
     p.form(0, "VXT_SJ05.PFM");
     p.field(0, "%8.3f", h.p1);
     p.field(1, "%8.3f", qt);
     pdt_judge_leq(p, 2, h.p1, qt, "OK ");
-    p.field(4, "許容支持力　ならば　OK");
+    p.field(4, "許容端趾圧　ならば　OK");
   }
   return 0;
 }
@@ -539,6 +577,9 @@ int write_shiji_genkai(plat::LineWriter& file, const genkai_rec& gk, const hanry
   p.field(12, "%7.3f", gk.actual);
   p.field(16, "%6.3f", gk.shoulder);
   p.field(17, "%6.3f", gk.slope);
+  // The rule the width follows: a mound embedded at least its thickness, with no excavation,
+  // gives the upper layer no width whatever its shoulder.
+  p.text(18, gk.no_width == 1 ? "L$Sa$Z = 0 (DS$S1$Z ≦ DS$S2$Z、掘削部なし)" : "L$Sa$Z = l + s/2");
   if (head.judge == 1) {
     p.field(14, "＞ ");
     p.field(15, "よって、「捨石マウンド底面に作用する地盤反力」より算定する。");
@@ -578,6 +619,7 @@ int write_shiji_bunsan(plat::LineWriter& file, const hanryoku_rec& r, const buns
       p.field(14, "+ %6.3f×%6.3f", b.g3, b.h3);
   }
   p.field(10, "%7.3f", b.q1l);
+  p.field(15, "%7.3f", bunsan_weight(b));
   p.field(11, "%7.3f", b.q2u);
   p.field(12, "%7.3f", b.q2l);
   return 0;
@@ -846,6 +888,10 @@ void clay_ratio_line(Pdt& p, int form, double c, double k, double width) {
     p.field(0, "(H/B≧0.4の場合)  H/B = c$So$Z/(k・B) =%6.3f", ratio(ratio(c, k), width));
   else if (form == 2)
     p.field(0, "(H/B＜0.4の場合)  H/B = c$So$Z/(k・B) =%6.3f", ratio(ratio(c, k), width));
+  else if (form == 0)
+    // No increase of the strength: no ratio decides the coefficients, and the port standard's
+    // range of k・B/c does not apply.
+    p.field(0, "(k＜0.00001の場合)  k =%6.3f", k);
   else
     p.field(0, "(k・B/c$So$Z≦4.0)  k・B/c$So$Z =%6.3f", ratio(k * width, c));
 }
@@ -854,10 +900,12 @@ void clay_ratio_line(Pdt& p, int form, double c, double k, double width) {
 
 int write_shiji_nendo(plat::LineWriter& file, const nendo_rec& n) {
   Pdt p(file);
-  if (n.form == 0)
-    p.form(0, g.psf_method == 1 ? "VXT_SJ37.PFM" : "VXT_SJ16.PFM");
+  // The form of the factor the capacity was computed with: the port standard's resistance factor
+  // (its formula is always form 3), else the safety factor, by the strength's increase.
+  if (clay_resistance_factor())
+    p.form(0, "VXT_SJ38.PFM");
   else
-    p.form(0, g.psf_method == 1 ? "VXT_SJ38.PFM" : "VXT_SJ17.PFM");
+    p.form(0, n.form == 0 ? "VXT_SJ16.PFM" : "VXT_SJ17.PFM");
   clay_ratio_line(p, n.form, n.c, n.k, n.width);
   p.field(1, "%5.3f", n.c1);
   p.field(2, "%4.2f", n.c2);
@@ -874,6 +922,7 @@ int write_shiji_nendo(plat::LineWriter& file, const nendo_rec& n) {
     p.field(7, "%6.3f×%6.3f", n.g, n.h);
   }
   p.field(9, "%8.3f", n.qa);
+  p.field(10, "%8.3f", overburden_pressure(n.g, n.h, n.gs, n.hs));
   p.form(0, "VXT_SJ18.PFM");
   p.field(0, "%7.3f", n.q1);
   p.field(1, "%8.3f", n.qa);
@@ -937,6 +986,7 @@ int write_shiji_kairyo(plat::LineWriter& file, const kairyo_rec& kr) {
     p.field(2, "%6.3f×%6.3f + %6.3f×%6.3f", kr.g, kr.h, kr.gs, kr.hs);
   else
     p.field(2, "%6.3f×%6.3f", kr.g, kr.h);
+  p.field(3, "%8.3f", kr.qo);
   p.field(4, "%8.3f", kr.qa);
   p.field(5, "%7.3f", kr.q1);
   pdt_judge_leq(p, 6, kr.q1, kr.qa, "OK");
@@ -1026,7 +1076,7 @@ int write_shiji_pdt() {
       for (int k = 0; k < rows; ++k) {
         const hanryoku_rec& h = s.hanryoku[k];
         write_shiji_hanryoku(file, r, i, 1, k, rows, h, first);
-        if (h.neg == 1)
+        if (reaction_not_made(h) != NotMade::made)
           continue;
         if (g.jib_cnt <= 0) {
           draw_jib_figure(pza, c, 0, k, h, s.jib_head[k][0], s.yugen[k][0], s.bunsan[k][0][0],

@@ -1,6 +1,7 @@
 // Bearing-capacity CSV and report.
 #pragma once
 
+#include "engine/checks/calc_shiji.h"
 #include "engine/core/result_tables.h"
 #include "platform/text_file.h"
 
@@ -15,6 +16,10 @@ int write_shiji_pdt();
 // Sections of the report; file is the report text, pza the figure set. Each returns 0.
 int write_shiji_hanryoku(plat::LineWriter& file, int r, int i, int mirror, int k, int rows,
                          const hanryoku_rec& h, int first);
+// The resultant's place and eccentricity of a base reaction ("VXT_SJ00"), or, where the reaction
+// takes the anchor or the passive resistance beyond the force table's sums, each of them and the
+// totals named by what they hold ("VXT_SJ06").
+void write_resultant(plat::LineWriter& file, const hanryoku_rec& h, const ReactionTerms& t);
 int write_shiji_jib(plat::LineWriter& file, plat::LineWriter& pza, int r, int i, int mirror, int k,
                     int intro_done);
 int write_shiji_siki(plat::LineWriter& file);

@@ -22,6 +22,14 @@ template <class... A> std::string sjf(const char* utf8_format, A... args) {
     return plat::fmt(plat::sj_cached(utf8_format).c_str(), args...);
 }
 
+// A number added (op '+') or taken away (op '-') in a printed formula, its sign written once:
+// "- 0.822" of 0.822 taken away, "+ 0.822" of -0.822 taken away ("%1.3f" of its magnitude); gap
+// is what stands between the sign and the number.
+inline std::string signed_term(char op, double v, const char* gap = " ") {
+  const char sign = (op == '-') != (v < 0.0) ? '-' : '+';
+  return std::string(1, sign) + gap + plat::fmt("%1.3f", v < 0.0 ? -v : v);
+}
+
 // A count of a table taken within the table's capacity, whatever the readers let through.
 inline int within(int count, int capacity) {
   return count < 0 ? 0 : count > capacity ? capacity : count;

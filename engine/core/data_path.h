@@ -14,11 +14,15 @@ namespace eng {
 // folder separator) or it begins with a byte-order mark.
 std::optional<std::string> read_data_path();
 
-// Ends the run, naming "DT_PATH" and the way out, when it begins with a byte-order mark (as an
-// editor may save it): the mark would stand before the path as an invisible folder name.
-void stop_on_marked_data_path();
+// Ends the run, naming "DT_PATH", its line and the way out, when its first line names no data set
+// the run can write beside as the user meant it: a byte-order mark before the path (as an editor
+// may save it: an invisible folder name), no path, a folder without a name, or, unless the
+// project's conditions file is there under that very name, a path that is no UTF-8 (saved as
+// CP932: a garbled name) or that ends in blanks (exports "NAME  .SIN"). Without the file nothing
+// is said: the exports then say that it cannot be opened.
+void stop_on_bad_data_path();
 
-// The data path, or the run ends: with the mark's message (stop_on_marked_data_path), else with
+// The data path, or the run ends: with the message of stop_on_bad_data_path, else with
 // missing_text.
 std::string data_path_or_stop(
     std::string_view missing_text = "データパスファイル (DT_PATH) がオープンできません。");

@@ -77,8 +77,32 @@ void release_locks_on_stop_signals() {
 
 } // namespace
 
+std::string progress_line_text(const std::string& painted) {
+  // The window's texts are padded to fixed widths ("処理FILE [%-8s]"), which a line read at a
+  // terminal does without.
+  std::string out;
+  for (size_t i = 0; i < painted.size(); ++i) {
+    const char c = painted[i];
+    if (c == ' ') {
+      const size_t next = painted.find_first_not_of(' ', i);
+      if (next == std::string::npos || painted[next] == ']' || (!out.empty() && out.back() == '['))
+        continue;
+    }
+    out += c;
+  }
+  return out;
+}
+
 void ConsoleUi::paint_text(int x, int y, const std::string& cp932) {
-  std::fprintf(stderr, "[%d,%d] %s\n", x, y, plat::sj_to_utf8_lossy(cp932).c_str());
+  // A window keeps what was painted where; a terminal shows each line that comes into view once,
+  // and neither the place nor the blanks that clear it.
+  std::string& shown = shown_[{x, y}];
+  std::string text = progress_line_text(plat::sj_to_utf8_lossy(cp932));
+  if (text == shown)
+    return;
+  shown = text;
+  if (!text.empty())
+    std::fprintf(stderr, "%s\n", text.c_str());
 }
 
 Answer ConsoleUi::message(const std::string& text, const std::string& caption, Buttons buttons) {
@@ -146,8 +170,9 @@ bool hold_program_folder() {
 }
 
 void hold_project_data() {
-  // Every run writes beside the data: a marked path is refused before the calculation, not after.
-  stop_on_marked_data_path();
+  // Every run writes beside the data: a path it cannot use is refused before the calculation, not
+  // after it.
+  stop_on_bad_data_path();
   const std::optional<std::string> data_path = read_data_path();
   if (!data_path)
     return;
@@ -206,6 +231,10 @@ void stop_nonfinite(const char* format, const char* conversion) {
 
 void stop_on_nonfinite_output() {
   plat::set_nonfinite_hook(stop_nonfinite);
+  // No report or result file of the engine holds the exponent form: its readers hold every typed
+  // value to what the reports print, and a result past 15 digits (a ratio over a load near
+  // nought) is written whole.
+  plat::set_long_fixed(plat::FixedForm::as_printf);
 }
 
 void note_not_computed(const std::string& what) {

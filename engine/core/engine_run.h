@@ -2,8 +2,10 @@
 // small interface, and every end of a run goes through exit_with_mode_flg.
 #pragma once
 
+#include <map>
 #include <string>
 #include <string_view>
+#include <utility>
 #include <vector>
 
 #include "platform/console_answers.h"
@@ -49,10 +51,15 @@ constexpr Answer stopping_answer(Buttons buttons) {
   return static_cast<Answer>(plat::stopping_answer(static_cast<qlv::MsgButtons>(buttons)));
 }
 
-// Writes progress lines to standard error and messages to the terminal's stream (standard error
-// too); questions take plat::console_answer on that terminal: QLV_ENGINE_ANSWER when it names an
-// answer, else asked there when the run was started from a terminal (Return takes the box's
-// default), else the answer that stops the run.
+// A progress text as a terminal shows it: without the blanks that pad it (trailing, and inside
+// its brackets). UTF-8.
+std::string progress_line_text(const std::string& painted);
+
+// Writes progress lines to standard error, each text once as it comes into view, without its
+// place or padding (a text of blanks, which clears a line of the window, writes nothing), and
+// messages to the terminal's stream (standard error too); questions take plat::console_answer on
+// that terminal: QLV_ENGINE_ANSWER when it names an answer, else asked there when the run was
+// started from a terminal (Return takes the box's default), else the answer that stops the run.
 class ConsoleUi : public EngineUi {
 public:
   explicit ConsoleUi(plat::AnswerTerminal& terminal = plat::standard_terminal())
@@ -64,6 +71,7 @@ public:
 
 private:
   plat::AnswerTerminal& terminal_;
+  std::map<std::pair<int, int>, std::string> shown_; // the text last painted at each place
 };
 
 void set_engine_ui(EngineUi* ui); // nullptr restores the console one
@@ -116,7 +124,8 @@ double require_finite(double value, std::string_view name);
 // The same rule at the shared formatter: once installed, a number that is not finite reaching
 // plat::fmt stops the run, naming the item by the text before it in the format (UTF-8), so no
 // writer of the program can pass one to a file. The engine's and the wedge calculation's entry
-// points install it; the main program does not.
+// points install it; the main program does not. It also has plat::fmt write a fixed text past 15
+// digits whole, never in the exponent form.
 void stop_on_nonfinite_output();
 
 // Parts of the calculation this build does not compute yet. A run that reached one of them must

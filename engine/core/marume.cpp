@@ -14,8 +14,4 @@ double marume_fixed_unit(double value, double unit, int mode) {
   return plat::round_by_rule(value, unit, mode, g.marume_rule_sw, 0, plat::RoundingForm::engine);
 }
 
-double marume_keta(double value, int digits) {
-  return plat::round_decimals_rule_a(value, digits);
-}
-
 } // namespace eng

@@ -28,8 +28,4 @@ inline double marume_fixed_unit(double value, double unit, Round mode) {
   return marume_fixed_unit(value, unit, static_cast<int>(mode));
 }
 
-// value rounded to digits decimals, always by rule A (half to even within a band of 0.0001
-// around the half), whatever the project option; for the trial-wedge calculation.
-double marume_keta(double value, int digits);
-
 } // namespace eng

@@ -130,7 +130,7 @@ struct hanryoku_rec {
   int dist_form; // 3 trapezoid, 4 triangle, 2 uniform, 0 and 1 reversed
   double th1, th2, th1_deg, th2_deg;
   double spread1, spread2;
-  int neg;       // 1 an edge pressure came out negative
+  int neg;       // 1 the bearing check is cancelled (rules/bearing_cancel.h)
   int dist_kind; // 0 trapezoid, 1 triangle, 2 uniform, 3 and 4 reversed
   double ecc_spread;
   double x_eff; // x'
@@ -270,6 +270,9 @@ struct genkai_rec {
   int kind; // 0 lower ground sandy, 1 clay
   double ratio, crit, actual, shoulder, slope;
   double phi, k_spiral, width_c;
+  // 1 when neither the mound (embedded at least its thickness) nor an excavation gives the upper
+  // layer a width: actual is 0 whatever shoulder and slope hold.
+  int no_width;
 };
 
 // Reaction of a finite upper layer spread over the mound shoulders.

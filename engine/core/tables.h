@@ -422,8 +422,12 @@ struct EngineData {
   double case_hwl, case_lwl;
   double case_kh;
   int case_ds[2][kCaseMax];
+  // The causes of the bearing checks a pass cancelled (rules/bearing_cancel.h), as bits; 0 none.
   int neg_reaction;
 };
+
+inline constexpr int kNegativeReaction = 1; // a pressure or the loaded width below 0
+inline constexpr int kReactionAtEdge = 2;   // the resultant at an edge of the base
 
 extern EngineData g;
 

@@ -119,7 +119,7 @@ private:
       it(*s_);
       return;
     case To::real:
-      it(*d_, *dom_, judged_);
+      it(*d_, *dom_, judged_, kind_);
       return;
     case To::single:
       it(*f_, *dom_);
@@ -135,6 +135,7 @@ private:
   float* f_ = nullptr;
   const ItemDomain* dom_ = nullptr;
   bool judged_ = false;
+  lay::Kind kind_ = lay::Kind::other; // the kind of the item's field
   char* text_ = nullptr;
   int size_ = 0, width_ = 0;
   std::string_view name_ = "個数";
@@ -200,6 +201,9 @@ private:
     for (const lay::Item<F>& one : items) {
       CalSlot s(in_.line_no(), ++position);
       b_.bind(one.id, one.ix, s);
+      // The kind of its field, for a value typed into a box (field() by the file's statement,
+      // found through the id's namespace).
+      s.kind_ = field(one.id).kind;
       int scratch = 0;
       // a count held plus one is read as the file holds it and kept without the one
       if (one.plus != 0 && s.i_) {

@@ -8,6 +8,7 @@
 #include "engine/core/engine_run.h"
 #include "platform/cp932.h"
 #include "platform/file_lookup.h"
+#include "platform/input_numbers.h"
 #include "platform/numtext.h"
 #include "platform/record_lines.h"
 #include "platform/text_file.h"
@@ -71,8 +72,10 @@ bool LineItems::at_item() {
 }
 
 void LineItems::refuse(std::string_view item, const char* kind) const {
+  const std::string shown = plat::quoted_item(item);
   file_->fail(plat::fmt("%d 行目の %d 番目の項目「%s」は%sとして読めません。", file_->line_no(),
-                        position_, plat::quoted_item(item).c_str(), kind));
+                        position_, shown.c_str(), kind) +
+              plat::full_width_number_note(shown));
 }
 
 void LineItems::whole_item(std::string_view from_item, const char* kind) {
@@ -137,9 +140,14 @@ LineItems& LineItems::operator()(double& v, const ItemDomain& d, bool judged) {
   return kept(v, d, judged);
 }
 
+LineItems& LineItems::operator()(double& v, const ItemDomain& d, bool judged, lay::Kind kind) {
+  return kept(v, d, judged, kind);
+}
+
 // A kept item is at least a number of bounded size; judged, it is held to its domain even when
 // it did not convert and keeps the value it had.
-LineItems& LineItems::kept(double& v, const ItemDomain& d, bool judged) {
+LineItems& LineItems::kept(double& v, const ItemDomain& d, bool judged,
+                            std::optional<lay::Kind> kind) {
   const int before = converted_;
   real(v, plat::scan_double_checked);
   const bool got = converted_ > before;
@@ -153,7 +161,7 @@ LineItems& LineItems::kept(double& v, const ItemDomain& d, bool judged) {
     item_log->back().judged = judged;
   }
   if (judged)
-    file_->judge(v, d, position_);
+    file_->judge(v, kind ? printed_as(d, *kind) : d, position_);
   else if (got)
     file_->judge(v, size_only(d), position_);
   return *this;

@@ -4,9 +4,12 @@
 
 #include <cstddef>
 #include <cstdint>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
+
+#include "layouts/layout.h"
 
 namespace eng {
 
@@ -68,6 +71,9 @@ public:
   // judged as it stays): outside it the run stops naming the item and the line. Not judged, it
   // is held to its size only, under the same name.
   LineItems& operator()(double& v, const ItemDomain& d, bool judged = true);
+  // A value typed into a box: judged, it is held to the print bound of its field's kind as well
+  // (printed_as).
+  LineItems& operator()(double& v, const ItemDomain& d, bool judged, lay::Kind kind);
   template <class T, std::size_t N> LineItems& operator()(T (&a)[N]) {
     return each(a, static_cast<int>(N));
   }
@@ -96,7 +102,8 @@ private:
   // With the file: stops the run naming the item, which does not read as a whole `kind`.
   [[noreturn]] void refuse(std::string_view item, const char* kind) const;
   void whole_item(std::string_view from_item, const char* kind); // with the file: all of it read
-  LineItems& kept(double& v, const ItemDomain& d, bool judged);
+  LineItems& kept(double& v, const ItemDomain& d, bool judged,
+                  std::optional<lay::Kind> kind = std::nullopt);
   template <class T, class Scan> LineItems& real(T& v, Scan scan, bool logged = true);
   std::string_view rest_;
   std::string_view item_text_; // of the real item last converted

@@ -1,6 +1,7 @@
 #include "engine/input/check_relations.h"
 
 #include <algorithm>
+#include <array>
 #include <cmath>
 #include <cstddef>
 #include <functional>
@@ -407,7 +408,18 @@ std::string block_at(int slot) {
                    block_letter(slot));
 }
 
+// An outline that folds back on one line, then one that crosses itself otherwise.
 [[nodiscard]] Finding check_outline_crossings() {
+  for (int slot = 0; slot < kBlkMax; ++slot) {
+    if (!outline_crossing_judged(g.blk_tbl[slot].kind))
+      continue;
+    if (const std::optional<std::array<int, 3>> f = outline_fold(block_outline(slot)))
+      return found(rel::block_outline_fold,
+                   plat::fmt("%sの外形線で、構成点 %d , %d , %d が一直線上に並び、外形線が折り返して"
+                             "います。\n%s",
+                             block_at(slot).c_str(), (*f)[0] + 1, (*f)[1] + 1, (*f)[2] + 1,
+                             rel::block_outline_fold.because));
+  }
   for (int slot = 0; slot < kBlkMax; ++slot)
     if (outline_crossing_judged(g.blk_tbl[slot].kind) &&
         outline_crosses_itself(block_outline(slot)))
@@ -497,7 +509,7 @@ std::optional<AbsorbingSource> absorbing_source_of(const blk_rec& b) {
       c = layered_centroid(b.shb_x, b.shb_y, s.sh_b, s.sh_gx, s.sh_gy, b.shb_mirror);
     }
     const int line = a->own ? notes.blk_centroid_line[slot] : notes.shb_size_line[a->shape_row];
-    if (!inside_or_on(block_outline(slot), c.x, c.y))
+    if (!inside_or_on(block_outline(slot), c.x, c.y, coordinate_unit(g.marume_sw)))
       return found(
           rel::block_centroid,
           plat::fmt("%s の %d 行目のブロック%cの重心 (%.6g, %.6g) がブロックの外にあります。\n%s",
@@ -551,9 +563,11 @@ std::optional<double> placed_top_of(int slot) {
 
 [[nodiscard]] Finding check_related_below() {
   return each_computed_point([](int k, const knt_rec& p) -> Finding {
+    StudyPlane plane{p.x_in, p.y_in, p.incl};
+    plane.unit = coordinate_unit(g.marume_sw);
     for (int b : plane_blocks_of(p).related) {
       const std::optional<BlockBelow> below =
-          block_below_plane(block_outline(b), placed_top_of(b), {p.x_in, p.y_in, p.incl});
+          block_below_plane(block_outline(b), placed_top_of(b), plane);
       if (!below)
         continue;
       return found(
@@ -718,10 +732,11 @@ std::optional<double> placed_top_of(int slot) {
 template <class Item>
 [[nodiscard]] Finding member_stop(const Relation& r, int slot, ItemPlace at,
                                   const MemberFault<Item>& f, bool value = true) {
-  return found(r, plat::fmt("%s の %d 行目 %d 番目のブロック%cの%s%s が %s。\n%s", kBlkLabel,
+  const std::string given = f.given.empty() ? std::string() : "（" + f.given + "）";
+  return found(r, plat::fmt("%s の %d 行目 %d 番目のブロック%cの%s%s が %s%s。\n%s", kBlkLabel,
                             at.line, at.position, block_letter(slot), f.what.c_str(),
                             value ? (" " + plat::fmt("%.6g", f.value)).c_str() : "", f.rule.c_str(),
-                            r.because));
+                            given.c_str(), r.because));
 }
 
 // Where the block file puts a caisson's or cellular block's size.
@@ -1064,6 +1079,28 @@ std::vector<GroundView> ground_views() {
   return std::nullopt;
 }
 
+// The partial factors no box shows, as the dialog's 終了 stores them: the characteristic value of
+// every row, the surcharge's row where a state is computed.
+[[nodiscard]] Finding check_psf_fixed_ones() {
+  FactorUse u{.kijun = g.kijun, .psf_method = g.psf_method};
+  for (int c = 0; c < kCaseMax; ++c)
+    u.add_case(c, case_on(c));
+  if (!partial_factor_used(0, u))
+    return std::nullopt;
+  for (int r = 0; r < kPsfRowMax; ++r)
+    for (int n = 0; n < kPsfCaseMax; ++n) {
+      const double v = g.psf_tbl[r][n];
+      const bool fixed = n == 0 || (r == kPsfSurchargeRow && partial_factor_used(n, u));
+      if (fixed && notes.psf_line[r] > 0 && !psf_fixed_value_sound(v))
+        return found(rel::psf_fixed_one,
+                     plat::fmt("%s の %d 行目 %d 番目の%s %s は、1.0 に定まる値ですが 1.0 ではあり"
+                               "ません。\n%s",
+                               kJknLabel, notes.psf_line[r], n + 1, dom::psf_rows[r].name,
+                               plat::plain_number(v).c_str(), rel::psf_fixed_one.because));
+    }
+  return std::nullopt;
+}
+
 // The uplift's toe points and the embankment's shape.
 [[nodiscard]] Finding check_uplift_toes() {
   if (!uplift_computed(g.case_sw, g.uplift_off))
@@ -1204,6 +1241,32 @@ ItemPlace lbk_place(int slot, const LbkFault::Ref& r) {
   return std::nullopt;
 }
 
+// The centroid of each layer of a shape a layered block takes with its switch 1, against the
+// shape's outline up to the layer's top.
+[[nodiscard]] Finding check_shb_layer_centroids() {
+  for (int slot = 0; slot < kBlkMax; ++slot) {
+    const blk_rec& b = g.blk_tbl[slot];
+    const std::optional<int> row = shape_row(b.kind, b.shb_idx, g.shb_cnt, kShbMax);
+    if (!row || g.shb_tbl[*row].sh_i != 1)
+      continue;
+    const shb_rec& s = g.shb_tbl[*row];
+    const int corners = std::clamp<int>(s.sh_ol_cnt, 0, kShapeCorners);
+    for (int k = 0; corners >= 3 && k < std::clamp<int>(s.sh_pt_cnt, 0, kShPtMax); ++k) {
+      const XRange r = shape_width_below(&s.sh_ol_x[1], &s.sh_ol_y[1], corners, s.sh_pt_a[k]);
+      if (!shape_centroid_within(s.sh_pt_d[k], r))
+        return found(rel::shb_layer_centroid,
+                     plat::fmt("%s の %d 行目のブロック%cの形状の第%d層の重心位置 %s が、高さ %s "
+                               "までのブロックの x %s ～ %s の外にあります。\n%s",
+                               kBlkLabel, notes.shb_gx_line[*row] + 1 + k, block_letter(slot), k + 1,
+                               plat::plain_number(s.sh_pt_d[k]).c_str(),
+                               plat::plain_number(s.sh_pt_a[k]).c_str(),
+                               plat::plain_number(r.left).c_str(),
+                               plat::plain_number(r.right).c_str(), rel::shb_layer_centroid.because));
+    }
+  }
+  return std::nullopt;
+}
+
 // L-shaped blocks in any slot, as the main program judges them.
 [[nodiscard]] Finding check_lbk_fill_depths() {
   for (int slot = 0; slot < kBlkMax; ++slot) {
@@ -1311,6 +1374,7 @@ std::optional<RelationFinding> find_input_relations() {
       check_centroids,
       check_sho_volumes,
       check_shb_layer_tables,
+      check_shb_layer_centroids,
       check_related_below,
       check_fixed_rules,
       check_base_widths,
@@ -1328,6 +1392,7 @@ std::optional<RelationFinding> find_input_relations() {
       check_ground_depths,
       check_clay_cohesion,
       check_clay_port,
+      check_psf_fixed_ones,
       check_pull_out_coefficients,
       check_uplift_toes,
       check_embankment_points,

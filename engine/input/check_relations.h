@@ -78,8 +78,13 @@ struct relation_notes {
   // VNQJKN.CAL: each study point's negative-uplift toe points, the first line of the embankment
   // points' x (eight to a line). VNQBLK.CAL: each block shape's line of B, H, L, V, Gx and Gy.
   int toe_line[kKntMax] = {};
+  // VNQJKN.CAL: the line of each row of the full partial-factor table (psf_tbl).
+  int psf_line[kPsfRowMax] = {};
   int moritsuchi_x_line = 0;
   int shb_size_line[kShbMax] = {};
+  // VNQBLK.CAL: each block shape's line of its centroid switch (the centroid of layer i on the
+  // line i + 1 after it).
+  int shb_gx_line[kShbMax] = {};
   // VNQJKN.CAL: the first row of each section's φ table (the rows follow it), and the line of
   // the five sections' D3.
   int fai_row_line[kJibMax] = {};

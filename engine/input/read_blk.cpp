@@ -75,6 +75,11 @@ public:
   void after(BlkField f, const lay::Ix& x) {
     if (f == BlkField::footing)
       blk(x).ksn_footing = footing_of(footing_);
+    // The centroid of each layer follows its switch, a line each.
+    if (f == BlkField::shape_appendix) {
+      const int k = std::clamp(x[0], 0, kShbMax - 1);
+      noted_relations().shb_gx_line[k] = appendix_at_[k].line;
+    }
     if (f != BlkField::kind)
       return;
     blk_rec& b = blk(x);
@@ -162,6 +167,14 @@ void BlkBinding::bind(BlkField f, const lay::Ix& x, CalSlot& s) {
     if (b.kind == 4)
       notes.blk_centroid_line[i] = s.line();
     s.keep(*hd.gx, dom::blk_centroid, false);
+    return;
+  // A rectangle's first entries hold its width and height, typed into its dialog's boxes; the
+  // others and a polygon's are its vertices.
+  case F::nin_vtx_x:
+    s.keep(b.nin_vtx_x[j], b.kind == blk_kind::rect && j == 0 ? dom::blk_size : dom::blk_vertex);
+    return;
+  case F::nin_vtx_y:
+    s.keep(b.nin_vtx_y[j], b.kind == blk_kind::rect && j == 0 ? dom::blk_size : dom::blk_vertex);
     return;
   // Noted and named.
   case F::nin_vtx_cnt:

@@ -9,6 +9,9 @@
 #include "engine/input/cal_lines.h"
 #include "engine/input/check_relations.h"
 #include "layouts/jkn_layout.h"
+#include "platform/cp932.h"
+#include "platform/numtext.h"
+#include "platform/record_lines.h"
 #include "rules/input_codes.h"
 #include "rules/input_domains.h"
 #include "rules/relation_points.h"
@@ -21,6 +24,13 @@ namespace {
 constexpr int kGyomuNmWidth = 60;
 constexpr int kTideNmWidth = 15;
 constexpr int kGaiNameWidth = 20;
+
+// The data versions whose files end after line 179 (the line of the ground level of the
+// hydrodynamic pressure came with 2133, the lines after it with 2200).
+constexpr int kShortSince = 2133;
+constexpr int kShortUntil = 2200;
+// The way out of a damaged file: the main program writes it before every calculation.
+constexpr const char* kWrittenAgain = "計算をやり直すと、このファイルは書き直されます。";
 
 // The rows of psf_mu that the circular-slip factors fill, in file order.
 constexpr int kSlipRows[] = {1, 5, 6, 7, 8};
@@ -61,9 +71,10 @@ using lay::JknField;
 using lay::JknGroup;
 
 // The engine's side of the conditions file: every field into its table, with its domain or
-// code. A file may end right before the receding-wave lines, the overburden weights or line 180
-// (an older main program wrote it): what follows keeps its defaults. A file that ends anywhere
-// else stops the run in CalLines.
+// code. The file is of the data version the main program writes; a file of versions 2133 to 2199,
+// which an older main program wrote, ends after line 179, and the fields of the lines after it
+// keep their start values. A file of another version, or one that ends anywhere else, stops the
+// run: a file cut short would compute another wall (without its partial-factor method, for one).
 class JknBinding {
 public:
   explicit JknBinding(CalLines& in) : in_(&in) {}
@@ -73,28 +84,27 @@ public:
   void bind(JknField id, const lay::Ix& ix, CalSlot& s);
 
   bool group(int since, JknGroup grp) {
-    (void)since; // the engine reads the current version
     group_ = grp;
     switch (grp) {
-    case JknGroup::HikiOld:
-      if (!in_->ended())
-        return true;
-      no_wave_data();
-      return false;
-    case JknGroup::GammaC:
-      if (!in_->ended())
-        return true;
-      // Without them the overburden weights are those below the mound, and the middle finds
-      // no input either.
-      for (jib_rec& s : g.jib_tbl) {
-        s.gamma_c[0] = s.gamma_b[0];
-        s.gamma_c[1] = s.gamma_b[1];
-      }
-      rest_missing_ = true;
-      return false;
+    case JknGroup::VersionLine:
+      return true;
+    case JknGroup::Head:
+      judge_version();
+      return true;
     case JknGroup::Surcharge2200:
-      rest_missing_ = rest_missing_ || in_->ended();
-      return !rest_missing_;
+      if (version_ < since) {
+        if (!in_->ended())
+          in_->fail(plat::fmt("データバージョン %d の", version_) +
+                    plat::lines_after_end_text(in_->line_no()) + kWrittenAgain);
+        rest_missing_ = true;
+        return false;
+      }
+      ends_before_group();
+      return true;
+    case JknGroup::HikiOld:
+    case JknGroup::GammaC:
+      ends_before_group();
+      return true;
     case JknGroup::BaseWidth:
       // The older six-column partial factors are read: their characteristic column is 1.0.
       if (!rest_missing_)
@@ -109,6 +119,12 @@ public:
   // Once an element's line is read: the factors of an other force, read with its full record,
   // are judged where a check reads them, which the moments of the line just read tell.
   void after(JknField id, const lay::Ix& ix) {
+    // A tide row's name stands before "時" and its level on the reports: its trailing blanks are
+    // none of it.
+    if (id == JknField::CaseTideNm) {
+      char* name = g.case_tide_nm[std::clamp(ix[0], 0, kTideUsed - 1)];
+      name[plat::without_trailing_blanks(name).size()] = '\0';
+    }
     // An older file's 2 is the shoulder-width method, as the main program reads it.
     if (id == JknField::JbFpBearingSw && g.jib_tbl[ix[0]].fp_bearing_sw == 2)
       g.jib_tbl[ix[0]].fp_bearing_sw = 1;
@@ -169,17 +185,26 @@ private:
       code_at(rwl_cont_at_, g.rwl_seis_cont, code::rwl_seis_cont);
   }
 
-  // The file ends before line 124: no receding-wave data.
-  static void no_wave_data() {
-    g.wave_sw = 2;
-    g.wave_formula = 0;
-    for (int r = 0; r < kTideMax; ++r) {
-      g.hiki_old_tide_sw[r] = 2;
-      g.wave_len_sw[r] = g.uplift_off[r] = g.zansui_off[r] = 0;
-      g.wave_hd[r] = g.wave_t[r] = g.wave_l[r] = g.wave_za[r] = g.wave_zb[r] = 0.0;
-    }
-    for (neg_uplift_rec& p : g.neg_uplift_pt)
-      p = neg_uplift_rec{};
+  // The data version of line 1: this release's, or one whose file the engine reads as it ends
+  // after line 179 (an older main program's).
+  void judge_version() const {
+    if (version_ > lay::kJknVersion)
+      in_->fail("1 行目: " + plat::newer_version_text(version_, lay::kJknVersion) + kWrittenAgain);
+    if (version_ != lay::kJknVersion && (version_ < kShortSince || version_ >= kShortUntil))
+      in_->fail(plat::fmt("1 行目: データバージョン %d のファイルは計算できません。計算するのはデー"
+                          "タバージョン %d のファイルです。",
+                          version_, lay::kJknVersion) +
+                kWrittenAgain);
+  }
+
+  // Before a group that the file's version holds: a file that ends there was cut short.
+  void ends_before_group() const {
+    if (in_->ended())
+      in_->fail(
+          plat::fmt("ファイルが %d 行目で終わっています。データバージョン %d のファイルには %d "
+                    "行目からの行もあります。",
+                    in_->line_no(), version_, in_->line_no() + 1) +
+          kWrittenAgain);
   }
 
   // Where the factors are used: the method and the states computed are read before the full
@@ -189,14 +214,17 @@ private:
   // Partial-factor row `row` (of psf_tbl), column i of the line: the older six-column table
   // fills columns 1 to 6, and is replaced by the full table read after it.
   void partial_factor(CalSlot& s, int row, int i) {
-    if (group_ == JknGroup::PsfShort || group_ == JknGroup::PsfHikiShort)
+    if (group_ == JknGroup::PsfShort || group_ == JknGroup::PsfHikiShort) {
       s.keep(g.psf_tbl[row][1 + i], dom::psf_old, false);
-    else
-      s.keep(g.psf_tbl[row][i], dom::psf_rows[row], partial_factor_used(i, use()));
+      return;
+    }
+    noted_relations().psf_line[row] = s.line();
+    s.keep(g.psf_tbl[row][i], dom::psf_rows[row], partial_factor_used(i, use()));
   }
 
   CalLines* in_;
   JknGroup group_ = JknGroup::VersionLine;
+  int version_ = 0;
   bool rest_missing_ = false;
   factor_lines lines_;
   int reduction_line_ = 0;
@@ -225,6 +253,10 @@ void JknBinding::bind(JknField id, const lay::Ix& ix, CalSlot& s) {
   neg_uplift_rec& toe = g.neg_uplift_pt[std::clamp(i, 0, kKntMax - 1)];
   switch (id) {
     QLV_JKN_FIELDS(QLV_ENG_CASE)
+  // Kept by the reader alone, which reads the lines of that version.
+  case F::DatVersion:
+    s.keep(version_);
+    return;
   case F::JknKh:
     // An entered k' of 0 is stopped before the run by the main program; here it is a
     // coefficient, read only when it is entered and the seismic state is computed. The other
@@ -383,7 +415,7 @@ void check_required_factors(const CalLines& in, const factor_lines& lines) {
     // A value the file does not hold (line 0) keeps its default and is not judged here.
     for (int col = 0; col < 2; ++col)
       if (line > 0 && safety_factor_used(d, col, use))
-        in.judge_at(line, col + 1, v[col], d, kColumn[col]);
+        in.judge_at(line, col + 1, v[col], printed_as(d, lay::Kind::factor), kColumn[col]);
   };
   for (int row = 0; row < kSfRowMax; ++row)
     if (kSfRows[row])

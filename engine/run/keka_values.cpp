@@ -4,6 +4,7 @@
 #include <cmath>
 
 #include "engine/actions/calc_doatsu.h"
+#include "engine/checks/calc_shiji.h"
 #include "engine/checks/calc_snaka.h"
 #include "engine/core/result_tables.h"
 #include "engine/core/tables.h"
@@ -84,7 +85,7 @@ std::string keka_check_cell(const char* format, int width, double value, NotMade
 }
 
 bool keka_bearing_cancelled(int c, int r) {
-  return shiji_tbl[c].hanryoku[r].neg == 1;
+  return reaction_not_made(shiji_tbl[c].hanryoku[r]) != NotMade::made;
 }
 
 std::string keka_value_cell(const char* format, int width, double value, bool formed) {
@@ -95,10 +96,10 @@ std::vector<std::string> keka_reaction_notes(int c) {
   std::vector<std::string> out;
   const int rows = reaction_rows(c);
   for (int r = 0; r < rows; ++r)
-    if (keka_bearing_cancelled(c, r))
+    if (const NotMade why = reaction_not_made(shiji_tbl[c].hanryoku[r]); why != NotMade::made)
       out.push_back(std::string("※ 底面反力") +
                     (rows == 2 && r == 1 ? "（壁体上の上載荷重を考慮した場合）" : "") + "：" +
-                    not_made_text(NotMade::negative_reaction));
+                    not_made_text(why));
   return out;
 }
 
@@ -160,6 +161,48 @@ KekaPullOut keka_pull_out(int c, int j, int s, int presentation) {
   if (presentation == 1)
     return {p.mf_d, p.mv_d[s], p.s_d[s], p.ratio[s], snaka_ratio_not_made(p, s)};
   return {p.mf_total, p.mv_k[s], p.mh_k[s], p.fs[s], snaka_fs_not_made(p, s)};
+}
+
+namespace {
+
+std::string anchor_forces(const ReactionTerms& t) {
+  return plat::fmt("T$SV$Z = %1.3f kN/m、 T$SH$Z = %1.3f kN/m、 T$SV$Z・x = %1.3f kN・m/m、 "
+                   "T$SH$Z・y = %1.3f kN・m/m",
+                   t.tv, t.th, t.tv_m, t.th_m);
+}
+
+ReactionTerms point_terms(int c, int j, int n, int s) {
+  return reaction_terms(shousa_tbl[c].row[j], shousa_tbl[c].uragome[j], n, s);
+}
+
+} // namespace
+
+std::vector<std::string> keka_anchor_notes(int c, int j, int presentation) {
+  const ReactionTerms t = point_terms(c, j, keka_force_var(presentation), 0);
+  if (!t.anchor)
+    return {};
+  return {"※ 滑動・転倒はアンカー張力を含む値 : " + anchor_forces(t)};
+}
+
+std::vector<std::string> keka_reaction_terms_notes(int c) {
+  std::vector<std::string> out;
+  const int rows = reaction_rows(c), low = result_knt_cnt() - 1;
+  for (int r = 0; r < rows && low >= 0; ++r) {
+    // The base reaction is of the characteristic loads in both presentations.
+    const ReactionTerms t = point_terms(c, low, 0, r);
+    if (!t.beyond_sums())
+      continue;
+    std::string what = t.anchor ? "アンカー張力" : "";
+    std::string values = t.anchor ? anchor_forces(t) : "";
+    if (t.passive) {
+      what += t.anchor ? "・受働抵抗" : "受働抵抗";
+      values += (t.anchor ? "、 " : "") + plat::fmt("R$Sm$Z = %1.3f kN・m/m", t.rm);
+    }
+    out.push_back(std::string("※ 底面反力") +
+                  (rows == 2 && r == 1 ? "（壁体上の上載荷重を考慮した場合）" : "") + "は" + what +
+                  "を含む値 : " + values);
+  }
+  return out;
 }
 
 } // namespace eng

@@ -54,7 +54,8 @@ NotMade keka_over_not_made(int c, int j, int s, int presentation);
 // A check value in `format`, or "省略" right-aligned to `width` bytes where it was not made
 // (CP932).
 std::string keka_check_cell(const char* format, int width, double value, NotMade why);
-// Whether base-reaction row r of case c came out negative, so that no bearing check was made.
+// Whether the bearing check of base-reaction row r of case c was cancelled
+// (rules/bearing_cancel.h).
 bool keka_bearing_cancelled(int c, int r);
 // A value of the base reaction or the bearing capacity in `format`, or "----" right-aligned to
 // `width` bytes where it was not formed (CP932).
@@ -66,6 +67,13 @@ std::vector<std::string> keka_reaction_notes(int c);
 // "※ 転倒：..." and, where the fill pull-out is checked, "※ 抜け出し：...", the surcharge variant
 // named where the point shows two.
 std::vector<std::string> keka_not_made_notes(int c, int j, int presentation);
+// Where study point j's check values of the presentation take the anchor: one line naming its
+// forces (UTF-8); none where they do not.
+std::vector<std::string> keka_anchor_notes(int c, int j, int presentation);
+// Where the base reaction of case c (of the characteristic loads in both presentations) takes
+// more than the force table's sums, the anchor or the passive resistance: one line per reaction
+// row naming what (UTF-8).
+std::vector<std::string> keka_reaction_terms_notes(int c);
 // "B/3=" (seismic), "B/2=" (distance rule) or "B/6=".
 const char* keka_allow_label(int c);
 

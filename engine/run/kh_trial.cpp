@@ -5,6 +5,7 @@
 #include <new>
 #include <optional>
 
+#include "engine/checks/check_not_made.h"
 #include "engine/core/data_path.h"
 #include "engine/core/engine_file.h"
 #include "engine/core/engine_run.h"
@@ -26,7 +27,6 @@ namespace {
 
 constexpr double kTol = 0.0001;
 constexpr const char* kKhbspName = "VNQKHBSP.DAT";
-constexpr const char* kNegReactionText = "底面反力値がマイナスとなるケースがありました。";
 
 bool seismic_active(int row) {
   return case_active(3 * row + 1);
@@ -92,7 +92,7 @@ void write_step_line(plat::LineWriter& w, const kh_trial_rec& rec, int n, int v)
   const SlipCircleLoads& b = rec.bishop[v];
   if (!bearing) {
     s += ",,,,,,,,,";
-  } else if (r.cancelled) {
+  } else if (r.cancelled()) {
     // No bearing check was made at this step: neither its reaction nor the loads it hands on.
     s += "," + reaction_line_cells(r) + ",,----,----,----,----";
   } else {
@@ -114,9 +114,9 @@ void write_step_line(plat::LineWriter& w, const kh_trial_rec& rec, int n, int v)
 
 constexpr char kTrialFileFailure[] = "トライアル結果ファイル[%s] がオープンできません。\n";
 
-// Per load case, whether a base reaction the results show came out negative in the pass just
-// run, so that its bearing check was cancelled. Every active case is computed at every step, not
-// only the seismic ones the table keeps.
+// Per load case, whether the bearing check of a base reaction the results show was cancelled in
+// the pass just run. Every active case is computed at every step, not only the seismic ones the
+// table keeps.
 using CancelledCases = std::array<bool, kCaseMax>;
 CancelledCases cancelled_cases() {
   const int variants = g.jskajyu_bearing_sw != 0 ? 2 : 1;
@@ -124,7 +124,7 @@ CancelledCases cancelled_cases() {
   for (int c = 0; c < kCaseMax; ++c)
     if (case_active(c))
       for (int v = 0; v < variants; ++v)
-        out[c] = out[c] || capture_reaction(c, v).cancelled;
+        out[c] = out[c] || capture_reaction(c, v).cancelled();
   return out;
 }
 
@@ -227,8 +227,9 @@ void run_kh_trial() {
   g.kh_doatsu = kh_doatsu;
   g.kh_kansei = kh_kansei;
   g.case_kh = g.kh_kansei;
-  if (g.neg_reaction == 1)
-    message_box(kNegReactionText + cancelled_steps_text(steps, cancelled), "error");
+  if (g.neg_reaction != 0)
+    message_box(cancelled_reactions_line(g.neg_reaction) + cancelled_steps_text(steps, cancelled),
+                "error");
 }
 
 void store_kh_trial_step(int step, double kh) {
@@ -268,7 +269,7 @@ void write_khbsp_dat() {
         const kh_trial_rec& rec = Kh_TRS[r][i];
         const SlipCircleLoads& b = rec.bishop[v];
         // A step whose bearing check was cancelled hands on no loads.
-        const bool loads = b.width >= kTol && !rec.reaction[v].cancelled;
+        const bool loads = b.width >= kTol && !rec.reaction[v].cancelled();
         w.raw(plat::fmt("%1.3f", rec.kh) +
               (loads ? plat::fmt(",1,%1.3f,%1.3f,%1.3f,%1.3f", b.h, b.q, b.width, b.b)
                      : std::string(",0,0.000,0.000,0.000,0.000")));

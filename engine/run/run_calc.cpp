@@ -21,6 +21,7 @@
 #include "engine/checks/calc_shiji.h"
 #include "engine/checks/calc_shousa.h"
 #include "engine/checks/calc_snaka.h"
+#include "engine/checks/check_not_made.h"
 #include "engine/checks/collect_shousa_loads.h"
 #include "engine/checks/write_ankar.h"
 #include "engine/checks/write_hensin_ppp.h"
@@ -153,9 +154,9 @@ void show_end_message() {
     for (const std::string& what : not_computed())
       text += "\n・" + what;
     message_box(text, "Warning");
-  } else if (g.neg_reaction == 1) {
-    message_box("底面反力値がマイナスとなるケースがありました。    \n"
-                "支持力検討、地盤反力図の帳票作成はキャンセルしています。  ",
+  } else if (g.neg_reaction != 0) {
+    message_box(cancelled_reactions_line(g.neg_reaction) +
+                    "    \n支持力検討、地盤反力図の帳票作成はキャンセルしています。  ",
                 "error");
   } else {
     message_box("常時／地震時 正常終了しました。", "END");

@@ -2,6 +2,7 @@
 
 #include <string>
 
+#include "engine/checks/calc_jib_shiji.h"
 #include "engine/core/engine_run.h"
 #include "engine/core/report_file.h"
 #include "engine/core/result_tables.h"
@@ -260,10 +261,10 @@ void write_reaction_block(plat::LineWriter& w, int c, int r, int rows, int y) {
   if (rows == 2)
     put(sj(r == 0 ? "〔壁体上の上載荷重を考慮しない場合〕" : "〔壁体上の上載荷重を考慮した場合〕"));
   const hanryoku_rec& h = shiji_tbl[c].hanryoku[r];
-  // A negative reaction is no pressure on the ground; e, x and θ show where the load stands.
-  const bool formed = !keka_bearing_cancelled(c, r);
-  const std::string p1 =
-      keka_check_cell("%8.3f", 8, h.p1, formed ? NotMade::made : NotMade::negative_reaction);
+  // A cancelled reaction is no pressure on the ground; e, x and θ show where the load stands.
+  const NotMade why = reaction_not_made(h);
+  const bool formed = why == NotMade::made;
+  const std::string p1 = keka_check_cell("%8.3f", 8, h.p1, why);
   put(sj("  壁体底面反力"));
   put(sj("    P1 =") + p1 + sj(fmt(" (kN/m\\U2)    偏心量 e =%6.3f (m)", h.ecc)));
   put(sj("    P2 =") + keka_value_cell("%8.3f", 8, h.p2, formed) +
@@ -276,11 +277,12 @@ void write_reaction_block(plat::LineWriter& w, int c, int r, int rows, int y) {
     return;
   put(sj("  地盤支持力"), 2 * kH);
   if (!formed) {
-    put(sj(std::string("    ※ ") + not_made_text(NotMade::negative_reaction)));
+    put(sj(std::string("    ※ ") + not_made_text(why)));
     return;
   }
   // A bearing surface: its level, the reaction in its form, the allowable bearing capacity.
-  auto layer = [&](const char* surface, const BearingLayer& l, int form, const BearingSection& b) {
+  auto layer = [&](const char* surface, const BearingLayer& l, int form, const BearingSection& b,
+                   bool design) {
     put(sj(fmt("   %s(%+7.3fm)", surface, l.lv)));
     if (form == 0) {
       put(sj(fmt("     b' =%8.3f (m)", l.b)));
@@ -289,7 +291,7 @@ void write_reaction_block(plat::LineWriter& w, int c, int r, int rows, int y) {
       put(sj(fmt("     L1 =%8.3f (m)       L2 = %8.3f (m)", b.l1, b.l2)));
       put(sj(fmt("     q\\DG =%8.3f (kN/m\\U2)", b.qg)));
     }
-    put(sj(fmt("     qa =%8.3f (kN/m\\U2)", l.qa)));
+    put(sj(fmt("     qa =%8.3f (kN/m\\U2)%s", l.qa, design ? "  設計用値(部分係数法)" : "")));
   };
   for (int i = 0; i < sections; ++i) {
     const BearingSection b = bearing_section(c, r, i);
@@ -300,10 +302,11 @@ void write_reaction_block(plat::LineWriter& w, int c, int r, int rows, int y) {
                             : b.type == 5 ? "SCP改良面"
                             : b.type == 6 ? "岩盤面"
                                           : "砂質土面";
-      layer(surface, b.upper, b.form, b);
+      layer(surface, b.upper, b.form, b, qa_is_design_value(b.type, false));
     }
     if (b.has_lower)
-      layer(b.type == 2 ? "粘性土面" : "SCP改良面", b.lower, 0, b);
+      layer(b.type == 2 ? "粘性土面" : "SCP改良面", b.lower, 0, b,
+            qa_is_design_value(b.type, true));
     yy += kH; // an empty row after every section
   }
 }
@@ -349,11 +352,24 @@ int write_keka_pdt(int presentation) {
     pdt_figure(pdt.out(), kPlaceFirst, figure);
     write_sheet(pza.out(), c, presentation);
     pza.end_figure();
-    // The sheet shows "省略" where a check was not made; the reasons follow it.
-    for (int j = 0; j < result_knt_cnt(); ++j)
+    // What the sheet's values take beyond the sums it shows, and the reasons of the values shown
+    // as "省略", follow it.
+    for (int j = 0; j < result_knt_cnt(); ++j) {
+      std::vector<std::string> notes = keka_anchor_notes(c, j, presentation);
       for (const std::string& note : keka_not_made_notes(c, j, presentation))
+        notes.push_back(note);
+      for (const std::string& note : notes)
         pdt_lines(pdt.out(), kPlaceNormal, {sj(fmt("   %+1.3f m 面  ", g.knt_tbl[j].y) + note)});
+    }
+    std::vector<std::string> reaction_notes;
+    // The sheet's sums are design values; its base reaction is of the characteristic loads.
+    if (presentation == 1)
+      reaction_notes.push_back("※ 壁体底面反力の P1, P2, b, e, x, θ は特性値の外力による");
+    for (const std::string& note : keka_reaction_terms_notes(c))
+      reaction_notes.push_back(note);
     for (const std::string& note : keka_reaction_notes(c))
+      reaction_notes.push_back(note);
+    for (const std::string& note : reaction_notes)
       pdt_lines(pdt.out(), kPlaceNormal, {sj("   " + note)});
   }
   pza.finish(kPzaFail);

@@ -4,6 +4,7 @@
 #include <string>
 #include <vector>
 
+#include "engine/checks/calc_jib_shiji.h"
 #include "engine/core/engine_run.h"
 #include "engine/core/report_file.h"
 #include "engine/core/result_tables.h"
@@ -173,8 +174,12 @@ void write_point(plat::LineWriter& w, int c, int j, const std::vector<Column>& c
       field(w, 3, keka_check_cell("%7.3f", 7, p1.value, p1.why));
     }
   }
-  // Below every row of the point, the reasons of the values shown as "省略".
-  for (const std::string& note : keka_not_made_notes(c, j, presentation)) {
+  // Below every row of the point, what its values take beyond the sums shown, and the reasons of
+  // the values shown as "省略".
+  std::vector<std::string> notes = keka_anchor_notes(c, j, presentation);
+  for (const std::string& note : keka_not_made_notes(c, j, presentation))
+    notes.push_back(note);
+  for (const std::string& note : notes) {
     pdt_template(w, kPlaceNormal, line_template(1));
     field(w, 0, sj("   " + note));
   }
@@ -190,10 +195,10 @@ void write_reaction(plat::LineWriter& w, int c, int rows) {
   }
   for (int r = 0; r < rows; ++r) {
     const hanryoku_rec& h = shiji_tbl[c].hanryoku[r];
-    // A negative reaction is no pressure on the ground; e, x and θ show where the load stands.
-    const bool formed = !keka_bearing_cancelled(c, r);
-    field(w, 10 * r + 1,
-          keka_check_cell("%8.3f", 8, h.p1, formed ? NotMade::made : NotMade::negative_reaction));
+    // A cancelled reaction is no pressure on the ground; e, x and θ show where the load stands.
+    const NotMade why = reaction_not_made(h);
+    const bool formed = why == NotMade::made;
+    field(w, 10 * r + 1, keka_check_cell("%8.3f", 8, h.p1, why));
     field(w, 10 * r + 2, keka_value_cell("%8.3f", 8, h.p2, formed));
     field(w, 10 * r + 3, keka_value_cell("%7.3f", 7, h.load_b, formed));
     field(w, 10 * r + 4, fmt("%7.3f", h.ecc));
@@ -255,9 +260,13 @@ void write_bearing(plat::LineWriter& w, int c, int rows) {
     // The form of row 0 decides the items of both rows.
     const BearingSection b0 = bearing_section(c, 0, i);
     const int form = b0.form;
+    // The forms that name qa the partial-factor design value where the capacity is one.
+    const bool design = qa_is_design_value(b0.type, false);
     if (b0.has_upper) {
-      const char* f = form == 0 ? (rows == 2 ? "VNQ_KE62.PFM" : "VNQ_KE64.PFM")
-                                : (rows == 2 ? "VNQ_KE63.PFM" : "VNQ_KE65.PFM");
+      const char* f = form == 0 ? (rows == 2 ? (design ? "VNQ_KE66.PFM" : "VNQ_KE62.PFM")
+                                             : (design ? "VNQ_KE67.PFM" : "VNQ_KE64.PFM"))
+                                : (rows == 2 ? (design ? "VNQ_KE68.PFM" : "VNQ_KE63.PFM")
+                                             : (design ? "VNQ_KE69.PFM" : "VNQ_KE65.PFM"));
       pdt_template(w, kPlaceNormal, f);
       for (int r = 0; r < rows; ++r) {
         const BearingSection b = bearing_section(c, r, i);
@@ -265,7 +274,10 @@ void write_bearing(plat::LineWriter& w, int c, int rows) {
       }
     }
     if (b0.has_lower) {
-      pdt_template(w, kPlaceNormal, rows == 2 ? "VNQ_KE62.PFM" : "VNQ_KE64.PFM");
+      const bool lower_design = qa_is_design_value(b0.type, true);
+      pdt_template(w, kPlaceNormal,
+                   rows == 2 ? (lower_design ? "VNQ_KE66.PFM" : "VNQ_KE62.PFM")
+                             : (lower_design ? "VNQ_KE67.PFM" : "VNQ_KE64.PFM"));
       for (int r = 0; r < rows; ++r) {
         const BearingSection b = bearing_section(c, r, i);
         write_layer(w, r, b.type == 2 ? "粘性土面" : "SCP改良面", b.lower, 0, b,
@@ -329,7 +341,10 @@ void write_page(plat::LineWriter& w, int c, int presentation) {
   }
   write_reaction(w, c, rows);
   write_bearing(w, c, rows);
-  for (const std::string& note : keka_reaction_notes(c)) {
+  std::vector<std::string> reaction_notes = keka_reaction_terms_notes(c);
+  for (const std::string& note : keka_reaction_notes(c))
+    reaction_notes.push_back(note);
+  for (const std::string& note : reaction_notes) {
     pdt_template(w, kPlaceNormal, line_template(1));
     field(w, 0, sj("   " + note));
   }

@@ -6,15 +6,12 @@
 
 #include "engine/core/engine_file.h"
 #include "engine/core/engine_run.h"
-#include "engine/core/knt_name.h"
 #include "engine/core/result_tables.h"
 #include "engine/core/tables.h"
 #include "engine/run/result_cases.h"
-#include "platform/cp932.h"
 #include "platform/file_lookup.h"
 #include "platform/numtext.h"
 #include "platform/text_file.h"
-#include "rules/input_domains.h"
 
 namespace eng {
 namespace {
@@ -24,33 +21,10 @@ constexpr const char* kResWriteFail = "計算結果ファイル [VNQRES.DAT] が
 // Every number is written in the layout's format ("%8.3f", "%4d", "%8d"); a larger value widens
 // its field, as the layout allows, in the fixed form with its three decimals however many digits
 // it has: a result is what the calculation made of the wall (a ratio over a horizontal force near
-// nought is a safe wall's). The number texts of the system hold 15 significant digits, so a value
-// typed into a box that the file carries back unchanged (a level, a required safety factor) and
-// that needs more (1e12 and above) is no value a wall has: the run stops naming the box.
+// nought is a safe wall's). A value typed into a box that the file carries back unchanged (a
+// level, a required safety factor) the readers hold within the reports' fields.
 std::string real8(double v, const char* item) {
   return plat::fixed_wide(require_finite(v, item), 8, 3);
-}
-
-// Where the value was typed: the row of its box and which of the box's values ("地震時", "a点 X").
-struct TypedIn {
-  const ItemDomain& row;
-  std::string which;
-};
-
-std::string typed8(double v, const char* item, const TypedIn& in) {
-  const std::string t = plat::fmt("%8.3f", require_finite(v, item));
-  if (t.find_first_of("Ee") != std::string::npos)
-    fatal(
-        plat::fmt("%s「%s（%s）」の値 %s は桁数が多すぎて、計算結果ファイル [VNQRES.DAT] の「%s」に"
-                  "書けません。\n値を確認してください。",
-                  in.row.page, in.row.box, in.which.c_str(), plat::plain_number(v).c_str(), item));
-  return t;
-}
-
-// The state of case c as the boxes of the required values name it: the seismic column, or the
-// normal one that the receding wave shares.
-std::string state_column(int c) {
-  return kCaseStateNames[case_state(c) == 1 ? 1 : 0];
 }
 
 std::string int_field(int width, long long v) {
@@ -94,9 +68,9 @@ void write_header(plat::LineWriter& w) {
 void write_stability(plat::LineWriter& w, int c, int j) {
   const shousa_chk_rec& k = shousa_tbl[c].chk[j];
   const std::string req_slide =
-      typed8(required_sf(0, c), "滑動の所要安全率", {dom::sf_slide, state_column(c)});
+      real8(required_sf(0, c), "滑動の所要安全率");
   const std::string req_over =
-      typed8(required_sf(1, c), "転倒の所要値", {dom::sf_turn, state_column(c)});
+      real8(required_sf(1, c), "転倒の所要値");
   for (int s = 0; s < kSurVarMax; ++s) {
     std::string over = real8(k.fo[0][s], "転倒の安全率");
     std::string over_req = req_over;
@@ -119,13 +93,6 @@ void write_stability(plat::LineWriter& w, int c, int j) {
 std::string group5(const BearingLayer& l) {
   return group5(l.lv, l.qa, l.p1, l.p2, l.b);
 }
-// Rock's allowable bearing capacity is the one typed for its section.
-std::string rock_group5(const BearingLayer& l, int section) {
-  return group5(l.lv,
-                typed8(l.qa, "許容支持力",
-                       {dom::rock_qa, std::string(1, static_cast<char>('A' + section)) + "断面"}),
-                l.p1, l.p2, l.b);
-}
 
 // C10: one line of a ground section in one surcharge variant: the sandy (or rock), the clay and
 // the improved group, then the reaction form.
@@ -138,7 +105,7 @@ std::string bearing_line(int c, int s, int i) {
   switch (b.type) {
   case 1:
   case 6:
-    groups = (b.type == 1 ? sand : rock_group5(b.upper, i)) + "," + kNoGroup + "," + kNoGroup;
+    groups = (b.type == 1 ? sand : group5(b.upper)) + "," + kNoGroup + "," + kNoGroup;
     break;
   case 2:
     groups = sand + "," + group5(b.lower) + "," + kNoGroup;
@@ -172,15 +139,12 @@ void write_case_block(plat::LineWriter& w, int c) {
   const shiji_rec& sj = shiji_tbl[c];
 
   w.raw(int4(c)); // C1
-  const std::string tide = kTideNames[row];
-  w.raw(join({typed8(g.case_tide[row], "潮位", {dom::tide_level, tide}), // C2
-              typed8(g.case_rwl[row], "残留水位 R.W.L.", {dom::tide_rwl, tide})}) +
+  w.raw(join({real8(g.case_tide[row], "潮位"), // C2
+              real8(g.case_rwl[row], "残留水位 R.W.L.")}) +
         ",\"" + field_text(g.case_tide_nm[row]) + "\"");
   for (int j = 0; j < n; ++j) // C3
-    w.raw(join({typed8(g.knt_tbl[j].x, "検討点の x 座標",
-                       {dom::knt_point, plat::sj_to_utf8_lossy(knt_label(j)) + " X"}),
-                typed8(g.knt_tbl[j].y, "検討点の標高",
-                       {dom::knt_point, plat::sj_to_utf8_lossy(knt_label(j)) + " Y"}),
+    w.raw(join({real8(g.knt_tbl[j].x, "検討点の x 座標"),
+                real8(g.knt_tbl[j].y, "検討点の標高"),
                 int4(stab_variants(c, j))}));
   for (int j = 0; j < n; ++j) // C4
     write_stability(w, c, j);
@@ -193,14 +157,14 @@ void write_case_block(plat::LineWriter& w, int c) {
       for (int s = 0; s < kSurVarMax; ++s)
         w.raw(join(
             {int4(p.done == 1 ? 1 : 0), real8(p.fs[s], "中詰め抜け出しの安全率"),
-             typed8(p.fs_req[s], "中詰め抜け出しの所要安全率", {dom::sf_turn, state_column(c)}),
+             real8(p.fs_req[s], "中詰め抜け出しの所要安全率"),
              real8(p.ratio[s], "中詰め抜け出しの照査比"), kRatioLimit}));
     }
 
   const std::string req_slide = // C7
-      typed8(required_sf(0, c), "滑動の所要安全率", {dom::sf_slide, state_column(c)});
+      real8(required_sf(0, c), "滑動の所要安全率");
   const std::string req_over =
-      typed8(required_sf(1, c), "転倒の所要安全率", {dom::sf_turn, state_column(c)});
+      real8(required_sf(1, c), "転倒の所要安全率");
   for (int j = 0; j < n; ++j) {
     const shousa_chk_rec& k = st.chk[j];
     const int anchor = st.row[j].anc_on[0] == 1 ? 1 : 0;
@@ -212,11 +176,10 @@ void write_case_block(plat::LineWriter& w, int c) {
 
   w.raw(int4(reaction_rows(c))); // C8
   const std::string base_lv =    // C9
-      n > 0 ? typed8(g.knt_tbl[n - 1].y, "壁体底面の標高",
-                     {dom::knt_point, plat::sj_to_utf8_lossy(knt_label(n - 1)) + " Y"})
+      n > 0 ? real8(g.knt_tbl[n - 1].y, "壁体底面の標高")
             : real8(0.0, "壁体底面の標高");
   const std::string toe_allow =
-      typed8(required_sf(6, c), "許容端趾圧", {dom::toe_qa, state_column(c)});
+      real8(required_sf(6, c), "許容端趾圧");
   for (int s = 0; s < kSurVarMax; ++s) {
     const hanryoku_rec& h = sj.hanryoku[s];
     w.raw(join({base_lv, real8(h.p1, "地盤反力 P1"), real8(h.p2, "地盤反力 P2"), toe_allow,

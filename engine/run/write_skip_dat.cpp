@@ -82,8 +82,7 @@ void trial_checks(plat::LineWriter& w) {
         }
       // The base reaction belongs to no study point: point 0.
       for (int v = 0; v < reactions; ++v)
-        put(w, {kTableTrial, s, i, 0, v, kSafety}, kBearing,
-            TRS[i].reaction[s][v].cancelled ? NotMade::negative_reaction : NotMade::made);
+        put(w, {kTableTrial, s, i, 0, v, kSafety}, kBearing, TRS[i].reaction[s][v].why);
     }
 }
 

@@ -153,8 +153,8 @@ std::string bearing_values(const tide_trial_rec& r, int s, int v, int layers) {
   std::string out;
   for (int l = 0; l < layers; ++l) {
     const TrialBearing& b = r.bearing[s][v][l];
-    out += r.reaction[s][v].cancelled ? ",----,----,----,----"
-                                      : f3(b.p1) + f3(b.p2) + f3(b.b) + f3(b.qa);
+    out += r.reaction[s][v].cancelled() ? ",----,----,----,----"
+                                        : f3(b.p1) + f3(b.p2) + f3(b.b) + f3(b.qa);
   }
   return out;
 }

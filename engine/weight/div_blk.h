@@ -23,9 +23,6 @@ void div_nin_blk(int blk, blk_pc_set& set, double x1, double y1, double x2, doub
 // The outline of a block as its vertex accessors give it.
 Outline read_blk_outline(int blk);
 
-// The part of the block outline on one side of the directed cut line, as clip_outline.
-Outline clip_blk_at_level(int blk, double x1, double y1, double x2, double y2, int side);
-
 // 0 when the division line lies on an edge of the outline, 1 otherwise.
 int is_div_line_inner(double x1, double y1, double x2, double y2, const Outline& outline);
 

@@ -55,10 +55,6 @@ Outline read_blk_outline(int blk) {
   return o;
 }
 
-Outline clip_blk_at_level(int blk, double x1, double y1, double x2, double y2, int side) {
-  return clip_outline(read_blk_outline(blk), x1, y1, x2, y2, side);
-}
-
 int is_div_line_inner(double x1, double y1, double x2, double y2, const Outline& o) {
   int n = o.size();
   for (int i = 0; i < n; ++i) {

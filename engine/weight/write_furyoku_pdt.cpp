@@ -6,6 +6,7 @@
 #include <cmath>
 #include <string_view>
 
+#include "engine/core/chk_lines.h"
 #include "engine/core/engine_run.h"
 #include "engine/core/field_text.h"
 #include "engine/core/report_file.h"
@@ -118,8 +119,8 @@ void write_rwl_design_pdt(plat::LineWriter& f, double design, double rwl, double
   const int rule = g.zansui_rwl_method;
   if (rule != 0 && rule != 1) {
     // Every rule other than 0 and 1 moves the level from the tide, as the stage does.
-    put(f, plat::fmt("00     %s・RWL = %1.2f ×(%1.3f - %1.3f) + %1.3f = %+1.3f (m)", sym, factor,
-                     rwl, tide, tide, design));
+    put(f, plat::fmt("00     %s・RWL = %1.2f ×(%1.3f %s) %s = %+1.3f (m)", sym, factor, rwl,
+                     signed_term('-', tide).c_str(), signed_term('+', tide).c_str(), design));
   } else if (rule == 1 && rwl < 0.0) {
     // The product form would state a result that the printed product does not give.
     put(f, plat::fmt("00     %s・RWL = %1.3f + (%1.2f - 1)×%1.3f = %+1.3f (m)", sym, rwl, factor,

@@ -105,6 +105,11 @@ struct PieceForm {
     return plat::fmt("$H  VXT_BK%02d.PFM", mode == 0 ? weight_no : buoyancy_no);
   }
   const char* unit() const { return mode == 0 ? " γ   " : "γ-γ'"; }
+  // The total per metre, weight or buoyancy, with the block's length.
+  std::string per_metre(const char* gap) const {
+    return plat::fmt(mode == 0 ? "1m当り重量 W(kN/m)%s(L=%6.3fm)" : "1m当り浮力 (kN/m)%s(L=%6.3fm)",
+                     gap, pc.len);
+  }
 };
 
 void form_plain(const PieceForm& p) {
@@ -153,7 +158,7 @@ void form_plain_len(const PieceForm& p) {
     return plat::fmt("02  %s%6.3f×%6.3f×%6.3f×%6.3f", shape_prefix(pc.mem[m].div), pc.mem[m].b,
                      pc.mem[m].h, pc.mem[m].l, pc.mem[m].gamma);
   };
-  std::string per_metre = plat::fmt("1m当り重量 W(kN/m)  (L=%6.3fm)", pc.len);
+  std::string per_metre = p.per_metre("  ");
   if (p.n == 1) {
     put(f, p.tpl(30, 31));
     put(f, plat::fmt("00        底辺 × 高さ × 延長 ×%s", p.unit()));
@@ -227,7 +232,7 @@ void form_caisson_band(const PieceForm& p) {
   put(f, plat::fmt("05  %7.3f", pc.yg));
   put(f, plat::fmt("06  %11.3f", pc.sum_my));
   put(f, "$0  VXT_BK55.PFM");
-  put(f, plat::fmt("01  1m当り重量 W(kN/m)   (L=%6.3fm)", pc.len));
+  put(f, "01  " + p.per_metre("   "));
   put(f, plat::fmt("02  %10.3f", pc.w));
   put(f, "$H  ");
 }
@@ -254,7 +259,7 @@ void form_member_list(const PieceForm& p) {
   put(f, plat::fmt("02  %9.3f", pc.sum_v));
   put(f, plat::fmt("03  %10.3f", pc.sum_w));
   put(f, "$0  VXT_BK07.PFM");
-  put(f, plat::fmt("01  1m当り重量 W(kN/m)  (L=%6.3fm)", pc.len));
+  put(f, "01  " + p.per_metre("  "));
   put(f, plat::fmt("03  %10.3f", pc.w));
   put(f, "$0  1行.PFM");
   put(f, p.tpl(8, 15));
@@ -313,7 +318,7 @@ void form_submerged_len(const PieceForm& p) {
     put(f, plat::fmt("04  %11.3f", pc.sum_mx));
   }
   put(f, "$0  VXT_BK39.PFM");
-  put(f, plat::fmt("01  1m当り重量 W(kN/m)  (L=%6.3fm)", pc.len));
+  put(f, "01  " + p.per_metre("  "));
   put(f, plat::fmt("02  %10.3f", pc.w));
 }
 

@@ -77,7 +77,7 @@ bool CheckRect(KukForm& f, const Project& prj, UserMessages& msg) {
   return AskLengthOverlap(msg, f.cbo_RA, "縦断方向", Val(f.txt_RA[8]), Val(f.txt_RA[9]));
 }
 
-bool CheckSho(const KukForm& f, UserMessages& msg) {
+bool CheckSho(const KukForm& f, const Project& prj, UserMessages& msg) {
   struct Check {
     int box;
     const char* word;
@@ -95,12 +95,14 @@ bool CheckSho(const KukForm& f, UserMessages& msg) {
       return false;
     }
   // The weight acts at the centroid and the letter stands there: both belong on the block's
-  // outline as the store will draw it, taken from the reference point.
+  // outline as the store will draw it, taken from the reference point, within the unit the
+  // boxes are typed to.
   const double b = Val(f.txt_RB[3]), h = Val(f.txt_RB[4]), lean = h * Val(f.txt_RB[6]);
   eng::BlockOutline box;
   box.x = {0.0, lean, lean + b, b};
   box.y = {0.0, h, h, 0.0};
-  if (!eng::inside_or_on(box, Val(f.txt_RB[7]), Val(f.txt_RB[8]))) {
+  if (!eng::inside_or_on(box, Val(f.txt_RB[7]), Val(f.txt_RB[8]),
+                         eng::coordinate_unit(prj.MarumeSw))) {
     msg.Warning(kCentroidOutsideRefusal);
     return false;
   }
@@ -243,7 +245,7 @@ bool StoreKukForm(KukForm& f, Project& prj, UserMessages& msg) {
       return false;
     StoreRect(f, prj);
   } else {
-    if (!CheckSho(f, msg))
+    if (!CheckSho(f, prj, msg))
       return false;
     StoreSho(f, prj);
   }

@@ -1,6 +1,8 @@
 #include "main/blocks/nin_form.h"
 
 #include <algorithm>
+#include <optional>
+#include <array>
 #include <cmath>
 
 #include "main/blocks/block_presets.h"
@@ -218,6 +220,14 @@ bool StoreNinForm(NinForm& f, Project& prj, UserMessages& msg) {
     msg.Warning(area ? "座標データに誤りがあります。\r\n頂点を3点以上、一直線上に並ばないように"
                        "入力して下さい。"
                      : "座標データに誤りがあります。\r\n" + f.what + " が " + f.rule + "。");
+    return false;
+  }
+  // Three vertices on one line with the outline turning back are said to be so: their edges
+  // overlap rather than cross.
+  if (const std::optional<std::array<int, 3>> fold = eng::outline_fold(outline)) {
+    msg.Warning("座標データに誤りがあります。\r\n頂点 " + std::to_string((*fold)[0] + 1) + " , " +
+                std::to_string((*fold)[1] + 1) + " , " + std::to_string((*fold)[2] + 1) +
+                " が一直線上に並び、外形線が折り返しています。");
     return false;
   }
   if (eng::outline_crosses_itself(outline)) {

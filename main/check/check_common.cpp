@@ -17,11 +17,7 @@ std::string F3(double v) {
 }
 
 std::string FAsTyped(double v) {
-  std::string form = "0.000";
-  for (double scale = 1000; form.size() < 8; scale *= 10, form += '0')
-    if (std::fabs(v * scale - std::nearbyint(v * scale)) <= 1e-6)
-      break;
-  return plat::format_number(v, form);
+  return plat::typed_number(v);
 }
 
 std::pair<std::string, std::string> Apart(double a, double b) {

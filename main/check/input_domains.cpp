@@ -4,6 +4,7 @@
 #include <cmath>
 #include <initializer_list>
 #include <map>
+#include <optional>
 #include <utility>
 
 #include "main/blocks/lbk_form.h"
@@ -12,6 +13,7 @@
 #include "main/check/input_codes.h"
 #include "main/conditions/psf_dialog.h"
 #include "main/project/box_domains.h"
+#include "main/project/project_places.h"
 #include "main/project/record_io.h"
 #include "main/section/block_editor.h"
 #include "main/section/view_state.h"
@@ -238,7 +240,14 @@ void Conditions5(std::vector<DomainBinding>& b) {
             [](Project& p) { p.AnkaOn = 1; });
       };
   anchors(dom::ankar_angle, {{"", &DesignConditions::AnkaAlpha}});
-  anchors(dom::ankar_point, {{" x", &DesignConditions::AnkaX}, {" y", &DesignConditions::AnkaY}});
+  add(
+      dom::ankar_point,
+      [](Project& p, Out& o) {
+        const std::string box = Box(dom::ankar_point);
+        o.push_back({box + " x", &p.AnkaX, p.AnkaOn == 1, eng::Reach::x_position});
+        o.push_back({box + " y", &p.AnkaY, p.AnkaOn == 1, eng::Reach::level});
+      },
+      [](Project& p) { p.AnkaOn = 1; });
   anchors(dom::ankar_pitch, {{"", &DesignConditions::AnkaPitch}});
   anchors(dom::ankar_tau_a, {{"", &DesignConditions::AnkaTauA}});
   anchors(dom::ankar_tau, {{"", &DesignConditions::AnkaTau}});
@@ -263,8 +272,10 @@ void Conditions5(std::vector<DomainBinding>& b) {
     o.push_back({Box(dom::snaka_value) + " 土圧係数 K", &p.SnakaK});
     o.push_back({Box(dom::snaka_value) + " 摩擦係数 f", &p.SnakaF});
     for (int r = 0; r < std::clamp(p.SnakaLayCnt, 0, kSnakaLayMax); ++r) {
-      o.push_back({Box(dom::snaka_value) + " 載荷重" + Num(r + 1) + " 標高 上側", &p.SnakaTop[r]});
-      o.push_back({Box(dom::snaka_value) + " 載荷重" + Num(r + 1) + " 標高 下側", &p.SnakaBot[r]});
+      o.push_back({Box(dom::snaka_value) + " 載荷重" + Num(r + 1) + " 標高 上側", &p.SnakaTop[r],
+                   true, eng::Reach::level});
+      o.push_back({Box(dom::snaka_value) + " 載荷重" + Num(r + 1) + " 標高 下側", &p.SnakaBot[r],
+                   true, eng::Reach::level});
     }
   });
   add(
@@ -344,10 +355,11 @@ void OtherForces(std::vector<DomainBinding>& b) {
       for (int r = 0; r < std::clamp(p.GaiCnt[c], 0, kGaiMax); ++r) {
         GaiRec& f = p.GaiDat[r][c];
         const std::string at = Paren(eng::given_table_caption(c) + " No." + Num(r + 1));
-        for (auto [name, v] :
-             {std::pair{" V", &f.V}, std::pair{" H", &f.H}, std::pair{" X", &f.X},
-              std::pair{" Y", &f.Y}, std::pair{" MV", &f.MV}, std::pair{" MH", &f.MH}})
+        for (auto [name, v] : {std::pair{" V", &f.V}, std::pair{" H", &f.H},
+                               std::pair{" MV", &f.MV}, std::pair{" MH", &f.MH}})
           o.push_back({Box(dom::gai_force) + at + name, v});
+        o.push_back({Box(dom::gai_force) + at + " X", &f.X, true, eng::Reach::x_position});
+        o.push_back({Box(dom::gai_force) + at + " Y", &f.Y, true, eng::Reach::level});
       }
   });
   add(
@@ -381,7 +393,8 @@ void Waves(std::vector<DomainBinding>& b) {
   add(dom::wave_size, [](Project& p, Out& o) {
     for (int t = 0; t < kTideCnt; ++t) {
       const std::string at = Paren(kTides[t]);
-      o.push_back({Box(dom::wave_size) + std::string(" 波高 HD") + at, &p.WaveHd[t]});
+      o.push_back(
+          {Box(dom::wave_size) + std::string(" 波高 HD") + at, &p.WaveHd[t], true, eng::Reach::size});
       o.push_back({Box(dom::wave_size) + std::string(" 周期 T") + at, &p.WaveT[t]});
       o.push_back({Box(dom::wave_size) + std::string(" 波長 L") + at, &p.WaveL[t]});
     }
@@ -399,8 +412,10 @@ void StudyPoints(std::vector<DomainBinding>& b) {
   const Bindings add{b};
   add(dom::knt_point, [](Project& p, Out& o) {
     for (int k = 0; k < KntCount(p); ++k) {
-      o.push_back({Box(dom::knt_point) + Paren(KntName(p, k, false) + " X"), &p.KntDat[k].X});
-      o.push_back({Box(dom::knt_point) + Paren(KntName(p, k, false) + " Y"), &p.KntDat[k].Y});
+      o.push_back({Box(dom::knt_point) + Paren(KntName(p, k, false) + " X"), &p.KntDat[k].X,
+                   true, eng::Reach::x_position});
+      o.push_back({Box(dom::knt_point) + Paren(KntName(p, k, false) + " Y"), &p.KntDat[k].Y,
+                   true, eng::Reach::level});
     }
   });
   add(dom::knt_incl, [](Project& p, Out& o) {
@@ -412,8 +427,10 @@ void StudyPoints(std::vector<DomainBinding>& b) {
     for (int k = 0; k < KntCount(p); ++k)
       for (int a = 0; a < std::clamp(p.KntDat[k].ApCnt, 0, kApMax); ++a) {
         const std::string at = KntName(p, k, false) + " No." + Num(a + 1);
-        o.push_back({Box(dom::action_point) + Paren(at + " X"), &p.KntDat[k].ApX[a]});
-        o.push_back({Box(dom::action_point) + Paren(at + " Y"), &p.KntDat[k].ApY[a]});
+        o.push_back({Box(dom::action_point) + Paren(at + " X"), &p.KntDat[k].ApX[a], true,
+                     eng::Reach::x_position});
+        o.push_back({Box(dom::action_point) + Paren(at + " Y"), &p.KntDat[k].ApY[a], true,
+                     eng::Reach::level});
       }
   });
   // The toe points of the negative uplift, an unset toe with its mark.
@@ -421,8 +438,10 @@ void StudyPoints(std::vector<DomainBinding>& b) {
     for (int k = 0; k < KntCount(p); ++k)
       for (int e = 0; e < 2; ++e) {
         const std::string at = KntName(p, k, false) + (e == 0 ? " 前趾点" : " 後趾点");
-        o.push_back({Box(dom::toe_point) + Paren(at + " X"), &p.KntToe[k].X[e]});
-        o.push_back({Box(dom::toe_point) + Paren(at + " Y"), &p.KntToe[k].Y[e]});
+        o.push_back({Box(dom::toe_point) + Paren(at + " X"), &p.KntToe[k].X[e], true,
+                     eng::Reach::x_position});
+        o.push_back(
+            {Box(dom::toe_point) + Paren(at + " Y"), &p.KntToe[k].Y[e], true, eng::Reach::level});
       }
   });
   add(
@@ -480,9 +499,12 @@ void StudyPoints(std::vector<DomainBinding>& b) {
             {at(p, k) + " " + eng::given_table_caption(c) + " モーメント）", &p.PpValMr[k][c]});
       }
       PpRec& r = p.PpDat[k];
-      for (auto [name, v] : {std::pair{" 天端標高", &r.TopLv}, std::pair{" 天端幅", &r.TopW},
-                             std::pair{" 底面幅", &r.BaseW}})
-        o.push_back({at(p, k) + name + "）", v});
+      // The fill's crown and widths, of the points whose resistance the formula computes.
+      const bool formula = r.Sw == 2 && k < KntCount(p);
+      const auto reach = [formula](eng::Reach e) { return formula ? e : eng::Reach::none; };
+      o.push_back({at(p, k) + " 天端標高）", &r.TopLv, true, reach(eng::Reach::level)});
+      o.push_back({at(p, k) + " 天端幅）", &r.TopW, true, reach(eng::Reach::size)});
+      o.push_back({at(p, k) + " 底面幅）", &r.BaseW, true, reach(eng::Reach::size)});
       // Kept in the file, without a box in the dialog.
       for (double* v : {&r.Spare1, &r.Spare2})
         o.push_back({at(p, k) + "）", v});
@@ -666,8 +688,12 @@ void Embankment(std::vector<DomainBinding>& b) {
   const Bindings add{b};
   add(dom::embankment_point, [](Project& p, Out& o) {
     for (int k = 0; k < kMoritsuchiMax; ++k) {
-      o.push_back({Box(dom::embankment_point) + Paren(Num(k + 1) + " X"), &p.MoritsuchiX[k]});
-      o.push_back({Box(dom::embankment_point) + Paren(Num(k + 1) + " Y"), &p.MoritsuchiY[k]});
+      // The points of the shape the run reads.
+      const bool shape = p.MoritsuchiSw == 1 && k < p.MoritsuchiCnt;
+      o.push_back({Box(dom::embankment_point) + Paren(Num(k + 1) + " X"), &p.MoritsuchiX[k], true,
+                   shape ? eng::Reach::x_position : eng::Reach::none});
+      o.push_back({Box(dom::embankment_point) + Paren(Num(k + 1) + " Y"), &p.MoritsuchiY[k], true,
+                   shape ? eng::Reach::level : eng::Reach::none});
     }
   });
   add(dom::embankment_top, [](Project& p, Out& o) {
@@ -772,8 +798,10 @@ void Blocks(std::vector<DomainBinding>& b) {
       std::array<double*, 6> f;
       if (!MovingFields(p.BlkDat[j], f))
         continue;
-      o.push_back({BlockName(p, j) + " " + Box(dom::blk_place) + " X", f[0]});
-      o.push_back({BlockName(p, j) + " " + Box(dom::blk_place) + " Y", f[1]});
+      o.push_back({BlockName(p, j) + " " + Box(dom::blk_place) + " X", f[0], true,
+                   eng::Reach::x_position});
+      o.push_back(
+          {BlockName(p, j) + " " + Box(dom::blk_place) + " Y", f[1], true, eng::Reach::level});
     }
   });
   add(dom::blk_size, [](Project& p, Out& o) {
@@ -789,7 +817,8 @@ void Blocks(std::vector<DomainBinding>& b) {
             std::pair{" 縦断方向 側壁厚さ", &b.KsnSideY},
             std::pair{" 縦断方向 隔壁厚さ", &b.KsnPartY}, std::pair{" ﾊﾝﾁ 幅", &b.KsnHaunch},
             std::pair{" 底版ハンチ", &b.KsnHaunchB}, std::pair{" ﾌｰﾁﾝｸﾞ ﾊﾝﾁ", &b.KsnFootHaunch}})
-        o.push_back({n + " " + box + name, v});
+        o.push_back({n + " " + box + name, v, true,
+                     v == &b.KsnL ? eng::Reach::along : eng::Reach::size});
       for (int k = 0; k < kPitchMax; ++k)
         o.push_back({n + " " + box + " 施工ピッチ" + Num(k + 1), &b.KsnPitch[k]});
       // The slits under the column and the row of their sub-dialog; the group it has no
@@ -812,7 +841,7 @@ void Blocks(std::vector<DomainBinding>& b) {
       o.push_back({n + " " + box + " 高さ方向", &b.NinVtxY[0]});
     });
     EachBlock(p, kKindSho, kKindSho, [&](BlkRec& b, const std::string& n) {
-      o.push_back({n + " " + box + " 勾配", &b.ShoSlope});
+      o.push_back({n + " " + box + " 勾配", &b.ShoSlope, true, eng::Reach::none});
     });
     EachBlock(p, kKindLbk, kKindLbk, [&](BlkRec& b, const std::string& n) {
       // Each value under the caption of its box for the block's shape; the rest by the row.
@@ -894,24 +923,24 @@ void Blocks(std::vector<DomainBinding>& b) {
     const std::string box = dom::piece_size.box;
     EachBlock(p, kKindSho, kKindSho, [&](BlkRec& b, const std::string& n) {
       for (auto [name, v] : {std::pair{" W", &b.ShoW}, std::pair{" V", &b.ShoV}})
-        o.push_back({n + " " + box + name, v});
+        o.push_back({n + " " + box + name, v, true, eng::Reach::none});
     });
     EachBlock(p, kKindShb, kKindShb, [&](BlkRec& b, const std::string& n) {
-      for (auto [name, v] :
-           {std::pair{" W", &b.ShbW}, std::pair{" B", &b.ShbB}, std::pair{" H", &b.ShbH}})
-        o.push_back({n + " " + box + name, v});
+      o.push_back({n + " " + box + " W", &b.ShbW, true, eng::Reach::none});
+      for (auto [name, v] : {std::pair{" B", &b.ShbB}, std::pair{" H", &b.ShbH}})
+        o.push_back({n + " " + box + name, v, true, eng::Reach::size});
     });
   });
   // The lengths the weight divides by.
   add(dom::piece_length, [](Project& p, Out& o) {
     const std::string box = dom::piece_length.box;
     EachBlock(p, kKindSho, kKindSho, [&](BlkRec& b, const std::string& n) {
-      for (auto [name, v] :
-           {std::pair{" B", &b.ShoB}, std::pair{" H", &b.ShoH}, std::pair{" L", &b.ShoL}})
-        o.push_back({n + " " + box + name, v});
+      for (auto [name, v] : {std::pair{" B", &b.ShoB}, std::pair{" H", &b.ShoH}})
+        o.push_back({n + " " + box + name, v, true, eng::Reach::size});
+      o.push_back({n + " " + box + " L", &b.ShoL, true, eng::Reach::along});
     });
     EachBlock(p, kKindShb, kKindShb, [&](BlkRec& b, const std::string& n) {
-      o.push_back({n + " " + box + " L", &b.ShbL});
+      o.push_back({n + " " + box + " L", &b.ShbL, true, eng::Reach::along});
     });
   });
 }
@@ -935,11 +964,15 @@ namespace {
 
 // Each value outside its row, or stopped by a numbered rule in its place (ruled), in page order.
 template <class F> void EachStopped(Project& prj, F&& f) {
+  const ProjectPlaces places(prj);
   for (const DomainBinding& b : InputDomainBindings()) {
     std::vector<DomainValue> values;
     b.values(prj, values);
     for (const DomainValue& v : values) {
-      const eng::ItemDomain row = v.used ? *b.row : eng::size_only(*b.row);
+      const std::optional<ValuePlace> at = places.Of(v.value);
+      const eng::ItemDomain row = !v.used ? eng::size_only(*b.row)
+                                  : at    ? eng::printed_as(*b.row, at->kind)
+                                          : *b.row;
       if (eng::in_domain(*v.value, row))
         continue;
       f(b, v, row, b.ruled && v.used && b.ruled(prj, *v.value));
@@ -997,6 +1030,48 @@ bool StopOnInputDomains(Project& prj, UserMessages& msg, check::StoppedValues& s
     msg.Show("次の値は設定できません。値を確認して下さい。" + lines[page], page.c_str(),
              MsgIcon::None);
   return !pages.empty();
+}
+
+namespace {
+
+// What the values of a row measure, where they all measure one thing.
+eng::Reach RowReach(const eng::ItemDomain* row) {
+  using eng::Reach;
+  static const std::map<const eng::ItemDomain*, Reach> kRows = {
+      {&dom::tide_level, Reach::level},       {&dom::tide_rwl, Reach::level},
+      {&dom::crest_level, Reach::level},      {&dom::dosui_ground_lv, Reach::level},
+      {&dom::haatsu_low_lv, Reach::level},    {&dom::wave_level, Reach::level},
+      {&dom::ground_level, Reach::level},     {&dom::embankment_top, Reach::level},
+      {&dom::given_level, Reach::level},      {&dom::surcharge_x, Reach::x_position},
+      {&dom::tide_pitch, Reach::size},        {&dom::base_width, Reach::size},
+      {&dom::ground_depth, Reach::size},      {&dom::mound_width, Reach::size},
+      {&dom::thickness, Reach::size},         {&dom::blk_size, Reach::size},
+      {&dom::member_size, Reach::size},       {&dom::fill_t, Reach::size},
+      {&dom::piece_size, Reach::size},        {&dom::piece_length, Reach::size},
+      {&dom::ankar_round, Reach::size},       {&dom::ankar_len_min, Reach::size},
+      {&dom::m_len, Reach::along},            {&dom::nin_len, Reach::along},
+      {&dom::ankar_pitch, Reach::along},
+  };
+  const auto it = kRows.find(row);
+  return it == kRows.end() ? Reach::none : it->second;
+}
+
+} // namespace
+
+std::vector<ReachValue> ReachValues(const Project& prj) {
+  // The bindings only take the addresses of the values.
+  Project& p = const_cast<Project&>(prj);
+  std::vector<ReachValue> out;
+  for (const DomainBinding& b : InputDomainBindings()) {
+    std::vector<DomainValue> values;
+    b.values(p, values);
+    for (const DomainValue& v : values) {
+      const eng::Reach reach = v.reach ? *v.reach : RowReach(b.row);
+      if (v.used && reach != eng::Reach::none && !eng::reach_mark(reach, *v.value))
+        out.push_back({b.row->page, v.label, v.value, reach});
+    }
+  }
+  return out;
 }
 
 check::StoppedValues OutsideInputDomains(Project& prj) {

@@ -5,6 +5,7 @@
 #pragma once
 
 #include <functional>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -12,6 +13,7 @@
 #include "main/project/project.h"
 #include "platform/messages.h"
 #include "rules/input_domains.h"
+#include "rules/relations/levels.h"
 
 namespace qlv {
 
@@ -19,6 +21,9 @@ struct DomainValue {
   std::string label; // the box as its page shows it, with what the value belongs to
   double* value;
   bool used = true; // judged against the row; otherwise held to its size only, as the engine does
+  // What the value measures, for the question on values no quay wall has; unset takes the row's
+  // (a row whose values measure different things names each).
+  std::optional<eng::Reach> reach = std::nullopt;
 };
 
 struct DomainBinding {
@@ -43,5 +48,14 @@ const std::vector<DomainBinding>& InputDomainBindings();
 bool StopOnInputDomains(Project& prj, UserMessages& msg, check::StoppedValues& stopped);
 // The values StopOnInputDomains would stop, without a message.
 check::StoppedValues OutsideInputDomains(Project& prj);
+
+// The values in use that measure a level, a size, a length along the wall or an x position, each
+// with its page and box.
+struct ReachValue {
+  std::string page, label;
+  const double* value;
+  eng::Reach reach;
+};
+std::vector<ReachValue> ReachValues(const Project& prj);
 
 } // namespace qlv

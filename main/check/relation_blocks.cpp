@@ -17,6 +17,7 @@
 #include "main/check/input_domains.h"
 #include "main/conditions/psf_dialog.h"
 #include "main/project/block_outline.h"
+#include "main/project/project_places.h"
 #include "main/project/marume.h"
 #include "main/project/record_io.h"
 #include "main/project/shape_table.h"
@@ -42,11 +43,12 @@ Lines BlockFinders::BlockOverlap() const {
   Lines lines;
   for (size_t i = 0; i < blocks_.size(); ++i)
     for (size_t j = i + 1; j < blocks_.size(); ++j) {
+      if (!eng::blocks_overlap(blocks_[i], blocks_[j], Unit()))
+        continue;
       const double a = eng::overlap_area(blocks_[i], blocks_[j]);
-      if (a > eng::kBlockOverlapArea)
-        lines.push_back({"   " + BlockName(prj_, blocks_[i].block) + " と " +
-                             BlockName(prj_, blocks_[j].block) + "   重なり面積 = " + F3(a) + " m2",
-                         Ons(prj_.BlkDat[blocks_[i].block], prj_.BlkDat[blocks_[j].block])});
+      lines.push_back({"   " + BlockName(prj_, blocks_[i].block) + " と " +
+                           BlockName(prj_, blocks_[j].block) + "   重なり面積 = " + F3(a) + " m2",
+                       Ons(prj_.BlkDat[blocks_[i].block], prj_.BlkDat[blocks_[j].block])});
     }
   return lines;
 }
@@ -159,7 +161,9 @@ Finding FaultLine(const std::string& name, const eng::MemberFault<Item>& f, On&&
     spans.push_back(on(r));
   const std::string value =
       f.whole ? std::to_string(static_cast<long long>(f.value)) : FAsTyped(f.value);
-  return {name + f.what + " = " + value + " が " + f.rule, std::move(spans)};
+  return {name + f.what + " = " + value + " が " + f.rule +
+              (f.given.empty() ? std::string() : "   （" + f.given + "）"),
+          std::move(spans)};
 }
 
 } // namespace
@@ -359,12 +363,32 @@ Lines BlockFinders::KsnChamberLengths() const {
   return lines;
 }
 
+// Each fold by its three vertices, as the polygon's table numbers them (a rectangle's corners
+// from the first).
+Lines BlockFinders::OutlineFolds() const {
+  Lines lines;
+  for (int slot = 0; slot < kBlkMax; ++slot) {
+    if (!eng::outline_crossing_judged(prj_.BlkDat[slot].Kind))
+      continue;
+    if (const std::optional<std::array<int, 3>> f = eng::outline_fold(OutlineOf(prj_, slot)))
+      lines.push_back({"   " + BlockName(prj_, slot) + "   構成点 " + std::to_string((*f)[0] + 1) +
+                           " , " + std::to_string((*f)[1] + 1) + " , " +
+                           std::to_string((*f)[2] + 1) + " が一直線上",
+                       Ons(prj_.BlkDat[slot])});
+  }
+  return lines;
+}
+
+// An outline that folds back is the fold's stop.
 Lines BlockFinders::OutlineCrossings() const {
   Lines lines;
-  for (int slot = 0; slot < kBlkMax; ++slot)
-    if (eng::outline_crossing_judged(prj_.BlkDat[slot].Kind) &&
-        eng::outline_crosses_itself(OutlineOf(prj_, slot)))
+  for (int slot = 0; slot < kBlkMax; ++slot) {
+    if (!eng::outline_crossing_judged(prj_.BlkDat[slot].Kind))
+      continue;
+    const eng::BlockOutline o = OutlineOf(prj_, slot);
+    if (eng::outline_crosses_itself(o) && !eng::outline_fold(o))
       lines.push_back({"   " + BlockName(prj_, slot), Ons(prj_.BlkDat[slot])});
+  }
   return lines;
 }
 
@@ -462,7 +486,7 @@ Lines BlockFinders::Centroids() const {
       const ShbRec& s = prj_.ShbDat[a->shape_row];
       c = eng::layered_centroid(b.ShbX, b.ShbY, s.B, s.Gx, s.Gy, b.ShbMirror);
     }
-    if (!eng::inside_or_on(OutlineOf(prj_, slot), c.x, c.y))
+    if (!eng::inside_or_on(OutlineOf(prj_, slot), c.x, c.y, Unit()))
       lines.push_back(
           {"   " + BlockName(prj_, slot) + "   重心 = (" + F3(c.x) + " , " + F3(c.y) + ")",
            Ons(b, prj_.ShbDat)});
@@ -541,6 +565,34 @@ Lines BlockFinders::ShbLayerTables() const {
     }
     lines.push_back({text, Ons(s)});
   });
+  return lines;
+}
+
+// Each block that takes a shape with a centroid per layer, the layers whose centroid lies outside
+// the shape up to their top, with the line of the block file that holds it.
+Lines BlockFinders::ShbLayerCentroids() const {
+  const ProjectPlaces places(prj_);
+  Lines lines;
+  for (int slot = 0; slot < kBlkMax; ++slot) {
+    const BlkRec& b = prj_.BlkDat[slot];
+    const std::optional<int> shape = eng::shape_row(b.Kind, b.ShbIdx, prj_.ShbCnt, kShbMax);
+    if (!shape)
+      continue;
+    const ShbRec& s = prj_.ShbDat[*shape];
+    if (s.Appendix != 1)
+      continue;
+    const int corners = std::clamp(s.OlCnt, 0, eng::kShapeCorners);
+    for (int k = 0; k < std::clamp(s.PtCnt, 0, kShbPtMax); ++k) {
+      const eng::XRange r = eng::shape_width_below(&s.OlX[1], &s.OlY[1], corners, s.PtA[k]);
+      if (corners < 3 || eng::shape_centroid_within(s.PtD[k], r))
+        continue;
+      lines.push_back({"   " + BlockName(prj_, slot) + "   形状 " + s.Name + "   第" +
+                           std::to_string(k + 1) + "層 高さ = " + F3(s.PtA[k]) + " ,   重心 x = " +
+                           FAsTyped(s.PtD[k]) + " ,   この高さまでの x = " + F3(r.left) + " ～ " +
+                           F3(r.right) + "   （" + places.Text(&s.PtD[k]) + "）",
+                       Ons(s)});
+    }
+  }
   return lines;
 }
 
@@ -625,12 +677,12 @@ std::optional<double> BlockFinders::PlacedTop(int slot) const {
 Lines BlockFinders::RelatedBelow() const {
   Lines lines;
   for (const PointPlane& pp : planes_) {
-    const KntRec& p = prj_.KntDat[pp.k];
     for (const eng::BlockOutline& o : pp.related)
       if (const std::optional<eng::BlockBelow> below =
-              eng::block_below_plane(o, PlacedTop(o.block), {p.X, p.Y, p.Incl}))
+              eng::block_below_plane(o, PlacedTop(o.block), TypedPlane(prj_, pp.k)))
         lines.push_back({PointName(pp.k) + BlockName(prj_, o.block) + "   上端 Y = " +
-                             F3(below->top) + " ,   検討面 Y = " + F3(below->plane),
+                             Apart(below->top, below->plane).first +
+                             " ,   検討面 Y = " + Apart(below->top, below->plane).second,
                          PlaneOn(pp.k)});
   }
   return lines;
@@ -723,7 +775,7 @@ Lines BlockFinders::StudyPointToes() const {
   Lines lines;
   for (const PointPlane& pp : planes_) {
     const KntRec& p = prj_.KntDat[pp.k];
-    if (pp.found.toe_x && std::fabs(p.X - *pp.found.toe_x) >= eng::kRelationTol &&
+    if (pp.found.toe_x && !eng::study_point_at_toe(p.X, *pp.found.toe_x, Unit()) &&
         !AskedOffVertex(pp.k)) {
       const auto [x, toe] = Apart(p.X, *pp.found.toe_x);
       lines.push_back(
@@ -744,7 +796,7 @@ Lines BlockFinders::BaseInclination() const {
   for (const PointPlane& pp : planes_) {
     if (pp.k != last)
       continue;
-    const std::optional<double> edge = eng::base_edge_angle(pp.related, p.X, p.Y);
+    const std::optional<double> edge = eng::base_edge_angle(pp.related, p.X, p.Y, Unit());
     if (!edge || eng::base_inclination_matches(p.Incl, *edge))
       return {};
     const auto [incl, base] = Apart(p.Incl, *edge);
@@ -768,10 +820,10 @@ Lines BlockFinders::BaseWidthCorners() const {
         eng::base_width_miss(related, p.X, points_[static_cast<size_t>(k)]);
     if (!miss)
       continue;
-    std::string line = "  " + KntName(prj_, k, true) + "   高さ = " + F3(p.Y);
+    std::string line = "  " + KntName(prj_, k, true) + "   高さ = " + FAsTyped(p.Y);
     if (const std::optional<eng::BaseEdge>& e = miss->edge)
-      line += " ,   関連ブロックの底面 X = " + F3(p.X) + " ～ " + F3(e->x_end) + " （長さ " +
-              F3(std::hypot(e->x_end - p.X, e->y_end - p.Y)) + "）";
+      line += " ,   関連ブロックの底面 X = " + FAsTyped(p.X) + " ～ " + FAsTyped(e->x_end) +
+              " （長さ " + F3(std::hypot(e->x_end - p.X, e->y_end - p.Y)) + "）";
     lines.push_back({line, Ons(p.X, p.Y, p.RelBlk, prj_.BlkDat, prj_.BaseWidthSw, prj_.Kijun)});
   }
   return lines;
@@ -840,9 +892,9 @@ Lines BlockFinders::UpliftToesBeyondBase() const {
       carriers.push_back(OutlineOf(prj_, pp.related[i].block, true));
     for (const eng::BlockOutline& o : pp.others)
       carriers.push_back(OutlineOf(prj_, o.block, true));
-    const KntRec& p = prj_.KntDat[pp.k];
-    const std::optional<double> heel = eng::uplift_heel_x(pp.related, carriers, {p.X, p.Y, p.Incl});
-    if (heel && !eng::back_toe_on_base(back, *heel)) {
+    const std::optional<double> heel =
+        eng::uplift_heel_x(pp.related, carriers, TypedPlane(prj_, pp.k));
+    if (heel && !eng::back_toe_on_base(back, *heel, Unit())) {
       const auto [toe, end] = Apart(back, *heel);
       lines.push_back({"  検討点 " + KntName(prj_, pp.k, true) + "   後趾点 X = " + toe +
                            " ,   底面の陸側の端 X = " + end,

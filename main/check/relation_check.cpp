@@ -23,6 +23,13 @@ namespace relation {
 
 using namespace check;
 
+eng::StudyPlane TypedPlane(const Project& prj, int k) {
+  const KntRec& p = prj.KntDat[k];
+  eng::StudyPlane plane{p.X, p.Y, p.Incl};
+  plane.unit = eng::coordinate_unit(prj.MarumeSw);
+  return plane;
+}
+
 eng::BlockOutline OutlineOf(const Project& prj, int slot, bool filled) {
   eng::BlockOutline o;
   o.block = slot;
@@ -51,14 +58,13 @@ std::vector<eng::BlockOutline> RelatedOutlines(const Project& prj) {
 std::vector<PointPlane> JudgePlanes(const Project& prj, const std::vector<eng::PointView>& points) {
   std::vector<PointPlane> out;
   for (int k : eng::computed_points(points)) {
-    const KntRec& p = prj.KntDat[k];
     PointPlane pp{k, {}, {}, {}, {}};
     const eng::PlaneBlocks on = PlaneBlocksOf(prj, k);
     for (int slot : on.related)
       pp.related.push_back(OutlineOf(prj, slot));
     for (int slot : on.others)
       pp.others.push_back(OutlineOf(prj, slot));
-    const eng::StudyPlane typed{p.X, p.Y, p.Incl};
+    const eng::StudyPlane typed = TypedPlane(prj, k);
     pp.plane = eng::judged_plane(pp.related, typed);
     pp.found = eng::judge_plane(pp.related, pp.others, typed);
     out.push_back(std::move(pp));
@@ -90,8 +96,11 @@ eng::StudyPlane RelationFinder::JudgedPlane(int k) const {
   for (const PointPlane& pp : planes_)
     if (pp.k == k)
       return pp.plane;
-  const KntRec& p = prj_.KntDat[k];
-  return {p.X, p.Y, p.Incl};
+  return TypedPlane(prj_, k);
+}
+
+double RelationFinder::Unit() const {
+  return eng::coordinate_unit(prj_.MarumeSw);
 }
 
 // A seismic case is computed.
@@ -234,6 +243,7 @@ private:
         {&eng::rel::lbk_height, By<&BlockFinders::LbkHeights>},
         {&eng::rel::lbk_member_size, By<&BlockFinders::LbkMemberSizes>},
         {&eng::rel::block_vertices, By<&BlockFinders::BlockVertices>},
+        {&eng::rel::block_outline_fold, By<&BlockFinders::OutlineFolds>},
         {&eng::rel::block_outline_crossing, By<&BlockFinders::OutlineCrossings>},
         {&eng::rel::block_outline_winding, By<&BlockFinders::OutlineWindings>},
         {&eng::rel::block_division_count, By<&BlockFinders::BlockDivisions>},
@@ -241,6 +251,7 @@ private:
         {&eng::rel::sho_volume, By<&BlockFinders::ShoVolumes>},
         {&eng::rel::shb_layer_table, By<&BlockFinders::ShbLayerTables>},
         {&eng::rel::shb_layer_dv, By<&BlockFinders::ShbLayerDvs>},
+        {&eng::rel::shb_layer_centroid, By<&BlockFinders::ShbLayerCentroids>},
         {&eng::rel::block_length_overlap, By<&BlockFinders::BlockLengthOverlaps>},
         {&eng::rel::block_weight_section, By<&BlockFinders::BlockWeightSections>},
         {&eng::rel::related_block_below, By<&BlockFinders::RelatedBelow>},
@@ -279,6 +290,7 @@ private:
         {&eng::rel::passive_fill_sub_missing, By<&WeightFinders::PassiveFillSubMissing>},
         {&eng::rel::block_buoyancy, By<&WeightFinders::BlockBuoyancy>},
         {&eng::rel::unit_weight_size, By<&WeightFinders::UnitWeightSizes>},
+        {&eng::rel::value_reach, By<&LevelFinders::ValueReaches>},
         {&eng::rel::block_weight_class, By<&WeightFinders::BlockWeightClasses>},
         // other forces
         {&eng::rel::gai_moment_given, By<&LoadFinders::GaiMomentsGiven>},
@@ -305,6 +317,7 @@ private:
         {&eng::rel::active_formula_range, By<&LoadFinders::ActiveFormulaRange>},
         // Factors on the unsafe side of 1; the pull-out check's coefficients.
         {&eng::rel::safety_factor_side, By<&WeightFinders::SafetyFactorSides>},
+        {&eng::rel::psf_fixed_one, By<&WeightFinders::PsfFixedOnes>},
         {&eng::rel::partial_factor_side, By<&WeightFinders::PartialFactorSides>},
         {&eng::rel::anchor_factor_side, By<&WeightFinders::AnchorFactorSides>},
         {&eng::rel::anchor_bond_zero, By<&WeightFinders::AnchorBondsZero>},

@@ -47,6 +47,8 @@ using Lines = std::vector<Finding>;
 // A block's outline as the project draws it; filled: with the fill of its chambers, as the
 // uplift's base rests on it.
 eng::BlockOutline OutlineOf(const Project& prj, int slot, bool filled = false);
+// Study point k's plane as typed, judged at the project's coordinate unit.
+eng::StudyPlane TypedPlane(const Project& prj, int k);
 
 // One study point's related blocks, and the used blocks it leaves out, against its plane as
 // they are judged against it (eng::judged_plane).
@@ -80,6 +82,8 @@ protected:
   // The plane study point k's blocks and action points are judged against: that of its
   // PointPlane, or the typed one for a point not judged.
   eng::StudyPlane JudgedPlane(int k) const;
+  // The unit the project keeps coordinates in (eng::coordinate_unit of MARUME.DAT's switch).
+  double Unit() const;
   bool SeismicComputed() const;
   bool LastIsBase() const;
 
@@ -114,6 +118,7 @@ public:
   Lines GivenIntensityLevels() const;
   Lines EmbankmentPointOrder() const;
   Lines EmbankmentPointsBelow() const;
+  Lines ValueReaches() const;
 
 private:
   std::vector<eng::GivenTableView> GivenTables() const;
@@ -146,6 +151,7 @@ public:
   Lines ShoWeights() const;
   Lines KsnChamberWidths() const;
   Lines KsnChamberLengths() const;
+  Lines OutlineFolds() const;
   Lines OutlineCrossings() const;
   Lines LbkHeights() const;
   Lines LbkMemberSizes() const;
@@ -156,6 +162,7 @@ public:
   Lines ShoVolumes() const;
   Lines ShbLayerTables() const;
   Lines ShbLayerDvs() const;
+  Lines ShbLayerCentroids() const;
   Lines BlockLengthOverlaps() const;
   Lines BlockWeightSections() const;
   Lines RelatedBelow() const;
@@ -290,6 +297,7 @@ public:
   Lines UnitWeightSizes() const;
   Lines BlockWeightClasses() const;
   Lines SafetyFactorSides() const;
+  Lines PsfFixedOnes() const;
   Lines PartialFactorSides() const;
   Lines AnchorFactorSides() const;
   Lines AnchorBondsZero() const;

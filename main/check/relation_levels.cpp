@@ -172,7 +172,7 @@ Lines LevelFinders::ActionPointLevels() const {
     const eng::StudyPlane plane = JudgedPlane(k);
     for (int a = 0; a < std::clamp(p.ApCnt, 0, kApMax); ++a) {
       const double level = plane.level_at(p.ApX[a]);
-      if (eng::action_point_not_below(p.ApY[a], level))
+      if (eng::action_point_not_below(p.ApY[a], level, plane.tolerance_at(p.ApX[a])))
         continue;
       // On a level plane the level is the point's own.
       const bool level_plane = p.Incl == 0.0 && plane.incl == 0.0;
@@ -438,6 +438,75 @@ Lines LevelFinders::EmbankmentPointsBelow() const {
                          Ons(prj_.MoritsuchiY[i], p.ApY[0], p.ApX[0])});
       }
   }
+  return lines;
+}
+
+// The levels as one span, the sizes and lengths each against its bound, the x positions against
+// the wall its related blocks make; a polygon's outline (its vertices have no box of their own)
+// and the wall's height and width as the related blocks give them.
+Lines LevelFinders::ValueReaches() const {
+  const std::vector<ReachValue> values = ReachValues(prj_);
+  Lines lines;
+  auto named = [](const ReachValue& v) { return v.page + "：" + v.label + " = " + FAsTyped(*v.value); };
+  const ReachValue *low = nullptr, *high = nullptr;
+  for (const ReachValue& v : values)
+    if (v.reach == eng::Reach::level) {
+      if (!low || *v.value < *low->value)
+        low = &v;
+      if (!high || *v.value > *high->value)
+        high = &v;
+    }
+  if (low && !eng::within_reach(*high->value - *low->value, eng::kLevelSpanMax))
+    lines.push_back({"  高さの範囲 " + F3(*high->value - *low->value) + " m （上限 " +
+                         F3(eng::kLevelSpanMax) + " m）   最も高い値 " + named(*high) +
+                         " ,   最も低い値 " + named(*low),
+                     Ons(*high->value, *low->value)});
+  for (const ReachValue& v : values)
+    if ((v.reach == eng::Reach::size || v.reach == eng::Reach::along) &&
+        !eng::within_reach(*v.value, eng::reach_bound(v.reach)))
+      lines.push_back({"  " + named(v) + " （上限 " + F3(eng::reach_bound(v.reach)) + " m）",
+                       Ons(*v.value)});
+  auto extent = [](const std::vector<double>& a) {
+    const auto [lo, hi] = std::minmax_element(a.begin(), a.end());
+    return std::pair{*lo, *hi};
+  };
+  for (int slot = 0; slot < kBlkMax; ++slot) {
+    const BlkRec& b = prj_.BlkDat[slot];
+    if (b.Kind != kKindPolygon)
+      continue;
+    const eng::BlockOutline o = OutlineOf(prj_, slot);
+    if (o.x.empty())
+      continue;
+    const auto [x0, x1] = extent(o.x);
+    const auto [y0, y1] = extent(o.y);
+    for (const auto& [what, size] : {std::pair{"幅", x1 - x0}, std::pair{"高さ", y1 - y0}})
+      if (!eng::within_reach(size, eng::kSizeMax))
+        lines.push_back({"  " + BlockName(prj_, slot) + "   外形の" + what + " = " + F3(size) +
+                             " m （上限 " + F3(eng::kSizeMax) + " m）",
+                         Ons(b.NinVtxX, b.NinVtxY)});
+  }
+  std::vector<double> xs, ys;
+  for (const eng::BlockOutline& o : blocks_) {
+    xs.insert(xs.end(), o.x.begin(), o.x.end());
+    ys.insert(ys.end(), o.y.begin(), o.y.end());
+  }
+  if (xs.empty())
+    return lines;
+  const auto [left, right] = extent(xs);
+  const auto [bottom, top] = extent(ys);
+  for (const auto& [what, size] : {std::pair{"幅", right - left}, std::pair{"高さ", top - bottom}})
+    if (!eng::within_reach(size, eng::kSizeMax))
+      lines.push_back({"  壁体（関連ブロック）の" + std::string(what) + " = " + F3(size) +
+                           " m （上限 " + F3(eng::kSizeMax) + " m）",
+                       Ons(prj_.BlkDat)});
+  for (const ReachValue& v : values)
+    if (v.reach == eng::Reach::x_position) {
+      const double d = eng::distance_outside(*v.value, left, right);
+      if (!eng::within_reach(d, eng::kFromWallMax))
+        lines.push_back({"  " + named(v) + " ,   壁体からの距離 " + F3(d) + " m （上限 " +
+                             F3(eng::kFromWallMax) + " m）",
+                         Ons(*v.value)});
+    }
   return lines;
 }
 

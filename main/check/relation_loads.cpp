@@ -311,11 +311,11 @@ Lines LoadFinders::AnchorHeadOffWall() const {
     double d = INFINITY;
     for (const eng::BlockOutline& o : pp.related)
       d = std::min(d, eng::distance_to_block(o, x, y));
-    const double level = pp.plane.level_at(x);
-    if (eng::anchor_head_sound(y, level, d))
+    const double level = pp.plane.level_at(x), tol = pp.plane.tolerance_at(x);
+    if (eng::anchor_head_sound(y, level, tol, d))
       continue;
     // Below the plane: the head's level and the plane's, as far apart as the rule found them.
-    const bool below = !eng::anchor_head_sound(y, level, 0.0);
+    const bool below = !eng::anchor_head_sound(y, level, tol, 0.0);
     const auto [head_y, plane_y] = below ? Apart(y, level) : std::pair{F3(y), std::string()};
     std::string line = "  検討点 " + KntName(prj_, pp.k, true) + "   設置位置 (" + F3(x) + ", " +
                        head_y + ") ,   関連ブロックからの距離 = " + F3(d);
@@ -563,14 +563,39 @@ PointSoil SoilOf(const Project& prj, const KntRec& p, int layers) {
   return s;
 }
 
+// A step of the tide-level trial that leaves the range: its tide level and, where the line names
+// one, the k' of the part's end.
+struct TrialStep {
+  double tide;
+  std::optional<double> kh;
+};
+
 // One part of a layer judged in one computation: where it lies, the words after the case names
-// and the breaks.
+// and the breaks; of the tide-level trial, every step that leaves the range, in the trial's order.
 struct RangePart {
   int point, layer, part, end; // part 0 normal and receding wave, 1 above, 2 below the water
   std::string where, breaks;
   double theta;
   std::vector<Span> on;
+  std::vector<TrialStep> steps;
 };
+
+// The steps of the trial a line names: the first and last tide level and how many steps, and the
+// first and last k' where the line names one, so that a line showing the largest θ does not read
+// as one step's.
+std::string StepsText(const std::vector<TrialStep>& steps) {
+  if (steps.empty())
+    return {};
+  const TrialStep& a = steps.front();
+  const TrialStep& b = steps.back();
+  const bool one = steps.size() == 1;
+  std::string t =
+      "（潮位 " + F3(a.tide) + (one ? "" : "～" + F3(b.tide)) + "m の" +
+      (one ? std::string("ステップ") : " " + std::to_string(steps.size()) + " ステップ");
+  if (a.kh && b.kh)
+    t += "、k' = " + F3(*a.kh) + (one ? "" : "～" + F3(*b.kh));
+  return t + "）";
+}
 
 } // namespace
 
@@ -630,10 +655,13 @@ Lines LoadFinders::ActiveFormulaRange() const {
       if (f.point != part.point || f.layer != part.layer || f.part != part.part ||
           f.end != part.end)
         continue;
-      // A trial's steps: the one with the largest θ.
+      // A trial's steps: the one with the largest θ, and every step found.
       if (trial_step && names.size() == 1 && names[0] == own) {
+        std::vector<TrialStep> steps = std::move(f.steps);
+        steps.insert(steps.end(), part.steps.begin(), part.steps.end());
         if (part.theta > f.theta)
           f = part;
+        f.steps = std::move(steps);
         return;
       }
       if (!trial_step && f.where == part.where && f.breaks == part.breaks) {
@@ -658,10 +686,16 @@ Lines LoadFinders::ActiveFormulaRange() const {
       if (!(std::fabs(p.ApY[j] - p.ApY[j + 1]) >= kTol))
         continue;
       const double psi = eng::layer_psi(p.ApX[j + 1] - p.ApX[j], p.ApY[j + 1] - p.ApY[j], rounding);
-      add({k, j, 0, -1, " 常時・引波時",
-           RangeBreaks(beta, soil.phi[j] * rad, (*soil.delta[j])[0] * rad, psi * rad, 0.0), 0.0,
+      add({k,
+           j,
+           0,
+           -1,
+           " 常時・引波時",
+           RangeBreaks(beta, soil.phi[j] * rad, (*soil.delta[j])[0] * rad, psi * rad, 0.0),
+           0.0,
            Ons(soil.phi[j], *soil.delta[j], p.ApX[j], p.ApY[j], p.ApX[j + 1], p.ApY[j + 1],
-               prj_.HaimenBeta)},
+               prj_.HaimenBeta),
+           {}},
           still, false);
     }
   }
@@ -672,17 +706,18 @@ Lines LoadFinders::ActiveFormulaRange() const {
     double rwl;
     std::vector<Span> rwl_on;
     bool step;
+    double tide; // of a trial's step
   };
   std::vector<Seismic> seismic;
   for (int t = 0; t < kTideCnt; ++t)
     if (eng::case_on(sw, t, 1))
-      seismic.push_back({t, prj_.CaseRwl[t], Ons(prj_.CaseRwl[t]), false});
+      seismic.push_back({t, prj_.CaseRwl[t], Ons(prj_.CaseRwl[t]), false, prj_.CaseTide[t]});
   if (trial) {
     std::string problem;
     for (double tide :
          eng::tide_trial_levels(prj_.CaseTide[0], prj_.CaseTide[1], prj_.TideTrialPitch, &problem))
       seismic.push_back({0, eng::tide_trial_rwl(tide, prj_.CaseTide[1], prj_.MarumeRuleSw),
-                         Ons(prj_.CaseTide[0], prj_.CaseTide[1], prj_.TideTrialPitch), true});
+                         Ons(prj_.CaseTide[0], prj_.CaseTide[1], prj_.TideTrialPitch), true, tide});
   }
   const eng::KhRule rule{prj_.MikakeKhSw,  prj_.JknKh[0],    prj_.JknKh[1], prj_.GammaW,
                          prj_.RwlSeisCont, prj_.JknKhDigits, rounding};
@@ -750,6 +785,16 @@ Lines LoadFinders::ActiveFormulaRange() const {
           kh[1] = first_pass[j][1];
         }
         const std::string name = prj_.CaseTideNm[run.t];
+        // The k' a line of end e names, if any.
+        auto named_kh = [&](int e) -> std::optional<double> {
+          if (!below || (e < 0 && prj_.MikakeKhSw == 1))
+            return std::nullopt;
+          return kh[e < 0 ? 0 : e];
+        };
+        auto steps = [&](int e) {
+          return run.step ? std::vector<TrialStep>{{run.tide, named_kh(e)}}
+                          : std::vector<TrialStep>{};
+        };
         auto where = [&](int e) {
           if (!below)
             return std::string(" 地震時（残留水位より上）");
@@ -763,13 +808,15 @@ Lines LoadFinders::ActiveFormulaRange() const {
         };
         if (theta[0] == theta[1]) {
           add({k, s, below ? 2 : 1, -1, where(-1),
-               RangeBreaks(beta, soil.phi[s] * rad, delta, psi, theta[0] * rad), theta[0], on},
+               RangeBreaks(beta, soil.phi[s] * rad, delta, psi, theta[0] * rad), theta[0], on,
+               steps(-1)},
               name, run.step);
           continue;
         }
         for (int e = 0; e < 2; ++e)
           add({k, s, below ? 2 : 1, e, where(e),
-               RangeBreaks(beta, soil.phi[s] * rad, delta, psi, theta[e] * rad), theta[e], on},
+               RangeBreaks(beta, soil.phi[s] * rad, delta, psi, theta[e] * rad), theta[e], on,
+               steps(e)},
               name, run.step);
       }
     }
@@ -791,6 +838,7 @@ Lines LoadFinders::ActiveFormulaRange() const {
     }
     alike->second.push_back(t->second[0]);
     alike->first.on = Plus(alike->first.on, f.on);
+    alike->first.steps = f.steps;
     t = found.erase(t);
   }
   std::stable_sort(found.begin(), found.end(), [](const auto& a, const auto& b) {
@@ -801,8 +849,8 @@ Lines LoadFinders::ActiveFormulaRange() const {
   for (auto& [f, names] : found) {
     std::string cases;
     for (const std::string& n : names)
-      cases +=
-          (cases.empty() ? "" : "・") + (n[0] == '\x01' ? "潮位トライアルの " + n.substr(1) : n);
+      cases += (cases.empty() ? "" : "・") +
+               (n[0] == '\x01' ? "潮位トライアルの " + n.substr(1) + StepsText(f.steps) : n);
     const KntRec& p = prj_.KntDat[f.point];
     lines.push_back({"  検討点 " + KntName(prj_, f.point, true) + " 第" +
                          std::to_string(f.layer + 1) + "層（" + F3(p.ApY[f.layer]) + "～" +

@@ -18,6 +18,7 @@
 #include "main/conditions/psf_dialog.h"
 #include "main/project/block_outline.h"
 #include "main/project/marume.h"
+#include "main/project/project_places.h"
 #include "main/project/record_io.h"
 #include "main/project/shape_table.h"
 #include "main/section/section_data.h"
@@ -614,6 +615,34 @@ bool WeightFinders::OverturningReadElsewhere() const {
 // residual water level's factor scales a level, whose sign decides the side; the negative
 // uplift's side is the direction the receding wave gives it; the circular-slip factors go to the
 // slope-stability program only.
+// The factors no box shows, each by its row, its column and its place in the conditions file:
+// the characteristic value of every row of the table, the surcharge's row where a state is
+// computed.
+Lines WeightFinders::PsfFixedOnes() const {
+  const eng::FactorUse u = FactorUseOf(prj_);
+  if (!eng::partial_factor_used(0, u))
+    return {};
+  const Arr<double, kPsfCases>* rows[] = {
+      &prj_.PsfMu,       &prj_.PsfPh,       &prj_.PsfPv,       &prj_.PsfRwl[0],
+      &prj_.PsfRwl[1],   &prj_.PsfRwl[2],   &prj_.PsfRwl[3],   &prj_.PsfGamma[0],
+      &prj_.PsfGamma[1], &prj_.PsfGamma[2], &prj_.PsfGamma[3], &prj_.PsfStruct,
+      &prj_.PsfKh,       &prj_.PsfKhB,      &prj_.PsfKhC,      &prj_.PsfUnity,
+      &prj_.PsfHikiWave, &prj_.PsfNegUplift};
+  static_assert(std::size(rows) == std::size(eng::dom::psf_rows));
+  const ProjectPlaces places(prj_);
+  Lines lines;
+  for (std::size_t r = 0; r < std::size(rows); ++r)
+    for (int n = 0; n < kPsfCases; ++n) {
+      const double& v = (*rows[r])[n];
+      const bool fixed = n == 0 || (r == eng::kPsfSurchargeRow && eng::partial_factor_used(n, u));
+      if (fixed && !eng::psf_fixed_value_sound(v))
+        lines.push_back({"  " + std::string(eng::dom::psf_rows[r].name) + "（" + PsfCaseName(n) +
+                             "） = " + FAsTyped(v) + "   （" + places.Text(&v) + "）",
+                         Ons(v)});
+    }
+  return lines;
+}
+
 Lines WeightFinders::PartialFactorSides() const {
   const eng::FactorUse u = FactorUseOf(prj_);
   const eng::WallMaterials w = MaterialsOf(prj_);

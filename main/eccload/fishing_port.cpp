@@ -20,6 +20,12 @@ void CalcQF(const FishingInput& in, const HskDatRow& r, HskFpRec& fp) {
   fp.F = in.round(fp.Q * r.B / r.V, 0.001, 1);
 }
 
+// tanθ = H/V and |ε| = |2e/B|, the absolute value taken before rounding.
+void SetLoadRatios(const FishingInput& in, const HskDatRow& r, HskFpRec& fp) {
+  fp.TanTheta = in.round(r.H / r.V, 0.001, 0);
+  fp.EpsAbs = in.round(std::fabs(2 * r.E / r.B), 0.001, 0);
+}
+
 // The value a "0.0" or "0.00" box shows, read back.
 double Shown(double v, const char* pattern) {
   return plat::leading_number(plat::format_number(v, pattern));
@@ -34,19 +40,21 @@ std::optional<std::string> CalcFishingRows(const FishingInput& in,
     const HskDatRow& r = in.rows[i];
     HskFpRec& f = fp[i];
     if (HskRowCancelled(r)) {
+      // The load's inclination and eccentricity stand whatever became of its reaction.
       f = HskFpRec{};
       f.Phi = r.Phi;
+      if (r.V != 0 && r.B != 0)
+        SetLoadRatios(in, r, f);
       continue;
     }
     if (r.V == 0)
       return kFpZeroV;
     if (r.B == 0)
       return kFpZeroB;
+    SetLoadRatios(in, r, f);
     f.Phi = r.Phi;
     f.N = r.N;
     f.F = r.FFishing;
-    f.TanTheta = in.round(r.H / r.V, 0.001, 0);
-    f.EpsAbs = in.round(std::fabs(2 * r.E / r.B), 0.001, 0);
     f.Phi = in.round(f.Phi, 0.01, 0);
     // φ 0 marks an N typed by hand: it is kept as after an edit, never extrapolated.
     if (f.Phi != 0)
@@ -193,7 +201,7 @@ FpGraph FishingPortCheck::GraphCheck() {
   // A row of a cancelled bearing check read no chart.
   if (HskRowCancelled(dat_.Rows[r])) {
     msg_.Show(names_[dat_.Rows[r].PtNo] + " " + SurchargeText(dat_.Rows[r].TpJ) + "\r\n" +
-                  qlv::SkipNote({eng::kBearingCancelledReason}),
+                  qlv::SkipNote({HskRowCancelReason(dat_.Rows[r])}),
               kEccLoadCaption, MsgIcon::None);
     return FpGraph::None;
   }

@@ -45,8 +45,8 @@ struct FishingInput {
 
 // Every row at the opening, φ, N and F taken from the rows as read: the message of the first
 // row with V or B 0 (then the later rows stay uncomputed), nothing when all computed. A row whose
-// bearing check the engine cancelled is no eccentric load: it keeps its φ, takes N, Q and F of 0
-// and is not computed, whatever its V and B.
+// bearing check the engine cancelled is no eccentric load: it takes tanθ and |ε| of its loads,
+// keeps its φ, takes N, Q and F of 0 and reads no chart.
 std::optional<std::string> CalcFishingRows(const FishingInput& in,
                                            std::array<HskFpRec, kHskFpMax>& fp);
 

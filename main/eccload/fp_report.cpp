@@ -8,6 +8,7 @@
 #include "platform/file_lookup.h"
 #include "platform/input_numbers.h"
 #include "platform/numtext.h"
+#include "report_files/figure_texts.h"
 
 namespace qlv {
 namespace {
@@ -141,6 +142,7 @@ void WriteFpChartFigure(plat::LineWriter& file, const std::string& name, const H
     ChartFigure g(file, s, xo + 2000 * a, yo);
     DrawChart(g, ci, charts[ci], fp, one ? 55 : 50);
   }
+  eng::settle_figure_texts(file);
   file.raw("$E");
 }
 
@@ -175,7 +177,7 @@ bool WriteFpReport(const std::filesystem::path& folder, const FpReportInput& in)
     if (HskRowCancelled(r)) {
       // No chart was read and no F judged: the reason in their place, and no figure.
       pdt.utf8("$0  1行.PFM");
-      pdt.utf8(std::string("00     ※ ") + eng::kBearingCancelledReason);
+      pdt.utf8(std::string("00     ※ ") + HskRowCancelReason(r));
       continue;
     }
     if (fp.Phi == 0)

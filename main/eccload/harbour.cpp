@@ -113,10 +113,13 @@ bool HarbourRowTakesF(const HskDatRow& r) {
 }
 
 std::string EccLoadSkipNote(const std::vector<HskDatRow>& rows) {
-  for (const HskDatRow& r : rows)
-    if (HskRowCancelled(r))
-      return SkipNote({eng::kBearingCancelledReason});
-  return {};
+  std::vector<std::string> reasons;
+  for (const HskDatRow& r : rows) {
+    const std::string why = HskRowCancelReason(r);
+    if (!why.empty() && std::find(reasons.begin(), reasons.end(), why) == reasons.end())
+      reasons.push_back(why);
+  }
+  return SkipNote(reasons);
 }
 
 std::string LeaveFBox(const std::string& text, HskDatRow& row) {

@@ -11,6 +11,7 @@
 #include "platform/input_numbers.h"
 #include "platform/numtext.h"
 #include "platform/write_failure.h"
+#include "report_files/figure_texts.h"
 
 namespace qlv {
 
@@ -308,6 +309,7 @@ void WriteFuFigure(const FuCalcCtx& c, const FuState& st, int stage) {
     fg.K((u(a) + u(z)) / 2 - HalfLen(text), yb2 - 6, 0, text);
   }
 
+  eng::settle_figure_texts(out);
   const std::filesystem::path path = std::filesystem::path(c.prj.WorkDir) / name;
   if (out.nonfinite().met())
     return;

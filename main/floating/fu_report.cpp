@@ -219,8 +219,10 @@ void WriteFuListTable(plat::LineWriter& out, const FuListRec& list, int kind, co
     break;
   }
   Field(out, "01", " " + title);
-  out.utf8("$0  VNQ_FU00.PFM");
-  out.utf8("$H  VNQ_FU00.PFM");
+  // The displaced water's table is headed and totalled as buoyancy and its centre.
+  const bool buoyancy = kind == kFuTblDisp;
+  out.utf8(buoyancy ? "$0  VNQ_FU17.PFM" : "$0  VNQ_FU00.PFM");
+  out.utf8(buoyancy ? "$H  VNQ_FU17.PFM" : "$H  VNQ_FU00.PFM");
   for (int i = 0; i < list.Cnt; ++i) {
     const FuRow& r = list.Get(i);
     if (!(std::abs(r.V) > 0.0001))
@@ -237,7 +239,7 @@ void WriteFuListTable(plat::LineWriter& out, const FuListRec& list, int kind, co
     }
     RowFields(out, r);
   }
-  out.utf8("$0  VNQ_FU02.PFM");
+  out.utf8(buoyancy ? "$0  VNQ_FU18.PFM" : "$0  VNQ_FU02.PFM");
   Field(out, "01", F(list.SumV, 10, 3));
   Field(out, "02", F(list.SumW, 10, 3));
   Field(out, "03", F(list.Gx, 8, 3));

@@ -22,4 +22,8 @@ std::string ReportSafeText(std::string_view utf8) {
   return out;
 }
 
+std::string ReportName(std::string_view utf8) {
+  return ReportSafeText(plat::without_trailing_blanks(utf8));
+}
+
 } // namespace qlv

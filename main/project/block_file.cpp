@@ -304,6 +304,12 @@ bool WriteBlkFile(Project& prj, plat::LineWriter& out, FileIssue* issue) {
   return layout::WritePass(out, issue, [&](layout::LayoutIo& io) { RunBlk(prj, io); });
 }
 
+void NoteBlkPlaces(Project& prj, layout::MemberPlaces& places) {
+  plat::LineWriter out;
+  layout::WritePass(
+      out, nullptr, [&](layout::LayoutIo& io) { RunBlk(prj, io); }, &places);
+}
+
 bool ReadBlkFile(Project& prj, const std::vector<std::string>& lines, int DatVersion,
                  std::string_view file_name, UserMessages& msg) {
   FileIssue issue;

@@ -7,6 +7,7 @@
 #include <string_view>
 #include <vector>
 
+#include "main/project/layout_io.h"
 #include "main/project/project.h"
 #include "main/project/record_io.h"
 #include "platform/messages.h"
@@ -21,6 +22,8 @@ namespace qlv {
 // kind-8 block whose shape index is not in the table, a segment joining points outside the
 // outline, and whatever the record writer refuses (see WriteJknFile).
 bool WriteBlkFile(Project& prj, plat::LineWriter& out, FileIssue* issue = nullptr);
+// Where the file WriteBlkFile writes puts each real member of prj (the file itself is dropped).
+void NoteBlkPlaces(Project& prj, layout::MemberPlaces& places);
 
 // Reads the wall-block file of data version DatVersion (1000 .. 3044; a newer one is read as
 // 3044) from its raw CP932 lines, with the conversions older versions need; BlkCnt is recounted

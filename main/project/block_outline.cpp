@@ -6,6 +6,7 @@
 
 #include "main/project/marume.h"
 #include "main/project/record_io.h"
+#include "platform/numtext.h"
 #include "rules/input_codes.h"
 
 namespace qlv {
@@ -220,10 +221,12 @@ void RebuildDepartingOutlines(Project& prj, UserMessages* msg) {
       continue;
     std::string where = "構成点の数";
     if (m->point >= 0)
-      where = "構成点 " + std::to_string(m->point + 1) + " （X = " + Fixed3Text(m->stored_x) +
-              " , Y = " + Fixed3Text(m->stored_y) +
-              "、寸法と配置から X = " + Fixed3Text(m->derived_x) +
-              " , Y = " + Fixed3Text(m->derived_y) + "）";
+      // Each pair with as many decimals as show it apart (12.0001 against 12.000).
+      where = "構成点 " + std::to_string(m->point + 1) +
+              " （X = " + plat::fmt_apart(m->stored_x, m->derived_x, 3) +
+              " , Y = " + plat::fmt_apart(m->stored_y, m->derived_y, 3) +
+              "、寸法と配置から X = " + plat::fmt_apart(m->derived_x, m->stored_x, 3) +
+              " , Y = " + plat::fmt_apart(m->derived_y, m->stored_y, 3) + "）";
     const std::string letter =
         "ブロック" + std::string(1, static_cast<char>('A' + std::clamp(prj.BlkNo[slot], 0, 19)));
     msg->Info(letter + "の外形線の" + where +

@@ -10,6 +10,7 @@
 #include "main/project/statement_io.h"
 #include "platform/input_numbers.h"
 #include "platform/numtext.h"
+#include "platform/record_lines.h"
 #include "rules/input_codes.h"
 #include "rules/input_domains.h"
 #include "rules/load_cases.h"
@@ -83,6 +84,11 @@ public:
   void after(JknField id, const lay::Ix& ix) {
     if (!io_.reading())
       return;
+    // A newer release's file may hold lines this one does not know, whose values would land in
+    // other fields: nothing of it is opened.
+    if (id == JknField::DatVersion && version_ > kDatVersion)
+      io_.FailItem(plat::newer_version_text(version_, kDatVersion) +
+                   "新しい版のシステムで開いてください。");
     if (int* line = NotedLine(id))
       *line = io_.line_no(); // the line just read
     if (id == JknField::PsfMethod && psf_copy_line_ == 0)
@@ -283,6 +289,12 @@ void SpreadStateSurcharge(Arr<double, kCaseCnt>& q) {
 
 bool WriteJknFile(Project& prj, plat::LineWriter& out, FileIssue* issue) {
   return layout::WritePass(out, issue, [&](layout::LayoutIo& io) { WalkJkn(prj, io, nullptr); });
+}
+
+void NoteJknPlaces(Project& prj, layout::MemberPlaces& places) {
+  plat::LineWriter out;
+  layout::WritePass(
+      out, nullptr, [&](layout::LayoutIo& io) { WalkJkn(prj, io, nullptr); }, &places);
 }
 
 bool ReadJknFile(Project& prj, const std::vector<std::string>& lines, int& DatVersion,

@@ -7,6 +7,7 @@
 #include <string_view>
 #include <vector>
 
+#include "main/project/layout_io.h"
 #include "main/project/project.h"
 #include "main/project/record_io.h"
 #include "platform/messages.h"
@@ -20,6 +21,8 @@ namespace qlv {
 // outside 16 bits, a value that is not finite, a text without CP932 form or with a line break,
 // and a line longer than the engine's 254 bytes.
 bool WriteJknFile(Project& prj, plat::LineWriter& out, FileIssue* issue = nullptr);
+// Where the file WriteJknFile writes puts each real member of prj (the file itself is dropped).
+void NoteJknPlaces(Project& prj, layout::MemberPlaces& places);
 
 // The lines of items whose use the block and study-point files tell (0: not in the file) go to
 // ReadJknFile's *later when given.

@@ -90,6 +90,12 @@ bool WriteDapFile(Project& prj, plat::LineWriter& out, FileIssue* issue) {
   return layout::WritePass(out, issue, [&](layout::LayoutIo& io) { RunDap(prj, io); });
 }
 
+void NoteDapPlaces(Project& prj, layout::MemberPlaces& places) {
+  plat::LineWriter out;
+  layout::WritePass(
+      out, nullptr, [&](layout::LayoutIo& io) { RunDap(prj, io); }, &places);
+}
+
 bool ReadDapFile(Project& prj, const std::vector<std::string>& lines, int DatVersion,
                  std::string_view file_name, UserMessages& msg) {
   FileIssue issue;

@@ -7,6 +7,7 @@
 #include <string_view>
 #include <vector>
 
+#include "main/project/layout_io.h"
 #include "main/project/project.h"
 #include "main/project/record_io.h"
 #include "platform/messages.h"
@@ -24,6 +25,8 @@ inline constexpr int kDapLevelMax = 16;
 // unchanged, the reason in *issue) a table of more than 16 study points or of more than 16
 // intervals per point, and whatever the record writer refuses (see WriteJknFile).
 bool WriteDapFile(Project& prj, plat::LineWriter& out, FileIssue* issue = nullptr);
+// Where the file WriteDapFile writes puts each real member of prj (the file itself is dropped).
+void NoteDapPlaces(Project& prj, layout::MemberPlaces& places);
 
 // Reads the earth-pressure input file of data version DatVersion (2200 on; older projects have
 // none) from its raw CP932 lines: the keyword layout below 3015, the current one from 3015 on,

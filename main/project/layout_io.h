@@ -10,12 +10,14 @@
 #include <algorithm>
 #include <array>
 #include <cstddef>
+#include <map>
 #include <span>
 #include <string>
 #include <type_traits>
 #include <utility>
 #include <vector>
 
+#include "layouts/layout.h"
 #include "main/project/record_io.h"
 #include "platform/messages.h"
 #include "platform/text_file.h"
@@ -159,6 +161,14 @@ std::string RangeText(const char* name, int v, int lo, int hi);
 std::string RangeText(const eng::ItemCode& c, int v, int lo, int hi);
 std::string RangeText(const eng::ItemCode& c, int v);
 
+// Where a written file holds each real member of the project: its line and place on the line
+// (from 1), and the kind the file's statement gives the field.
+struct MemberPlace {
+  int line = 0, position = 0;
+  lay::Kind kind = lay::Kind::other;
+};
+using MemberPlaces = std::map<const double*, MemberPlace>;
+
 class LayoutIo {
 public:
   // Writing: the layout's current data version is kDatVersion.
@@ -185,6 +195,11 @@ public:
   // Reading: the 1-based line the next item comes from; 0 when writing.
   int line_no() const { return reading() ? r_->line_no() : 0; }
   FileIssue issue() const { return reading() ? r_->issue() : w_->issue(); }
+  // Writing: the lines written so far.
+  int lines_written() const { return w_ ? w_->lines() : 0; }
+  // Writing: where each real member goes, noted into places (nullptr: not noted).
+  void NotePlaces(MemberPlaces* places) { places_ = places; }
+  MemberPlaces* places() const { return reading() ? nullptr : places_; }
 
   // One item line made of the items and item lists given.
   template <class... P> void Line(P&&... parts) {
@@ -218,13 +233,16 @@ private:
   RecordWriter* w_ = nullptr;
   RecordReader* r_ = nullptr;
   int version_ = kDatVersion;
+  MemberPlaces* places_ = nullptr;
 };
 
 // A writing pass of a layout: run(io) walks the layout; the file is appended to out when it was
 // written whole, otherwise out is left alone and the reason handed to *issue.
-template <class Run> bool WritePass(plat::LineWriter& out, FileIssue* issue, Run run) {
+template <class Run>
+bool WritePass(plat::LineWriter& out, FileIssue* issue, Run run, MemberPlaces* places = nullptr) {
   RecordWriter w;
   LayoutIo io(w);
+  io.NotePlaces(places);
   run(io);
   if (!w.ok()) {
     if (issue)

@@ -32,12 +32,51 @@ fs::path Sibling(const fs::path& base, const char* ext, const std::string& suffi
   return plat::find_nocase(base.parent_path(), base.filename().string() + ext + suffix);
 }
 
+// The files of a project in the order README and the save dialog name them, with what each
+// holds: the current layout's four and the legacy layout's three.
+struct ProjectFileKind {
+  const char* ext;
+  const char* holds;
+};
+constexpr ProjectFileKind kCurrentFiles[] = {
+    {".TJ2", "設計条件"}, {".TB2", "壁体構成"}, {".TK2", "検討点"}, {".TD2", "土圧強度"}};
+constexpr ProjectFileKind kLegacyFiles[] = {
+    {".TJK", "設計条件"}, {".TBK", "壁体構成"}, {".TKT", "検討点"}};
+
+// Said after the message of a project file that is not there: which of the project's files it
+// is, that a project is those files together, and what writes them. A file copied or sent
+// without the others is the usual cause.
+std::string MissingFileText(const fs::path& missing, bool current) {
+  const std::string name = fs::path(missing).replace_extension().filename().string();
+  const std::string ext = missing.extension().string();
+  std::string list, which;
+  const ProjectFileKind* first = current ? std::begin(kCurrentFiles) : std::begin(kLegacyFiles);
+  const ProjectFileKind* last = current ? std::end(kCurrentFiles) : std::end(kLegacyFiles);
+  for (const ProjectFileKind* k = first; k != last; ++k) {
+    const std::string file = name + k->ext + " (" + k->holds + ")";
+    list += (list.empty() ? "" : "、") + file;
+    if (plat::equal_nocase(ext, k->ext))
+      which = file;
+  }
+  return std::string("\r\nプロジェクトは同じ名前の") + (current ? "4" : "3") + "つのファイル " +
+         list + " です。\r\nこのうち " + which +
+         " がありません。\r\nメインプログラムでプロジェクトを保存すると、.TJ2、.TB2、.TK2、.TD2 の"
+         "4つのファイルがそろって書き出されます。コピーや移動は、そろったファイルを一緒に行ってくだ"
+         "さい。";
+}
+
 // Reads one of the files that report "FILE READ ERROR" under their caption.
 template <class Read>
-bool ReadFile(const fs::path& path, const char* caption, UserMessages& msg, Read read) {
+bool ReadFile(const fs::path& path, bool current, const char* caption, UserMessages& msg,
+              Read read) {
   const auto lines = plat::read_lines(path);
   if (!lines) {
-    layout::ShowReadError(FileIssue{0, kCannotOpen}, caption, path.string(), msg);
+    std::error_code ec;
+    if (!fs::exists(path, ec))
+      msg.Warning("FILE READ ERROR\r\n[" + path.string() + "]" + MissingFileText(path, current),
+                  caption);
+    else
+      layout::ShowReadError(FileIssue{0, kCannotOpen}, caption, path.string(), msg);
     return false;
   }
   return read(*lines, path.string());
@@ -76,9 +115,10 @@ bool ReadInto(Project& q, const std::string& path, UserMessages& msg,
   int version = current ? 2000 : 1000;
 
   JknLaterLines later;
-  if (!ReadFile(path + suffix, "INF", msg, [&](const auto& lines, const std::string& name) {
-        return ReadJknFile(q, lines, version, name, msg, &later);
-      }))
+  if (!ReadFile(path + suffix, current, "INF", msg,
+                [&](const auto& lines, const std::string& name) {
+                  return ReadJknFile(q, lines, version, name, msg, &later);
+                }))
     return false;
   q.DatVersion = version;
 
@@ -88,14 +128,17 @@ bool ReadInto(Project& q, const std::string& path, UserMessages& msg,
     const fs::path dap = Sibling(base, ".TD2", suffix);
     const auto lines = plat::read_lines(dap);
     if (!lines) {
-      msg.Warning("土圧強度ファイル[" + dap.string() + "] NotFound", "オープンエラー ");
+      std::error_code ec;
+      msg.Warning("土圧強度ファイル[" + dap.string() + "] NotFound" +
+                      (fs::exists(dap, ec) ? std::string() : MissingFileText(dap, current)),
+                  "オープンエラー ");
       return false;
     }
     if (!ReadDapFile(q, *lines, version, dap.string(), msg))
       return false;
   }
 
-  if (!ReadFile(Sibling(base, current ? ".TB2" : ".TBK", suffix), "BLK", msg,
+  if (!ReadFile(Sibling(base, current ? ".TB2" : ".TBK", suffix), current, "BLK", msg,
                 [&](const auto& lines, const std::string& name) {
                   return ReadBlkFile(q, lines, version, name, msg);
                 }))
@@ -110,7 +153,7 @@ bool ReadInto(Project& q, const std::string& path, UserMessages& msg,
         CalcBlkOutline(q, slot);
   RebuildDepartingOutlines(q, &msg);
 
-  if (!ReadFile(Sibling(base, current ? ".TK2" : ".TKT", suffix), "KNT", msg,
+  if (!ReadFile(Sibling(base, current ? ".TK2" : ".TKT", suffix), current, "KNT", msg,
                 [&](const auto& lines, const std::string& name) {
                   return ReadKntFile(q, lines, version, name, msg);
                 }))

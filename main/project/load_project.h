@@ -21,7 +21,8 @@ namespace qlv {
 // LoadedPre2200 those of the files; PrjTitle is the caller's. On a failure the message of the
 // file concerned is shown (see the readers; a file that cannot be opened: "FILE READ ERROR" with
 // the path and caption "INF", "BLK" or "KNT", or "土圧強度ファイル[<path>] NotFound" with caption
-// "オープンエラー "), prj is left exactly as it was and the result is false. Notices of what an
+// "オープンエラー "; a file that is not there is named then among the project's files, with what
+// writes them), prj is left exactly as it was and the result is false. Notices of what an
 // older file could not carry over (information icon) are shown after a successful load only.
 // Temporary files left by an interrupted save of the current-layout files are told first
 // (InterruptedSaveText, exclamation icon), whether the load then succeeds or not.

@@ -7,6 +7,7 @@
 
 #include "main/project/marume.h"
 #include "platform/cp932.h"
+#include "platform/input_numbers.h"
 #include "platform/numtext.h"
 
 namespace qlv {
@@ -162,7 +163,9 @@ void RecordWriter::Text(std::string_view utf8) {
 // Reader
 
 RecordReader::RecordReader(const std::vector<std::string>& cp932_lines, RowForm form)
-    : lines_(cp932_lines), form_(form), content_(plat::file_content(cp932_lines)) {
+    : lines_(cp932_lines), form_(form),
+      content_(form == RowForm::Table ? plat::table_content(cp932_lines)
+                                      : plat::file_content(cp932_lines)) {
   // Read as CP932, a mark or a UTF-8 name would become a text nobody wrote.
   if (std::optional<plat::ForeignEncoding> e = plat::foreign_encoding(cp932_lines)) {
     issue_.line = e->line;
@@ -256,7 +259,9 @@ bool RecordReader::Dbl(double& v) {
   bool decimal = !text.empty() && text.find_first_not_of("+-.0123456789eE") == std::string::npos;
   if ((field.quoted && !table) || !decimal || !plat::scan_double(text, x, &used) ||
       used != text.size() || !std::isfinite(x)) {
-    FailItem("数値として読めない項目「" + plat::sj_to_utf8_lossy(field.raw) + "」があります。");
+    const std::string item = plat::sj_to_utf8_lossy(field.raw);
+    FailItem("数値として読めない項目「" + item + "」があります。" +
+             plat::full_width_number_note(item));
     return false;
   }
   v = x;
@@ -267,13 +272,19 @@ bool RecordReader::Int(int& v) {
   double x = 0;
   if (!Dbl(x))
     return false;
-  // Whole numbers as the old record input made them: a half goes to the even neighbour.
-  double r = std::nearbyint(x);
-  if (!FitsInt16(r)) {
+  // A fraction rounded would be another value than the file holds (1.5 a 2), which the engine
+  // refuses as well; a whole value written otherwise ("2.0", "1E+2") is that value.
+  if (x != std::floor(x)) {
+    FailItem(plat::fmt("%d 番目の項目「%s」は整数として読めません。この項目には整数が入ります。",
+                       static_cast<int>(fi_),
+                       plat::sj_to_utf8_lossy(fields_[fi_ - 1].raw).c_str()));
+    return false;
+  }
+  if (!FitsInt16(x)) {
     FailItem(plat::fmt("整数 %.15g が -32768～32767 の範囲を外れています。", x));
     return false;
   }
-  v = static_cast<int>(r);
+  v = static_cast<int>(x);
   return true;
 }
 

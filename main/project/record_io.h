@@ -98,7 +98,7 @@ public:
   // line holds another number of values, naming what it expected and what it found.
   bool ItemLine(int values);
   // The next value of the item line taken last.
-  bool Int(int& v);             // a number rounded half to even, within -32768..32767
+  bool Int(int& v);             // a whole number (no fraction), within -32768..32767
   bool Dbl(double& v);          // a finite number
   bool Str(std::string& utf8);  // a quoted or bare string item
   bool Text(std::string& utf8); // the next line, whole

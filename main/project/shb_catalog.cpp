@@ -7,6 +7,7 @@
 
 #include "platform/cp932.h"
 #include "platform/file_lookup.h"
+#include "platform/input_numbers.h"
 #include "platform/numtext.h"
 #include "platform/record_lines.h"
 #include "platform/text_file.h"
@@ -16,6 +17,10 @@ namespace qlv {
 namespace {
 
 constexpr const char* kEndsEarly = "ファイルが途中で終わっています。";
+// A shape file takes its values bare: a spreadsheet that quotes every value is told to save
+// without quotes.
+constexpr const char* kQuotedValues =
+    "値が二重引用符 (\") で囲まれています。形状ファイルは値を引用符で囲まずに保存してください。";
 
 // A number field of the shape file: blanks around it aside, a whole decimal number ("." as the
 // decimal point, an optional sign and exponent); nullopt for anything else, an empty field, a
@@ -71,7 +76,7 @@ std::optional<int> ReadFormat(std::string_view rest) {
 class ShapeFileReader {
 public:
   explicit ShapeFileReader(std::vector<std::string> lines)
-      : lines_(std::move(lines)), content_(plat::file_content(lines_)) {
+      : lines_(std::move(lines)), content_(plat::table_content(lines_)) {
     if (std::optional<plat::ForeignEncoding> e = plat::foreign_encoding(lines_))
       Fail(e->line, std::move(e->text));
   }
@@ -103,7 +108,7 @@ public:
     for (const plat::LineField& f : fields) {
       const std::optional<double> v = f.quoted ? std::nullopt : ReadVal(f.text);
       if (!v)
-        return FailHere(NotANumber(f.raw));
+        return FailHere(NotANumber(f.raw) + (f.quoted ? kQuotedValues : ""));
       out.push_back(*v);
     }
     return true;
@@ -171,7 +176,9 @@ public:
 
 private:
   static std::string NotANumber(std::string_view text) {
-    return "数値として読めない項目「" + plat::sj_to_utf8_lossy(text) + "」があります。";
+    const std::string item = plat::sj_to_utf8_lossy(text);
+    return "数値として読めない項目「" + item + "」があります。" +
+           plat::full_width_number_note(item);
   }
 
   // Line i of the free-form items: the empty fields a spreadsheet pads a row with (commas and
@@ -229,6 +236,8 @@ bool ReadShape(ShbRec& rec, ShapeFileReader& in) {
   if (!in.NextLine(line))
     return false;
   const std::string sig = plat::sj(kShbSignature);
+  if (line.starts_with("\"" + sig))
+    return in.Fail(1, kQuotedValues);
   if (line.substr(0, sig.size()) != sig)
     return in.Fail(1, std::string("先頭の行が「") + kShbSignature +
                           "」で始まっていません。直立消波ブロックの形状ファイルではありません。");
@@ -337,6 +346,9 @@ int ReadShbCatalog(ShbRec& rec, std::string_view folder, std::string_view name, 
 bool StartsAsShbFile(std::string_view bytes) {
   if (bytes.starts_with("\xEF\xBB\xBF"))
     bytes.remove_prefix(3);
+  // A spreadsheet may have quoted every value, the signature too.
+  if (bytes.starts_with("\""))
+    bytes.remove_prefix(1);
   return bytes.starts_with(plat::sj(kShbSignature)) || bytes.starts_with(kShbSignature);
 }
 

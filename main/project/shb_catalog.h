@@ -30,7 +30,8 @@ int ReadShbCatalog(ShbRec& rec, std::string_view folder, std::string_view name,
 
 // Whether a file of these bytes begins as a shape file: with the signature in CP932, or in UTF-8
 // with or without a byte-order mark (a shape file saved in another encoding, which the reader
-// refuses saying so). A file that does not is another program's CSV file.
+// refuses saying so), quoted or not (a spreadsheet's quotes, which the reader refuses saying so).
+// A file that does not is another program's CSV file.
 bool StartsAsShbFile(std::string_view bytes);
 
 // The program folder followed by the path separator: the catalogue folder when "SHDTPATH"

@@ -55,14 +55,18 @@ public:
   void line(std::span<const lay::Item<F>> items) {
     Items out;
     Prepare(items, out);
+    const int first = io_.lines_written() + 1;
     io_.Line(out);
+    Note(items, out, first, static_cast<int>(out.size()));
     Settle(items, out);
     After(items);
   }
   void cut(std::span<const lay::Item<F>> items, int per) {
     Items out;
     Prepare(items, out);
+    const int first = io_.lines_written() + 1;
     io_.Cut(out, per);
+    Note(items, out, first, per);
     Settle(items, out);
     After(items);
   }
@@ -94,6 +98,21 @@ public:
   int value(F id, const lay::Ix& ix) const { return keys_.get(id, ix); }
 
 private:
+  // Writing with places noted: the real members of a line, or of lines of `per` items each from
+  // line `first`.
+  void Note(std::span<const lay::Item<F>> items, const Items& out, int first, int per) {
+    MemberPlaces* places = io_.places();
+    if (!places || per <= 0)
+      return;
+    int k = 0;
+    lay::each_element(items, [&](const lay::Item<F>& one) {
+      const Item& it = out[static_cast<std::size_t>(k)];
+      if (it.d && (it.kind == Item::Kind::Dbl || it.kind == Item::Kind::Fix3))
+        // field() by the file's statement, found through the id's namespace.
+        (*places)[it.d] = {first + k / per, k % per + 1, field(one.id).kind};
+      ++k;
+    });
+  }
   void After(std::span<const lay::Item<F>> items) {
     if constexpr (requires(F id, lay::Ix ix) { b_.after(id, ix); })
       lay::each_element(items, [&](const lay::Item<F>& one) { b_.after(one.id, one.ix); });

@@ -115,6 +115,12 @@ bool WriteKntFile(Project& prj, plat::LineWriter& out, FileIssue* issue) {
   return layout::WritePass(out, issue, [&](layout::LayoutIo& io) { RunKnt(prj, io); });
 }
 
+void NoteKntPlaces(Project& prj, layout::MemberPlaces& places) {
+  plat::LineWriter out;
+  layout::WritePass(
+      out, nullptr, [&](layout::LayoutIo& io) { RunKnt(prj, io); }, &places);
+}
+
 bool ReadKntFile(Project& prj, const std::vector<std::string>& lines, int DatVersion,
                  std::string_view file_name, UserMessages& msg) {
   FileIssue issue;

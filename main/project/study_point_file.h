@@ -8,6 +8,7 @@
 #include <string_view>
 #include <vector>
 
+#include "main/project/layout_io.h"
 #include "main/project/project.h"
 #include "main/project/record_io.h"
 #include "platform/messages.h"
@@ -20,6 +21,8 @@ namespace qlv {
 // Refuses (false, out unchanged, the reason in *issue) more related blocks than slots, more
 // action points than 16, and whatever the record writer refuses (see WriteJknFile).
 bool WriteKntFile(Project& prj, plat::LineWriter& out, FileIssue* issue = nullptr);
+// Where the file WriteKntFile writes puts each real member of prj (the file itself is dropped).
+void NoteKntPlaces(Project& prj, layout::MemberPlaces& places);
 
 // Reads the study-point file of data version DatVersion from its raw CP932 lines, with the
 // conversions older versions need. Parts that a file of a newer version lacks at its end keep

@@ -36,11 +36,14 @@ struct HskDatRow {
   double VMean = 0, HMean = 0;            // partial-factor method: V and H from which i is formed
 };
 
-// Whether the engine cancelled the bearing check of the row (its p1, p2 and b' by the rule of
-// rules/bearing_cancel.h): its loads were no reaction the ground takes, so the row is no
-// eccentric-load case to check and takes no F.
+// Why the engine cancelled the bearing check of the row (its p1, p2 and b' by the rule of
+// rules/bearing_cancel.h), in the engine's words; empty where it made it. A cancelled row's loads
+// were no reaction the ground takes, so it is no eccentric-load case to check and takes no F.
+inline const char* HskRowCancelReason(const HskDatRow& r) {
+  return eng::bearing_cancel_reason(eng::bearing_cancel(r.P1, r.P2, r.BDash));
+}
 inline bool HskRowCancelled(const HskDatRow& r) {
-  return eng::bearing_cancelled(r.P1, r.P2, r.BDash);
+  return *HskRowCancelReason(r) != '\0';
 }
 
 struct HskDat {

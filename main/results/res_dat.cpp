@@ -74,8 +74,8 @@ void ReadCaseBlock(ItemParser& p, const ResDat& d, ResCaseRec& c) {
 
 } // namespace
 
-bool BearingCancelled(const ResHanryokuRec& h) {
-  return eng::bearing_cancelled(h.P1, h.P2, h.B);
+const char* BearingCancelReason(const ResHanryokuRec& h) {
+  return eng::bearing_cancel_reason(eng::bearing_cancel(h.P1, h.P2, h.B));
 }
 
 const ResCaseRec* ResDat::FindCase(int c) const {

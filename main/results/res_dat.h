@@ -55,12 +55,13 @@ struct ResHanryokuRec {
   double B = 0;     // width over which the reaction acts
 };
 
-// Whether the engine found this base reaction negative and so made no bearing check of the
-// variant (its end message "底面反力値がマイナス…キャンセル"), by the rule every reader takes
-// (rules/bearing_cancel.h).
-bool BearingCancelled(const ResHanryokuRec& h);
-// Why, in the engine's words (its reports, trial tables and "VNQSKIP.DAT").
-inline constexpr const char* kBearingCancelledReason = eng::kBearingCancelledReason;
+// Why the engine made no bearing check of the variant, by the rule every reader takes on its P1,
+// P2 and b (rules/bearing_cancel.h): the reason in the engine's words (its reports, trial tables
+// and "VNQSKIP.DAT"), empty where the check was made.
+const char* BearingCancelReason(const ResHanryokuRec& h);
+inline bool BearingCancelled(const ResHanryokuRec& h) {
+  return *BearingCancelReason(h) != '\0';
+}
 
 // Bearing capacity of one ground section in one variant.
 inline constexpr int kResGroupSand = 0;     // sandy layer, or the rock for ground code 5

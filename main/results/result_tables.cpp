@@ -1,6 +1,8 @@
 #include "main/results/result_tables.h"
 
+#include <algorithm>
 #include <cmath>
+#include <string>
 #include <vector>
 
 #include "platform/input_numbers.h"
@@ -226,13 +228,13 @@ void FillGrd1(const ResultStore& st, const ResCaseRec& cs, bool snk, int KntName
   }
 }
 
-// Whether the base reaction of a variant the tab shows was negative, so that no bearing check was
-// made.
-bool AnyBearingCancelled(const ResCaseRec& cs) {
-  for (int v = 0; v < cs.HanryokuRowCnt && v < 2; ++v)
-    if (BearingCancelled(cs.Hanryoku[v]))
-      return true;
-  return false;
+// Why the bearing checks of the variants the tab shows were cancelled, each reason once.
+void AddBearingReasons(const ResCaseRec& cs, std::vector<std::string>& reasons) {
+  for (int v = 0; v < cs.HanryokuRowCnt && v < 2; ++v) {
+    const std::string why = BearingCancelReason(cs.Hanryoku[v]);
+    if (!why.empty() && std::find(reasons.begin(), reasons.end(), why) == reasons.end())
+      reasons.push_back(why);
+  }
 }
 
 void FillGrd3(const ResCaseRec& cs, DisplayCells& g) {
@@ -421,8 +423,7 @@ ResultTab BuildResultTab(const ResultStore& store, int i, bool snk_ticked, int K
     reasons = SkipReasons(*store.skip, [&](const SkipAt& a) {
       return a.Table == kSkipTableRes && a.CaseNo == i && ShownInGrd1(store, *cs, a, snk_ticked);
     });
-  if (AnyBearingCancelled(*cs))
-    reasons.push_back(kBearingCancelledReason);
+  AddBearingReasons(*cs, reasons);
   tab.skip_note = SkipNote(reasons);
   return tab;
 }

@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "main/project/save_project.h"
+#include "main/results/skip_dat.h"
 #include "main/shell/main_shell.h"
 #include "main/shell/page_switch.h"
 #include "main/shell/project_commands.h"
@@ -70,6 +71,12 @@ void Kekka(MainShell& sh, MainWindowView&) {
   if (ChangedSinceCalculation(sh))
     msg.Show(std::string(kChangedHead) + "前回の計算結果を表示します。", kResultCaption,
              MsgIcon::Info);
+  // Both windows read the list of the checks not made: a damaged one is said once, here, and
+  // neither opens on it.
+  if (const ExchangeRead<SkipDat> skip = ReadSkipDat(sh.WorkDir()); !skip.Ok()) {
+    msg.Show(SkipDatDamagedText(skip), "Error", MsgIcon::Error);
+    return;
+  }
   if (sh.prj().TideTrialSw == 1) {
     if (InWorkDir(sh, kTideTrialFile))
       sh.launcher.Open(DialogId::FrmTrial, msg);

@@ -15,6 +15,7 @@
 #include "main/shell/page_switch.h"
 #include "main/shell/recent_files.h"
 #include "main/shell/shell_texts.h"
+#include "main/summary/summary_csv.h"
 #include "platform/file_lookup.h"
 #include "platform/numtext.h"
 #include "report_files/check_files.h"
@@ -31,17 +32,18 @@ constexpr int kPathByteLimit = 255;
 constexpr const char* kInitialFiles[] = {"初期値.TJ2", "初期値.TD2", "初期値.TB2", "初期値.TK2"};
 
 // Results and reports of a calculation. Beyond the list of the original program: the earth
-// pressure figure of the back face, the list of checks not made beside VNQRES.DAT, and after the
-// list the engine's check files, which would otherwise stay from another data set or from a run
-// that stopped before writing them. The trial-wedge tool's report and figure, which the original
-// list removes too, are left (WedgeToolFile).
+// pressure figure of the back face, the list of checks not made beside VNQRES.DAT, the summary's
+// table file, which names no project and would pass for the summary of the next one's results,
+// and after the list the engine's check files, which would otherwise stay from another data set
+// or from a run that stopped before writing them. The trial-wedge tool's report and figure, which
+// the original list removes too, are left (WedgeToolFile).
 constexpr const char* kResultPatterns[] = {
     "*.PDT",       "VNQ*.PDT",    "B*.PFM",       "F*.PFM",       "M_*.PFM",       "M_*.PZK",
     "CHKLST*.PFM", "CHKCNT.TMP",  "CHKLIST.TMP",  "VNQRES.DAT",   "VNQHSK.DAT",    "VNQSBL.DAT",
     "VNQMTM.DAT",  "TR_RES.CSV",  "ANKT.DAT",     "*SKJKN.PZA",   "*SKJKNS.PZA",   "*DOATSU.PZA",
     "*JSKAJY.PZA", "*ZANSUI.PZA", "*HAATSU.PZA",  "*JIJYU.PZA",   "*FURYOKUA.PZA", "*FURYOKUB.PZA",
     "*DOSUI.PZA",  "*SHIJI.PZA",  "*KEKA.PZA",    "*KEKB.PZA",    "*SUBERIL.PZA",  "*HSKKJ.PZA",
-    "*SNAKA.PZA",  "*TRIALG.PZA", "VNQKHBSP.DAT", "*URAGOME.PZA", "VNQSKIP.DAT"};
+    "*SNAKA.PZA",  "*TRIALG.PZA", "VNQKHBSP.DAT", "*URAGOME.PZA", "VNQSKIP.DAT",   kSummaryCsvName};
 
 constexpr const char* kSavePromptText = "現在開いているデータが保存されていません。保存しますか？";
 constexpr const char* kSavePromptCaption = "保存確認";
@@ -204,7 +206,8 @@ bool WedgeToolFile(const std::string& name) {
 bool KeepableResult(const std::string& name) {
   if (WedgeToolFile(name))
     return false;
-  if (MatchNocase("*.PDT", name) || MatchNocase("TR_RES.CSV", name))
+  if (MatchNocase("*.PDT", name) || MatchNocase("TR_RES.CSV", name) ||
+      MatchNocase(kSummaryCsvName, name))
     return true;
   return std::any_of(std::begin(eng::kCheckFiles), std::end(eng::kCheckFiles),
                      [&](const char* f) { return MatchNocase(f, name); });

@@ -74,8 +74,9 @@ std::vector<int> CalcStraightSlip(SblData& d, int MarumeRuleSw, int MarumeSw) {
   std::vector<int> failed;
   for (int i = 0; i < d.SblRowCnt && i < kSblSlotCnt; ++i) {
     SblResRec res;
-    if (d.SblRows[i].Cancelled) {
-      // No eccentric load stands on the mound: the row is not computed, and not told as failed.
+    d.SblLeftOut[i] = SlipRowLeftOut(d.SblRows[i], d.SblInp.WidthSw) ? 1 : 0;
+    if (d.SblLeftOut[i] == 1) {
+      // No width to take: the row is not computed, and not told as failed.
       d.SblRes[i] = SblResRec{};
       d.SblResOn[i] = 0;
       continue;

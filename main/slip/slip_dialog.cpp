@@ -13,7 +13,6 @@
 #include "platform/input_numbers.h"
 #include "platform/numtext.h"
 #include "platform/write_failure.h"
-#include "rules/bearing_cancel.h"
 
 namespace qlv {
 namespace {
@@ -114,7 +113,7 @@ void LoadSlipDialog(SblForm& f, SblData& d, const Project& prj, double DataYmin,
   ClearSlipRows(d);
   ReadHskForSlip(d, prj.WorkDir, msg);
   for (int t = 0; t < kTideCnt; ++t)
-    d.SblTideNm[t] = ReportSafeText(prj.CaseTideNm[t]);
+    d.SblTideNm[t] = ReportName(prj.CaseTideNm[t]);
   for (int s = 0; s < 3; ++s)
     d.SblStateNm[s] = kStateNm[s];
   if (auto in = ReadSblInput(SblInputPath(prj))) {
@@ -172,13 +171,13 @@ void ShowSlipGrid(SblForm& f, const SblData& d) {
     g.SetCellNumber(row, 3, r.V);
     g.SetCellNumber(row, 4, r.H);
     g.SetCellText(row, 5, plat::format_number(r.B, "0.000"));
-    if (r.Cancelled) {
-      // No eccentric load: no loading width, nothing computed, "省略" where the result stands.
-      g.SetCellText(row, 6, kSlipNoWidth);
+    // A cancelled bearing check gave no loading width; with the base width B the row is computed
+    // all the same.
+    g.SetCellText(row, 6, r.Cancelled ? kSlipNoWidth : plat::format_number(r.BPrime, "0.000"));
+    if (d.SblLeftOut[i] == 1) {
       g.SetCellText(row, 10, kNotMadeWord);
       continue;
     }
-    g.SetCellText(row, 6, plat::format_number(r.BPrime, "0.000"));
     g.SetCellText(row, 7, shown(res.SumW));
     g.SetCellText(row, 8, shown(res.SumH));
     g.SetCellText(row, 9, shown(res.AlphaDeg));
@@ -192,8 +191,8 @@ void ShowSlipGrid(SblForm& f, const SblData& d) {
 
 std::string SlipSkipNote(const SblData& d) {
   for (int i = 0; i < d.SblRowCnt && i < kSblRowMax; ++i)
-    if (d.SblRows[i].Cancelled)
-      return SkipNote({eng::kBearingCancelledReason});
+    if (d.SblLeftOut[i] == 1)
+      return SkipNote({kSlipNoWidthReason});
   return {};
 }
 
@@ -225,7 +224,7 @@ bool SlipCalcCommand(SblForm& f, SblData& d, const Project& prj, UserMessages& m
   // Fa (γR) of 0 or less would judge every row of its state OK: named with the first row that
   // needs it (the receding-wave state takes the normal value).
   for (int i = 0; i < d.SblRowCnt && i < kSblRowMax; ++i) {
-    if (d.SblRows[i].Cancelled)
+    if (SlipRowLeftOut(d.SblRows[i], f.Opt_Sbr))
       continue;
     const int k = d.SblRows[i].Case % 3 == 1 ? 14 : 13;
     if (!(box(k) > 0)) {

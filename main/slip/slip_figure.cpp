@@ -8,6 +8,7 @@
 #include "main/project/strtool.h"
 #include "platform/cp932.h"
 #include "platform/pi.h"
+#include "report_files/figure_texts.h"
 
 namespace qlv {
 namespace {
@@ -139,18 +140,21 @@ void WriteSlipFigure(plat::LineWriter& file, const SblData& d, int row, const st
   g.L(X[1], Y[1] - 20, X[1], yA - 30);
   g.Y(X[1], yA, X[2], yA, 2);
   const std::string b1 = "b1=" + F(r.B1, 3);
+  // A text longer than its dimension goes where no line rises through its row: to the left of
+  // the extension lines at the top of the slope and where the slope meets the wall base level.
   if (30.0 * CharCount(b1) <= std::fabs(X[2] - X[1]))
     g.KCentred(X[1], X[2], yA - 10, b1);
   else
-    g.K(X[2] - 30.0 * CharCount(b1) - 30, yA - 10, 0, b1);
+    g.K(std::min(X[1], X[10]) - 30.0 * CharCount(b1) - 30, yA - 10, 0, b1);
   if (r.BlkB > 0.0001) {
     g.L(X[11], yA + 50, X[11], yA - 30);
     g.Y(X[11], yA, X[12], yA, 2);
     const std::string bb = "B=" + F(r.BlkB, 2);
+    // Likewise to the right of the wall's front face, which rises at the block's rear.
     if (30.0 * CharCount(bb) <= std::fabs(X[11] - X[12]))
       g.KCentred(X[11], X[12], yA - 10, bb);
     else
-      g.K(X[11] + 30, yA - 10, 0, bb);
+      g.K(X[12] + 30, yA - 10, 0, bb);
     g.L(X[12] + 20, Y[12], X[12] + 100, Y[12]);
     g.Y(X[12] + 80, Y[13], X[12] + 80, Y[12], 2);
     g.KVertical(X[12] + 70, Y[12], Y[13], "H=" + F(r.BlkH, 2));
@@ -210,6 +214,7 @@ void WriteSlipFigure(plat::LineWriter& file, const SblData& d, int row, const st
   const double yh = RoundEven((Y[4] + Y[8]) / 2);
   g.Y(X[4] + 220, yh, X[4] + 20, yh, 1);
   g.K(X[4] + 100, yh - 10, 0, "H1=" + F(r.H, 3) + " (kN/m)");
+  eng::settle_figure_texts(file);
   file.raw("$E");
 }
 

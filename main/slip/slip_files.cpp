@@ -45,6 +45,7 @@ void ClearSlipRows(SblData& d) {
     r.Cancelled = false;
     d.SblRes[i] = SblResRec{};
     d.SblResOn[i] = 0;
+    d.SblLeftOut[i] = 0;
   }
 }
 

@@ -108,7 +108,7 @@ std::vector<BoxFinding> FindSlipInputs(const SblInpRec& in, const SblData& d,
   bool seismic = false, normal = false;
   int first_row[2] = {-1, -1};
   for (int i = 0; i < d.SblRowCnt && i < kSblRowMax; ++i) {
-    if (d.SblRows[i].Cancelled)
+    if (SlipRowLeftOut(d.SblRows[i], in.WidthSw))
       continue; // not computed
     const int s = d.SblRows[i].Case % 3 == 1 ? 1 : 0;
     (s == 1 ? seismic : normal) = true;

@@ -22,11 +22,21 @@ struct SblRowRec {
   double H = 0;
   double B = 0;
   double BPrime = 0; // load distribution width b'
-  // The engine cancelled the row's bearing check (rules/bearing_cancel.h on its p1, p2, b'): the
-  // row is not computed, shows "省略" and says why in the report, and has no line in
-  // "VNQSBL.DAT".
+  // The engine cancelled the row's bearing check (rules/bearing_cancel.h on its p1, p2, b'): it
+  // computed V, H and B, but no loading width b'.
   bool Cancelled = false;
 };
+
+// Why the slip leaves a row out, in its own words: the width it is to take, the loading width b',
+// was not computed.
+inline constexpr const char* kSlipNoWidthReason =
+    "荷重分布幅 b' が求まらないので直線すべりの検討を省略する";
+
+// Whether the slip leaves row r out under the width option: with the wall's base width B (0) it
+// computes every row; with the loading width b' (1) it leaves out a row the engine gave none.
+inline bool SlipRowLeftOut(const SblRowRec& r, int WidthSw) {
+  return r.Cancelled && WidthSw != 0;
+}
 
 // The dialog's inputs; only the sea-side values enter the calculation.
 struct SblInpRec {
@@ -56,6 +66,9 @@ struct SblData {
   Arr<SblResRec, kSblSlotCnt> SblRes{};
   // 1 when the row's last calculation gave a result; a row without one is judged OUT.
   Arr<int, kSblSlotCnt> SblResOn{};
+  // 1 when the last calculation left the row out (SlipRowLeftOut): "省略", no result, no line in
+  // "VNQSBL.DAT", and kSlipNoWidthReason in the window and the report.
+  Arr<int, kSblSlotCnt> SblLeftOut{};
   int SblRowCnt = 0;
   int SblPsfSw = 0; // 0 safety factors, else partial factors (of the last run)
   Arr<int, 3> SblRunDate{};

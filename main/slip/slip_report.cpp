@@ -5,7 +5,6 @@
 #include "main/project/strtool.h"
 #include "main/slip/slip_figure.h"
 #include "platform/numtext.h"
-#include "rules/bearing_cancel.h"
 
 namespace qlv {
 namespace {
@@ -127,10 +126,10 @@ void WriteSlipReportRow(plat::LineWriter& pdt, plat::LineWriter& pza, const SblD
       "$M2 " + d.SblTideNm[t] + FormatFixed(prj.CaseTide[t], 7, 3, 1, 0) + "m " +
       (row.Variant != 0 ? " 壁体上の上載荷重を考慮した場合" : " 壁体上の上載荷重を考慮しない場合"));
   pdt.utf8(first != 0 ? kRow : "$1  1行.PFM");
-  if (row.Cancelled) {
+  if (d.SblLeftOut[i] == 1) {
     // No calculation and no figure: the reason in their place.
     pdt.utf8(kRow);
-    pdt.utf8(std::string("00     ※ ") + eng::kBearingCancelledReason);
+    pdt.utf8(std::string("00     ※ ") + kSlipNoWidthReason);
     return;
   }
   BodyLines(pdt, d, i);

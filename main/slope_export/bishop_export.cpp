@@ -303,8 +303,8 @@ int WriteBishopSdw(int index, const HarbourExportInput& in, const Project& prj, 
       msg.Show(kSdwTooLong, kAppTitle, MsgIcon::None);
       return written;
     }
-    if (row.Cancelled) {
-      msg.Show(caption + "-" + variant + "\r\n" + eng::kBearingCancelledReason +
+    if (!row.Cancel.empty()) {
+      msg.Show(caption + "-" + variant + "\r\n" + row.Cancel +
                    "\r\nこのケースのデータは作成しません。",
                kAppTitle, MsgIcon::Warning);
       continue;

@@ -18,8 +18,9 @@ struct HarbourExportRow {
   double B = 0;                           // width of the wall base
   double LoadH = 0, LoadQ = 0, LoadW = 0; // H, q and the loaded width 2b'
   int Flag = 0;                           // 1: the resultant lies on the heel side
-  // The engine cancelled the row's bearing check: no load to hand on, no data file for it.
-  bool Cancelled = false;
+  // Why the engine cancelled the row's bearing check, in its words; empty where it made it. A
+  // cancelled row has no load to hand on and no data file.
+  std::string Cancel = {};
 };
 
 // What the harbour-standard window hands the export: its 26 section boxes as values, its rows,

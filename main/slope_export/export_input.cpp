@@ -81,7 +81,8 @@ HarbourExportInput HarbourExportOf(const HarbourCheck& chk, const Project& prj) 
   for (int k = 0; k < kSbrCnt; ++k)
     in.TxtSbr[k] = plat::leading_number(chk.Sbr()[k]);
   for (const HskDatRow& r : chk.Dat().Rows)
-    in.Rows.push_back({r.PtNo, r.TpJ, r.B, r.LoadH, r.LoadQ, r.LoadW, r.Flag, HskRowCancelled(r)});
+    in.Rows.push_back(
+        {r.PtNo, r.TpJ, r.B, r.LoadH, r.LoadQ, r.LoadW, r.Flag, HskRowCancelReason(r)});
   for (int c = 0; c < kCaseCnt; ++c)
     in.CaseName[c] = chk.Names()[c];
   in.RunDate = chk.Dat().RunDate;

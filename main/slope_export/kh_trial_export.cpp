@@ -21,7 +21,7 @@ std::vector<std::string> KhTrialSddLines(const std::vector<KhbspBlock>& blocks, 
   auto f = [](double v, int w) { return FormatFixed(v, w, 3, 0, 0); };
   for (const KhbspBlock& b : blocks) {
     out.push_back(
-        ReportSafeText(prj.CaseTideNm[b.Tide]) + " " +
+        ReportName(prj.CaseTideNm[b.Tide]) + " " +
         plat::format_number(prj.CaseTide[b.Tide], "0.000") + "m " +
         (b.Variant == 0 ? "壁体上の上載荷重を考慮しない場合" : "壁体上の上載荷重を考慮した場合"));
     for (const KhbspStep& s : b.Steps)

@@ -24,7 +24,7 @@ void SetShiji(MtmRec& r, int j, int k, const Arr<double, 5>& g, const char* name
   r.ShijiP2[j][k] = g[3];
   r.ShijiB[j][k] = g[4];
   r.ShijiNm[j] = name;
-  if (r.ShijiCancel[k] == 1)
+  if (r.ShijiCancel[k] != eng::BearingCancel::made)
     return;
   r.ShijiLv[j] = g[0];
   r.ShijiLvTxt[j] = LevelText(g[0]);
@@ -51,8 +51,31 @@ void ApplyBearing(MtmRec& r, int k, const ResShijiRec& sh) {
     r.ShijiNm[2].clear();
   }
   r.ShijiCnt = code == 1 || code == 3 ? 3 : 2;
-  if (r.ShijiCancel[k] != 1)
+  if (r.ShijiCancel[k] == eng::BearingCancel::made)
     r.QgSw = sh.FormSw;
+}
+
+// A bearing layer of a case whose every column was cancelled has no level in the file (its groups
+// are zeros); the layer lies where the other cases of the section find it, the level being the
+// ground's, not the load's.
+void LendLayerLevels(MtmData& m) {
+  for (int s = 0; s < m.MtmSecCnt; ++s)
+    for (int j = 1; j < kMtmShijiMax; ++j) {
+      const MtmRec* lender = nullptr;
+      for (int c = 0; c < m.MtmCaseCnt && !lender; ++c)
+        if (!m.Rec(c, s).ShijiLvTxt[j].empty())
+          lender = &m.Rec(c, s);
+      if (!lender)
+        continue;
+      for (int c = 0; c < m.MtmCaseCnt; ++c) {
+        MtmRec& r = m.Rec(c, s);
+        if (r.ShijiLvTxt[j].empty() && !r.ShijiNm[j].empty() &&
+            r.ShijiNm[j] == lender->ShijiNm[j]) {
+          r.ShijiLv[j] = lender->ShijiLv[j];
+          r.ShijiLvTxt[j] = lender->ShijiLvTxt[j];
+        }
+      }
+    }
 }
 
 void LoadCase(MtmData& m, const ResCaseRec& cb, const SkipDat& skip) {
@@ -96,7 +119,7 @@ void LoadCase(MtmData& m, const ResCaseRec& cb, const SkipDat& skip) {
   for (int k = 0; k < 2; ++k) {
     const ResHanryokuRec& h = cb.Hanryoku[k];
     R.ShijiP1[0][k] = h.P1, R.ShijiP2[0][k] = h.P2, R.ShijiQa[0][k] = h.Allow, R.ShijiB[0][k] = h.B;
-    R.ShijiCancel[k] = BearingCancelled(h) ? 1 : 0;
+    R.ShijiCancel[k] = eng::bearing_cancel(h.P1, h.P2, h.B);
   }
   R.ShijiNm[0] = kWallBase;
   R.ShijiLvTxt[0] = LevelText(R.ShijiLv[0]);
@@ -155,6 +178,7 @@ void LoadMtmResults(MtmData& m, const std::filesystem::path& folder, UserMessage
       m.Rec(c, s) = MtmRec{};
   for (const ResCaseRec& cb : d.Cases)
     LoadCase(m, cb, skip.Data);
+  LendLayerLevels(m);
   m.MtmLoadOk = -1;
 }
 
@@ -178,7 +202,7 @@ void LoadMtmHsk(MtmData& m, const std::filesystem::path& folder, UserMessages& m
     if (HskRowCancelled(row)) {
       R.HskFa[k] = R.HskF[k] = 0;
       R.HskOn[k] = 0;
-      R.HskSkip[k] = kBearingCancelledReason;
+      R.HskSkip[k] = HskRowCancelReason(row);
     } else if (row.FBishop > 0.0001) {
       R.HskF[k] = row.FBishop;
       R.HskOn[k] = 1;
@@ -205,11 +229,21 @@ void LoadMtmSbl(MtmData& m, const std::filesystem::path& folder) {
   const auto sbl = ReadSblDat(folder);
   if (!sbl.Ok())
     return;
-  for (const SblDatLine& l : sbl.Data)
+  Arr2<bool, kMtmCaseSlots, 2> listed{};
+  for (const SblDatLine& l : sbl.Data) {
+    listed[l.Case][l.Variant] = true;
     for (int s = 0; s < m.MtmSecCnt; ++s) {
       m.Rec(l.Case, s).SbrF[0][l.Variant] = l.Value;
       m.Rec(l.Case, s).SbrFa[0][l.Variant] = l.Allow;
     }
+  }
+  // A row of a cancelled bearing check that the slip wrote no line for: it had no loading width
+  // to take. With the wall's base width it is computed and listed like any other.
+  for (int c = 0; c < m.MtmCaseCnt; ++c)
+    for (int k = 0; k < 2; ++k)
+      if (!listed[c][k] && !m.Rec(c, 0).HskSkip[k].empty())
+        for (int s = 0; s < m.MtmSecCnt; ++s)
+          m.Rec(c, s).SbrSkip[0][k] = kSlipNoWidthReason;
   m.MtmLoadOk = -1;
   m.MtmSblRead = 1;
 }

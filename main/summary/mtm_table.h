@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "main/project/project.h"
+#include "rules/bearing_cancel.h"
 
 namespace qlv {
 
@@ -17,10 +18,19 @@ inline constexpr int kMtmKntMax = kKntMax;
 inline constexpr int kMtmShijiMax = 3; // wall base, upper and lower bearing layer
 inline constexpr int kMtmSbrRows = 3;  // straight slip, two circular slips
 
-// What a bearing entry of a column shows, in the window, the report and the CSV, when the engine
-// made no bearing check (the words of its end message).
-inline constexpr const char* kShijiCancelled = "支持力検討はキャンセルしています";
-inline constexpr const char* kShijiCancelledWhy = "(底面反力値がマイナス)";
+// The names of the eccentric-load and slip values and of their required values, in the window,
+// the report and the CSV: safety factors in the safety-factor method, resistance/action ratios in
+// the partial-factor method (`MtmPf`), whose words a safety factor's must not borrow.
+struct MtmFactorNames {
+  const char* value;     // the eccentric inclined load's
+  const char* min_value; // the slip's, the least of its surfaces
+  const char* required;
+};
+inline MtmFactorNames MtmFactorNamesOf(int psf_method) {
+  if (psf_method != 0)
+    return {"耐力作用比", "最小耐力作用比", "所要値"};
+  return {"F", "Fmin", "Fa"};
+}
 
 struct MtmRec {
   Arr<int, 2> CaseNo{-1, -1};
@@ -47,17 +57,34 @@ struct MtmRec {
   Arr<std::string, 2> HskSkip{};
   std::string HskNm;
   Arr2<double, kMtmSbrRows, 2> SbrF{}, SbrFa{};
+  // Per slip row and column: why the straight-line slip left the row out (its own words, of a
+  // case whose bearing check the engine cancelled and that "VNQSBL.DAT" has no line for); empty
+  // where it did not. Such a column has no Fmin to show, only this.
+  Arr2<std::string, kMtmSbrRows, 2> SbrSkip{};
   Arr<std::string, kMtmSbrRows> SbrNm{};
   Arr<int, 2> ShijiOn{};
-  // Per column: 1 when the engine made no bearing check (its base reaction came out negative);
-  // the bearing entries of that column then hold no values.
-  Arr<int, 2> ShijiCancel{};
+  // Per column: why the engine made no bearing check (rules/bearing_cancel.h), made where it did;
+  // the bearing entries of a cancelled column hold no values, and the window, the report and the
+  // CSV show the reason's head and cause in their place.
+  Arr<eng::BearingCancel, 2> ShijiCancel{};
   int QgSw = 0; // bearing layers verified with the single ground pressure qG
 };
 
 // The eccentric-load row has something to show in column col: an F, or why there is none.
 inline bool HskShown(const MtmRec& r, int col) {
   return r.HskOn[col] > 0 || !r.HskSkip[col].empty();
+}
+
+// Slip row u has something to show in column col: Fmin and Fa both above 0.0001, or why the slip
+// left it out.
+inline bool SlipShown(const MtmRec& r, int u, int col) {
+  return (r.SbrF[u][col] > 0.0001 && r.SbrFa[u][col] > 0.0001) || !r.SbrSkip[u][col].empty();
+}
+
+// Slip row u in the report and the CSV: 1 when column 0 shows something, plus 2 when the record
+// has column 1 and it does (0 to 3).
+inline int SlipCount(const MtmRec& r, int u) {
+  return (SlipShown(r, u, 0) ? 1 : 0) + (r.CaseNo[1] != -1 && SlipShown(r, u, 1) ? 2 : 0);
 }
 
 // The table and the dialog-wide values; one lives as long as the summary dialog.

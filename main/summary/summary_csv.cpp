@@ -72,8 +72,11 @@ public:
   std::string Check(const std::string& skip, double a, double b) const {
     return skip.empty() ? Cmp(a, b) : skip;
   }
-  std::string CmpF(const char* name, double a, double b) const {
-    return name + V(a, 6) + (a >= b ? " ≧ Fa=" : " ＜ Fa=") + V(b, 6);
+  // An eccentric-load or slip value against its required value, named as the method has them.
+  std::string CmpF(bool slip, double a, double b) const {
+    const MtmFactorNames names = MtmFactorNamesOf(m_.MtmPf);
+    return std::string(slip ? names.min_value : names.value) + "=" + V(a, 6) +
+           (a >= b ? " ≧ " : " ＜ ") + names.required + "=" + V(b, 6);
   }
   std::string Caption(int k) const {
     const std::string level = FormatFixed(r_.KntY[k], 7, 3, 1, 0);
@@ -82,8 +85,9 @@ public:
     return std::string(1, char('a' + k)) + "点 (" + level + "m) ";
   }
   std::string Bearing(int j, int col) const {
-    if (r_.ShijiCancel[col] == 1)
-      return std::string(kShijiCancelled) + " " + kShijiCancelledWhy;
+    if (r_.ShijiCancel[col] != eng::BearingCancel::made)
+      return std::string(eng::kBearingCancelHead) + " " +
+             eng::bearing_cancel_cause(r_.ShijiCancel[col]);
     std::string t = j > 0 && r_.QgSw == 1
                         ? "qG=" + V(r_.ShijiP1[j][col], 8)
                         : "P1=" + V(r_.ShijiP1[j][col], 8) + " , P2=" + V(r_.ShijiP2[j][col], 8);
@@ -154,7 +158,7 @@ public:
               .Last(Col1(r_.ShijiOn[1] == 1, Bearing(j, 1))));
     // F, or the reason the engine made no eccentric-load check.
     auto ecc = [&](int col) {
-      return !r_.HskSkip[col].empty() ? r_.HskSkip[col] : CmpF("F=", r_.HskF[col], r_.HskFa[col]);
+      return !r_.HskSkip[col].empty() ? r_.HskSkip[col] : CmpF(false, r_.HskF[col], r_.HskFa[col]);
     };
     if (HskShown(r_, 0) || HskShown(r_, 1))
       Put(CsvLine()
@@ -163,11 +167,13 @@ public:
               .Field(HskShown(r_, 0) ? ecc(0) : std::string(kDash4))
               .Last(Col1(HskShown(r_, 1), ecc(1))));
     int counts[kMtmSbrRows];
-    for (int u = 0; u < kMtmSbrRows; ++u) {
-      counts[u] = r_.SbrF[u][0] > 0.0001 && r_.SbrFa[u][0] > 0.0001 ? 1 : 0;
-      if (two_ && r_.SbrF[u][1] > 0.0001 && r_.SbrFa[u][1] > 0.0001)
-        counts[u] += 2;
-    }
+    for (int u = 0; u < kMtmSbrRows; ++u)
+      counts[u] = SlipCount(r_, u);
+    // Fmin, or why the slip left the row out.
+    auto slip = [&](int u, int col) {
+      return !r_.SbrSkip[u][col].empty() ? r_.SbrSkip[u][col]
+                                         : CmpF(true, r_.SbrF[u][col], r_.SbrFa[u][col]);
+    };
     for (int u = 0; u < kMtmSbrRows; ++u) {
       if (counts[u] == 0)
         continue;
@@ -175,9 +181,8 @@ public:
       Put(CsvLine()
               .FieldOrEmpty(Kind(kind != nullptr, kind ? kind : ""))
               .Field(r_.SbrNm[u])
-              .Field(counts[u] == 2 ? std::string(kDash4)
-                                    : CmpF("Fmin=", r_.SbrF[u][0], r_.SbrFa[u][0]))
-              .Last(Col1(counts[u] >= 2, CmpF("Fmin=", r_.SbrF[u][1], r_.SbrFa[u][1]))));
+              .Field(counts[u] == 2 ? std::string(kDash4) : slip(u, 0))
+              .Last(Col1(counts[u] >= 2, slip(u, 1))));
     }
     if (nuke_written)
       Put(CsvLine().Field(" * セルラー中詰め抜け出しの検討結果"));

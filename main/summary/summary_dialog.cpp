@@ -31,7 +31,7 @@ void LoadSummaryDialog(MtmForm& f, MtmData& m, const Project& prj, UserMessages&
   f.VsbVisible = m.MtmKntCnt - 1 >= 4;
   f.VsbMax = f.VsbVisible ? m.MtmKntCnt - 3 : 12;
   f.VsbValue = 0;
-  ResetSummaryLabels(f);
+  ResetSummaryLabels(f, m.MtmPf);
   m.MtmCaseTab = 0;
   m.MtmSecTab = 0;
   RefreshMtm(f, m);

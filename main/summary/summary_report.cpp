@@ -21,14 +21,6 @@ bool Seismic(int c) {
   return c == 1 || c == 4 || c == 7;
 }
 
-// Slip row u: 1 when column 0 has values, plus 2 when column 1 has.
-int SlipCount(const MtmRec& r, int u, bool two) {
-  int n = r.SbrF[u][0] > 0.0001 && r.SbrFa[u][0] > 0.0001 ? 1 : 0;
-  if (two && r.SbrF[u][1] > 0.0001 && r.SbrFa[u][1] > 0.0001)
-    n += 2;
-  return n;
-}
-
 class Report {
 public:
   Report(plat::LineWriter& w, const MtmData& m, const MtmRec& r)
@@ -119,10 +111,10 @@ public:
     const char* f2 = col == 0 ? "09" : "10";
     const char* f3 = col == 0 ? "11" : "12";
     const char* fs = col == 0 ? "06" : "08";
-    if (r_.ShijiCancel[col] == 1) {
+    if (r_.ShijiCancel[col] != eng::BearingCancel::made) {
       // No check was made: in place of the values and the comparison, that and why.
-      Line(std::string(f1) + "  " + kShijiCancelled);
-      Line(std::string(fs) + "  " + kShijiCancelledWhy);
+      Line(std::string(f1) + "  " + eng::kBearingCancelHead);
+      Line(std::string(fs) + "  " + eng::bearing_cancel_cause(r_.ShijiCancel[col]));
       return;
     }
     const std::string p1 = V(r_.ShijiP1[j][col], 8), p2 = V(r_.ShijiP2[j][col], 8),
@@ -167,12 +159,16 @@ public:
     }
   }
 
-  // "F=" / "Fmin=" lines of the eccentric and slip rows.
-  std::string FactorLine(const char* field, const char* name, double f, double fa) const {
+  // "F=" / "Fmin=" lines of the eccentric and slip rows; under the partial-factor method the
+  // values are resistance/action ratios, named as such.
+  std::string FactorLine(const char* field, bool slip, double f, double fa) const {
     const std::string sign = f >= fa ? "≧" : "＜";
+    const MtmFactorNames names = MtmFactorNamesOf(m_.MtmPf);
     if (m_.MtmPf != 0)
-      return std::string(field) + "       " + V(f, 6) + " " + sign + V(fa, 6);
-    return std::string(field) + "  " + name + V(f, 6) + " " + sign + " Fa=" + V(fa, 6);
+      return std::string(field) + "  " + (slip ? names.min_value : names.value) + "=" + V(f, 6) +
+             " " + sign + " " + names.required + "=" + V(fa, 6);
+    return std::string(field) + "  " + (slip ? "Fmin=" : "   F=") + V(f, 6) + " " + sign +
+           " Fa=" + V(fa, 6);
   }
 
   // One column of the eccentric row: F, the reason the engine made no check, or a dash.
@@ -180,7 +176,7 @@ public:
     if (!r_.HskSkip[col].empty())
       return std::string(field) + "     " + r_.HskSkip[col];
     if (r_.HskOn[col] != 0)
-      return FactorLine(field, "   F=", r_.HskF[col], r_.HskFa[col]);
+      return FactorLine(field, false, r_.HskF[col], r_.HskFa[col]);
     return std::string(field) + "      " + kDash;
   }
 
@@ -194,10 +190,17 @@ public:
       Line(EccentricColumn(1, "04"));
   }
 
+  // One column of a slip row that shows something: Fmin, or why the slip left the row out.
+  std::string SlipColumn(int u, int col, const char* field) const {
+    if (!r_.SbrSkip[u][col].empty())
+      return std::string(field) + "     " + r_.SbrSkip[u][col];
+    return FactorLine(field, true, r_.SbrF[u][col], r_.SbrFa[u][col]);
+  }
+
   void Slips() {
     bool circular = false;
     for (int u = 0; u < kMtmSbrRows; ++u) {
-      const int n = SlipCount(r_, u, two_);
+      const int n = SlipCount(r_, u);
       if (n == 0)
         continue;
       Form("VXT_MT03", "VXT_MT07", u == 0);
@@ -208,11 +211,9 @@ public:
         circular = true;
       }
       Line("02  " + PadFixed(r_.SbrNm[u], 12, 1));
-      Line(n == 2 ? std::string("03      ") + kDash
-                  : FactorLine("03", "Fmin=", r_.SbrF[u][0], r_.SbrFa[u][0]));
+      Line(n == 2 ? std::string("03      ") + kDash : SlipColumn(u, 0, "03"));
       if (two_)
-        Line(n < 2 ? std::string("04      ") + kDash
-                   : FactorLine("04", "Fmin=", r_.SbrF[u][1], r_.SbrFa[u][1]));
+        Line(n < 2 ? std::string("04      ") + kDash : SlipColumn(u, 1, "04"));
     }
   }
 
@@ -223,7 +224,7 @@ public:
     if (HskShown(r_, 0) || HskShown(r_, 1))
       ++rows;
     for (int u = 0; u < kMtmSbrRows; ++u)
-      rows += SlipCount(r_, u, two_) > 0 ? 1 : 0;
+      rows += SlipCount(r_, u) > 0 ? 1 : 0;
     Line("$R   " + std::to_string(rows) + " ");
     Line("$0  2行.PFM");
     Line("01    " + case_name +

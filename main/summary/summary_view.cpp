@@ -58,7 +58,7 @@ void ClearBearing(MtmShijiColumn& c, int j) {
 }
 
 void BearingColumn(MtmShijiColumn& c, const MtmRec& rec, int j, int col) {
-  if (rec.ShijiCancel[col] == 1) {
+  if (rec.ShijiCancel[col] != eng::BearingCancel::made) {
     // No check was made: the row says so and why, with no value or sign beside it.
     ClearBearing(c, j);
     for (int l = 6 * j; l <= 6 * j + 5; ++l)
@@ -66,8 +66,8 @@ void BearingColumn(MtmShijiColumn& c, const MtmRec& rec, int j, int col) {
     c.SLVisible[j] = c.SLVisible[j + 4] = c.SLVisible[j + 7] = false;
     if (j == 0)
       c.QaVisible = false;
-    c.NoCheck[j] = kShijiCancelled;
-    c.NoCheckWhy[j] = kShijiCancelledWhy;
+    c.NoCheck[j] = eng::kBearingCancelHead;
+    c.NoCheckWhy[j] = eng::bearing_cancel_cause(rec.ShijiCancel[col]);
     return;
   }
   c.NoCheck[j].clear(), c.NoCheckWhy[j].clear();
@@ -104,7 +104,9 @@ std::string SummaryPlus(double v) {
   return v >= 0 ? "+" : "";
 }
 
-void ResetSummaryLabels(MtmForm& f) {
+void ResetSummaryLabels(MtmForm& f, int psf_method) {
+  // The window's room takes the ratio's symbol, as the straight-slip report writes it.
+  const bool ratios = psf_method != 0;
   for (MtmShijiColumn& c : f.Col) {
     for (int j = 0; j < kMtmShijiMax; ++j) {
       c.Lbl[6 * j] = "P =";
@@ -114,11 +116,11 @@ void ResetSummaryLabels(MtmForm& f) {
       c.Lbl[6 * j + 4] = "kN/m";
       c.Lbl[6 * j + 5] = "2";
     }
-    c.Lbl[18] = "F =";
-    c.Lbl[19] = "Fa =";
+    c.Lbl[18] = ratios ? "R/S =" : "F =";
+    c.Lbl[19] = ratios ? "所要" : "Fa =";
     for (int u = 0; u < kMtmSbrRows; ++u) {
-      c.Lbl[20 + 2 * u] = "Fmin = ";
-      c.Lbl[21 + 2 * u] = "Fa = ";
+      c.Lbl[20 + 2 * u] = ratios ? "R/S = " : "Fmin = ";
+      c.Lbl[21 + 2 * u] = ratios ? "所要" : "Fa = ";
     }
     c.LblVisible.fill(true);
     c.SLVisible.fill(true);
@@ -221,6 +223,13 @@ void ShowSummarySlip(MtmForm& f, const MtmData& m) {
   for (int col = 0; col < 2; ++col)
     for (int u = 0; u < kMtmSbrRows; ++u) {
       MtmShijiColumn& c = f.Col[col];
+      c.SlipLeftOut[u] = !rec.SbrSkip[u][col].empty();
+      c.LblVisible[21 + 2 * u] = (col == 0 || f.RightSlipVisible) && !c.SlipLeftOut[u];
+      if (c.SlipLeftOut[u]) {
+        // As the slip window shows it: that word in place of Fmin, no sign or Fa.
+        c.SlipF[u] = kNotMadeWord, c.SlipFa[u].clear(), c.SlipSign[u].clear();
+        continue;
+      }
       c.SlipF[u] = Fmt(rec.SbrF[u][col], "#0.000");
       c.SlipFa[u] = Fmt(rec.SbrFa[u][col], "#0.000");
       c.SlipSign[u] = SummarySign(rec.SbrF[u][col], rec.SbrFa[u][col]);
@@ -257,10 +266,11 @@ void ShowSummarySkipNote(MtmForm& f, const MtmData& m) {
           reasons.push_back(*r);
     }
   for (int col = 0; col < 2; ++col) {
-    const std::string& r = rec.HskSkip[col];
-    if ((col == 0 || rec.CaseNo[1] != -1) && !r.empty() &&
-        std::find(reasons.begin(), reasons.end(), r) == reasons.end())
-      reasons.push_back(r);
+    if (col == 1 && rec.CaseNo[1] == -1)
+      continue;
+    for (const std::string* r : {&rec.HskSkip[col], &rec.SbrSkip[0][col]})
+      if (!r->empty() && std::find(reasons.begin(), reasons.end(), *r) == reasons.end())
+        reasons.push_back(*r);
   }
   f.SkipNote = SkipNote(reasons);
 }
@@ -292,6 +302,8 @@ void StoreSummaryInput(const MtmForm& f, MtmData& m) {
   MtmRec& rec = m.Rec(m.MtmCaseTab, m.MtmSecTab);
   for (int col = 0; col < 2; ++col)
     for (int u = 0; u < kMtmSbrRows; ++u) {
+      if (!rec.SbrSkip[u][col].empty())
+        continue;
       rec.SbrF[u][col] = plat::leading_number(f.Col[col].SlipF[u]);
       rec.SbrFa[u][col] = plat::leading_number(f.Col[col].SlipFa[u]);
     }

@@ -31,6 +31,8 @@ struct MtmShijiColumn {
   Arr<std::string, 4> SSign, SR;                         // sign and qa (3: eccentric)
   bool QaVisible = true;                                 // the qa group of bearing row 0
   Arr<std::string, kMtmSbrRows> SlipF, SlipFa, SlipSign; // TxtLLL/TxtLLR/LblLLSign, ...R...
+  // A slip row the slip left out: "省略" in its Fmin box, its boxes shut, nothing to store.
+  Arr<bool, kMtmSbrRows> SlipLeftOut{};
   // Per bearing row, on its two lines in place of its values: why no check was made; empty when
   // it was.
   Arr<std::string, kMtmShijiMax> NoCheck, NoCheckWhy;
@@ -57,7 +59,7 @@ std::string SummarySign(double a, double b);
 std::string SummaryPlus(double v);
 
 // The design captions of the unit labels of both columns.
-void ResetSummaryLabels(MtmForm& f);
+void ResetSummaryLabels(MtmForm& f, int psf_method);
 
 void ShowSummaryRow(MtmForm& f, const MtmData& m, int k, int first);
 void ShowMtmStabRows(MtmForm& f, const MtmData& m, int first);

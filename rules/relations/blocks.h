@@ -125,7 +125,7 @@ inline constexpr Relation ksn_chamber_length{
 inline constexpr Relation lbk_member_size{
     "lbk_member_size",
     "L-shaped block: the sizes its dialog takes and members that fit each other "
-    "(lbk_size_faults, lbk_member_faults: the counterforts one or two, the main sizes above 0, B "
+    "(lbk_size_faults, lbk_member_faults: the counterforts one or two, the main sizes and B "
     "0.0001 or more; the counterfort, the haunches and the footing's haunch within the sizes that "
     "hold them; two counterforts within B and their haunches within the gap between them)",
     Judgement::stop,
@@ -166,10 +166,22 @@ inline constexpr Relation lbk_height{
     "壁体構成：L型ブロック寸法",
     "次のL型ブロックの全高 H が底版厚 Tt より小さく設定されています。",
     "前壁と扶壁の高さが負になり、断面が成り立ちません。全高 H を底版厚 Tt 以上にして下さい。"};
+// Three vertices on one line, the outline turning back at the middle one: its two edges overlap
+// and enclose nothing, which the crossing's words would not tell.
+inline constexpr Relation block_outline_fold{
+    "block_outline_fold",
+    "polygon or rectangular block: no three vertices in a row on one line with the outline "
+    "turning straight back at the middle one (its two edges overlapping)",
+    Judgement::stop,
+    "壁体構成：ブロック形状",
+    "次のブロックの外形線で、連続する3つの構成点が一直線上に並び、外形線が折り返しています。",
+    "重なった辺の間には面積がなく、ブロックの重量と重心が求まりません。一直線上の構成点の入力順を"
+    "確認して下さい。"};
 inline constexpr Relation block_outline_crossing{
     "block_outline_crossing",
     "polygon or rectangular block (a rectangle's stored corners edited by hand): no two edges of "
-    "its outline meet but neighbours at their common vertex",
+    "its outline meet but neighbours at their common vertex (an outline folding back on one line "
+    "is block_outline_fold's)",
     Judgement::stop,
     "壁体構成：ブロック形状",
     "次のブロックの外形線が交差しています。",
@@ -232,6 +244,19 @@ inline constexpr Relation shb_layer_dv{
     dom::kBlockPage,
     "次のブロック形状の層別体積で、⊿V の計が V と一致しません。",
     "体積と浮力は V から計算され、⊿V は使われません。"};
+// A shape whose layers each give the centroid of the volume up to their top (its switch 1) lifts
+// a block a water level cuts at that centroid: 13.36 typed for 1.336 puts the buoyancy metres
+// outside the block and moves the overturning factor with it.
+inline constexpr Relation shb_layer_centroid{
+    "shb_layer_centroid",
+    "catalogue shape a layered wave-absorbing block takes with a centroid per layer (its switch "
+    "1): each layer's centroid x within the width of the shape's outline (its four corners) up to "
+    "the layer's top, within 0.001",
+    Judgement::stop,
+    dom::kBlockPage,
+    "次のブロック形状の層別の重心位置が、その層の高さまでのブロックの外にあります。",
+    "水位で切られたブロックの浮力が、ブロックの外に作用するものとして計算されます。形状ファイルを"
+    "確認し、形状選択で選び直して下さい。"};
 // A length for the weight longer than the length per metre divides the weight of overlapping
 // blocks; a shorter one is blocks spaced along the wall.
 inline constexpr Relation block_length_overlap{
@@ -457,6 +482,15 @@ struct ShbLayerFault {
 };
 std::optional<ShbLayerFault> shb_layer_fault(const double* h, const double* dv, const double* v,
                                              int n, double total_v);
+// shb_layer_centroid: the x range of a shape's outline (x, y of its corners from its lower left
+// corner, n of them) up to the height top; the whole outline's where it has no part there.
+struct XRange {
+  double left = 0.0, right = 0.0;
+};
+XRange shape_width_below(const double* x, const double* y, int n, double top);
+// The corners of a catalogue shape's outline: its first four points.
+inline constexpr int kShapeCorners = 4;
+bool shape_centroid_within(double gx, const XRange& r);
 // block_length_overlap: the weight's length against the per-metre length.
 bool weight_length_within(double w_len, double m_len);
 // block_weight_section: one piece's weight w over its length l along the wall, over its section
@@ -479,8 +513,14 @@ struct BlockOutline {
 };
 // The wall base: the lowest vertex of all the outlines; none without a vertex.
 std::optional<double> wall_base(const std::vector<BlockOutline>& blocks);
-// block_overlap: the area the two outlines share (m²).
+// The area the two outlines share (m²).
 double overlap_area(const BlockOutline& a, const BlockOutline& b);
+// block_overlap: the two outlines share more than kBlockOverlapArea, and more than the sliver
+// that outlines meeting along their boundary leave where their vertices are kept to the
+// coordinate unit (each half a unit off in each coordinate): thicker on average than
+// kOverlapUnits units across its length (the diagonal of the box that holds it).
+inline constexpr double kOverlapUnits = 2.0;
+bool blocks_overlap(const BlockOutline& a, const BlockOutline& b, double unit);
 // fill_layer_weightless: a layer thick somewhere whose unit weights the block weighs it by (its
 // saturated and submerged ones, and the wet one where wet_read) are all 0.
 bool fill_layer_weightless(double thickness, double sat, double wet, double sub, bool wet_read);

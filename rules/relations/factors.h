@@ -50,7 +50,26 @@ inline constexpr Relation anchor_factor_side{
     dom::kJkn5,
     "次のアンカーの安全率が1.0より小さく設定されています。",
     "許容荷重Tasが極限荷重Tusより大きく、またはアンカー体定着長が短く計算されます。"};
+// The characteristic value's column of the factor table and the surcharge's row have no box: the
+// dialog's 終了 stores 1.0 in them. Another value (a file edited by hand) multiplies the loads or
+// the resistances unseen: 12 for 1.2 doubles a caisson's sliding ratio, a characteristic value of
+// 10000 gives factors of safety in the tens of thousands.
+inline constexpr Relation psf_fixed_one{
+    "psf_fixed_one",
+    "partial-factor method: the characteristic value's column of every row of the factor table, "
+    "and the surcharge's row in the columns of the computed states, 1.0 (as 終了 of the "
+    "partial-factor dialog stores them; within 0.0001)",
+    Judgement::stop,
+    dom::kPsfPage,
+    "次の部分係数は入力欄がなく1.0に定まる値ですが、1.0ではありません。",
+    "入力値のまま荷重または耐力に乗じられます。部分係数設定を開いて[終了]で閉じると1.0に設定され"
+    "ます。"};
 } // namespace rel
+
+// psf_fixed_one: a factor the dialog stores as 1.0 holds it.
+bool psf_fixed_value_sound(double v);
+// The row of the surcharge in the factor table (psf_tbl, dom::psf_rows), which no box shows.
+inline constexpr int kPsfSurchargeRow = 15;
 
 // The role a factor plays, which says on which side of 1 it is unsafe.
 enum class FactorRole {

@@ -143,14 +143,29 @@ inline constexpr Relation given_intensity_levels{
     dom::kGivenIntensityPage,
     "土圧強度入力値の区間の標高が検討点の土層の標高と異なります。",
     "土圧強度は区間の順に土層に割り当てられ、入力された標高は使用されません。"};
+// Values no quay wall has: a level, a size or a position typed many times over (a block 150 m
+// high, a surcharge 10 km landward) computes as typed. The reports' fields hold larger ones, up
+// to the print bound of the input domains, which stops them.
+inline constexpr Relation value_reach{
+    "value_reach",
+    "values typed into the boxes that the run reads: the levels (crown, study planes, action "
+    "points, tides, residual water levels, ground, mound, blocks, loads) spanning not more than "
+    "100 m, a block's or the wall's size (its related blocks' height and width) not above 100 m, a "
+    "length along the wall not above 1,000 m, an x position not more than 1,000 m from the wall's "
+    "related blocks (an unset point's 9999 and a surcharge's 999 to infinity left out)",
+    Judgement::question,
+    "入力値の大きさ",
+    "次の値は、岸壁の値として大きすぎます。",
+    "入力された値のまま計算されます。桁の誤りがないか確認して下さい。"};
 } // namespace rel
 
 // tide_trial_order.
 bool tide_trial_ordered(double lwl, double hwl);
 // crown_level: the given crown against a study plane or the wall base.
 bool crown_not_below(double crown, double level);
-// action_point_level: the action point against the plane's level at its x.
-bool action_point_not_below(double ap_y, double plane_y);
+// action_point_level: the action point against the plane's level at its x, within the plane's
+// tolerance there (StudyPlane::tolerance_at).
+bool action_point_not_below(double ap_y, double plane_y, double tolerance);
 // The first layer of a study point whose action points lie at ap_y[0..n-1], top down, that the
 // residual water level crosses strictly inside (ap_y[j] > rwl > ap_y[j + 1]); -1 when none. The
 // earth-pressure stage makes the level a boundary there.
@@ -194,5 +209,27 @@ std::string given_table_caption(int c);
 // Whether a study point with action points ap_y[0..n-1], top down, has a layer whose bottom lies
 // below the residual water level: the earth-pressure stage takes k' there, kh above it.
 bool layer_below_rwl(const double* ap_y, int n, double rwl);
+
+// What a value typed into a box measures, for value_reach.
+enum class Reach {
+  none,
+  level,      // an elevation
+  size,       // a size of a block, of the wall, of a layer, a mound or an anchor
+  along,      // a length along the wall
+  x_position, // a horizontal position in the section
+};
+// value_reach: the span of the levels, a size, a length along the wall, a distance from the
+// wall (m).
+inline constexpr double kLevelSpanMax = 100.0, kSizeMax = 100.0, kAlongMax = 1000.0,
+                        kFromWallMax = 1000.0;
+// A level or an x position that is a mark, not a value: 9999 of an unset point, 999 of a
+// surcharge that reaches to infinity.
+bool reach_mark(Reach r, double v);
+// The bound of a size, a length along the wall, or a distance from the wall.
+double reach_bound(Reach r);
+// |v| within the bound (by the tolerance).
+bool within_reach(double v, double bound);
+// How far x lies outside [left, right]; 0 inside.
+double distance_outside(double x, double left, double right);
 
 } // namespace eng

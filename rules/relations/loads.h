@@ -259,9 +259,9 @@ CellularStack cellular_stack(const std::vector<CellularPlace>& cells, double pla
 // surcharge_over_sea: the top a surcharge loads lies below the L.W.L.
 bool surcharge_on_sea(double top, double lwl);
 // anchor_head_off_wall: the head against one study point that considers it: not below its plane
-// (the plane's level under the head) and within rel::kWallPointReach of its related blocks (the
-// distance to the nearest).
-bool anchor_head_sound(double head_y, double plane_level, double distance);
+// (the plane's level under the head, within the plane's tolerance there) and within
+// rel::kWallPointReach of its related blocks (the distance to the nearest).
+bool anchor_head_sound(double head_y, double plane_level, double tolerance, double distance);
 // anchor_bond_zero: a bond or friction stress below the 0.0001 under which the anchorage length
 // skips the length it gives.
 bool bond_stress_missing(double tau);
@@ -309,5 +309,10 @@ bool seismic_case_computed(const int* case_sw);
 bool seismic_state_computed(const int* case_sw, int tide_trial_sw);
 // load_cases: some load case computed.
 bool load_case_computed(const int* case_sw, int tide_trial_sw);
+// A layer's liquefaction flag is judged where the layer is in use (a computed point's layer, or
+// the conditions file's single layer where it stands for them), the residual water level is
+// considered and a seismic state is computed.
+bool liquefaction_judged(bool layer_in_use, int dosui_rwl_sw, const int* case_sw,
+                         int tide_trial_sw);
 
 } // namespace eng

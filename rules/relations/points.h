@@ -138,6 +138,9 @@ inline constexpr Relation uplift_toe_beyond_base{
     "揚圧力は前趾点から後趾点までの幅に作用するものとして計算されます。"};
 } // namespace rel
 
+// study_point_toe: the study point's x at the most seaward point of its base, within the
+// coordinate unit (0: kRelationTol).
+bool study_point_at_toe(double x, double toe_x, double unit);
 // study_point_order: a study point against the last one.
 bool study_point_not_below_base(double y, double base_y);
 // related_block_gap: a gap of this width along a study plane is a joint (kJointWidthMax; a width
@@ -163,7 +166,8 @@ std::optional<double> point_base_width(int base_width_sw, double typed, int k, i
 bool toe_point_set(double x, double y);
 // uplift_toe_order.
 bool uplift_toes_ordered(double x_front, double x_back);
-// uplift_toe_beyond_base: the back toe against the back end of the base on the plane.
-bool back_toe_on_base(double x_back, double heel_x);
+// uplift_toe_beyond_base: the back toe against the back end of the base on the plane, within the
+// coordinate unit (0: kRelationTol).
+bool back_toe_on_base(double x_back, double heel_x, double unit);
 
 } // namespace eng

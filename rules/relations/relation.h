@@ -26,8 +26,18 @@ inline constexpr double kRelationTol = 0.0001;
 // Blocks closer than this touch; two outlines of one wall drawn from rounded vertices meet
 // within it.
 inline constexpr double kBlockContactTol = 0.001;
-// Two blocks overlap when their common area exceeds this (m², a 1 mm sliver of a 1 m face).
+// Two blocks overlap when their common area exceeds this (m², a 1 mm sliver of a 1 m face) and
+// the sliver the coordinate unit leaves between blocks that meet (blocks_overlap).
 inline constexpr double kBlockOverlapArea = 0.001;
+// The unit the program keeps coordinates in: the block dialogs and the study-point page store
+// them, and move and rotate writes them, rounded to it: 0.001 m, or 0.01 m where MARUME.DAT
+// (marume_sw 1) switches that unit. The relations of the blocks with each other, with their study
+// planes and with the points on those judge coordinates to it, each coordinate of a point lying
+// up to half a unit off where it stands; the engine's own comparisons keep kRelationTol.
+double coordinate_unit(int marume_sw);
+// A difference of coordinates that lies within so many units (kRelationTol where that is less, as
+// for a unit of 0), one of exactly that within it whatever floating point makes of it.
+double coordinate_tolerance(double units);
 // A material's unit weight in air (or saturated) against its submerged one: sound where the one
 // in air is not given (0) or lies above the submerged one.
 bool unit_weight_sound(double gamma, double gamma_sub);

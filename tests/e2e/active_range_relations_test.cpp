@@ -147,7 +147,7 @@ TEST(ActiveFormulaRange, EdgesAndTheCasesThatComputeTheLayer) {
        },
        {}},
       // The tide-level trial computes the L.W.L. seismic case whether it is on or not; its
-      // lines say they are the trial's.
+      // lines say they are the trial's, and which steps: all five, tide 0.0 to 2.0 by 0.5.
       {"the seismic cases off under the tide-level trial",
        [](Project& p) {
          HaunchBackfill(p);
@@ -155,9 +155,8 @@ TEST(ActiveFormulaRange, EdgesAndTheCasesThatComputeTheLayer) {
          p.TideTrialSw = 1;
          p.TideTrialPitch = 0.5;
        },
-       {kHaunch +
-        "潮位トライアルの L.W.L. 地震時（残留水位より下）   δ = 22.500 ,   ψ = 45.000 ,   "
-        "θ = 26.570 ：|δ + ψ + θ| = 94.070 ≧ 90°"}},
+       {kHaunch + "潮位トライアルの L.W.L.（潮位 0.000～2.000m の 5 ステップ） 地震時（残留水位より"
+                  "下）   δ = 22.500 ,   ψ = 45.000 ,   θ = 26.570 ：|δ + ψ + θ| = 94.070 ≧ 90°"}},
       // With the seismic cases on, every step of the trial finds the haunch as they do (k' typed,
       // the same θ at every residual water level): one line names both cases and the trial.
       {"the seismic cases on under the tide-level trial",
@@ -166,11 +165,13 @@ TEST(ActiveFormulaRange, EdgesAndTheCasesThatComputeTheLayer) {
          p.TideTrialSw = 1;
          p.TideTrialPitch = 0.5;
        },
-       {kHaunch + "L.W.L.・H.W.L.・潮位トライアルの L.W.L. 地震時（残留水位より下）   δ = 22.500 "
-                  ",   ψ = 45.000 ,   θ = 26.570 ：|δ + ψ + θ| = 94.070 ≧ 90°"}},
+       {kHaunch + "L.W.L.・H.W.L.・潮位トライアルの L.W.L.（潮位 0.000～2.000m の 5 ステップ） "
+                  "地震時（残留水位より下）   δ = 22.500 ,   ψ = 45.000 ,   θ = 26.570 ：|δ + ψ + "
+                  "θ| = 94.070 ≧ 90°"}},
       // k' by its formula differs by the residual water level: the trial's steps (R.W.L. 0.67 to
       // 2.0) keep a line of their own at the largest θ, the one of its last step, which is
-      // H.W.L.'s (k' 0.46).
+      // H.W.L.'s (k' 0.46); every step from the first (L.W.L.'s k' 0.42) leaves the range, and the
+      // line names them all, with the k' of the first and the last.
       {"k' by the water under the tide-level trial",
        [](Project& p) {
          HaunchBackfill(p);
@@ -180,8 +181,9 @@ TEST(ActiveFormulaRange, EdgesAndTheCasesThatComputeTheLayer) {
        },
        {kHaunch + "L.W.L. 地震時（残留水位より下、k' = 0.420）   δ = 22.500 ,   ψ = 45.000 ,   "
                   "θ = 22.780 ：|δ + ψ + θ| = 90.280 ≧ 90°",
-        kHaunch + "H.W.L.・潮位トライアルの L.W.L. 地震時（残留水位より下、k' = 0.460）   δ = "
-                  "22.500 ,   ψ = 45.000 ,   θ = 24.700 ：|δ + ψ + θ| = 92.200 ≧ 90°"}},
+        kHaunch + "H.W.L.・潮位トライアルの L.W.L.（潮位 0.000～2.000m の 5 ステップ、k' = "
+                  "0.420～0.460） 地震時（残留水位より下、k' = 0.460）   δ = 22.500 ,   ψ = 45.000 "
+                  ",   θ = 24.700 ：|δ + ψ + θ| = 92.200 ≧ 90°"}},
       // The earth pressure given, none computed.
       {"strengths given",
        [](Project& p) {

@@ -112,15 +112,17 @@ TEST(AnchorHeadRelation, EachStudyPointJudgesTheHeadAgainstItsOwnPlaneAndBlocks)
 TEST(AnchorHeadRelation, TheReachAndThePlaneAtTheirBounds) {
   EXPECT_EQ(eng::rel::kWallPointReach, 2.0);
   struct Bound {
-    double head_y, plane, distance;
+    double head_y, plane, tolerance, distance;
     bool sound;
   } cases[] = {
-      {1.0, 0.0, 2.0, true},      {1.0, 0.0, 2.0001, false},  {1.0, 0.0, 0.0, true},
-      {-0.00005, 0.0, 0.0, true}, {-0.0002, 0.0, 0.0, false}, {-5.9, 0.0, 0.0, false},
-      {-5.9, -6.0, 0.0, true},
+      {1.0, 0.0, 0.0001, 2.0, true},      {1.0, 0.0, 0.0001, 2.0001, false},
+      {1.0, 0.0, 0.0001, 0.0, true},      {-0.00005, 0.0, 0.0001, 0.0, true},
+      {-0.0002, 0.0, 0.0001, 0.0, false}, {-0.0009, 0.0, 0.001, 0.0, true},
+      {-0.0011, 0.0, 0.001, 0.0, false},  {-5.9, 0.0, 0.0001, 0.0, false},
+      {-5.9, -6.0, 0.0001, 0.0, true},
   };
   for (const Bound& b : cases)
-    EXPECT_EQ(eng::anchor_head_sound(b.head_y, b.plane, b.distance), b.sound)
+    EXPECT_EQ(eng::anchor_head_sound(b.head_y, b.plane, b.tolerance, b.distance), b.sound)
         << b.head_y << " " << b.plane << " " << b.distance;
 }
 

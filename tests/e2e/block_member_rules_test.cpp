@@ -71,8 +71,10 @@ void CaissonOnCrown(Project& p, double h) {
 // The l_block sample's two counterforts (Tf 0.35 in B 4) set bb apart, as the dialog stores them.
 void Counterforts(Project& p, double bb) {
   qlv::BlkRec& k = p.BlkDat[0];
-  k.LbkButt[0] = (k.LbkDimB[0] - bb - k.LbkDimB[1]) / 2;
-  k.LbkButt[1] = bb - k.LbkDimB[1];
+  eng::LbkSizes s;
+  s.b[0] = k.LbkDimB[0], s.b[1] = k.LbkDimB[1];
+  eng::lbk_place_counterforts(s, bb);
+  k.LbkButt[0] = s.cf[0], k.LbkButt[1] = s.cf[1];
 }
 
 // Block C of the block wall as a diamond from (0.5, 0) to (0.5, 2.5), 1 wide at 1.5, with a step
@@ -223,12 +225,19 @@ const Breaches kBlockMemberBreaches = {
        "番目のブロックAのB 9e-05 が 0.0001 未満です。"},
       // Two counterforts of 0.35 with haunches of 0.2 in B 4: the haunches fill the gap
       // between them at Bb 0.75, the outer ones reach the sides at Bb 3.65.
+      // Each named beside the sizes it is made of, as typed.
       {"counterforts 0.749 apart", "l_block", [](Project& p) { Counterforts(p, 0.749); },
-       "  ブロックA   Bb − Tf − 2 × Sh = -0.001 が 0 未満です",
-       "番目のブロックAのBb − Tf − 2 × Sh -0.001 が 0 未満です。"},
+       "  ブロックA   Bb − Tf − 2 × Sh = -0.001 が 0 未満です   （Bb = 0.749 ,   Tf = 0.350 ,   "
+       "Sh = 0.200）",
+       "番目のブロックAのBb − Tf − 2 × Sh -0.001 が 0 未満です（Bb = 0.749 ,   Tf = 0.350 ,   Sh = "
+       "0.200）。"},
       {"counterforts 3.652 apart", "l_block", [](Project& p) { Counterforts(p, 3.652); },
-       "  ブロックA   (B − Bb − Tf) / 2 = -0.001 が 0 未満です",
-       "番目のブロックAの(B − Bb − Tf) / 2 -0.001 が 0 未満です。"}}},
+       "  ブロックA   (B − Bb − Tf) / 2 = -0.001 が 0 未満です   （B = 4.000 ,   Bb = 3.652 ,   Tf "
+       "= 0.350）",
+       "番目のブロックAの(B − Bb − Tf) / 2 -0.001 が 0 未満です（B = 4.000 ,   Bb = 3.652 ,   Tf = "
+       "0.350）。"},
+      {"counterforts 3.6505 apart", "l_block", [](Project& p) { Counterforts(p, 3.6505); },
+       "（B = 4.000 ,   Bb = 3.6505 ,   Tf = 0.350）", "（B = 4.000 ,   Bb = 3.6505 ,   Tf = 0.350）"}}},
     {"block_vertices",
      {// A vertex row deleted in the dialog: two vertices weigh nothing.
       {"cap C of two vertices", "coverage", [](Project& p) { CapVertices(p, 2); },

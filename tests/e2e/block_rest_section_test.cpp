@@ -164,17 +164,7 @@ const KindOnB kKindsOnB[] = {
        b.KsnX = 0.0, b.KsnY = 0.0;
        CopyBlockToC(p, b);
      }},
-    {"vertical wave-absorbing block",
-     [](Project& p) {
-       qlv::BlkRec& b = p.BlkDat[2];
-       b.Kind = qlv::kKindSho;
-       b.ShoX = b.ShoY = 0.0;
-       b.ShoB = 2.4, b.ShoH = 2.5, b.ShoL = 1.0, b.ShoSlope = 0.0;
-       b.ShoW = 22.6 * 6.0, b.ShoV = 6.0;
-       b.ShoGamma = {22.6, 12.5};
-       b.ShoGX = 1.2, b.ShoGY = 1.25;
-       qlv::CalcBlkOutline(p, 2);
-     }},
+    {"vertical wave-absorbing block", [](Project& p) { relation_test::UprightC(p, 1.2); }},
     {"L-shaped block",
      [](Project& p) {
        qlv::BlkRec b = SampleProject("l_block").BlkDat[0];

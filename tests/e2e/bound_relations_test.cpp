@@ -37,6 +37,7 @@
 #include "tests/e2e/relation_finding.h"
 #include "tests/e2e/support/changed_sample.h"
 #include "tests/e2e/support/walk_projects.h"
+#include "tests/e2e/verdict_cases.h"
 #include "tests/support/program_folder.h"
 
 namespace relation_test {
@@ -124,77 +125,9 @@ namespace {
 namespace fs = std::filesystem;
 using qlv::Project;
 
-enum class Verdict {
-  stop,     // the row stops the check before a run and QLVCAL
-  domain,   // the input domains stop both (the row names the page)
-  question, // the row asks, and QLVCAL computes
-  sound,    // no box of the row; QLVCAL computes
-};
-
-struct Case {
-  const char* what;
-  const char* sample;
-  void (*change)(Project&);
-  Verdict verdict;
-  const eng::Relation* row; // the row of a stop, question or sound neighbour
-  const char* page;         // the page a domain stop names
-  std::string line;         // in the box
-  std::string engine;       // part of QLVCAL's stop
-};
-
-void PrintTo(const Case& c, std::ostream* os) {
-  *os << c.what;
-}
-
-const qlv::MessageRecorder::Entry* BoxOf(const qlv::MessageRecorder& msg, const eng::Relation& r) {
-  for (const qlv::MessageRecorder::Entry& e : msg.entries)
-    if (e.caption == r.caption && e.text.rfind(r.head, 0) == 0)
-      return &e;
-  return nullptr;
-}
-
-void Expect(const Case& c) {
-  qlv_test::ChangedSample s = qlv_test::build_changed_sample(c.sample, c.change);
-  ASSERT_NE(s.project, nullptr);
-  {
-    qlv_test::ChangedSample again = qlv_test::build_changed_sample(c.sample, c.change);
-    qlv::MessageRecorder msg; // every question answered Yes
-    const int result = qlv::CheckInputData(*again.project, msg);
-    switch (c.verdict) {
-    case Verdict::stop:
-    case Verdict::question: {
-      const qlv::MessageRecorder::Entry* box = BoxOf(msg, *c.row);
-      ASSERT_NE(box, nullptr) << "no box of " << c.row->key;
-      EXPECT_NE(box->text.find(c.line), std::string::npos) << c.line << "\n" << box->text;
-      EXPECT_EQ(box->question, c.verdict == Verdict::question);
-      EXPECT_EQ(result, c.verdict == Verdict::stop ? 1 : 0);
-      break;
-    }
-    case Verdict::domain: {
-      bool stopped = false;
-      for (const qlv::MessageRecorder::Entry& e : msg.entries)
-        stopped = stopped ||
-                  (!e.question && e.caption == c.page && e.text.find(c.line) != std::string::npos);
-      EXPECT_TRUE(stopped) << "no stop on the page " << c.page << " naming " << c.line;
-      EXPECT_EQ(result, 1);
-      break;
-    }
-    case Verdict::sound:
-      EXPECT_EQ(result, 0);
-      EXPECT_EQ(BoxOf(msg, *c.row), nullptr) << c.row->key;
-      break;
-    }
-  }
-  const qlv_test::EngineEnd run = qlv_test::RunEngineOn(s);
-  if (c.verdict == Verdict::stop || c.verdict == Verdict::domain) {
-    EXPECT_EQ(run.exit_code, 1) << run.err;
-    EXPECT_NE(run.err.find(c.engine), std::string::npos) << c.engine << "\n" << run.err;
-    EXPECT_FALSE(run.results);
-    return;
-  }
-  EXPECT_EQ(run.exit_code, 0) << run.err;
-  EXPECT_TRUE(run.results);
-}
+using verdict_cases::Case;
+using verdict_cases::Expect;
+using verdict_cases::Verdict;
 
 constexpr const char* kGround = eng::dom::kGroundPage;
 constexpr const char* kPassive = eng::dom::kPpPage;
@@ -624,7 +557,7 @@ TEST_P(BoundWalk, EveryUnitWeightAndFrictionAngleInUseIsAskedAboutJustPastItsBou
       *b.v = v;
       qlv::MessageRecorder msg; // every question answered Yes
       EXPECT_EQ(qlv::CheckInputData(*s.project, msg), 0);
-      const qlv::MessageRecorder::Entry* box = BoxOf(msg, *b.row);
+      const qlv::MessageRecorder::Entry* box = qlv_test::box_of(msg, *b.row);
       const std::string line = " = " + plat::fmt("%.3f", v) + " （上限 " + plat::fmt("%.3f", b.max);
       if (step == 0.0)
         EXPECT_TRUE(!box || box->text.find(line) == std::string::npos) << box->text;

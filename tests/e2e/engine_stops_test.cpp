@@ -185,9 +185,6 @@ const Stop kStops[] = {
      "tide_trial_order tide_trial_steps"},
     {"run/tide_trial.cpp", "fatal(\"TRS のエリアを確保できません(main)\")", 1, Kind::unreachable,
      kMemory},
-    {"run/write_res_dat.cpp", "fatal(\n", 1, Kind::named,
-     "a typed value the result file carries back past 15 digits; names its box, the value and "
-     "the file's item (a result that large is written whole)"},
     {"app/main.cpp", "eng::fatal(plat::kCp932ConverterMissing)", 1, Kind::unreachable,
      "the installation"},
     {"app/main.cpp", "eng::fatal(", 2, Kind::unreachable,
@@ -196,8 +193,7 @@ const Stop kStops[] = {
     {"input/check_relations.cpp", "fatal(f->message)", 1, Kind::foreseen,
      "every stop row of the relation table"},
     {"core/data_path.cpp", "fatal(std::string(missing_text))", 1, Kind::unreachable, kDataPath},
-    {"core/data_path.cpp", "fatal(plat::fmt(kMarkedDataPath, mark))", 1, Kind::unreachable,
-     kDataPath},
+    {"core/data_path.cpp", "fatal(kDataPathFailed + why)", 1, Kind::unreachable, kDataPath},
     {"core/engine_file.cpp", "fatal(file_write_failure_text(failure, path, errno))", 1,
      Kind::unreachable, "a file of the program folder that cannot be written"},
     // The polygon division returns its stop to the weight stage, which ends the run with it: the

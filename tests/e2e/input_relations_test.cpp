@@ -33,6 +33,18 @@
 namespace relation_test {
 
 // Block C of the block wall sample (slot 2) is a 2.4 x 2.5 rectangle from (0, 0).
+void UprightC(qlv::Project& p, double gx) {
+  qlv::BlkRec& b = p.BlkDat[2];
+  b.Kind = qlv::kKindSho;
+  b.ShoX = b.ShoY = 0.0;
+  b.ShoB = 2.4, b.ShoH = 2.5, b.ShoL = 1.0, b.ShoSlope = 0.0;
+  b.ShoW = 22.6 * 6.0, b.ShoV = 6.0;
+  b.ShoGamma = {22.6, 12.5};
+  b.ShoGX = gx, b.ShoGY = 1.25;
+  b.ShoPsf = 1;
+  qlv::CalcBlkOutline(p, 2);
+}
+
 void PolygonC(qlv::Project& p, const std::vector<std::pair<double, double>>& corners) {
   qlv::BlkRec& b = p.BlkDat[2];
   b.Kind = qlv::kKindPolygon;
@@ -144,6 +156,7 @@ using relation_test::GivenLevels;
 using relation_test::PolygonC;
 using relation_test::RepeatFirstActionPoint;
 using relation_test::TideTrialOverActionPoints;
+using relation_test::UprightC;
 
 // The block wall's top tier C (2.4 x 2.5 from (0, 0)) split along the wall's width into C 1.2
 // wide and D 1.15 wide from x 1.25, a 5 cm joint between them, D related to every point as C is:
@@ -173,20 +186,6 @@ void MoveSuperstructure(Project& p, double x, double y) {
   p.BlkDat[1].NinX = x;
   p.BlkDat[1].NinY = y;
   qlv::CalcBlkOutline(p, 1);
-}
-
-// Block C as a vertical wave-absorbing block of the same box and weight (22.6 x 2.4 x 2.5 per
-// metre), its centroid gx from its reference point (0, 0), 1.25 up.
-void UprightC(Project& p, double gx) {
-  qlv::BlkRec& b = p.BlkDat[2];
-  b.Kind = qlv::kKindSho;
-  b.ShoX = b.ShoY = 0.0;
-  b.ShoB = 2.4, b.ShoH = 2.5, b.ShoL = 1.0, b.ShoSlope = 0.0;
-  b.ShoW = 22.6 * 6.0, b.ShoV = 6.0;
-  b.ShoGamma = {22.6, 12.5};
-  b.ShoGX = gx, b.ShoGY = 1.25;
-  b.ShoPsf = 1;
-  qlv::CalcBlkOutline(p, 2);
 }
 
 // Block A (slot 0, a 4.0 x 2.5 rectangle from (0, -5)) as a vertical wave-absorbing block of the
@@ -1282,7 +1281,8 @@ std::vector<Breach> BreachesOf(const char* key) {
         &relation_test::kGroundTableBreaches, &relation_test::kBlockFillWeightBreaches,
         &relation_test::kBlockRestSectionBreaches, &relation_test::kBlockDialogRuleBreaches,
         &relation_test::kBoundBreaches, &relation_test::kWallVerdictBreaches,
-        &relation_test::kBlockMemberBreaches, &relation_test::kActiveRangeBreaches})
+        &relation_test::kBlockMemberBreaches, &relation_test::kActiveRangeBreaches,
+        &relation_test::kValueSizeBreaches})
     if (const auto found = table->find(key); found != table->end())
       breaches.insert(breaches.end(), found->second.begin(), found->second.end());
   return breaches;

@@ -25,6 +25,9 @@ using Breaches = std::map<std::string, std::vector<Breach>>;
 // Block C of the block wall sample (slot 2, a 2.4 x 2.5 rectangle from (0, 0)) as a polygon of
 // these corners in this order, relative to (0, 0).
 void PolygonC(qlv::Project& p, const std::vector<std::pair<double, double>>& corners);
+// Block C of the block wall as a vertical wave-absorbing block of the same box and weight (22.6 x
+// 2.4 x 2.5 per metre), its centroid gx from its reference point (0, 0), 1.25 up.
+void UprightC(qlv::Project& p, double gx);
 // Block C of the block wall as a polygon with `teeth` saw teeth 0.04 m wide and 0.2 m high on
 // its top from its front, the rest of the top level: by hand 2 pieces a tooth and 1 for the rest.
 void SawC(qlv::Project& p, int teeth);
@@ -74,5 +77,9 @@ extern const Breaches kBlockDialogRuleBreaches;
 // Each block kind's members against each other: a caisson's or cellular block's, an L-shaped
 // block's, a polygon's outline.
 extern const Breaches kBlockMemberBreaches;
+
+// Values no quay wall has: a level, a size, a length or a position many times over, the partial
+// factors no box shows, a catalogue shape's layer centroid, an outline folding back on one line.
+extern const Breaches kValueSizeBreaches;
 
 } // namespace relation_test

@@ -1,9 +1,10 @@
-// Values too wide for the fields of the result file, through QLVCAL on changed samples: a value
-// typed into a box that the file carries back unchanged (a tide, a residual water level, a study
-// point's place, a required safety factor, the allowable toe pressure, rock's allowable bearing
-// capacity) stops the run naming the box; a result made
-// that large by what was typed (a safety factor over a friction coefficient of 1e12) is written
-// whole in the fixed form, as the result viewer reads it, and the run ends normally.
+// Values too wide for the fields of the reports and of the result file, through QLVCAL on changed
+// samples: a value typed into a box that the result file carries back unchanged (a tide, a
+// residual water level, a study point's place, a required safety factor, the allowable toe
+// pressure, rock's allowable bearing capacity) stops the readers naming the item and its line; a
+// result made large by what was typed within the fields (a safety factor over a friction
+// coefficient of 9999.999) is written whole in the fixed form, as the result viewer reads it, and
+// the run ends normally.
 #include <gtest/gtest.h>
 
 #include <functional>
@@ -18,38 +19,37 @@ namespace {
 
 using qlv::Project;
 
-TEST(ResultWidths, ATypedValueTooWideNamesItsBoxAndAResultIsWrittenWhole) {
+TEST(ResultWidths, ATypedValueTooWideStopsTheReadersAndAResultIsWrittenWhole) {
   struct Row {
     const char* what;
     const char* sample;
     std::function<void(Project&)> change;
     std::string stop; // "" where the run ends normally
   };
-  const std::string tail = "は桁数が多すぎて、計算結果ファイル [VNQRES.DAT] の「";
+  const std::string tail = " は桁数が多く、帳票の数値欄に収まりません";
   const Row rows[] = {
       {"the required sliding safety factor", "block_wall", [](Project& p) { p.SfSlide[0] = 2e12; },
-       "設計条件-２「安全率 滑動（常時）」の値 2000000000000 " + tail + "滑動の所要安全率」"},
+       "滑動の安全率 2000000000000" + tail},
       {"the required overturning safety factor", "block_wall",
-       [](Project& p) { p.SfTurn[1] = 3e12; },
-       "設計条件-２「安全率 転倒（地震時）」の値 3000000000000 " + tail + "転倒の所要値」"},
+       [](Project& p) { p.SfTurn[0] = 3e12; }, "転倒の安全率 3000000000000" + tail},
       {"the allowable toe pressure", "block_wall", [](Project& p) { p.SfToeQa[0] = 4e12; },
-       "設計条件-２「許容端趾圧（常時）」の値 4000000000000 " + tail + "許容端趾圧」"},
+       "許容端趾圧 4000000000000" + tail},
       {"the L.W.L. tide", "block_wall", [](Project& p) { p.CaseTide[0] = -2e12; },
-       "設計条件-１「検討潮位（L.W.L.）」の値 -2000000000000 " + tail + "潮位」"},
+       "検討潮位 -2000000000000" + tail},
       {"its residual water level", "block_wall", [](Project& p) { p.CaseRwl[0] = -2e12; },
-       "設計条件-１「R.W.L（L.W.L.）」の値 -2000000000000 " + tail + "残留水位 R.W.L.」"},
+       "残留水位 R.W.L -2000000000000" + tail},
       {"a study point's x", "block_wall", [](Project& p) { p.KntDat[0].X = 2e12; },
-       "検討点：検討点位置「検討点位置（a点 X）」の値 2000000000000 " + tail + "検討点の x 座標」"},
+       "検討点の位置 2000000000000" + tail},
       {"rock's allowable bearing capacity", "block_wall",
        [](Project& p) {
          p.JbDat[0].Type = 6;
          p.JbDat[0].RockQa = 2e12;
        },
-       "地盤条件「岩盤の許容支持力（A断面）」の値 2000000000000 " + tail + "許容支持力」"},
-      {"a friction coefficient of 1e12", "block_wall",
+       "岩盤の許容支持力 2000000000000" + tail},
+      {"a friction coefficient of 9999.999", "block_wall",
        [](Project& p) {
          for (qlv::KntRec& k : p.KntDat)
-           k.Mu = 1e12;
+           k.Mu = 9999.999;
        },
        ""},
   };
@@ -63,27 +63,26 @@ TEST(ResultWidths, ATypedValueTooWideNamesItsBoxAndAResultIsWrittenWhole) {
         qlv_test::compute_changed_sample(s, program.path(), data.path());
     if (!r.stop.empty()) {
       EXPECT_EQ(run.exit_code, 1) << run.err;
-      EXPECT_NE(run.err.find(r.stop + "に書けません。\n値を確認してください。"), std::string::npos)
-          << run.err;
+      EXPECT_NE(run.err.find(r.stop), std::string::npos) << run.err;
       EXPECT_FALSE(std::filesystem::exists(program.path() / "VNQRES.DAT"));
       continue;
     }
     EXPECT_EQ(run.exit_code, 0) << run.err;
     const std::string res = qlv_test::read_text(program.path() / "VNQRES.DAT");
-    // Fs = 1e12 x ΣV / ΣH: past 1e12, whole digits and no exponent.
+    // Fs = 9999.999 x ΣV / ΣH: past the field's 9999.999, whole digits and no exponent.
     EXPECT_EQ(res.find_first_of("Ee"), std::string::npos) << res;
     bool whole = false;
     for (size_t at = res.find('.'); at != std::string::npos; at = res.find('.', at + 1)) {
       size_t from = at;
       while (from > 0 && res[from - 1] >= '0' && res[from - 1] <= '9')
         --from;
-      whole = whole || at - from >= 13;
+      whole = whole || at - from >= 5;
     }
     EXPECT_TRUE(whole) << res;
     // The result viewer reads it as it was computed.
     const auto read = qlv::ParseResDat(res);
     ASSERT_EQ(read.Status, qlv::ExchangeStatus::Ok) << read.Problem;
-    EXPECT_GT(read.Data.Cases.at(0).Knt[0].Stab[0].Slide, 1e12);
+    EXPECT_GT(read.Data.Cases.at(0).Knt[0].Stab[0].Slide, 1e4);
   }
 }
 

@@ -244,7 +244,7 @@ TEST(CaissonSample, BuoyancyReportCutsAtTheResidualWaterLevel) {
   const std::vector<std::string> l = qlv_test::utf8_lines(run.outputs.at("program/09FURYOKU.PDT"));
   auto at = [&](const std::string& s) { return std::find(l.begin(), l.end(), s); };
   const double total = (12.0 * 12.17 + 2 * 1.0 * 0.8 + 2 * 0.2 * 0.2 / 2) * 15.0 * 10.1;
-  auto per_m = at("01  1m当り重量 W(kN/m)  (L=15.000m)");
+  auto per_m = at("01  1m当り浮力 (kN/m)  (L=15.000m)");
   ASSERT_LT(per_m + 1, l.end());
   EXPECT_EQ(*(per_m + 1), plat::fmt("02  %10.3f", total / 15.0));
   EXPECT_EQ(*(per_m - 4), plat::fmt("02  %10.3f", total)); // above x, moment and template

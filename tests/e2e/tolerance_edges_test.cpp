@@ -151,19 +151,26 @@ TEST(ToleranceEdges, AnInclinedBaseTypedToTheCentimetre) {
           "傾斜角 = -0.500 ,   関連ブロックの底面の傾斜 = 0.000", ""});
 }
 
-// A difference below half a millimetre that a rule finds shows in the numbers it prints: the
-// last action point of c 0.4 mm below its level plane; the L-shaped sample's back toe 0.2 mm
-// beyond the heel of its base at 4.1, beside one 0.05 mm beyond it, within the tolerance.
+// A difference a rule finds beyond the coordinate unit shows in the numbers it prints: the last
+// action point of c 1.4 mm below its level plane; the L-shaped sample's back toe 1.2 mm beyond
+// the heel of its base at 4.1, beside one 0.9 mm beyond it, within the unit; under MARUME.DAT's
+// unit of 0.01 m the toe 12 mm beyond it, beside one 9 mm beyond.
 TEST(ToleranceEdges, ALineShowsTheDifferenceItsRuleFound) {
-  Expect({"an action point 0.4 mm below the plane", "block_wall",
-          [](Project& p) { p.KntDat[2].ApY[p.KntDat[2].ApCnt - 1] = -5.0004; },
-          &eng::rel::action_point_level, "土圧作用点 Y = -5.0004 ,   検討点 Y = -5.0000", ""});
-  Expect({"the back toe 0.2 mm beyond the heel", "l_block",
-          [](Project& p) { p.KntToe[0].X[1] = 4.1002; }, &eng::rel::uplift_toe_beyond_base,
-          "後趾点 X = 4.1002 ,   底面の陸側の端 X = 4.1000", ""});
-  Expect({"the back toe 0.05 mm beyond the heel", "l_block",
-          [](Project& p) { p.KntToe[0].X[1] = 4.10005; }, &eng::rel::uplift_toe_beyond_base, "",
+  Expect({"an action point 1.4 mm below the plane", "block_wall",
+          [](Project& p) { p.KntDat[2].ApY[p.KntDat[2].ApCnt - 1] = -5.0014; },
+          &eng::rel::action_point_level, "土圧作用点 Y = -5.001 ,   検討点 Y = -5.000", ""});
+  Expect({"the back toe 1.2 mm beyond the heel", "l_block",
+          [](Project& p) { p.KntToe[0].X[1] = 4.1012; }, &eng::rel::uplift_toe_beyond_base,
+          "後趾点 X = 4.101 ,   底面の陸側の端 X = 4.100", ""});
+  Expect({"the back toe 0.9 mm beyond the heel", "l_block",
+          [](Project& p) { p.KntToe[0].X[1] = 4.1009; }, &eng::rel::uplift_toe_beyond_base, "",
           ""});
+  Expect({"the back toe 12 mm beyond the heel under the unit 0.01", "l_block",
+          [](Project& p) { p.KntToe[0].X[1] = 4.112; }, &eng::rel::uplift_toe_beyond_base,
+          "後趾点 X = 4.112 ,   底面の陸側の端 X = 4.100", "", 1});
+  Expect({"the back toe 9 mm beyond the heel under the unit 0.01", "l_block",
+          [](Project& p) { p.KntToe[0].X[1] = 4.109; }, &eng::rel::uplift_toe_beyond_base, "", "",
+          1});
 }
 
 // The receding wave judged as the wave stage rounds L and δ0 to 0.001 (0.01 under the unit

@@ -179,12 +179,12 @@ TEST(WallVerdictRelations, SoundNeighboursPass) {
     const char* sample;
     void (*change)(Project&);
   } cases[] = {
-      // 0.0002 above the plane, beyond the tolerance of 0.0001. Its outline follows the
+      // 2 mm above the plane, beyond the coordinate unit of 1 mm. Its outline follows the
       // placement: no corner of it lies on the plane, whose base width is typed.
-      {"L-shaped block placed with its top 0.0002 above the plane", eng::rel::related_block_below,
+      {"L-shaped block placed with its top 2 mm above the plane", eng::rel::related_block_below,
        "l_block",
        [](Project& p) {
-         p.BlkDat[0].LbkY = -7.9998;
+         p.BlkDat[0].LbkY = -7.998;
          p.BaseWidthSw = 1;
          p.BaseWidth = 4.0;
        }},

@@ -45,7 +45,8 @@ double number_after(const std::string& text, size_t from, const std::string& tag
   return at == std::string::npos ? NAN : std::strtod(text.c_str() + at + 1 + tag.size(), nullptr);
 }
 
-// The weight per metre and the unit weight of the first member of a piece of a weight report.
+// The total per metre (weight, or buoyancy in the buoyancy report) and the unit weight of the
+// first member of a piece of a weight or buoyancy report.
 struct PieceFigures {
   double per_metre = NAN;
   double gamma = NAN;
@@ -56,7 +57,7 @@ PieceFigures piece(const std::string& text, const std::string& name) {
   if (at == std::string::npos)
     return f;
   f.gamma = number_after(text, at, "05");
-  const size_t metre = text.find("1m当り重量", at);
+  const size_t metre = text.find("1m当り", at);
   if (metre != std::string::npos)
     f.per_metre = number_after(text, metre, "03");
   return f;

@@ -274,4 +274,13 @@ TEST(ConsoleAnswers, ConsoleMessagesAskWithTheBoxDefault) {
   EXPECT_EQ(terminal.reads, 2);
 }
 
+// The messages of the check before a run carry the windows' line ends: on a terminal (and in a
+// log of one) a CR would send the next text back over the line, so each is a newline there.
+TEST(ConsoleAnswers, TheTerminalShowsAMessagesLineEndsAsNewlines) {
+  EXPECT_EQ(plat::terminal_text("FILE READ ERROR\r\n[P.TJ2]\r\n6行目: x\n"),
+            "FILE READ ERROR\n[P.TJ2]\n6行目: x\n");
+  EXPECT_EQ(plat::terminal_text("a\rb\r"), "a\nb\n");
+  EXPECT_EQ(plat::terminal_text("no line end"), "no line end");
+}
+
 } // namespace

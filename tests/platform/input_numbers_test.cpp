@@ -140,6 +140,20 @@ TEST(InputNumbers, HalfWidthNumberTextChangesOnlyTheCharactersOfANumber) {
     EXPECT_EQ(plat::half_width_number_text(c.typed), c.kept) << c.typed;
 }
 
+// A message on a number that does not read names the first full-width character in it, which
+// would look like its ASCII form; nothing for a text without one.
+TEST(InputNumbers, AFullWidthCharacterOfANumberIsNamed) {
+  const std::string tail = "があります。数値は半角の数字と記号で書いてください。";
+  EXPECT_EQ(plat::full_width_number_note("３3"), "全角の文字「３」" + tail);
+  EXPECT_EQ(plat::full_width_number_note("1．5"), "全角の文字「．」" + tail);
+  EXPECT_EQ(plat::full_width_number_note("－1"), "全角の文字「－」" + tail);
+  EXPECT_EQ(plat::full_width_number_note("−1"), "全角の文字「−」" + tail);
+  EXPECT_EQ(plat::full_width_number_note("1　2"), "全角の空白" + tail);
+  EXPECT_EQ(plat::full_width_number_note("33"), "");
+  EXPECT_EQ(plat::full_width_number_note("abc"), "");
+  EXPECT_EQ(plat::full_width_number_note("Ａ"), "");
+}
+
 TEST(InputNumbers, HugeValuesShowInTheExponentFormAndReadBack) {
   // The fixed form of these overflowed once scaled ("inf") or filled a box with 100 digits.
   const struct {

@@ -348,7 +348,7 @@ TEST(BaseEdgeAngle, TheBottomEdgeLeavingThePointLandward) {
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.what);
-    const std::optional<double> got = eng::base_edge_angle(c.related, c.x, c.y);
+    const std::optional<double> got = eng::base_edge_angle(c.related, c.x, c.y, 0.0);
     ASSERT_EQ(got.has_value(), c.deg.has_value());
     if (got) {
       EXPECT_NEAR(*got, *c.deg, 1e-9);
@@ -356,14 +356,147 @@ TEST(BaseEdgeAngle, TheBottomEdgeLeavingThePointLandward) {
   }
 }
 
+// The program keeps coordinates to a unit (0.001 m, 0.01 m under MARUME.DAT), each half a unit off
+// where it stands: on a plane through a point so kept, a vertex lies on it within a unit in each
+// coordinate, a unit in height where the plane is level and more where a slope turns the unit in
+// x into height; on one turned onto a base through its far end, the more beyond the two points.
+TEST(StudyPlane, ToleranceAtTheCoordinateUnit) {
+  const double noise = 2 * eng::kSumNoise;
+  eng::StudyPlane level{0, -5, 0, 0.001};
+  EXPECT_NEAR(level.tolerance_at(-3.0), 0.001, noise);
+  EXPECT_NEAR(level.tolerance_at(40.0), 0.001, noise);
+  level.unit = 0.01;
+  EXPECT_NEAR(level.tolerance_at(2.0), 0.01, noise);
+  level.unit = 0.0;
+  EXPECT_NEAR(level.tolerance_at(2.0), eng::kRelationTol, noise);
+  const eng::StudyPlane slope{0, 0, 45, 0.001};
+  EXPECT_NEAR(slope.tolerance_at(1.0), 0.002, 1e-9);
+  // Turned through (4, y): within the unit between the two, twice it 4 m beyond either.
+  eng::StudyPlane turned{0, -5, 0, 0.001};
+  turned.through_x = 4.0;
+  EXPECT_NEAR(turned.tolerance_at(2.0), 0.001, noise);
+  EXPECT_NEAR(turned.tolerance_at(4.0), 0.001, noise);
+  EXPECT_NEAR(turned.tolerance_at(8.0), 0.002, 1e-9);
+  EXPECT_NEAR(turned.tolerance_at(-4.0), 0.002, 1e-9);
+}
+
+// Blocks meeting, standing on the plane and resting on each other within the unit: B over A and
+// the landward block of a split tier over its plane by 0.9 of a unit meet them, by 1.1 units
+// they do not; C 0.9 units over B, which the point leaves out, stands on it.
+TEST(JudgePlane, BlocksMeetWithinTheCoordinateUnit) {
+  for (const double unit : {0.001, 0.01}) {
+    SCOPED_TRACE(unit);
+    const eng::StudyPlane base{0, -5, 0, unit}, top{0, 0, 0, unit}, b{0, -2.5, 0, unit};
+    const std::vector<std::vector<int>> none, second{{1}};
+    for (const double off : {0.9, 1.1}) {
+      const double up = off * unit;
+      const std::vector<std::vector<int>>& unjoined = off < 1 ? none : second;
+      EXPECT_EQ(eng::judge_plane({kA, Box(0, -2.5 + up, 3.2, 0)}, {}, base).unjoined, unjoined);
+      const eng::PlaneFindings split =
+          eng::judge_plane({Box(0, 0, 1.2, 2.5), Box(1.25, up, 2.4, 2.5)}, {kA, kB}, top);
+      EXPECT_EQ(split.unjoined, unjoined);
+      EXPECT_TRUE(split.gaps.empty());
+      EXPECT_EQ(eng::judge_plane({Box(0, up, 2.4, 2.5)}, {kB}, b).left_out.size(),
+                off < 1 ? 1u : 0u);
+    }
+  }
+}
+
+// A base typed to the millimetre on a slope of 1:12 from (0, -5) to the heel (4.5, -4.625), in
+// two blocks with a 5 cm joint at 2.2: the first block's edge ends at (2.2, -4.817), 0.17 mm off
+// the slope, which over the base would miss the heel by 0.4 mm. The base runs to the heel
+// across the joint; a block beyond a 0.5 m gap in line with it joins the base; one 0.5 m higher,
+// or 2 mm off the line, does not.
+TEST(BaseLine, TheBottomEdgesInLineAcrossAJoint) {
+  const BlockOutline first{-1, {0, 0, 2.2, 2.2}, {-5, -2, -2, -4.817}};
+  const BlockOutline second{-1, {2.25, 2.25, 4.5, 4.5}, {-4.812, -2, -2, -4.625}};
+  const double heel = std::atan2(0.375, 4.5) * 180 / std::numbers::pi;
+  struct Case {
+    const char* what;
+    std::vector<BlockOutline> related;
+    double x_end, y_end;
+  } cases[] = {
+      {"the first block alone", {first}, 2.2, -4.817},
+      {"across the joint", {first, second}, 4.5, -4.625},
+      {"the blocks listed the other way round", {second, first}, 4.5, -4.625},
+      {"beyond a 0.5 m gap",
+       {first, {-1, {2.7, 2.7, 4.5, 4.5}, {-4.775, -2, -2, -4.625}}},
+       4.5,
+       -4.625},
+      {"a block 0.5 m higher",
+       {first, {-1, {2.25, 2.25, 4.5, 4.5}, {-4.312, -2, -2, -4.125}}},
+       2.2,
+       -4.817},
+      {"a block 2 mm off the line",
+       {first, {-1, {2.25, 2.25, 4.5, 4.5}, {-4.81, -2, -2, -4.623}}},
+       2.2,
+       -4.817},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    const std::optional<eng::BaseEdge> e = eng::base_line(c.related, 0, -5, 0.001);
+    ASSERT_TRUE(e);
+    EXPECT_DOUBLE_EQ(e->x_end, c.x_end);
+    EXPECT_DOUBLE_EQ(e->y_end, c.y_end);
+    EXPECT_NEAR(e->angle, std::atan2(c.y_end + 5, c.x_end) * 180 / std::numbers::pi, 1e-12);
+  }
+  // Typed at the slope's angle to the thousandth of a degree, the plane holds the base within
+  // the unit and stays; typed 0.3° off (within the 0.5° of base_inclination) it turns onto the
+  // base through the heel. Either way the blocks stand on it without a gap, the heel at 4.5.
+  for (const double incl : {4.764, 4.464}) {
+    SCOPED_TRACE(incl);
+    const eng::StudyPlane typed{0, -5, incl, 0.001};
+    const eng::StudyPlane judged = eng::judged_plane({first, second}, typed);
+    if (incl == 4.764) {
+      EXPECT_EQ(judged.incl, incl);
+      EXPECT_FALSE(judged.through_x);
+    } else {
+      EXPECT_NEAR(judged.incl, heel, 1e-12);
+      EXPECT_EQ(judged.through_x, 4.5);
+      EXPECT_NEAR(judged.level_at(4.5), -4.625, 1e-12);
+    }
+    const eng::PlaneFindings f = eng::judge_plane({first, second}, {}, typed);
+    EXPECT_TRUE(f.unjoined.empty());
+    EXPECT_TRUE(f.gaps.empty());
+    EXPECT_EQ(f.heel_x, 4.5);
+  }
+}
+
+// Two outlines overlap by more than the sliver their vertices kept to the unit leave along a
+// common boundary: B's far corner 1 mm into A (a tier turned and rounded) or B sunk 1 mm along
+// its 3.2 m are slivers; B sunk 3 mm, or a block 0.1 m into another, overlap. At a unit of 0 the
+// 0.001 m² alone counts.
+TEST(BlocksOverlap, BeyondTheSliverOfTheCoordinateUnit) {
+  struct Case {
+    const char* what;
+    BlockOutline b;
+    double unit;
+    bool overlap;
+  } cases[] = {
+      {"B's far corner 1 mm into A", {-1, {0, 0, 3.2, 3.2}, {-2.5, 0, 0, -2.501}}, 0.001, false},
+      {"B's far corner 5 mm into A", {-1, {0, 0, 3.2, 3.2}, {-2.5, 0, 0, -2.505}}, 0.001, true},
+      {"B sunk 1 mm", Box(0, -2.501, 3.2, 0), 0.001, false},
+      {"B sunk 3 mm", Box(0, -2.503, 3.2, 0), 0.001, true},
+      {"B sunk 3 mm under the unit 0.01", Box(0, -2.503, 3.2, 0), 0.01, false},
+      {"B sunk 1 mm at a unit of 0", Box(0, -2.501, 3.2, 0), 0.0, true},
+      {"a block 0.1 m into A's corner", Box(3.9, -2.6, 5, 0), 0.01, true},
+      {"B on A", kB, 0.001, false},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    EXPECT_EQ(eng::blocks_overlap(kA, c.b, c.unit), c.overlap);
+    EXPECT_EQ(eng::blocks_overlap(c.b, kA, c.unit), c.overlap);
+  }
+}
+
 // The edge's far end gives the span a typed base width would cover.
 TEST(BaseEdge, EndsWhereTheBottomEdgeLeavingThePointEnds) {
   const std::optional<eng::BaseEdge> e =
-      eng::base_edge({BlockOutline{-1, {0, 0, 4, 4}, {-5, -2.5, -2.5, -5.35}}}, 0, -5);
+      eng::base_edge({BlockOutline{-1, {0, 0, 4, 4}, {-5, -2.5, -2.5, -5.35}}}, 0, -5, 0.0);
   ASSERT_TRUE(e);
   EXPECT_DOUBLE_EQ(e->x_end, 4.0);
   EXPECT_DOUBLE_EQ(e->y_end, -5.35);
-  EXPECT_FALSE(eng::base_edge({kA}, 4, -5));
+  EXPECT_FALSE(eng::base_edge({kA}, 4, -5, 0.0));
 }
 
 // The division of the weight takes an outline clockwise (y up); a block dialog turns one typed the
@@ -409,16 +542,24 @@ TEST(OutlineCrossesItself, BowTiesAndFoldsButNotOrderOrRepeats) {
 }
 
 TEST(InsideOrOn, TheBlockAndItsEdgeWithinTheTolerance) {
+  // Within the coordinate unit of an edge, the more where the edge slants: a point half a unit
+  // off in each coordinate from a face leaning 0.3 per metre.
+  EXPECT_TRUE(eng::inside_or_on(Box(0, 0, 2, 2.5), 2.001, 1, 0.001));
+  EXPECT_FALSE(eng::inside_or_on(Box(0, 0, 2, 2.5), 2.0011, 1, 0.001));
+  EXPECT_TRUE(eng::inside_or_on(Box(0, 0, 2, 2.5), 2.01, 1, 0.01));
+  const BlockOutline leaning{-1, {0, 0.75, 2.75, 2}, {0, 2.5, 2.5, 0}};
+  EXPECT_TRUE(eng::inside_or_on(leaning, 0.3745, 1.2505, 0.001));
+  EXPECT_FALSE(eng::inside_or_on(leaning, 0.372, 1.253, 0.001));
   const BlockOutline box = Box(0, 0, 2, 2.5);
-  EXPECT_TRUE(eng::inside_or_on(box, 1, 1));
-  EXPECT_TRUE(eng::inside_or_on(box, 2, 1));
-  EXPECT_TRUE(eng::inside_or_on(box, 2.00005, 1));
-  EXPECT_FALSE(eng::inside_or_on(box, 2.001, 1));
-  EXPECT_FALSE(eng::inside_or_on(box, 5, 1.25));
+  EXPECT_TRUE(eng::inside_or_on(box, 1, 1, 0.0));
+  EXPECT_TRUE(eng::inside_or_on(box, 2, 1, 0.0));
+  EXPECT_TRUE(eng::inside_or_on(box, 2.00005, 1, 0.0));
+  EXPECT_FALSE(eng::inside_or_on(box, 2.001, 1, 0.0));
+  EXPECT_FALSE(eng::inside_or_on(box, 5, 1.25, 0.0));
   // A vertical wave-absorbing block leaning 0.1 per metre: its top edge from 0.15 to 1.35.
   const BlockOutline lean{-1, {0, 0.15, 1.35, 1.2}, {0, 1.5, 1.5, 0}};
-  EXPECT_TRUE(eng::inside_or_on(lean, 0.6, 0.7));
-  EXPECT_FALSE(eng::inside_or_on(lean, 0.05, 1.0)); // left of the face at x 0.1
+  EXPECT_TRUE(eng::inside_or_on(lean, 0.6, 0.7, 0.0));
+  EXPECT_FALSE(eng::inside_or_on(lean, 0.05, 1.0, 0.0)); // left of the face at x 0.1
 }
 
 } // namespace

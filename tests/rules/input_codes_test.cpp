@@ -49,4 +49,10 @@ TEST(InputCodes, EveryRowIsNamedAndHoldsARange) {
   }
 }
 
+// A refusal names a row by its page and its box; a page named after its box says it once.
+TEST(InputCodes, ARowIsNamedByItsPageAndBoxOnce) {
+  EXPECT_EQ(eng::code_label(eng::code::rel_blk), "検討点：関連ブロック");
+  EXPECT_EQ(eng::code_label(eng::code::kh_digits), "設計条件-１「設計震度の桁数」");
+}
+
 } // namespace

@@ -21,7 +21,9 @@ TEST(InputDomains, EachKindAtItsEdges) {
   } cases[] = {
       {Domain::finite, 0, 0, -1e14, true},
       {Domain::positive, 0, 0, 0.0, false},
-      {Domain::positive, 0, 0, 1e-300, true},
+      // The calculation works to 0.0001: below it a value is its 0.
+      {Domain::positive, 0, 0, 0.00005, false},
+      {Domain::positive, 0, 0, 0.0001, true},
       {Domain::non_negative, 0, 0, -1e-300, false},
       {Domain::non_negative, 0, 0, 0.0, true},
       {Domain::open_range, 0, 90, 0.0, false},
@@ -73,6 +75,39 @@ TEST(InputDomains, TheStopAndTheWordsNameTheRange) {
   const ItemDomain positive{"値", Domain::positive};
   EXPECT_EQ(eng::domain_violation(0, positive), "が0以下か数値ではありません。");
   EXPECT_EQ(eng::domain_words(0, positive), "0より大きい値");
+  EXPECT_EQ(eng::domain_violation(0.00005, positive), " 0.00005 が 0.0001 未満で、0 とみなされます。");
+  EXPECT_EQ(eng::domain_words(0.00005, positive), "0.0001以上の値");
+}
+
+// A value typed into a box is held to the field the reports print its kind in: lengths, levels,
+// positions, unit weights, coefficients and factors below 10000, forces and pressures below
+// 1000000, on both sides; a row without a box (a value the program derives) and a row held to its
+// size only are not.
+TEST(InputDomains, ATypedValueIsHeldToItsKindsPrintedField) {
+  const ItemDomain typed{"ブロックの寸法", Domain::finite, 0, 0, "壁体構成", "寸法"};
+  struct Case {
+    lay::Kind kind;
+    double v;
+    bool in;
+  } cases[] = {
+      {lay::Kind::length, 9999.999, true},     {lay::Kind::length, 10000.0, false},
+      {lay::Kind::level, -9999.999, true},     {lay::Kind::level, -10000.0, false},
+      {lay::Kind::x_position, 10000.0, false}, {lay::Kind::factor, 2147483648.0, false},
+      {lay::Kind::unit_weight, 10000.0, false}, {lay::Kind::force, 999999.999, true},
+      {lay::Kind::force, 1e6, false},          {lay::Kind::pressure, -1e6, false},
+      {lay::Kind::other, 1e14, true},          {lay::Kind::count, 1e14, true},
+  };
+  for (const Case& c : cases) {
+    const ItemDomain d = eng::printed_as(typed, c.kind);
+    EXPECT_EQ(eng::in_domain(c.v, d), c.in) << lay::kind_name(c.kind) << " " << c.v;
+  }
+  const ItemDomain length = eng::printed_as(typed, lay::Kind::length);
+  EXPECT_EQ(eng::domain_violation(10000, length),
+            " 10000 は桁数が多く、帳票の数値欄に収まりません（絶対値 10000 未満）。");
+  EXPECT_EQ(eng::domain_words(10000, length), "帳票に印字できる絶対値 10000 未満の値");
+  EXPECT_TRUE(eng::in_domain(1e14, eng::size_only(length)));
+  const ItemDomain derived{"ブロックの頂点座標", Domain::finite};
+  EXPECT_TRUE(eng::in_domain(1e14, eng::printed_as(derived, lay::Kind::length)));
 }
 
 } // namespace

@@ -224,8 +224,10 @@ TEST(RelationJudgements, EdgesOfTheRows) {
   EXPECT_TRUE(eng::load_row_has_height(2.0, 1.9998));
   EXPECT_FALSE(eng::load_row_has_height(2.0, 2.0));
   EXPECT_TRUE(eng::crown_not_below(-11.5, -11.5));
-  EXPECT_TRUE(eng::action_point_not_below(-11.5, -11.5));
-  EXPECT_FALSE(eng::action_point_not_below(-11.5002, -11.5));
+  EXPECT_TRUE(eng::action_point_not_below(-11.5, -11.5, 0.0001));
+  EXPECT_FALSE(eng::action_point_not_below(-11.5002, -11.5, 0.0001));
+  EXPECT_TRUE(eng::action_point_not_below(-11.501, -11.5, eng::coordinate_tolerance(0.001)));
+  EXPECT_FALSE(eng::action_point_not_below(-11.5011, -11.5, eng::coordinate_tolerance(0.001)));
   EXPECT_TRUE(eng::study_point_not_below_base(-5.00009, -5.0));
   EXPECT_FALSE(eng::study_point_not_below_base(-5.00011, -5.0));
   EXPECT_TRUE(eng::study_point_not_below_base(0.0, -5.0));

@@ -135,9 +135,15 @@ TEST(UpliftToes, UsedWhereAWaveCaseComputesTheUplift) {
   EXPECT_TRUE(eng::uplift_toes_ordered(0.0, 4.1));
   EXPECT_TRUE(eng::uplift_toes_ordered(4.1, 4.1));
   EXPECT_FALSE(eng::uplift_toes_ordered(4.1, 0.0));
-  EXPECT_TRUE(eng::back_toe_on_base(4.1, 4.1));
-  EXPECT_TRUE(eng::back_toe_on_base(4.10005, 4.1));
-  EXPECT_FALSE(eng::back_toe_on_base(4.2, 4.1));
+  // Within the coordinate unit, 0.001 m or 0.01 m (a unit of 0: 0.0001).
+  EXPECT_TRUE(eng::back_toe_on_base(4.1, 4.1, 0.0));
+  EXPECT_TRUE(eng::back_toe_on_base(4.10005, 4.1, 0.0));
+  EXPECT_FALSE(eng::back_toe_on_base(4.1002, 4.1, 0.0));
+  EXPECT_TRUE(eng::back_toe_on_base(4.101, 4.1, 0.001));
+  EXPECT_FALSE(eng::back_toe_on_base(4.1011, 4.1, 0.001));
+  EXPECT_TRUE(eng::back_toe_on_base(4.11, 4.1, 0.01));
+  EXPECT_FALSE(eng::back_toe_on_base(4.111, 4.1, 0.01));
+  EXPECT_FALSE(eng::back_toe_on_base(4.2, 4.1, 0.01));
 }
 
 TEST(EmbankmentShape, OrderAndLevelOfThePoints) {

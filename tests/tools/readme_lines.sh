@@ -1,6 +1,7 @@
 #!/usr/bin/env bash
 # What README.md tells a user holds when it is done: its commands take the words it shows, its
-# samples are the samples, a project is the four files it names, the start without a display
+# samples are the samples (a sample word computes the sample as shipped, and says how to compute
+# a copy changed in the projects folder), a project is the four files it names, the start without a display
 # says where the projects are kept, its line for one's own project computes that project with the
 # exports beside it and the reports where it says, which the next run empties, and the viewer's
 # form templates are in the forms folder beside it there. The runs are those of tools/run.sh, which ./qlv.sh starts
@@ -79,6 +80,26 @@ for s in $samples; do
   done
 done
 [ -d "$projects/charts" ] || fail "run: no charts folder in the projects folder"
+! grep -q 'differs from the sample computed here' <<<"$out" || fail "run: an unchanged sample said to differ"
+
+# A sample changed in the projects folder (its title, as a save under a new name gives it): a
+# sample word computes the sample as shipped and says so, naming the line that computes the copy,
+# which computes it.
+copy=$projects/ケーソン岸壁-10m.TJ2
+iconv -f CP932 -t UTF-8 "$copy" | sed '2s/\r$/改\r/' | iconv -f UTF-8 -t CP932 >"$tmp/changed.TJ2"
+mv "$tmp/changed.TJ2" "$copy"
+run env -u XDG_DATA_HOME bash "$source_dir/tools/run.sh" engine caisson
+grep -qF "処理FILE [ケーソン岸壁-10m]" <<<"$out" || fail "changed copy: the shipped sample not computed"
+grep -qF 'differs from the sample computed here' <<<"$out" || fail "changed copy: not said to differ"
+copy_line=$(grep '^  \./qlv\.sh run engine ' <<<"$out" | sed 's/^  \.\/qlv\.sh //')
+[ "$copy_line" = "run engine \"$copy\"" ] || fail "changed copy: the line that computes it is \"$copy_line\""
+sed -n '/^SAMPLE is /,/^$/p' "$readme" | tr '\n' ' ' |
+  grep -qF '`./qlv.sh run engine ~/.local/share/qlv/projects/ケーソン岸壁-10m.TJ2`' ||
+  fail "README: the line that computes a changed sample not named"
+eval "argv=($copy_line)"
+run env -u XDG_DATA_HOME bash "$source_dir/tools/run.sh" "${argv[@]:1}"
+grep -qF "処理FILE [ケーソン岸壁-10m改]" <<<"$out" || fail "changed copy: its line does not compute it"
+[ -f "$projects/ケーソン岸壁-10m.KSN" ] || fail "changed copy: its exports are not beside it"
 run env XDG_DATA_HOME="$tmp/xdg" bash "$source_dir/tools/run.sh" l_block
 grep -qx "projects: $tmp/xdg/qlv/projects" <<<"$out" || fail "run with XDG_DATA_HOME: wrong folder"
 # A sample is computed as a copy in the data folder, which the next sample run empties first: the
@@ -103,7 +124,7 @@ eval "argv=(${line//\~/\"\$tmp/home\"})"
 run bash "$source_dir/tools/run.sh" "${argv[@]:1}"
 rc=$?
 [ "$rc" -eq 0 ] || fail "own project: exit code $rc"
-grep -q '^QLVCAL exit code: 0, mode.flg: 0$' <<<"$out" || fail "own project: no normal end"
+grep -q '^QLVCAL ended normally\.$' <<<"$out" || fail "own project: no normal end"
 for f in NAME.SIN NAME.KSN NAME-寸法図1.DXF; do
   [ -f "$projects/$f" ] || fail "own project: no $f beside it"
 done

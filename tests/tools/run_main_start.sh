@@ -4,7 +4,8 @@
 # touched; without a word the program starts in its program folder with the user's bearing
 # charts copied in from the charts folder beside the projects and the display left to it (the
 # engine it starts shows its window there), and the start says where the projects and the charts
-# are kept (and, under sudo, that XDG_DATA_HOME was dropped). The build is a stand-in:
+# are kept (and, under sudo, that XDG_DATA_HOME was dropped). The marker files README says to keep
+# in the projects folder's markers are in the program folder at each start, and only those. The build is a stand-in:
 # display_check answers as told and QLV_VU07 records what it was given.
 #   run_main_start.sh SOURCE_DIR
 set -uo pipefail
@@ -72,4 +73,26 @@ echo "30b" >"$projects/charts/FAI30.CSV"
 run bash "$source_dir/tools/run.sh"
 [ "$(cat "$build/run/program/FAI30.CSV")" = 30b ] || fail "restart: the new FAI30.CSV not copied"
 ! grep -q 'sudo' <<<"$out" || fail "start without sudo: sudo named"
+
+# A marker file put where README says is in the program folder at the next start, and gone from
+# there once it is taken out of that folder. The line is README's own, ~ the test's home.
+marker_line=$(sed -n '/^## Optional commands/,/^## /p' "$source_dir/README.md" | sed -n 's/^    \(touch .*\)$/\1/p')
+[ -n "$marker_line" ] || fail "README: no line that puts a marker file in place"
+(cd "$tmp" && eval "${marker_line//\~/\"\$home\"}") || fail "README's marker line fails: $marker_line"
+marker=$(basename "${marker_line##* }")
+# The markers the start puts in place are those of README's table.
+readme_markers=$(grep -o '^| `[A-Z_]*\.DAT`' "$source_dir/README.md" | tr -d '|` ' | sort)
+script_markers=$(sed -n 's/^marker_files=(\(.*\))$/\1/p' "$source_dir/tools/run.sh" | tr ' ' '\n' | sort)
+[ -n "$readme_markers" ] && [ "$readme_markers" = "$script_markers" ] ||
+  fail "README's marker files are not those tools/run.sh puts in place" $readme_markers -- $script_markers
+echo "x" >"$projects/markers/kntlvrot.dat"
+run bash "$source_dir/tools/run.sh"
+for m in "$marker" kntlvrot.dat; do
+  [ -f "$build/run/program/$m" ] || fail "start: the marker $m is not in the program folder"
+done
+grep -q "$projects/markers" <<<"$out" || fail "start: the markers folder not named"
+rm "$projects/markers/$marker"
+run bash "$source_dir/tools/run.sh"
+[ ! -e "$build/run/program/$marker" ] || fail "restart: the marker taken out stays in the program folder"
+[ -f "$build/run/program/kntlvrot.dat" ] || fail "restart: the marker left in place is gone"
 exit "$status"

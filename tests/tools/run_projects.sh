@@ -22,7 +22,7 @@ rc=$?
 # The program folder as run.sh names it; the runs below that stop early use the same folder.
 program=$(sed -n 's/^program folder: //p' <<<"$out" | tail -n 1)
 [ -n "$program" ] || fail "own project: no program folder named"
-grep -q '^QLVCAL exit code: 0, mode.flg: 0$' <<<"$out" || fail "own project: the engine did not end normally"
+grep -q '^QLVCAL ended normally\.$' <<<"$out" || fail "own project: the engine did not end normally"
 # The data path is the project's own, so the exports land beside it.
 [ "$(cat "$program/DT_PATH" 2>/dev/null)" = "$walls/wall"$'\r' ] ||
   fail "own project: DT_PATH is \"$(cat "$program/DT_PATH" 2>/dev/null)\""
@@ -42,12 +42,18 @@ grep -q 'was not computed' <<<"$out" || fail "check fails: not said that nothing
 [ ! -e "$program/mode.flg" ] && [ ! -e "$program/VNQJKN.CAL" ] ||
   fail "check fails: the engine ran or its input was written"
 
-# A project whose wall-block file is missing.
-cp "$source_dir"/examples/caisson/*.TJ2 "$walls/wall.TJ2"
-rm "$walls/wall.TB2"
-run engine "$walls/wall.TJ2"
-rc=$?
-[ "$rc" -eq 1 ] || fail "missing file: exit code $rc"
-grep -q 'wall.TB2' <<<"$out" || fail "missing file: not named"
-[ ! -e "$program/mode.flg" ] || fail "missing file: the engine ran"
+# A project missing one of its files: the message names it among the project's four files, and
+# says what writes them; the engine does not run.
+for missing in TB2:壁体構成 TK2:検討点 TD2:土圧強度; do
+  ext=${missing%%:*}
+  for e in TJ2 TB2 TK2 TD2; do cp "$source_dir"/examples/caisson/*."$e" "$walls/wall.$e"; done
+  rm "$walls/wall.$ext"
+  run engine "$walls/wall.TJ2"
+  rc=$?
+  [ "$rc" -eq 1 ] || fail "missing $ext: exit code $rc"
+  grep -qF "このうち wall.$ext (${missing#*:}) がありません。" <<<"$out" || fail "missing $ext: not named"
+  grep -qF 'プロジェクトは同じ名前の4つのファイル' <<<"$out" || fail "missing $ext: the four files not named"
+  grep -qF 'メインプログラムでプロジェクトを保存すると' <<<"$out" || fail "missing $ext: what writes it not said"
+  [ ! -e "$program/mode.flg" ] || fail "missing $ext: the engine ran"
+done
 exit "$status"

@@ -36,9 +36,9 @@ constexpr int kWindowSeconds = 120;
 constexpr const char* kCheckPrompt = "はい(Y) / いいえ(N) [y/N] (Return: いいえ): ";
 constexpr const char* kUnrelated = "検討点に関連付けられていないブロックがあります。";
 constexpr const char* kNotComputed = "was not computed";
-constexpr const char* kComputed = "QLVCAL exit code: 0, mode.flg: 0";
+constexpr const char* kComputed = "QLVCAL ended normally.";
 constexpr const char* kEngineQuestion = "主働土圧係数計算式の適用範囲を超えました。";
-constexpr const char* kEngineStopped = "QLVCAL exit code: 1, mode.flg: -1";
+constexpr const char* kEngineStopped = "QLVCAL stopped (exit code 1).";
 constexpr const char* kEndAtTheTerminal = "<END> 常時／地震時 正常終了しました。";
 
 // A build folder whose programs are this build's and whose run folders are the test's.
@@ -195,8 +195,7 @@ TEST(RunAtATerminal, TheEngineAsksThereToo) {
   ASSERT_TRUE(run.wait_for(kCheckPrompt, kRunSeconds)) << run.shown();
   run.type("\n");
   EXPECT_EQ(run.wait_exit(kRunSeconds), 1) << run.shown();
-  EXPECT_NE(run.shown().find("QLVCAL exit code: 1, mode.flg: -1"), std::string::npos)
-      << run.shown();
+  EXPECT_NE(run.shown().find(kEngineStopped), std::string::npos) << run.shown();
 }
 
 // Without a terminal (input from nowhere, output to a pipe, as from cron or a CI job) the run

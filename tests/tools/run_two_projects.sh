@@ -42,7 +42,7 @@ check_computed() {
   local p=$1 other=${names[0]} f
   [ "$p" = "${names[0]}" ] && other=${names[1]}
   grep -qx "project: $tmp/$p/$p.TJ2" <<<"$out" || fail "$p: its project not named" "$out"
-  grep -q '^QLVCAL exit code: 0, mode.flg: 0$' <<<"$out" || fail "$p: no normal end" "$out"
+  grep -q '^QLVCAL ended normally\.$' <<<"$out" || fail "$p: no normal end" "$out"
   for f in "$source_dir/tests/e2e/golden/${from[$p]}/data"/*; do
     f=$(basename "$f")
     f=$p${f#"${title[$p]}"}

@@ -27,7 +27,7 @@ for display in "DISPLAY=/nonexistent/qlv-display:0" "DISPLAY="; do
   grep -q '^No display to show a window on: ' <<<"$out" || fail "no word about the display"
   grep -q 'Running the calculation engine headless on the sample "block_wall"' <<<"$out" ||
     fail "the engine was not run headless"
-  grep -q '^QLVCAL exit code: 0, mode.flg: 0$' <<<"$out" || fail "the engine did not end normally"
+  grep -q '^QLVCAL ended normally\.$' <<<"$out" || fail "the engine did not end normally"
   grep -qx "projects: $projects" <<<"$out" || fail "the projects folder is not named"
   grep -qxF "  ./qlv.sh run engine \"$projects/NAME.TJ2\"" <<<"$out" ||
     fail "the command for one's own project is not shown"

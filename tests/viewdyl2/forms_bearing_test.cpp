@@ -18,6 +18,7 @@
 #include <functional>
 #include <map>
 #include <memory>
+#include <regex>
 #include <set>
 #include <string>
 #include <string_view>
@@ -52,6 +53,9 @@ const std::vector<Placed>& writer_fields() {
   static const std::vector<Placed> t = {
       // Base reaction (write_shiji_hanryoku; VXT_SJ00-04 also write_hensin_reaction).
       {"VXT_SJ00", {0, 1, 2, 3, 4, 5}},
+      // The resultant where the reaction takes the anchor or the passive resistance: the sums,
+      // what it adds, each total with the symbols of what it holds.
+      {"VXT_SJ06", {0, 1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 12, 13, 14, 15, 20, 21, 22, 23}},
       {"VXT_SJ01", {0, 1, 2, 3, 4, 10}},
       {"VXT_SJ02", {0, 1, 2, 3, 10}},
       {"VXT_SJ03", {0, 1, 2}},
@@ -59,7 +63,7 @@ const std::vector<Placed>& writer_fields() {
       {"VXT_SJ05", {0, 1, 2, 3, 4}},
       // Inclination and spreading.
       {"VXT_SJ11", {2, 3, 4}},
-      {"VXT_SJ12", {4, 5, 6, 7, 8, 9, 10, 11, 12, 13, 14}},
+      {"VXT_SJ12", {4, 5, 6, 7, 8, 9, 10, 11, 12, 13, 14, 15}},
       // Sandy ground: phi, the N-value table (62 + t, 64 + t, 66 + t for its forms t = 0, 1),
       // the factors and the capacity in both methods with given or computed factors.
       {"VXT_SJ13", {0, 1, 2, 3, 4}},
@@ -77,21 +81,22 @@ const std::vector<Placed>& writer_fields() {
       {"VXT_SJ35", {4, 5, 6, 7, 8, 9, 10, 11, 12, 14, 15, 16, 17}},
       {"VXT_SJ36", {4, 5, 6, 7, 8, 9, 10, 11, 12, 14, 15, 16, 17}},
       // Clay.
-      {"VXT_SJ16", {0, 1, 2, 3, 4, 5, 6, 7, 8, 9}},
-      {"VXT_SJ17", {0, 1, 2, 3, 4, 5, 6, 7, 8, 9}},
-      {"VXT_SJ37", {0, 1, 2, 3, 4, 5, 6, 7, 8, 9}},
-      {"VXT_SJ38", {0, 1, 2, 3, 4, 5, 6, 7, 8, 9}},
+      // Clay: the safety factor's forms by the strength's increase, the port standard's
+      // partial-factor form; the overburden's products and their sum.
+      {"VXT_SJ16", {0, 1, 2, 3, 4, 5, 6, 7, 8, 9, 10}},
+      {"VXT_SJ17", {0, 1, 2, 3, 4, 5, 6, 7, 8, 9, 10}},
+      {"VXT_SJ38", {0, 1, 2, 3, 4, 5, 6, 7, 8, 9, 10}},
       {"VXT_SJ18", {0, 1, 2, 3}},
       // SCP-improved ground.
       {"VXT_SJ19", {0, 1, 2, 3, 4, 5, 6, 7, 8, 9, 10}},
       {"VXT_SJ20", {0, 1, 2, 3, 4, 5, 6, 7, 8}},
       {"VXT_SJ21", {0, 1, 2, 3, 4, 5, 6, 7, 8}},
-      {"VXT_SJ22", {0, 1, 2, 4, 5, 6, 7}},
+      {"VXT_SJ22", {0, 1, 2, 3, 4, 5, 6, 7}},
       // Critical shoulder width, sandy and clay, each also for a reversed reaction.
-      {"VXT_SJ23", {4, 5, 6, 7, 8, 9, 10, 11, 12, 13, 14, 15, 16, 17, 20}},
-      {"VXT_SJ24", {4, 5, 6, 7, 8, 9, 10, 11, 12, 13, 14, 15, 16, 17, 20}},
-      {"VXT_SJ25", {4, 5, 6, 7, 8, 9, 10, 11, 12, 13, 14, 15, 16, 17, 20}},
-      {"VXT_SJ26", {4, 5, 6, 7, 8, 9, 10, 11, 12, 13, 14, 15, 16, 17, 20}},
+      {"VXT_SJ23", {4, 5, 6, 7, 8, 9, 10, 11, 12, 13, 14, 15, 16, 17, 18, 20}},
+      {"VXT_SJ24", {4, 5, 6, 7, 8, 9, 10, 11, 12, 13, 14, 15, 16, 17, 18, 20}},
+      {"VXT_SJ25", {4, 5, 6, 7, 8, 9, 10, 11, 12, 13, 14, 15, 16, 17, 18, 20}},
+      {"VXT_SJ26", {4, 5, 6, 7, 8, 9, 10, 11, 12, 13, 14, 15, 16, 17, 18, 20}},
       // Finite upper layer.
       {"VXT_SJ27", {0, 1, 2, 3, 4, 5}},
       {"VXT_SJ28", {0, 1, 2, 3, 4, 5}},
@@ -347,6 +352,23 @@ const std::vector<Variant>& variants() {
          typed_base(p, 0, 2.5);
        }},
       {"negative_reaction", "l_block", [](qlv::Project& p) { typed_base(p, 1, 1.6); }, "yes"},
+      // The fishing-port standard's clay under partial factors: divided by the safety factor.
+      {"fishing_psf", "l_block",
+       [](qlv::Project& p) {
+         p.PsfMethod = 1;
+         p.JbCnt = 2;
+         clay(p.JbDat[1], 1.0, 30.0, -4.0);
+       }},
+      // The anchor of the sample and the passive resistance taken into the bearing: the base
+      // reaction adds both to the sums of the force table.
+      {"passive_in_bearing", "coverage", [](qlv::Project& p) { p.PpShijiSw = 1; }},
+      // A mound of no thickness under the shoulder check: no width of the upper layer, whatever
+      // its shoulder.
+      {"fishing_no_mound", "l_block",
+       [](qlv::Project& p) {
+         p.JbDat[0].FpBearingSw = 1;
+         p.JbDat[0].Ds = {0.0, 0.0};
+       }},
   };
   return v;
 }
@@ -503,6 +525,26 @@ const std::vector<Label>& labels() {
       {"VXT_SJ05", 2, "p1"},
       {"VXT_SJ05", 3, "qt"},
       {"VXT_SJ05", 4, "p1"},
+      {"VXT_SJ06", 0, "前趾まわりの抵抗モーメント"},
+      {"VXT_SJ06", 1, "前趾まわりの転倒モーメント"},
+      {"VXT_SJ06", 2, "鉛直力"},
+      {"VXT_SJ06", 3, "x=(MV−MH)/V"},
+      {"VXT_SJ06", 4, "B"},
+      {"VXT_SJ06", 5, "e=B/2−x"},
+      {"VXT_SJ06", 6, "ΣMV"},
+      {"VXT_SJ06", 7, "TV・x"},
+      {"VXT_SJ06", 8, "Rm"},
+      {"VXT_SJ06", 9, "ΣMH"},
+      {"VXT_SJ06", 10, "TH・y"},
+      {"VXT_SJ06", 11, "ΣV"},
+      {"VXT_SJ06", 12, "TV"},
+      {"VXT_SJ06", 13, "ΣH"},
+      {"VXT_SJ06", 14, "TH"},
+      {"VXT_SJ06", 15, "水平力"},
+      {"VXT_SJ06", 20, "前趾まわりの抵抗モーメント"},
+      {"VXT_SJ06", 21, "前趾まわりの転倒モーメント"},
+      {"VXT_SJ06", 22, "鉛直力"},
+      {"VXT_SJ06", 23, "水平力"},
       {"VXT_SJ11", 2, "H"},
       {"VXT_SJ11", 3, "V"},
       {"VXT_SJ11", 4, "θ"},
@@ -514,6 +556,7 @@ const std::vector<Label>& labels() {
       {"VXT_SJ12", 8, "p1"},
       {"VXT_SJ12", 9, "Σγ・h"},
       {"VXT_SJ12", 14, "Σγ・h"},
+      {"VXT_SJ12", 15, "Σγ・h"},
       {"VXT_SJ12", 10, "p1′"},
       {"VXT_SJ12", 11, "p2"},
       {"VXT_SJ12", 12, "p2′"},
@@ -521,7 +564,7 @@ const std::vector<Label>& labels() {
       {"VXT_SJ13", 1, "a"},
       {"VXT_SJ13", 2, "b"},
       {"VXT_SJ13", 3, "√(a・N)+b"},
-      {"VXT_SJ13", 4, "φ"},
+      {"VXT_SJ13", 4, "(入力値)φ"},
       {"VXT_SJ14", 4, "φ"},
       {"VXT_SJ64", 1, "^標高"},
       {"VXT_SJ64", 2, "^Ｎ値"},
@@ -552,6 +595,7 @@ const std::vector<Label>& labels() {
       {"VXT_SJ16", 7, "Σγ・h"},
       {"VXT_SJ16", 8, "Σγ・h"},
       {"VXT_SJ16", 9, "qa"},
+      {"VXT_SJ16", 10, "Σγ・h"},
       {"VXT_SJ18", 0, "q1"},
       {"VXT_SJ18", 1, "qa"},
       {"VXT_SJ18", 2, "q1"},
@@ -579,6 +623,7 @@ const std::vector<Label>& labels() {
       {"VXT_SJ22", 0, "qs"},
       {"VXT_SJ22", 1, "qc"},
       {"VXT_SJ22", 2, "Σγ・h"},
+      {"VXT_SJ22", 3, "Σγ・h"},
       {"VXT_SJ22", 4, "qa"},
       {"VXT_SJ22", 5, "q1"},
       {"VXT_SJ22", 6, "q1"},
@@ -595,6 +640,7 @@ const std::vector<Label>& labels() {
       {"VXT_SJ23", 12, "La"},
       {"VXT_SJ23", 16, "l"},
       {"VXT_SJ23", 17, "s"},
+      {"VXT_SJ23", 18, "上層地盤の水平幅"},
       {"VXT_SJ23", 14, "Lc"},
       {"VXT_SJ23", 15, ""},
       {"VXT_SJ23", 20, ""},
@@ -675,10 +721,10 @@ const std::vector<Label>& labels() {
 std::string label_form(const std::string& form) {
   static const std::map<std::string, std::string> same = {
       {"VXT_SJ15", "VXT_SJ15"}, {"VXT_SJ34", "VXT_SJ15"}, {"VXT_SJ35", "VXT_SJ15"},
-      {"VXT_SJ36", "VXT_SJ15"}, {"VXT_SJ17", "VXT_SJ16"}, {"VXT_SJ37", "VXT_SJ16"},
-      {"VXT_SJ38", "VXT_SJ16"}, {"VXT_SJ21", "VXT_SJ20"}, {"VXT_SJ24", "VXT_SJ23"},
-      {"VXT_SJ25", "VXT_SJ23"}, {"VXT_SJ26", "VXT_SJ23"}, {"VXT_SJ28", "VXT_SJ27"},
-      {"VXT_SJ29", "VXT_SJ27"}, {"VXT_SJ67", "VXT_SJ66"}};
+      {"VXT_SJ36", "VXT_SJ15"}, {"VXT_SJ17", "VXT_SJ16"}, {"VXT_SJ38", "VXT_SJ16"},
+      {"VXT_SJ21", "VXT_SJ20"}, {"VXT_SJ24", "VXT_SJ23"}, {"VXT_SJ25", "VXT_SJ23"},
+      {"VXT_SJ26", "VXT_SJ23"}, {"VXT_SJ28", "VXT_SJ27"}, {"VXT_SJ29", "VXT_SJ27"},
+      {"VXT_SJ67", "VXT_SJ66"}};
   const auto it = same.find(form);
   return it == same.end() ? form : it->second;
 }
@@ -720,9 +766,8 @@ const char* sand_label(const std::string& form, int field) {
 const char* label_of(const std::string& form, int field) {
   if (label_form(form) == "VXT_SJ15")
     return sand_label(form, field);
-  // The partial-factor method's clay factor is the resistance factor, whatever the formula does
-  // with it.
-  if ((form == "VXT_SJ37" || form == "VXT_SJ38") && field == 3)
+  // The port standard's partial-factor clay form multiplies by the resistance factor.
+  if (form == "VXT_SJ38" && field == 3)
     return "γR";
   const std::string as = label_form(form);
   for (const Label& l : labels())
@@ -849,6 +894,10 @@ void expect_labelled(const fs::path& report) {
         line.find("VNQ_JBK") != std::string::npos || line.find("VNQ_JG") != std::string::npos)
         << line;
   }
+  // No limit or head names what it is not: the toe pressure's rule, a clay strength that need
+  // not increase.
+  EXPECT_TRUE(at.of("許容支持力ならばOK").empty());
+  EXPECT_TRUE(at.of("(粘着力が深さ方向に増加)").empty());
   // No field is shown as the line it was written as, those after a repeated table head's "$H"
   // among them: its markup would stand raw.
   for (const auto& w : r.words)
@@ -901,6 +950,161 @@ TEST(FormsBearing, EachValueStandsOnTheLineOfItsLabelInEveryRun) {
 }
 
 // ---------------------------------------------------------------------------------------------
+// The formulas the pages print, recomputed from the values printed beside them: a total named by
+// what it holds equals its printed parts, a capacity the formula of its printed factors.
+
+double number(const Record& r, int field) {
+  const auto it = r.fields.find(field);
+  return it == r.fields.end() ? 0.0 : std::stod(it->second);
+}
+bool has(const Record& r, int field) {
+  return r.fields.count(field) > 0;
+}
+std::string text(const Record& r, int field) {
+  const auto it = r.fields.find(field);
+  return it == r.fields.end() ? "" : plat::sj_to_utf8_lossy(plat::sj(it->second));
+}
+
+// The sum of the products "γ×h" the fields print.
+double products(const Record& r, std::initializer_list<int> fields) {
+  static const std::regex product(R"((-?[0-9]+\.[0-9]+)\s*×\s*(-?[0-9]+\.[0-9]+))");
+  double sum = 0.0;
+  for (int f : fields) {
+    const std::string t = text(r, f);
+    for (auto it = std::sregex_iterator(t.begin(), t.end(), product); it != std::sregex_iterator();
+         ++it)
+      sum += std::stod((*it)[1]) * std::stod((*it)[2]);
+  }
+  return sum;
+}
+
+// Printed values carry three decimals: their products and quotients agree within a few units of
+// the last one.
+constexpr double kPrinted = 0.002;
+
+void expect_formulas(const Record& r) {
+  SCOPED_TRACE(r.form);
+  if (r.form == "VXT_SJ06") {
+    // Each total is the sum of the force table and what the reaction adds, as its symbol says.
+    const std::string mv = text(r, 20), mh = text(r, 21), v = text(r, 22), h = text(r, 23);
+    EXPECT_EQ(has(r, 7), mv.find("T") != std::string::npos) << mv;
+    EXPECT_EQ(has(r, 8), mv.find("R") != std::string::npos) << mv;
+    EXPECT_EQ(has(r, 10), mh.find("T") != std::string::npos) << mh;
+    EXPECT_EQ(has(r, 12), v.find("T") != std::string::npos) << v;
+    EXPECT_EQ(has(r, 14), h.find("T") != std::string::npos) << h;
+    EXPECT_NEAR(number(r, 0), number(r, 6) + number(r, 7) + number(r, 8), kPrinted);
+    EXPECT_NEAR(number(r, 1), number(r, 9) - number(r, 10), kPrinted);
+    EXPECT_NEAR(number(r, 2), number(r, 11) + number(r, 12), kPrinted);
+    EXPECT_NEAR(number(r, 15), number(r, 13) - number(r, 14), kPrinted);
+    EXPECT_NEAR(number(r, 3), (number(r, 0) - number(r, 1)) / number(r, 2), kPrinted);
+  } else if (r.form == "VXT_SJ12") {
+    EXPECT_NEAR(number(r, 15), products(r, {9, 14}), kPrinted);
+    EXPECT_NEAR(number(r, 10), number(r, 5) / number(r, 7) * number(r, 8) + number(r, 15),
+                kPrinted);
+  } else if (r.form == "VXT_SJ16" || r.form == "VXT_SJ17" || r.form == "VXT_SJ38") {
+    EXPECT_NEAR(number(r, 10), products(r, {7, 8}), kPrinted);
+    const double cap = number(r, 2) * number(r, 6) + number(r, 1) * number(r, 4) * number(r, 5);
+    const double f = number(r, 3);
+    EXPECT_NEAR(number(r, 9), (r.form == "VXT_SJ38" ? cap * f : cap / f) + number(r, 10), kPrinted);
+  } else if (r.form == "VXT_SJ22") {
+    EXPECT_NEAR(number(r, 3), products(r, {2}), kPrinted);
+    EXPECT_NEAR(number(r, 4), number(r, 0) + number(r, 1) + number(r, 3), kPrinted);
+  } else if (r.form >= "VXT_SJ23" && r.form <= "VXT_SJ26") {
+    // The width follows the rule its line names.
+    if (text(r, 18).find("= 0") != std::string::npos)
+      EXPECT_EQ(number(r, 12), 0.0);
+    else
+      EXPECT_NEAR(number(r, 12), number(r, 16) + number(r, 17) / 2.0, kPrinted);
+  }
+}
+
+// A formula of the bearing and result CSV files writes the sign of a term once: a negative
+// eccentricity or resultant distance is added, never taken away with its own minus.
+TEST(FormsBearing, TheCsvFormulasWriteEachSignOnce) {
+  static const std::regex twice(R"([-+]\s*-[0-9])");
+  int negative = 0;
+  for (const RunFolder& run : runs()) {
+    SCOPED_TRACE(run.name);
+    for (const char* name : {"各ケースの支持力.CSV", "検討点毎の結果.CSV", "各ケースの外力.CSV"}) {
+      const auto lines = qlv_test::read_lines_utf8(run.folder / fs::u8path(name));
+      if (!lines)
+        continue;
+      for (const std::string& l : *lines) {
+        EXPECT_FALSE(std::regex_search(l, twice)) << name << ": " << l;
+        negative += l.find("e = b/2-x") != std::string::npos && l.find("= -") != std::string::npos;
+      }
+    }
+  }
+  // Some run has a resultant behind the middle: a negative e of the formula.
+  EXPECT_GT(negative, 0);
+}
+
+TEST(FormsBearing, EachFormulaAgreesWithTheValuesPrintedBesideIt) {
+  std::set<std::string> reached;
+  for (const RunFolder& run : runs()) {
+    SCOPED_TRACE(run.name);
+    ASSERT_EQ(run.exit_code, 0) << run.err;
+    for (const fs::path& report : reports_in(run.folder)) {
+      SCOPED_TRACE(report.filename().string());
+      for (const Record& rec : records_of(report)) {
+        expect_formulas(rec);
+        reached.insert(rec.form);
+        if (rec.form == "VXT_SJ23" && text(rec, 18).find("= 0") != std::string::npos)
+          reached.insert("an upper layer without width");
+        // The anchor and the passive resistance: the table of the sample's L.W.L. seismic case.
+        if (rec.form == "VXT_SJ06" && run.name == "coverage" && has(rec, 12) &&
+            text(rec, 11).find("643.019") != std::string::npos) {
+          EXPECT_NEAR(number(rec, 2), 650.063, 1e-9);
+          EXPECT_NEAR(number(rec, 15), 323.629, 1e-9);
+          EXPECT_NEAR(number(rec, 0), 2162.153, 1e-9);
+          EXPECT_NEAR(number(rec, 1), 1062.643, 1e-9);
+          reached.insert("the sample's anchor");
+        }
+      }
+    }
+  }
+  for (const char* f : {"VXT_SJ06", "VXT_SJ12", "VXT_SJ16", "VXT_SJ17", "VXT_SJ38", "VXT_SJ22",
+                        "VXT_SJ23", "the sample's anchor", "an upper layer without width"})
+    EXPECT_TRUE(reached.count(f)) << f;
+}
+
+// The clay capacity is printed in the form of the factor it was computed with: the resistance
+// factor that multiplies under the port standard's partial-factor method, the clay safety factor
+// everywhere else, whatever the method.
+TEST(FormsBearing, TheClayFormNamesTheFactorItsCapacityWasComputedWith) {
+  struct Case {
+    const char* run;
+    const char* form_k0; // the form of a clay section whose strength does not increase
+    const char* form_k;  // of one whose strength increases
+  };
+  const Case cases[] = {
+      {"port_psf", "VXT_SJ38", "VXT_SJ38"},
+      {"road_psf", "VXT_SJ16", "VXT_SJ17"},
+      {"road_sf", "VXT_SJ16", "VXT_SJ17"},
+      {"fishing_psf", "VXT_SJ16", "VXT_SJ17"},
+      {"port_sf_all_grounds", "VXT_SJ17", "VXT_SJ17"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.run);
+    const RunFolder* run = nullptr;
+    for (const RunFolder& r : runs())
+      if (r.name == c.run)
+        run = &r;
+    ASSERT_NE(run, nullptr);
+    std::set<std::string> forms;
+    for (const Record& rec : records_of(run->folder / "18SHIJI.PDT"))
+      if (rec.form == "VXT_SJ16" || rec.form == "VXT_SJ17" || rec.form == "VXT_SJ38") {
+        forms.insert(rec.form);
+        EXPECT_EQ(rec.form, number(rec, 4) < 0.00001 ? c.form_k0 : c.form_k) << text(rec, 0);
+        // The line of the formula's range names the formula the form states.
+        const bool k0 = text(rec, 0).find("k＜0.00001") != std::string::npos;
+        EXPECT_EQ(k0, rec.form == "VXT_SJ16") << text(rec, 0);
+      }
+    EXPECT_FALSE(forms.empty());
+  }
+}
+
+// ---------------------------------------------------------------------------------------------
 // Method and formula pages: the symbols and constants of the formula each states, as the
 // computing steps write them.
 
@@ -916,7 +1120,9 @@ const std::vector<Page>& method_pages() {
       {"VNQ_JBK2", {"qa", "β", "γb′", "B1", "Nγ", "Nq", "Z1", "Z2", "F", "Nq−1", "tan(1.4φ)"}},
       {"VXT_SJ51", {"qa", "γR", "0.5", "β", "γb′", "B1", "Nγ", "Z1", "Z2", "tan(1.4φ)"}},
       {"VXT_SJ52", {"qa", "γR", "0.5", "β", "γb′", "B1", "Nγ", "Z1", "Z2"}},
-      {"VNQ_JBK3", {"qa", "5.52", "1.84", "6.94", "1.18", "0.4", "c1", "c2", "k", "F", "γR"}},
+      {"VNQ_JBK3",
+       {"qa", "5.52", "1.84", "6.94", "1.18", "0.4", "c1", "c2", "k", "F:粘性土の安全率",
+        "部分係数法でも安全率で除す"}},
       {"VNQ_JBK5", {"qa", "5.14", "1.018", "4.0", "F", "k"}},
       {"VXT_SJ53", {"qa", "5.14", "1.018", "4.0", "γR", "k"}},
       {"VNQ_JBK4", {"qa", "qs", "qc", "αs", "Nγs", "Nqs", "Fs", "Fc", "5.52", "1.84", "6.94"}},
@@ -930,14 +1136,15 @@ const std::vector<Page>& method_pages() {
       {"VNQ_JG26", {"qR", "L1=B/2+l1+s1/2", "L2=B/2+l2+s2/2"}},
       {"VNQ_JG27", {"V″", "M1", "M2", "qG", "w1", "w2", "e′"}},
       {"VNQ_JG28", {"qa", "β", "γb′", "B1", "Nγ", "Nq", "Z1", "Z2", "F", "γR"}},
-      {"VNQ_JG29", {"qa", "5.52", "1.84", "6.94", "1.18", "c1", "c2", "k", "F", "γR", "qG"}},
+      {"VNQ_JG29",
+       {"qa", "5.52", "1.84", "6.94", "1.18", "c1", "c2", "k", "F:粘性土の安全率",
+        "部分係数法でも安全率で除す", "qG"}},
       {"VNQ_JG30", {"許容支持力"}},
       {"VNQ_JG32", {"Z1", "DS2"}},
       {"VNQ_JG33", {"Z1"}},
-      // The clay capacity of the partial-factor method: the resistance factor multiplies under the
-      // port standard and divides under the others.
-      {"VXT_SJ37", {"qa=(c2・co+c1・k・B)/γR+Σγ・h", "c2=5.52", "c1=0"}},
-      {"VXT_SJ38", {"qa=γR・(c2・co+c1・k・B)+Σγ・h", "qa=(c2・co+c1・k・B)/γR+Σγ・h"}},
+      // The clay capacity of the partial-factor method: the resistance factor multiplies (the
+      // port standard's form; the other standards divide by the safety factor in both methods).
+      {"VXT_SJ38", {"qa=γR・(c2・co+c1・k・B)+Σγ・h", "港湾基準", "部分係数法"}},
       {"VXT_SJ61", {"φ=25+3.2", "100・N", "pvo′", "70"}},
       {"VXT_SJ62", {"標高", "Ｎ値", "層厚", "単位体積重量", "有効土被り圧", "pvo′", "φ"}},
       {"VXT_SJ63", {"標高", "Ｎ値", "層厚", "単位体積重量", "有効土被り圧", "pvo′", "φ"}},

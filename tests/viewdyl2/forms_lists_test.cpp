@@ -128,8 +128,12 @@ FormTable writer_forms() {
   t["VNQ_KE52.PFM"] = span(1, 6);
   t["VNQ_KE53.PFM"] = span(1, 6) + span(11, 16);
   t["VNQ_KE61.PFM"] = {1, 11};
-  t["VNQ_KE62.PFM"] = t["VNQ_KE63.PFM"] = span(1, 5) + span(11, 15);
-  t["VNQ_KE64.PFM"] = t["VNQ_KE65.PFM"] = span(1, 5);
+  // The bearing surfaces, their qa an allowable capacity (62 to 65) or the partial-factor design
+  // value (66 to 69).
+  for (const char* two : {"VNQ_KE62.PFM", "VNQ_KE63.PFM", "VNQ_KE66.PFM", "VNQ_KE68.PFM"})
+    t[two] = span(1, 5) + span(11, 15);
+  for (const char* one : {"VNQ_KE64.PFM", "VNQ_KE65.PFM", "VNQ_KE67.PFM", "VNQ_KE69.PFM"})
+    t[one] = span(1, 5);
   t["VNQ_KE70.PFM"] = span(0, 5);
   return t;
 }
@@ -784,7 +788,9 @@ TEST_F(ResultForms, ChecksReactionsAndBearingStandAtTheirNames) {
     eng::shousa_tbl[1].chk[0].fs_judge[v][0] = eng::shousa_tbl[1].chk[0].fo_judge[v][0] = 2;
   // The pull-out check made at the seismic page's second point.
   eng::snaka_tbl[1].pt[1].ph_k[0] = 1.0;
-  // A negative base reaction on the receding-wave page: its bearing check cancelled.
+  // A negative base reaction on the receding-wave page: its bearing check cancelled, as the
+  // writers read it from the pressure.
+  eng::shiji_tbl[8].hanryoku[0].p1 = -25.0;
   eng::shiji_tbl[8].hanryoku[0].neg = 1;
   const auto r = qlv_test::render_report(write(0));
   ASSERT_FALSE(r.words.empty());
@@ -836,6 +842,52 @@ TEST_F(ResultForms, ChecksReactionsAndBearingStandAtTheirNames) {
   // The finite-upper-layer form of the receding-wave page... cancelled there: L1, L2 and qG
   // read as dashes after their names.
   expect_all(r, {{"L1=", "----"}, {"L2=", "----"}, {"qG=", "----"}});
+}
+
+// A check value or a base reaction that takes the anchor says so beside the sums it stands by,
+// with the anchor's forces: the safety factors of the safety-factor list at the point the anchor
+// holds (the partial-factor list's ratios take none), the base reaction in both lists.
+TEST_F(ResultForms, ValuesThatTakeTheAnchorNameItsForces) {
+  if (!qlv_test::have_pdftotext())
+    GTEST_SKIP() << "pdftotext is not installed";
+  columns(1, {false, false, false});
+  const int low = g.knt_cnt - 1;
+  eng::shousa_row_rec& row = eng::shousa_tbl[1].row[low];
+  row.anc_on[0] = 1;
+  row.items[eng::item::tv][0] = 7.044, row.items[eng::item::th][0] = 6.081;
+  row.items[eng::item::tv_m][0] = 31.698, row.items[eng::item::th_m][0] = 56.352;
+  for (int presentation : {0, 1}) {
+    SCOPED_TRACE(presentation);
+    const auto r = qlv_test::render_report(write(presentation));
+    ASSERT_FALSE(r.words.empty());
+    // The check values: only the safety factors take the anchor.
+    EXPECT_EQ(r.find("※滑動・転倒はアンカー張力を含む値").empty(), presentation == 1);
+    // The base reaction, of the characteristic loads in both lists.
+    EXPECT_FALSE(r.find("※底面反力はアンカー張力を含む値").empty());
+    for (const auto& [label, value] : std::vector<std::pair<const char*, const char*>>{
+             {"TV=", "7.044"}, {"TH=", "6.081"}, {"TV・x=", "31.698"}, {"TH・y=", "56.352"}})
+      EXPECT_TRUE(r.on_line(label, value)) << label;
+    EXPECT_FALSE(r.find("は特性値のΣV,ΣH,ΣMV,ΣMHによる").empty());
+  }
+}
+
+// The allowable bearing capacity the engine keeps is the partial-factor design value where the
+// method multiplies it by a resistance factor: both lists name it so, the safety-factor list too,
+// and a capacity divided by a safety factor (the rock's, as given) stays the allowable one.
+TEST_F(ResultForms, AQaThatIsTheDesignValueIsNamedSo) {
+  if (!qlv_test::have_pdftotext())
+    GTEST_SKIP() << "pdftotext is not installed";
+  columns(3, {false, false, false});
+  for (int presentation : {0, 1}) {
+    SCOPED_TRACE(presentation);
+    const auto r = qlv_test::render_report(write(presentation));
+    ASSERT_FALSE(r.words.empty());
+    const auto& sj = eng::shiji_tbl[3];
+    // Section A: sand over clay under the port standard's partial factors; B: rock.
+    EXPECT_TRUE(r.on_line("qa=", v3(sj.suna[0][0].qa) + "(kN/m2)設計用値(部分係数法)"));
+    EXPECT_TRUE(r.on_line("qa=", v3(sj.nendo[0][0].qa) + "(kN/m2)設計用値(部分係数法)"));
+    EXPECT_TRUE(r.on_line("qa=", v3(sj.ganban[0][1].qa) + "(kN/m2)許容支持力"));
+  }
 }
 
 TEST_F(ResultForms, RoadAndRiverStandardNamesTheLimitOfTheOverturningColumn) {
@@ -931,6 +983,8 @@ TEST(ListForms, TheVariantsReachEveryFieldOfTheTableAndNoOther) {
         {{true, true, false, 2}, {false, true, false, 2}, {false, false, false}, 3, 2, 3, 1},
         {{true, true, true}, {false, true, true, 2}, {false, true, false}, 3, 1, 5, 8},
         {{false, true, true, 2}, {false, false, false}, {false, false, false}, 1, 2, 1, 8},
+        // Sandy ground's design value in the finite-upper-layer form of two rows.
+        {{false, false, false}, {false, false, false, 2}, {false, false, false}, 1, 1, 1, 1},
     };
     for (const Run& run : runs) {
       qlv_test::fill_result_fixture();

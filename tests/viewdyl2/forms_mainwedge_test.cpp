@@ -45,6 +45,9 @@ const std::map<std::string, std::set<int>> kFields = {
     {"VNQ_FU01", {1, 2, 3, 4, 5, 6, 7, 8, 9, 10}},
     {"VNQ_FU03", {3, 4, 5, 6, 7, 8, 9, 10}},
     {"VNQ_FU02", {1, 2, 3, 4, 5, 6}},
+    // The displaced water's table: head and totals of buoyancy and its centre.
+    {"VNQ_FU17", {}},
+    {"VNQ_FU18", {1, 2, 3, 4, 5, 6}},
     // Whole caisson: head, group rows, total.
     {"VNQ_FU09", {}},
     {"VNQ_FU10", {1, 2, 3, 4, 5, 6}},
@@ -369,9 +372,9 @@ std::vector<Report> SummaryReports() {
                     "アンカー力の水平分力が水平力以上のため、滑動の検討を省略する";
                 r.QgSw = 1;
                 r.ShijiQa[0] = {0, 0};
-                r.ShijiCancel = {0, 1};
+                r.ShijiCancel = {eng::BearingCancel::made, eng::BearingCancel::negative};
                 m.Rec(4, 0) = r;
-                r.ShijiCancel = {1, 0};
+                r.ShijiCancel = {eng::BearingCancel::negative, eng::BearingCancel::made};
                 m.Rec(4, 1) = r;
               }),
   };
@@ -438,6 +441,12 @@ const Place kPlaces[] = {
     {"VNQ_FU02", 4, "W・X", kUnder},
     {"VNQ_FU02", 5, "Gy"},
     {"VNQ_FU02", 6, "W・Y", kUnder},
+    {"VNQ_FU18", 1, "V", kUnder},
+    {"VNQ_FU18", 2, "W'", kUnder},
+    {"VNQ_FU18", 3, "Cx"},
+    {"VNQ_FU18", 4, "W'・X", kUnder},
+    {"VNQ_FU18", 5, "Cy"},
+    {"VNQ_FU18", 6, "W'・Y", kUnder},
     {"VNQ_FU10", 2, "W", kUnder},
     {"VNQ_FU10", 3, "Gx", kUnder},
     {"VNQ_FU10", 4, "Gy", kUnder},
@@ -651,7 +660,7 @@ const Place kPlaces[] = {
     {"LOMVEX01", 2, "x", kUnder},
     {"LOMVEX01", 3, "y", kUnder},
     {"LOMVEX01", 4, "(xi-1-xi+1)・yi", kUnder},
-    {"LOMVEX02", 1, "Σ"},
+    {"LOMVEX02", 1, "合計の絶対値"},
     {"LOMVEX02", 2, "|Σ|/2"},
 };
 
@@ -723,11 +732,17 @@ int ExpectValuesByLabels(const Report& report) {
       places.push_back({formula, field, label});
   places.push_back({"LOMVEX06", 16, "θ"});
   int checked = 0;
-  for (const auto& [name, fields] : Placements(report.path()))
+  // The rows of the displaced water's table stand under its buoyancy heads: W' for W.
+  bool buoyancy = false;
+  for (const auto& [name, fields] : Placements(report.path())) {
+    if (name == "VNQ_FU00" || name == "VNQ_FU17")
+      buoyancy = name == "VNQ_FU17";
     for (const Place& p : places) {
       if (name != p.templ || !fields.count(p.field))
         continue;
       std::string label = p.label;
+      if (buoyancy && (name == "VNQ_FU01" || name == "VNQ_FU03") && label.rfind("W", 0) == 0)
+        label = "W'" + label.substr(1);
       if (label[0] == '@') {
         const auto of = fields.find(std::stoi(label.substr(1)));
         if (of == fields.end())
@@ -744,6 +759,7 @@ int ExpectValuesByLabels(const Report& report) {
             << name << " field " << p.field;
       }
     }
+  }
   return checked;
 }
 
@@ -792,6 +808,24 @@ TEST(FormsMainWedge, SummaryValuesStandByTheirRowsUnderTheirColumns) {
     const qlv_test::RenderedReport r = qlv_test::render_report(report.path());
     EXPECT_FALSE(r.find("所要値・許容値").empty());
   }
+}
+
+// The eccentric load's and the slips' values are safety factors in the safety-factor method and
+// resistance/action ratios in the partial-factor method, each named as what it is.
+TEST(FormsMainWedge, SummaryNamesTheSlipAndEccentricValuesAsTheMethodMakesThem) {
+  const std::vector<Report> reports = SummaryReports();
+  const qlv_test::RenderedReport sf = qlv_test::render_report(reports[0].path());
+  const qlv_test::RenderedReport pf = qlv_test::render_report(reports[1].path());
+  ASSERT_FALSE(sf.words.empty());
+  ASSERT_FALSE(pf.words.empty());
+  EXPECT_TRUE(sf.on_line("F=", "1.300"));
+  EXPECT_TRUE(sf.on_line("Fmin=", "2.503"));
+  EXPECT_TRUE(sf.on_line("Fa=", "1.200"));
+  EXPECT_TRUE(pf.on_line("耐力作用比=", "1.050"));
+  EXPECT_TRUE(pf.on_line("最小耐力作用比=", "1.020"));
+  EXPECT_TRUE(pf.on_line("所要値=", "1.000"));
+  for (const char* safety : {"F=", "Fmin=", "Fa="})
+    EXPECT_TRUE(pf.find(safety).empty()) << safety;
 }
 
 TEST(FormsMainWedge, TrialWedgeValuesStandByTheirNames) {

@@ -19,6 +19,7 @@
 
 #include "main/project/block_outline.h"
 #include "main/project/project.h"
+#include "platform/cp932.h"
 #include "tests/e2e/support/changed_sample.h"
 #include "tests/e2e/support/sample_run.h"
 #include "tests/main/shell/qt_app.h"
@@ -130,14 +131,16 @@ Where before(int f, const std::string& formula) {
 }
 
 // Labels as the reports' field lists name the fields: B, H, L, n, V, γ, W, x, y, W·x, W·y of a
-// member, ΣW, xG, yG, ΣW·x, ΣW·y of a piece, Wf for buoyancy; per point Wk, γw, Wd, X, Y, Kh.
+// member, ΣW, xG, yG, ΣW·x, ΣW·y of a piece, Wf for buoyancy with its centre xB, yB; per point
+// Wk, γw, Wd, X, Y, Kh.
 std::vector<Where> member_row(const char* head, const std::string& w) {
   return {under(1, "No."), under_field(2, head, 1), under(3, w),        under(4, "x"),
           under(5, "y"),   under(6, w + "・x"),     under(7, w + "・y")};
 }
 std::vector<Where> total_row(const std::string& w) {
-  return {under(3, "Σ" + w), under(4, "xG"), under(5, "yG"), under(6, "Σ" + w + "・x"),
-          under(7, "Σ" + w + "・y")};
+  const bool buoyancy = w == "Wf";
+  return {under(3, "Σ" + w), under(4, buoyancy ? "xB" : "xG"), under(5, buoyancy ? "yB" : "yG"),
+          under(6, "Σ" + w + "・x"), under(7, "Σ" + w + "・y")};
 }
 std::vector<Where> with(std::vector<Where> v, Where more) {
   v.push_back(std::move(more));
@@ -178,18 +181,18 @@ const std::map<std::string, std::vector<Where>>& where_fields_stand() {
        {under(1, "名称"), under(2, "Wf"), under(3, "x"), under(4, "y"), under(5, "Wf・x"),
         under(6, "Wf・y")}},
       {"VXT_BK17.PFM",
-       {under(2, "Wf"), under(3, "x"), before(3, "xG = ΣWf・x / ΣWf"), under(4, "y"),
-        before(4, "yG = ΣWf・y / ΣWf"), under(5, "Wf・x"), under(6, "Wf・y")}},
+       {under(2, "Wf"), under(3, "x"), before(3, "xB = ΣWf・x / ΣWf"), under(4, "y"),
+        before(4, "yB = ΣWf・y / ΣWf"), under(5, "Wf・x"), under(6, "Wf・y")}},
       {"VXT_BK18.PFM", {under(1, "B"), under(1, "H"), under(3, "Wf"), under(4, "x")}},
       {"VXT_BK20.PFM",
        {under(1, "名称"), under(2, "B"), under(2, "H"), under(3, "n"), under(4, "Wf"),
         under(5, "x"), under(6, "Wf・x")}},
       {"VXT_BK21.PFM",
-       {under(4, "Wf"), under(5, "x"), before(5, "xG = ΣWf・x / ΣWf"), under(6, "Wf・x")}},
+       {under(4, "Wf"), under(5, "x"), before(5, "xB = ΣWf・x / ΣWf"), under(6, "Wf・x")}},
       {"VXT_BK37.PFM",
        {under(1, "名称"), under(11, "B"), under(11, "H"), under(11, "L"), under(12, "Wf"),
         under(13, "x"), under(14, "Wf・x")}},
-      {"VXT_BK38.PFM", {under(2, "ΣWf"), under(3, "xG"), under(4, "ΣWf・x")}},
+      {"VXT_BK38.PFM", {under(2, "ΣWf"), under(3, "xB"), under(4, "ΣWf・x")}},
       {"VXT_BK39.PFM", {on_own_label(2, 1), under(2, "Wf")}},
       {"VXT_BK52.PFM",
        {under(1, "名称"), under(2, "名称"), under(3, "B"), under(3, "L"), under(3, "H"),
@@ -472,11 +475,12 @@ TEST_F(FormsWeight, HeadsStateTheFormulasOfTheirColumns) {
       {"caisson",
        "08JIJYU.PDT",
        {"V = B × L × H × n", "W = V × γ", "= 計 / L", "xG = ΣW・x / ΣW", "yG = ΣW・y / ΣW",
-        "X: 検討点から重心までの水平距離", "Wd = γw × Wk", "PFk = Kh × Wk", "Y: 重心までの高さ",
-        "Kh: 震度 (設計用値の表では γKh・Kh)"}},
+        "X: 検討点から重心(浮心)までの水平距離", "Wd = γw × Wk", "PFk = Kh × Wk",
+        "Y: 重心までの高さ", "Kh: 震度 (設計用値の表では γKh・Kh)"}},
       {"caisson",
        "09FURYOKU.PDT",
-       {"Wf = B × H × L × (γ-γ') × n", "xG = ΣWf・x / ΣWf", "= ΣWf / L", "Wf = V × γ-γ'"}},
+       {"Wf = B × H × L × (γ-γ') × n", "浮心 xB = ΣWf・x / ΣWf", "1m当り浮力 (kN/m)", "= ΣWf / L",
+        "Wf = V × γ-γ'", "X: 検討点から重心(浮心)までの水平距離"}},
       {"coverage",
        "08JIJYU.PDT",
        {"W = 底辺 × 高さ × γ", "yG = ΣW・y / ΣW", "V / L × γ",
@@ -484,9 +488,11 @@ TEST_F(FormsWeight, HeadsStateTheFormulasOfTheirColumns) {
       {"coverage_factors",
        "08JIJYU.PDT",
        {"W = 底辺 × 高さ × 延長 × γ", "= ΣW / L", "Wd = γw × Wk", "(Δx の行:"}},
-      {"coverage_factors", "09FURYOKU.PDT", {"Wf = 底辺 × 高さ × 延長 × γ-γ'", "= ΣWf / L"}},
+      {"coverage_factors",
+       "09FURYOKU.PDT",
+       {"Wf = 底辺 × 高さ × 延長 × γ-γ'", "1m当り浮力 (kN/m)", "= ΣWf / L"}},
       {"caisson_top_band", "08JIJYU.PDT", {"W = V × γ", "yG = ΣW・y / ΣW", "= ΣW / L"}},
-      {"caisson_top_band", "09FURYOKU.PDT", {"Wf = B × H × (γ-γ') × n", "xG = ΣWf・x / ΣWf"}},
+      {"caisson_top_band", "09FURYOKU.PDT", {"Wf = B × H × (γ-γ') × n", "xB = ΣWf・x / ΣWf"}},
       {"caisson_no_footing", "09FURYOKU.PDT", {"Wf = B × H × (γ-γ')"}},
       {"block_wall", "08JIJYU.PDT", {"= W / L", "PF = Kh × W"}},
   };
@@ -494,6 +500,14 @@ TEST_F(FormsWeight, HeadsStateTheFormulasOfTheirColumns) {
     const auto r = qlv_test::render_report(folders_.at(e.folder) / e.report);
     for (const char* t : e.texts)
       EXPECT_FALSE(r.find(t).empty()) << e.folder << "/" << e.report << ": " << t;
+  }
+  // The buoyancy report's totals per metre are buoyancy, whatever the piece's form.
+  for (const auto& [id, folder] : folders_) {
+    const std::string text = plat::sj_to_utf8_lossy(qlv_test::read_text(folder / "09FURYOKU.PDT"));
+    if (text.empty())
+      continue;
+    EXPECT_EQ(text.find("1m当り重量"), std::string::npos) << id;
+    EXPECT_NE(text.find("1m当り浮力"), std::string::npos) << id;
   }
 }
 

@@ -2,6 +2,8 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cmath>
+#include <filesystem>
 #include <functional>
 #include <ostream>
 #include <string>
@@ -220,6 +222,45 @@ TEST(Layout, Cases) {
          EXPECT_EQ(where(d.layout, "## HSK END    1 0"), std::make_pair(0, 0));
          EXPECT_EQ(where(d.layout, "07  孤立した欄"), std::make_pair(0, 1));
        }},
+      // 67 of the 68 body lines used: the two blank lines that close a block go over to page 2,
+      // which the next member of the series then takes from its top.
+      {"ClosingBlankLinesThatGoOverLeaveNoPageOfTheirOwn",
+       concat({repeat("本文", 67), {"$0  2行.PFM", "$M1 次の断面", "$1  1行.PFM", "00  続き"}}),
+       {},
+       [](const Drawn& d) {
+         ASSERT_EQ(d.layout.pages.size(), 2u);
+         EXPECT_EQ(where(d.layout, "次の断面"), std::make_pair(1, 0));
+         EXPECT_EQ(where(d.layout, "続き"), std::make_pair(1, 1));
+       }},
+      {"BlankLinesThatEndTheReportMakeNoPage",
+       concat({repeat("本文", 67), {"$0  2行.PFM"}}),
+       {},
+       [](const Drawn& d) { EXPECT_EQ(d.layout.pages.size(), 1u); }},
+      {"ABlockThatDoesNotFitUnderBlankLinesTakesTheirPage",
+       concat({repeat("本文", 67),
+               {"$0  2行.PFM", "$R  68", "$0  1行.PFM", "00  表の先頭"},
+               repeat("表", 67)}),
+       {},
+       [](const Drawn& d) {
+         ASSERT_EQ(d.layout.pages.size(), 2u);
+         EXPECT_EQ(where(d.layout, "表の先頭"), std::make_pair(1, 0));
+       }},
+      {"TurnedFigureTextReadsAlongItsAngle",
+       {"$0                  FIG01.PZK"},
+       qlv_test::cp932_file(
+           {"FIG01.PZK", "46  10", "K  200  800   60   60  315 2", "アンカー", "$E"}),
+       [](const Drawn& d) {
+         const auto texts = d.canvas.Of(qlv::CanvasOp::Text);
+         auto t =
+             std::find_if(texts.begin(), texts.end(), [](auto& o) { return o.text == "アンカー"; });
+         ASSERT_NE(t, texts.end());
+         EXPECT_EQ(t->text_angle, 315);
+         // It reads down to the right from its foot (200, 800); its top-left corner lies a
+         // height up to the right of the foot, across the text.
+         const double r = 60 / std::sqrt(2.0);
+         EXPECT_NEAR(t->x1, viewdyl2::kMargin + 200 + r, 1e-9);
+         EXPECT_NEAR(t->y1, viewdyl2::kMargin + 2 * viewdyl2::kLineUnits + 800 - r, 1e-9);
+       }},
       {"EndStopsTheReport",
        {"前", "$E", "後"},
        {},
@@ -229,6 +270,35 @@ TEST(Layout, Cases) {
     SCOPED_TRACE(c.name);
     c.check(lay_out(c.pdt, c.pza));
   }
+}
+
+// Every report of the samples, laid out with the installed templates: no page holds nothing but
+// its header (blank lines that close a block and go over a page's end take no page of their own).
+TEST(Layout, NoPageOfTheSamplesReportsIsEmpty) {
+  namespace fs = std::filesystem;
+  const fs::path forms = fs::path(QLV_BIN_DIR) / "forms";
+  int reports = 0;
+  for (const char* sample : {"block_wall", "caisson", "l_block", "coverage"}) {
+    const fs::path folder = fs::path(QLV_SOURCE_DIR) / "tests/e2e/golden" / sample / "program";
+    viewdyl2::FigureLibrary figures(folder);
+    for (const auto& e : fs::directory_iterator(folder)) {
+      if (e.path().extension() != ".PDT")
+        continue;
+      const auto pdt = viewdyl2::read_pdt(e.path());
+      ASSERT_TRUE(pdt) << e.path();
+      ++reports;
+      const Layout l = viewdyl2::layout_report(*pdt, folder, figures, forms);
+      for (size_t p = 0; p < l.pages.size(); ++p)
+        EXPECT_TRUE(std::any_of(l.pages[p].items.begin(), l.pages[p].items.end(),
+                                [](const PageItem& it) {
+                                  return it.kind != PageItem::Text ||
+                                         text_of(it).find_first_not_of(' ') != std::string::npos;
+                                }))
+            << sample << " " << e.path().filename() << " page " << p + 1 << " of "
+            << l.pages.size();
+    }
+  }
+  EXPECT_GT(reports, 40);
 }
 
 TEST(Layout, MarkupRuns) {

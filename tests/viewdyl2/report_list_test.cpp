@@ -1,6 +1,7 @@
 // The report list and the start of the viewer.
 #include <gtest/gtest.h>
 
+#include "layouts/jkn_layout.h"
 #include "platform/cp932.h"
 #include "tests/support/program_folder.h"
 #include "viewdyl2/viewer_start.h"
@@ -69,7 +70,7 @@ namespace {
 
 // The PDF name offered for a report: the file name of the project the folder's DT_PATH names
 // (as the exports beside it are named) when the report is of that project, by the data path's
-// name or by the title on line 2 of its .TJ2, which a copied project keeps; else the project name
+// name or by the title in its .TJ2, which a copied project keeps; else the project name
 // on the report.
 TEST(ViewerStart, PdfNameComesFromTheDataPathOfTheReportsProject) {
   namespace fs = std::filesystem;
@@ -107,6 +108,24 @@ TEST(ViewerStart, PdfNameComesFromTheDataPathOfTheReportsProject) {
     r.path = reports / "14SHOUSA.PDT";
     r.name = c.report_name;
     EXPECT_EQ(viewdyl2::pdf_offered_name(r, reports), c.offered);
+  }
+}
+
+// The conditions file's title stands on line 2 under the data version's line, on line 1 of the
+// legacy layout without it; the line after the date and time is the business name.
+TEST(ViewerStart, TheTitlesLineComesFromTheConditionsLayout) {
+  using F = lay::JknField;
+  struct Case {
+    F id;
+    int version, line;
+  } cases[] = {{F::JknFileTitle, lay::kJknVersion, 2},
+               {F::JknFileTitle, 2000, 2},
+               {F::JknFileTitle, 1000, 1},
+               {F::GyomuNm, lay::kJknVersion, 5}};
+  for (const Case& c : cases) {
+    lay::TextLineOf<F> at(c.id, c.version);
+    lay::walk_jkn(at);
+    EXPECT_EQ(at.found(), c.line) << c.version;
   }
 }
 

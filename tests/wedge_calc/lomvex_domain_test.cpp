@@ -12,6 +12,7 @@
 #include <string_view>
 #include <vector>
 
+#include "platform/cp932.h"
 #include "platform/text_file.h"
 #include "tests/support/program_folder.h"
 #include "tests/wedge_calc/wedge_file_damage.h"
@@ -211,16 +212,26 @@ TEST(LomvexFile, ADamagedOrCutInputIsRefusedNamingItsLine) {
       EXPECT_GE(wedge_test::first_line_named(refusal), d.line) << refusal;
     }
   }
-  for (const char* end : {"", "\x1a"}) {
+  // A spreadsheet's rows of padding alone after the table are no lines of it, as the padding of
+  // a row is none; a value after them is.
+  const std::vector<std::vector<std::string>> ends = {
+      {""}, {"\x1a"}, {"", ""}, {",,", ",,"}, {" , ,", ",,\x1a"}};
+  for (const std::vector<std::string>& end : ends) {
     std::vector<std::string> lines = sound;
-    lines.push_back(end);
-    EXPECT_EQ(wedge::read_wedge_values(lines, values), "");
+    lines.insert(lines.end(), end.begin(), end.end());
+    EXPECT_EQ(wedge::read_wedge_values(lines, values), "") << end.size() << " " << end[0];
   }
+  // A full-width digit, which looks like its ASCII form, is named.
+  std::vector<std::string> wide = sound;
+  wide[6] = plat::sj("３0");
+  EXPECT_EQ(wedge::read_wedge_values(wide, values),
+            "LOMVEX.DAT の 7 行目の内部摩擦角 φ「３0」は数値として読めません。全角の文字「３」が"
+            "あります。数値は半角の数字と記号で書いてください。");
   std::vector<std::string> lines = sound;
-  lines.push_back("");
-  lines.push_back("");
+  lines.push_back(",,");
+  lines.push_back("0,,");
   EXPECT_EQ(wedge::read_wedge_values(lines, values),
-            "LOMVEX.DAT は 61 行のはずですが、62 行目「」があります。");
+            "LOMVEX.DAT は 61 行のはずですが、62 行目「,,」があります。");
 }
 
 TEST(LomvexDomain, StopsNameTheItemAndLine) {

@@ -6,6 +6,7 @@
 #include "main/project/save_project.h"
 #include "main/shell/calc_run.h"
 #include "main/shell/project_commands.h"
+#include "main/shell/startup_files.h"
 
 namespace qlv::samples {
 namespace {
@@ -29,6 +30,8 @@ bool WriteCalcInputs(const fs::path& tj2, const fs::path& program_folder, UserMe
 bool PrepareProjectRun(const fs::path& tj2, const fs::path& program_folder, UserMessages& msg) {
   auto prj = std::make_unique<Project>();
   prj->WorkDir = program_folder.string();
+  // The check judges as the main program started in that folder would (SETKSNZR.DAT).
+  ReadStartupFiles(*prj, program_folder);
   if (!LoadProjectFiles(*prj, tj2.string(), msg))
     return false;
   SetProjectNames(*prj, tj2.string());

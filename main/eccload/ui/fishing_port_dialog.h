@@ -21,10 +21,13 @@ public:
   plat::TextBox* txtF(int k) const { return txtF_[k]; }
   plat::TextBox* txtN(int k) const { return txtN_[k]; }
   plat::TextBox* Box(FpRowBox b, int k) const { return b == FpRowBox::phi ? txtF_[k] : txtN_[k]; }
+  QLabel* lbl1(int k) const { return lbl1_[k]; } // tanθ
+  QLabel* lbl2(int k) const { return lbl2_[k]; } // |ε|
   QLabel* lblF(int k) const { return lblF_[k]; }
   QLabel* Hint() const { return hint_; }
   // Under the hint: why the rows showing "省略" take no N or F.
   QLabel* LblSkip() const { return lblSkip_; }
+  RowTable* Table() const { return table_; }
   // The commands, as their buttons run them.
   void GraphClick();
   void CloseClick();

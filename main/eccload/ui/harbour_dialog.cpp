@@ -77,9 +77,6 @@ frmHarbors::frmHarbors(HarbourCheck& chk, const Project& prj, HarbourExport expo
   plat::ReturnMovesOn(this);
   setObjectName("frmHarbors");
   setWindowTitle("偏心傾斜荷重の検討 - ビショップ法結果入力");
-  // The form's size as drawn, which a 768-pixel screen holds with its title bar and a panel.
-  setFixedSize(plat::twips_to_px(kFormWidthTwips) - kFrameWidth,
-               plat::twips_to_px(kFormHeightTwips) - kFrameHeight);
   const HarbourCaptions cap = HarbourModeCaptions(chk_.Psf());
   auto* outer = new QVBoxLayout(this);
   outer->setContentsMargins(kMargin, kMargin, kMargin, kMargin);
@@ -109,11 +106,19 @@ frmHarbors::frmHarbors(HarbourCheck& chk, const Project& prj, HarbourExport expo
     };
     txtF_[k] = f;
   }
+  // Under the grid, a line of text clear of its lines: room for the two reasons a row may have,
+  // kept whether or not there is one, so that nothing below moves.
   lblSkip_ = new QLabel(this);
   lblSkip_->setObjectName("lblSkip");
   lblSkip_->setWordWrap(true);
+  lblSkip_->setAlignment(Qt::AlignLeft | Qt::AlignTop);
   lblSkip_->setStyleSheet("color: rgb(0, 0, 255);");
+  lblSkip_->setFixedHeight(2 * lblSkip_->fontMetrics().lineSpacing());
   outer->addWidget(lblSkip_);
+  // The form's size as drawn and that room, which a 768-pixel screen holds with its title bar
+  // and a panel.
+  setFixedSize(plat::twips_to_px(kFormWidthTwips) - kFrameWidth,
+               plat::twips_to_px(kFormHeightTwips) - kFrameHeight + lblSkip_->height() + kGap);
   // Under the grid its prompt and the clipboard button; to the right the closing buttons.
   auto* under = new QHBoxLayout;
   auto* prompt = new QLabel("円弧すべり結果を入力してください");
@@ -232,9 +237,7 @@ void frmHarbors::ShowRows() {
     table_->below[k] = r.below;
   }
   table_->update();
-  const std::string note = chk_.SkipNote();
-  lblSkip_->setText(plat::to_qstring(note));
-  lblSkip_->setVisible(!note.empty());
+  lblSkip_->setText(plat::to_qstring(chk_.SkipNote()));
 }
 
 void frmHarbors::ReadSbr() {

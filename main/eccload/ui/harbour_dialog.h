@@ -32,6 +32,7 @@ public:
   QPushButton* Command3(int i) const { return cmd3_[i]; }
   // Under the grid: why the rows showing "省略" take no F.
   QLabel* LblSkip() const { return lblSkip_; }
+  RowTable* Table() const { return table_; }
   void CloseClick();
   void CopyClick();
   void ExportClick(int index);

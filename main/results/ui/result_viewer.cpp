@@ -23,9 +23,10 @@ constexpr int kTabsPerRow = 3;
 constexpr int kPageTopTwips = 1080;
 constexpr int kPageGapTwips = 120;
 // Below the caption line, across the page, the note on the checks shown as "省略": room for
-// three lines, for which the tab control and the window grow beyond their drawn height.
+// four lines (all six reasons wrap to three, a fourth to spare for a wider font), for which the tab
+// control and the window grow beyond their drawn height.
 constexpr int kNoteTopTwips = 6870;
-constexpr int kNoteHeightTwips = 720;
+constexpr int kNoteHeightTwips = 960;
 constexpr int kTabBottomTwips = 60 + 7020; // the tab control as drawn
 constexpr int kNoteGrowTwips = kNoteTopTwips + kNoteHeightTwips + 60 - kTabBottomTwips;
 
@@ -90,8 +91,9 @@ frmDispResult::frmDispResult(ResDat dat, int KntNameSw, QWidget* owner, SkipDat 
     ank_[i]->setObjectName(QString("Lbl_Ank(%1)").arg(i));
     ank_[i]->setStyleSheet("color: rgb(0, 0, 255);");
     PlaceOnPage(ank_[i], 5700, 3840, 6900, 300);
-    // The reasons of the values the tables show as "省略", every one of them: at most five
-    // distinct ones on a tab (four of sliding and overturning, the negative base reaction).
+    // The reasons of the values the tables show as "省略", every one of them: at most six
+    // distinct ones on a tab (four of sliding and overturning, two of the base reaction's
+    // variants).
     skip_label_[i] = new QLabel(page);
     skip_label_[i]->setObjectName(QString("Lbl_Skip(%1)").arg(i));
     skip_label_[i]->setStyleSheet("color: rgb(0, 0, 255);");

@@ -132,7 +132,8 @@ void FrmMatom::Build() {
   for (int col = 0; col < 2; ++col) {
     const int x = kColX[col];
     ColumnLabels& c = Col_[col];
-    c.Lbl[18] = Label(x, 4770, 300);
+    // Wide enough for the ratio's name; the value beside it stands right-aligned.
+    c.Lbl[18] = Label(x, 4770, 600);
     c.SL[3] = Label(x + 300, 4770, 700, "", Qt::AlignRight);
     c.SSign[3] = Label(x + 1000, 4770, 200, "", Qt::AlignHCenter);
     c.Lbl[19] = Label(x + 1200, 4770, 400);
@@ -267,12 +268,12 @@ void FrmMatom::ShowForm() {
     for (int u = 0; u < kMtmSbrRows; ++u) {
       SlipF_[col][u]->setText(Q(s.SlipF[u]));
       SlipFa_[col][u]->setText(Q(s.SlipFa[u]));
+      SlipF_[col][u]->setEnabled(!s.SlipLeftOut[u]);
       c.SlipSign[u]->setText(Q(s.SlipSign[u]));
-      if (col == 1) {
-        SlipF_[col][u]->setVisible(form_.RightSlipVisible);
-        SlipFa_[col][u]->setVisible(form_.RightSlipVisible);
-        c.SlipSign[u]->setVisible(form_.RightSlipVisible);
-      }
+      const bool shown = col == 0 || form_.RightSlipVisible;
+      SlipF_[col][u]->setVisible(shown);
+      SlipFa_[col][u]->setVisible(shown && !s.SlipLeftOut[u]);
+      c.SlipSign[u]->setVisible(shown);
     }
   }
   for (int k = 0; k < kMtmCaptionBoxes; ++k) {

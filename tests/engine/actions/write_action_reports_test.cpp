@@ -389,7 +389,7 @@ TEST_F(WriteZansui, FormulaLineOfEachRule) {
        "00     RWL$Sd$Z = γ$SRWL$Z・RWL = -1.000 + (1.10 - 1)×1.000 = -0.900 (m)"},
       {1, 1.0, 0.0, 1.1, "00     RWL$Sd$Z = γ$SRWL$Z・RWL = 1.10 ×1.000 = +1.100 (m)"},
       {2, -1.0, -2.0, 1.1,
-       "00     RWL$Sd$Z = γ$SRWL$Z・RWL = 1.10 ×(-1.000 - -2.000) + -2.000 = -0.900 (m)"},
+       "00     RWL$Sd$Z = γ$SRWL$Z・RWL = 1.10 ×(-1.000 + 2.000) - 2.000 = -0.900 (m)"},
   };
   for (const Row& r : rows) {
     SCOPED_TRACE(r.line);

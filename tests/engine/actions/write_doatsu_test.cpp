@@ -184,6 +184,54 @@ TEST_F(DoatsuReport, DumpsRowByRow) {
   EXPECT_EQ(s, (Lines{"【L.W.L. - 常  時】", "jsk.np = 0", ""}));
 }
 
+// The dump's heads name what their columns hold under the setting of the vertical part (ψ 0,
+// δ 15): by sin(ψ+δ) the strengths take Ka itself and PH = PG·cos(ψ+δ); by tan(ψ+δ) the strengths
+// take Ka·cos(δ+ψ), PH is PG with no cosine taken (the column left at 0) and the vertical factor
+// is the tangent, 0.268 where the sine is 0.259.
+TEST_F(DoatsuReport, DumpHeadsNameWhatTheirColumnsHoldUnderEachSetting) {
+  const auto cells = [](const std::string& line) {
+    std::vector<std::string> out(1);
+    for (char c : line) {
+      if (c == ',')
+        out.emplace_back();
+      else
+        out.back().push_back(c);
+    }
+    return out;
+  };
+  struct Want {
+    int kei;
+    const char *strength, *horizontal, *vertical;
+    double factor_h, factor_v;
+  };
+  for (const Want& w : {Want{0, "Ka", "cos(ψ+δ)", "sin(ψ+δ)", 0.966, 0.259},
+                        Want{1, "Ka･cos(δ+ψ)", "(不使用:PH=PG)", "tan(ψ+δ)", 0.0, 0.268}}) {
+    SCOPED_TRACE(w.kei);
+    one_layer_case({0});
+    g.doatsu_kei_sw = w.kei;
+    ASSERT_EQ(run_stage(), -1);
+    ASSERT_EQ(eng::write_doatsu_csv(), 0);
+    const Lines l = file("検討点毎の土圧.CSV");
+    ASSERT_GE(l.size(), 5u);
+    const std::vector<std::string> head = cells(l[2]), bottom = cells(l[4]);
+    ASSERT_EQ(head.size(), bottom.size());
+    const auto at = [&](const std::string& h, int nth = 0) {
+      for (size_t i = 0; i < head.size(); ++i)
+        if (head[i] == h && nth-- == 0)
+          return i;
+      ADD_FAILURE() << h << " is not a head of " << l[2];
+      return size_t{0};
+    };
+    const double ka = std::stod(bottom[at("Ka")]);
+    const double strength = std::stod(bottom[at(w.strength, w.kei == 0 ? 1 : 0)]);
+    EXPECT_NEAR(strength, w.kei == 0 ? ka : ka * std::cos(15.0 * std::acos(-1.0) / 180.0), 0.0001);
+    EXPECT_DOUBLE_EQ(std::stod(bottom[at(w.horizontal)]), w.factor_h);
+    EXPECT_DOUBLE_EQ(std::stod(bottom[at(w.vertical)]), w.factor_v);
+    const double pg = std::stod(bottom[at("PG")]), ph = std::stod(bottom[at("PH")]);
+    EXPECT_NEAR(ph, w.kei == 0 ? pg * w.factor_h : pg, 0.0015);
+  }
+}
+
 // A seismic case of the arbitrary tide row with a layer of no thickness between -2 and -2 and
 // two surcharge ranges: the iteration leaves its working angles on the thin layer, where the
 // stage's table keeps them for the wedges, but both tables of the dump show zeros there beside

@@ -55,8 +55,8 @@ TEST(QlvcalProgram, PaintsTheProgressLinesOnStandardError) {
   qlv_test::ProgramFolder folder;
   write_inputs(folder.path());
   qlv_test::RunResult r = qlv_test::run_program(folder.path(), "QLVCAL");
-  size_t first = r.err.find("[50,100] 壁体重量の算定");
-  size_t last = r.err.find("[50,350] 帳票作成");
+  size_t first = r.err.find("\n壁体重量の算定\n");
+  size_t last = r.err.find("\n帳票作成\n");
   ASSERT_NE(first, std::string::npos) << r.err;
   ASSERT_NE(last, std::string::npos) << r.err;
   EXPECT_LT(first, last);
@@ -104,22 +104,37 @@ TEST(QlvcalProgram, MissingBlockFileEndsTheRunWithItsMessage) {
   EXPECT_EQ(qlv_test::read_text(folder.path() / "mode.flg"), "-1\r\n");
 }
 
-// A byte-order mark before the data path ends the run before the calculation, naming DT_PATH,
-// not after it with the export that cannot be opened in an invisible folder.
-TEST(QlvcalProgram, DataPathWithAByteOrderMarkEndsTheRunFirst) {
+// A data path the run cannot write beside as the user meant it ends the run before the
+// calculation, naming DT_PATH and what is wrong, not after it with an export that cannot be opened
+// or lands under another name.
+TEST(QlvcalProgram, ADataPathTheRunCannotUseEndsTheRunFirst) {
   qlv_test::ProgramFolder folder;
   write_inputs(folder.path());
-  qlv_test::write_text(folder.path() / "DT_PATH",
-                       "\xEF\xBB\xBF" + (folder.path() / "untitled").string() + "\r\n");
-  qlv_test::RunResult r = qlv_test::run_program(folder.path(), "QLVCAL");
-  EXPECT_EQ(r.exit_code, 1) << r.err;
-  EXPECT_NE(r.err.find("<error> データパスファイル (DT_PATH) の読み込みに失敗しました。\n1 行目: "
-                       "ファイルの先頭に UTF-8 のバイト順マーク (BOM) があります。"),
-            std::string::npos)
-      << r.err;
-  EXPECT_EQ(r.err.find("がオープンできません"), std::string::npos) << r.err;
-  EXPECT_EQ(r.err.find("壁体重量の算定"), std::string::npos) << r.err;
-  EXPECT_EQ(qlv_test::read_text(folder.path() / "mode.flg"), "-1\r\n");
+  const std::string data = (folder.path() / "untitled").string();
+  const struct {
+    std::string first_line;
+    const char* why;
+  } cases[] = {
+      {"\xEF\xBB\xBF" + data, "ファイルの先頭に UTF-8 のバイト順マーク (BOM) があります。"},
+      {"", "データのパスがありません。"},
+      {data + " ", "データのパス「"},
+      {data + "\x8A\xDD", "データのパスが UTF-8 で書かれていません"},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.why);
+    qlv_test::write_text(folder.path() / "DT_PATH", c.first_line + "\r\n");
+    qlv_test::RunResult r = qlv_test::run_program(folder.path(), "QLVCAL");
+    EXPECT_EQ(r.exit_code, 1) << r.err;
+    EXPECT_NE(
+        r.err.find(std::string("<error> データパスファイル (DT_PATH) の読み込みに失敗しました。"
+                               "\n1 行目: ") +
+                   c.why),
+        std::string::npos)
+        << r.err;
+    EXPECT_EQ(r.err.find("がオープンできません"), std::string::npos) << r.err;
+    EXPECT_EQ(r.err.find("壁体重量の算定"), std::string::npos) << r.err;
+    EXPECT_EQ(qlv_test::read_text(folder.path() / "mode.flg"), "-1\r\n");
+  }
 }
 
 } // namespace

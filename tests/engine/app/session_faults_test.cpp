@@ -61,7 +61,7 @@ TEST(DisplayCheck, TheEngineUnderAnUnusableDisplayRunsInTheConsole) {
     EXPECT_FALSE(r.timed_out) << r.err;
     EXPECT_EQ(r.signal, 0) << r.err;
     EXPECT_EQ(r.exit_code, 0) << r.err;
-    EXPECT_NE(r.err.find("[50,100] 壁体重量の算定"), std::string::npos) << r.err;
+    EXPECT_NE(r.err.find("\n壁体重量の算定\n"), std::string::npos) << r.err;
     EXPECT_EQ(qlv_test::read_text(f / "mode.flg"), "0\r\n");
   }
 }

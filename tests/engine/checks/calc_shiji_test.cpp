@@ -9,6 +9,7 @@
 #include "engine/checks/calc_jib_shiji.h"
 #include "engine/checks/calc_shiji.h"
 #include "engine/checks/calc_shousa.h"
+#include "engine/checks/check_not_made.h"
 #include "engine/core/trial_questions.h"
 #include "platform/numtext.h"
 #include "tests/engine/checks/checks_fixture.h"
@@ -106,15 +107,59 @@ TEST_F(CalcShiji, DistributionShapes) {
   }
 }
 
-TEST_F(CalcShiji, ResultantAtOrBeyondAnEdgeIsANegativeReaction) {
-  // x = 0: the triangle would have an infinite pressure.
-  int code = 0;
-  const hanryoku_rec r = reaction(1000.0, 0.0, 0.0, &code);
+// The resultant just inside the toe, at it and just outside it (x = 0.001, 0, -0.001 m, V 1000 on
+// B 10): the check is made, cancelled as at the edge, cancelled as negative; the engine decides
+// by the one rule on the values it writes, and notes the cause.
+TEST_F(CalcShiji, ResultantAtTheToeOnEitherSide) {
+  struct Case {
+    const char* what;
+    double m; // MV - MH
+    int code, causes;
+    double p1, load_b;
+    eng::NotMade why;
+  } cases[] = {
+      // p1 = 1000 / 0.001 x 2/3 = 666666.666.. up 666666.667, b' = 0.003.
+      {"just inside", 1.0, 0, 0, 666666.667, 0.003, eng::NotMade::made},
+      // x' = 0: an unbounded pressure, written as 0 over no width.
+      {"at the toe", 0.0, -1, eng::kReactionAtEdge, 0.0, 0.0, eng::NotMade::reaction_at_edge},
+      // p1 = 1000 / -0.001 x 2/3 = -666666.667, b' = -0.003.
+      {"just outside", -1.0, -1, eng::kNegativeReaction, -666666.667, -0.003,
+       eng::NotMade::negative_reaction},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    g.neg_reaction = 0;
+    int code = 9;
+    const hanryoku_rec r = reaction(1000.0, 0.0, c.m, &code);
+    EXPECT_EQ(code, c.code);
+    EXPECT_EQ(r.neg, c.code == 0 ? 0 : 1);
+    EXPECT_EQ(g.neg_reaction, c.causes);
+    EXPECT_DOUBLE_EQ(r.p1, c.p1);
+    EXPECT_DOUBLE_EQ(r.p2, 0.0);
+    EXPECT_DOUBLE_EQ(r.load_b, c.load_b);
+    EXPECT_EQ(eng::reaction_not_made(r), c.why);
+    EXPECT_TRUE(std::isfinite(r.q_eff));
+  }
+}
+
+// Beyond the heel under a lifting force (V -1000, x 10.001 m behind B 10.00088, reversed): x' =
+// -0.00012, p1 = -1000 / -0.00012 x 2/3 > 0 over b' = 3x' = -0.00036, which the files write as
+// -0.000: they would show a reaction the ground takes. The engine writes it as at the edge.
+TEST_F(CalcShiji, ResultantBeyondAnEdgeWhoseWidthRoundsAwayIsWrittenAsAtTheEdge) {
+  g.e_neg_rev = 1;
+  g.base_width = 10.00088;
+  seams_.ui.answers = {eng::Answer::Yes}; // the question of a resultant behind the heel
+  g.neg_reaction = 0;
+  int code = 9;
+  const hanryoku_rec r = reaction(-1000.0, 0.0, -10001.0, &code);
+  EXPECT_DOUBLE_EQ(r.x, 10.001);
   EXPECT_EQ(code, -1);
   EXPECT_EQ(r.neg, 1);
   EXPECT_EQ(r.p1, 0.0);
-  EXPECT_EQ(g.neg_reaction, 1);
-  EXPECT_TRUE(std::isfinite(r.q_eff));
+  EXPECT_EQ(r.p2, 0.0);
+  EXPECT_EQ(r.load_b, 0.0);
+  EXPECT_EQ(g.neg_reaction, eng::kReactionAtEdge);
+  EXPECT_EQ(eng::reaction_not_made(r), eng::NotMade::reaction_at_edge);
 }
 
 TEST_F(CalcShiji, ResultantBehindTheHeel) {

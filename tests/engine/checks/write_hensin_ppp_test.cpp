@@ -177,16 +177,19 @@ TEST_F(HensinPartTest, SafetyFactorReactionAndSlipCircleForms) {
 // A case whose bearing check the engine cancelled (a base reaction with p1, p2 or b' below 0, or
 // both pressures 0) is no eccentric load: its block keeps the load table and the inclination and
 // says why in place of the reaction, the loading width and the slip-circle loads, whatever its
-// inclination; its marker stays. Its sound neighbour of the other variant keeps its sections.
+// inclination, each cause in its own words; its marker stays. Its sound neighbour of the other
+// variant keeps its sections.
 TEST_F(HensinPartTest, ACancelledBearingCheckLeavesTheCaseNotMade) {
-  const std::string reason = "03     ※ 支持力検討はキャンセルしています(底面反力値がマイナス)";
+  const std::string negative = "03     ※ 支持力検討はキャンセルしています(底面反力値がマイナス)";
+  const std::string at_edge = "03     ※ 支持力検討はキャンセルしています(合力の作用位置が底面端)";
   const struct {
     const char* what;
     double p1, p2, b;
-  } cancelled[] = {{"p1 below 0", -219.437, 0.0, 3.0},
-                   {"p2 below 0", 150.0, -1.0, 8.0},
-                   {"b' below 0", 219.437, 0.0, -3.930},
-                   {"both pressures 0", 0.0, 0.0, 8.0}};
+    const std::string& reason;
+  } cancelled[] = {{"p1 below 0", -219.437, 0.0, 3.0, negative},
+                   {"p2 below 0", 150.0, -1.0, 8.0, negative},
+                   {"b' below 0", 219.437, 0.0, -3.930, negative},
+                   {"both pressures 0", 0.0, 0.0, 8.0, at_edge}};
   for (int psf : {0, 1})
     for (const auto& c : cancelled) {
       SCOPED_TRACE(std::string(c.what) + (psf ? " partial factors" : " safety factors"));
@@ -211,7 +214,7 @@ TEST_F(HensinPartTest, ACancelledBearingCheckLeavesTheCaseNotMade) {
       ASSERT_NE(m0, lines.end());
       ASSERT_NE(m1, lines.end());
       const std::vector<std::string> v0(lines.begin(), m0), v1(m0, m1);
-      EXPECT_EQ(v0.back(), reason);
+      EXPECT_EQ(v0.back(), c.reason);
       EXPECT_NE(std::find(v0.begin(), v0.end(), "00    荷重傾斜率 i"), v0.end());
       for (const std::vector<std::string>* block : {&v0, &v1}) {
         const bool sections = std::any_of(block->begin(), block->end(), [](const std::string& l) {
@@ -219,7 +222,7 @@ TEST_F(HensinPartTest, ACancelledBearingCheckLeavesTheCaseNotMade) {
         });
         EXPECT_EQ(sections, block == &v1);
       }
-      EXPECT_EQ(std::count(v1.begin(), v1.end(), reason), 0);
+      EXPECT_EQ(std::count(v1.begin(), v1.end(), c.reason), 0);
     }
 }
 

@@ -216,18 +216,23 @@ TEST_F(KekaCsvTest, PassiveColumnsReadAsNotMadeWithoutAPassiveRecord) {
 
 // A base reaction the engine cancelled hands on no eccentric load: the design lines keep the
 // resultant's place (safety factors) and give the reason in place of the reaction, the load and
-// its width; the partial factors' the reason alone. Each term of the rule against a sound one.
+// its width; the partial factors' the reason alone. Each term of the rule against a sound one,
+// each cause in its own words.
 TEST_F(KekaCsvTest, DesignRowsOfACancelledBearingCheckGiveTheReason) {
-  const std::string reason = ", 支持力検討はキャンセルしています(底面反力値がマイナス)";
+  const std::string negative = ", 支持力検討はキャンセルしています(底面反力値がマイナス)";
+  const std::string at_edge = ", 支持力検討はキャンセルしています(合力の作用位置が底面端)";
   struct Row {
     const char* what;
     double p1, p2, b;
-    bool cancelled;
+    const std::string* reason; // none: the check was made
   } rows[] = {
-      {"a sound trapezoid", 150.0, 50.0, 8.0, false},   {"a triangle", 150.0, 0.0, 3.0, false},
-      {"p1 below 0", -219.437, 0.0, 3.0, true},         {"p2 below 0", 150.0, -0.001, 8.0, true},
-      {"b' below 0", 219.437, 0.0, -3.930, true},       {"both pressures 0", 0.0, 0.0, 8.0, true},
-      {"p2 0 beside p1 0.001", 0.001, 0.0, 8.0, false},
+      {"a sound trapezoid", 150.0, 50.0, 8.0, nullptr},
+      {"a triangle", 150.0, 0.0, 3.0, nullptr},
+      {"p1 below 0", -219.437, 0.0, 3.0, &negative},
+      {"p2 below 0", 150.0, -0.001, 8.0, &negative},
+      {"b' below 0", 219.437, 0.0, -3.930, &negative},
+      {"both pressures 0", 0.0, 0.0, 8.0, &at_edge},
+      {"p2 0 beside p1 0.001", 0.001, 0.0, 8.0, nullptr},
   };
   for (const Row& c : rows) {
     SCOPED_TRACE(c.what);
@@ -244,15 +249,17 @@ TEST_F(KekaCsvTest, DesignRowsOfACancelledBearingCheckGiveTheReason) {
       plat::LineWriter w;
       write_hsk_design_rows(w, h, r);
       const std::vector<std::string> l = lines_of(w);
-      if (!c.cancelled) {
-        EXPECT_EQ(std::count(l.begin(), l.end(), reason), 0);
+      if (!c.reason) {
+        EXPECT_EQ(std::count(l.begin(), l.end(), negative), 0);
+        EXPECT_EQ(std::count(l.begin(), l.end(), at_edge), 0);
         continue;
       }
+      const std::string& reason = *c.reason;
       const std::vector<std::string> want =
           psf ? std::vector<std::string>{reason, ""}
               : std::vector<std::string>{
                     ", x = (∑V・x - ∑H・y)/∑V = (0.000 - 0.000)/0.000 = -1.310 (m)",
-                    ", e = B/2-x = 4.000/2.0 - -1.310 = 3.310 (m)", reason, ""};
+                    ", e = B/2-x = 4.000/2.0 + 1.310 = 3.310 (m)", reason, ""};
       EXPECT_EQ(l, want) << psf;
     }
   }

@@ -360,12 +360,13 @@ TEST_F(ShijiPdt, LaterVariantsTogglePlacementAndToePressureIsJudged) {
   // p1 160 above the allowable 150.
   EXPECT_EQ(after(l, "$0  VXT_SJ05.PFM", 5),
             (std::vector<std::string>{"00   160.000", "01   150.000", "02  ＞", "03  OUT",
-                                      "04  許容支持力　ならば　OK"}));
+                                      "04  許容端趾圧　ならば　OK"}));
 }
 
 TEST_F(ShijiPdt, NegativeReactionKeepsOnlyItsReactionSection) {
   sandy();
   eng::calc_shiji();
+  shiji_tbl[0].hanryoku[0].p1 = -1.0; // as the rule reads it
   shiji_tbl[0].hanryoku[0].neg = 1;
   shiji_tbl[0].row_cnt = 1;
   eng::write_shiji_pdt();

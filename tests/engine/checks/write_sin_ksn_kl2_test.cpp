@@ -8,6 +8,7 @@
 
 #include "engine/actions/calc_doatsu.h"
 #include "engine/checks/write_sin_ksn_kl2.h"
+#include "platform/cp932.h"
 #include "platform/text_file.h"
 #include "tests/engine/checks/checks_fixture.h"
 #include "tests/support/report_reader.h"
@@ -78,42 +79,58 @@ TEST_F(WriteSinKsn, MissingDataPathStopsTheRun) {
   EXPECT_EQ(code, "-1");
 }
 
-// An empty first line would write hidden ".SIN" and ".KSN" beside the program: refused as a
-// file that cannot be opened, and nothing written.
-TEST_F(WriteSinKsn, DataPathWithoutANameStopsTheRun) {
-  for (const char* first_line : {"\r\n/x/proj\r\n", "", "/x/proj/\r\n"}) {
-    std::ofstream("DT_PATH", std::ios::binary | std::ios::trunc) << first_line;
-    EXPECT_EQ(fatal_text([] { eng::write_sin_file(); }),
-              "データパスファイル[DT_PATH]がオープンできません。")
-        << first_line;
-    EXPECT_FALSE(std::filesystem::exists(".SIN"));
+// A first line that names no data set as the user meant it is refused naming DT_PATH, its line,
+// what is wrong and the way out, and nothing is written beside the data or the program: no path
+// (hidden ".SIN" files), a folder, a mark an editor saved before the path (a folder nobody sees),
+// a path saved as CP932 (a garbled name) or with blanks after it ("proj  .SIN").
+TEST_F(WriteSinKsn, ADataPathTheRunCannotUseStopsItSayingWhy) {
+  const std::string proj = (std::filesystem::current_path() / "proj").string();
+  const std::string head = "データパスファイル (DT_PATH) の読み込みに失敗しました。\n1 行目: ";
+  const std::string no_path = "データのパスがありません。データのパス (プロジェクトのファイル名から"
+                              "拡張子を除いたもの) を書いてください。";
+  const std::string marked = " のバイト順マーク (BOM) があります。データパスの前に見えない文字が付"
+                             "き、データのフォルダーが見つかりません。BOM なしの UTF-8 で保存し直し"
+                             "てください。";
+  const std::string cp932_name = plat::sj("岸壁");
+  const struct {
+    const char* what;
+    std::string first_line;
+    std::string why;
+  } cases[] = {
+      {"an empty first line", "\r\n" + proj + "\r\n", no_path},
+      {"an empty file", "", no_path},
+      {"blanks alone", "   \r\n", no_path},
+      {"a folder", "/x/proj/\r\n",
+       "「/x/proj/」はフォルダーで終わっていて、データの名前がありません。データのパス (プロジェク"
+       "トのファイル名から拡張子を除いたもの) を書いてください。"},
+      {"a UTF-8 mark", "\xEF\xBB\xBF" + proj + "\r\n", "ファイルの先頭に UTF-8" + marked},
+      {"a UTF-16 mark", "\xFF\xFE" + proj + "\r\n", "ファイルの先頭に UTF-16" + marked},
+      {"the other UTF-16 mark", "\xFE\xFF" + proj + "\r\n", "ファイルの先頭に UTF-16" + marked},
+      {"saved as CP932", proj + cp932_name + "\r\n",
+       "データのパスが UTF-8 で書かれていません (CP932 "
+       "などで保存されています)。書き出すファイルの名"
+       "前が文字化けします。BOM なしの UTF-8 で保存し直してください。"},
+      {"blanks after the path", proj + "  \r\n",
+       "データのパス「" + proj +
+           "  」のあとに空白があります。書き出すファイルの名前に空白が付きま"
+           "す (「proj  .SIN」など)。パスのあとの空白を消してください。"},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.what);
+    std::ofstream("DT_PATH", std::ios::binary | std::ios::trunc) << c.first_line;
+    EXPECT_EQ(fatal_text([] { eng::write_sin_file(); }), head + c.why);
+    for (const auto& e : std::filesystem::directory_iterator(std::filesystem::current_path()))
+      EXPECT_NE(e.path().extension(), ".SIN") << e.path();
     EXPECT_FALSE(std::filesystem::exists("/x/proj/.SIN"));
   }
-}
-
-// A mark an editor saved before the path would name a folder nobody sees: refused naming
-// DT_PATH, the mark and the way out, and nothing written beside the data or the program.
-TEST_F(WriteSinKsn, DataPathWithAByteOrderMarkStopsTheRun) {
-  const std::string proj = (std::filesystem::current_path() / "proj").string();
-  const struct {
-    const char* mark;
-    const char* kind;
-  } cases[] = {{"\xEF\xBB\xBF", "UTF-8"}, {"\xFF\xFE", "UTF-16"}, {"\xFE\xFF", "UTF-16"}};
-  for (const auto& c : cases) {
-    std::ofstream("DT_PATH", std::ios::binary | std::ios::trunc) << c.mark << proj << "\r\n";
-    EXPECT_EQ(fatal_text([] { eng::write_sin_file(); }),
-              std::string("データパスファイル (DT_PATH) の読み込みに失敗しました。\n1 行目: "
-                          "ファイルの先頭に ") +
-                  c.kind +
-                  " のバイト順マーク (BOM) があります。データパスの前に見えない文字が付き、"
-                  "データのフォルダーが見つかりません。BOM なしの UTF-8 で保存し直してください。")
-        << c.kind;
-    EXPECT_FALSE(std::filesystem::exists("proj.SIN"));
+  // The sound neighbours: a mark-like byte later in the line is the path's own; a project whose
+  // name ends in blanks or is spelt in CP932 on the disk is written beside under that name.
+  for (const std::string& name : {proj + "\xEF\xBB\xBF", proj + "  ", proj + cp932_name}) {
+    std::ofstream(name + ".TJ2") << "3044\r\n";
+    std::ofstream("DT_PATH", std::ios::binary | std::ios::trunc) << name << "\r\n";
+    eng::write_sin_file();
+    EXPECT_TRUE(std::filesystem::exists(name + ".SIN")) << name;
   }
-  // A mark-like byte later in the line is the path's own.
-  std::ofstream("DT_PATH", std::ios::binary | std::ios::trunc) << proj << "\xEF\xBB\xBF\r\n";
-  eng::write_sin_file();
-  EXPECT_TRUE(std::filesystem::exists(proj + "\xEF\xBB\xBF.SIN"));
 }
 
 TEST_F(WriteSinKsn, KsnReactionBlock) {

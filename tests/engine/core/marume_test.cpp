@@ -67,33 +67,4 @@ TEST_F(Marume, NonFiniteValuesPassThroughWithoutTrap) {
   }
 }
 
-TEST(MarumeKeta, RoundsToDecimalsByRuleAWhateverTheOption) {
-  struct Case {
-    const char* name;
-    double value;
-    int digits;
-    double expected;
-  } cases[] = {
-      {"area term half to even up", 7.2175, 3, 7.218},
-      {"half to even down", 7.2165, 3, 7.216},
-      {"negative keeps its sign", -7.2175, 3, -7.218},
-      {"1000.5 to even 1000", 1.0005, 3, 1.0},
-      {"2001.5 to even 2002", 2.0015, 3, 2.002},
-      {"beyond the half band", 1.23451, 3, 1.235},
-      {"just below the band", 2.49985, 3, 2.5},
-      {"six decimals", 0.0000125, 6, 0.000012},
-      {"six decimals, ordinary", 12.3456789, 6, 12.345679},
-      {"zero", 0.0, 3, 0.0},
-      {"pa of the sample wedge", 83.34649, 3, 83.346},
-  };
-  eng::g.marume_rule_sw = 1; // the project option plays no part
-  eng::g.marume_sw = 1;
-  for (const auto& c : cases) {
-    double got = eng::marume_keta(c.value, c.digits);
-    EXPECT_DOUBLE_EQ(got, c.expected) << c.name;
-    EXPECT_EQ(std::signbit(got), std::signbit(c.expected)) << c.name;
-  }
-  eng::reset_engine_data();
-}
-
 } // namespace

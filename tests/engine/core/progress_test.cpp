@@ -2,12 +2,15 @@
 
 #include <cstring>
 #include <string>
+#include <utility>
 
+#include "engine/core/engine_run.h"
 #include "engine/core/progress.h"
 #include "engine/core/tables.h"
 #include "engine/input/engine_reset.h"
 #include "platform/cp932.h"
 #include "tests/engine/support/recording_ui.h"
+#include "tests/support/fake_terminal.h"
 
 namespace {
 
@@ -98,6 +101,46 @@ TEST_F(ShowProgress, TrialLinesRepeatTheHeadersAndShowTheValue) {
   // line 0 erases the whole trial line
   EXPECT_LE(p[2].cp932.size(), 40u);
   EXPECT_LE(p[5].cp932.size(), 40u);
+}
+
+// At a terminal each text is written once as it comes into view, without its place or padding;
+// the blanks that clear a line of the window write nothing. A trial's steps show their values,
+// the headers they repeat do not come again, and the main run's stages follow.
+TEST_F(ShowProgress, AtATerminalEachLineIsWrittenOnceAsAPersonReadsIt) {
+  qlv_test::FakeTerminal terminal;
+  eng::ConsoleUi console(terminal);
+  eng::set_engine_ui(&console);
+  testing::internal::CaptureStderr();
+  eng::show_progress(-1, 0.5);
+  eng::show_progress(-1, 1.0);
+  for (int pass = 0; pass < 2; ++pass) {
+    eng::show_progress(0);
+    for (int line = 1; line <= 11; ++line)
+      eng::show_progress(line);
+  }
+  const std::string out = testing::internal::GetCapturedStderr();
+  eng::set_engine_ui(&seams.ui);
+  const std::string stages =
+      "壁体重量の算定\n浮力の算定\n引き波波力の算定\n土圧の算定\n残留水圧の算定\n"
+      "動水圧の算定\n壁体上の上載荷重の算定\n他外力の算定\n安定検討\n"
+      "支持力の検討\n帳票作成\n";
+  EXPECT_EQ(out, "処理FILE [abc]\n業務名称 [岸壁 ab]\nトライアル 検討潮位 [+0.500m]\n"
+                 "トライアル 検討潮位 [+1.000m]\n" +
+                     stages + stages);
+  EXPECT_TRUE(terminal.shown.empty()) << terminal.shown;
+}
+
+TEST(ProgressLineText, DropsThePaddingAndKeepsTheWords) {
+  const std::pair<const char*, const char*> cases[] = {
+      {"処理FILE [abc     ]", "処理FILE [abc]"},
+      {"トライアル 検討潮位 [ -12.346m ]", "トライアル 検討潮位 [-12.346m]"},
+      {"設計震度トライアル  震度 [ 0.150 ]", "設計震度トライアル  震度 [0.150]"},
+      {"業務名称 [岸壁 A 詳細設計   ]", "業務名称 [岸壁 A 詳細設計]"},
+      {"帳票作成          ", "帳票作成"},
+      {"                         ", ""},
+  };
+  for (const auto& [painted, shown] : cases)
+    EXPECT_EQ(eng::progress_line_text(painted), shown) << painted;
 }
 
 TEST_F(ShowProgress, UnknownLinesPaintNothing) {

@@ -8,6 +8,7 @@
 
 #include <string>
 
+#include "platform/cp932.h"
 #include "tests/engine/support/engine_folder.h"
 
 namespace {
@@ -77,6 +78,19 @@ TEST_F(RefusedItems, StopTheRunOrStayUnconverted) {
               "error|入力 (IN.CAL) の読み込みに失敗しました。\n2 行目の 2 番目の項目「" + c.quoted +
                   "」は数値として読めません。");
   }
+  // A full-width digit, which looks like its ASCII form, is named.
+  seams.ui.messages.clear();
+  qlv_test::write_text(dir.path() / "IN.CAL", "1.5," + plat::sj("３") + "3,3\r\n");
+  EXPECT_EQ(exit_code_of([] {
+              eng::CalLines in("IN.CAL", "入力 (IN.CAL)");
+              double v[3];
+              in.items()(v);
+            }),
+            1);
+  EXPECT_EQ(only_message(),
+            "error|入力 (IN.CAL) の読み込みに失敗しました。\n1 行目の 2 番目の項目"
+            "「３3」は数値として読めません。全角の文字「３」があります。数値は半角の"
+            "数字と記号で書いてください。");
   // An underflow is a value, in both precisions.
   double d[2] = {7, 7};
   float f[2] = {7, 7};

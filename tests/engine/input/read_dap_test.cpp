@@ -115,8 +115,7 @@ TEST_F(ReadDap, CountsBeyondTheTablesEndTheRun) {
     qlv_test::write_cal(dir.path(), "VNQDAP.CAL", lines);
     g.doatsu_input = c.form;
     expect_fatal(eng::read_dap,
-                 {"初期条件設定ファイル (VNQDAP.CAL) の読み込みに失敗しました。\n", c.what},
-                 c.name);
+                 {"土圧強度ファイル (VNQDAP.CAL) の読み込みに失敗しました。\n", c.what}, c.name);
   }
 }
 
@@ -130,8 +129,7 @@ TEST_F(ReadDap, ANegativeGivenIntensityEndsTheRunNamingIt) {
     qlv_test::write_cal(dir.path(), "VNQDAP.CAL", lines);
     g.doatsu_input = 1;
     const std::string what = "の 5 行目 " + std::to_string(position) + " 番目の土圧強度";
-    expect_fatal(eng::read_dap, {"初期条件設定ファイル (VNQDAP.CAL) " + what + "が負の値です。"},
-                 what);
+    expect_fatal(eng::read_dap, {"土圧強度ファイル (VNQDAP.CAL) " + what + "が負の値です。"}, what);
   }
 }
 
@@ -156,7 +154,7 @@ TEST_F(ReadDap, AFileThatEndsEarlyEndsTheRun) {
                           qlv_test::CalText(full.begin(), full.begin() + n));
       g.doatsu_input = form;
       expect_fatal(eng::read_dap,
-                   {"初期条件設定ファイル (VNQDAP.CAL) の読み込みに失敗しました。\nファイルが " +
+                   {"土圧強度ファイル (VNQDAP.CAL) の読み込みに失敗しました。\nファイルが " +
                     std::to_string(n) + " 行目で終わっています。"},
                    "form " + std::to_string(form) + ", lines kept: " + std::to_string(n));
     }
@@ -259,7 +257,7 @@ TEST_F(ReadDap, LiteralLinesOfTheSavedFileReachTheirFields) {
 TEST_F(ReadDap, AMissingFileEndsTheRun) {
   g.doatsu_input = 1;
   expect_fatal(eng::read_dap, {}, "missing");
-  EXPECT_EQ(seams.ui.messages[0].text, "初期条件設定ファイル (VNQDAP.CAL) が見つかりません。\n"
+  EXPECT_EQ(seams.ui.messages[0].text, "土圧強度ファイル (VNQDAP.CAL) が見つかりません。\n"
                                        "インストールが正常に行われていない可能性があります。");
 }
 

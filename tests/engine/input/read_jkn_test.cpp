@@ -3,10 +3,12 @@
 // a file written by walking the statement, where every element of every field goes.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstring>
 #include <functional>
 #include <initializer_list>
 #include <iterator>
+#include <set>
 #include <string>
 #include <utility>
 #include <vector>
@@ -68,11 +70,12 @@ protected:
     EXPECT_EQ(exit_code_of(eng::read_jkn), 1);
     EXPECT_EQ(mode_flg(), "-1\r\n");
   }
-  // A fresh read that must stop the run; the text of the one message it shows.
-  std::string stop_message(const JknFixture& f) {
+  // A fresh read that must stop the run (the file cut after last_line when given); the text of
+  // the one message it shows.
+  std::string stop_message(const JknFixture& f, int last_line = 0) {
     seams.ui.messages.clear();
     eng::reset_engine_data();
-    read_fails(f);
+    read_fails(f, last_line);
     EXPECT_EQ(seams.ui.messages.size(), 1u);
     return seams.ui.messages.empty() ? "" : seams.ui.messages[0].text;
   }
@@ -163,51 +166,88 @@ JknFixture with_values_around_the_optional_stretches() {
   return f;
 }
 
-TEST_F(ReadJkn, FileEndingAfterLine123HasNoWaveData) {
-  // values a previous use of the tables might have left: the defaults are assigned, not assumed
-  g.wave_formula = 1;
-  g.wave_hd[1] = 5;
-  g.uplift_off[2] = 1;
-  g.neg_uplift_pt[3].x_rear = 7;
-  read(with_values_around_the_optional_stretches(), 123);
-  EXPECT_EQ(g.wave_sw, 2);
-  EXPECT_EQ(g.wave_formula, 0);
-  expect_values(g.hiki_old_tide_sw, {2, 2, 2, 2});
-  for (int t = 0; t < eng::kTideMax; ++t) {
-    EXPECT_EQ(g.wave_len_sw[t] | g.uplift_off[t] | g.zansui_off[t], 0);
-    EXPECT_EQ(g.wave_hd[t] + g.wave_t[t] + g.wave_l[t] + g.wave_za[t] + g.wave_zb[t], 0.0);
+const std::string kWrittenAgain = "計算をやり直すと、このファイルは書き直されます。";
+
+// A file of this release's version cut where an older engine took the file as ended (right
+// before the receding-wave lines, the overburden's weights or line 180) was cut short: computed,
+// it would lose what follows (the partial-factor method among it). It is refused naming where
+// it ends.
+TEST_F(ReadJkn, AFileOfThisVersionEndingWhereAnOlderOneEndedIsRefusedNamingWhereItEnds) {
+  for (int last : {123, 161, 179}) {
+    SCOPED_TRACE(last);
+    EXPECT_EQ(stop_message(with_values_around_the_optional_stretches(), last),
+              kReadFailed + "\nファイルが " + std::to_string(last) +
+                  " 行目で終わっています。データバージョン 3044 のファイルには " +
+                  std::to_string(last + 1) + " 行目からの行もあります。" + kWrittenAgain);
   }
-  for (const eng::neg_uplift_rec& p : g.neg_uplift_pt)
-    EXPECT_EQ(p.x_front + p.x_rear + p.y_front + p.y_rear, 0.0);
-  for (int s = 0; s < 5; ++s)
-    expect_values(g.jib_tbl[s].gamma_c, {19.0 + s, 9.0 + s});
-  // the middle finds no input: its fields keep their start values
-  EXPECT_EQ(g.dosui_sw, 0);
-  EXPECT_EQ(g.gai_cnt[2], 0);
-  EXPECT_STREQ(g.gai_tbl[0][2].name, "");
-  // the head is in force
-  expect_values(g.sf_tbl[0], {1.3, 1.05});
-  expect_values(g.gai_cnt, {2, 1, 0});
 }
 
-TEST_F(ReadJkn, FileEndingAfterLine161TakesTheOverburdenWeightsFromBelowTheMound) {
-  read(with_values_around_the_optional_stretches(), 161);
-  EXPECT_EQ(g.wave_sw, 1);
-  EXPECT_EQ(g.wave_formula, 1);
-  expect_values(g.hiki_old_tide_sw, {1, 1, 1, 0});
-  expect_values(g.wave_hd, {3.5, 4, 4.5, 0});
-  EXPECT_DOUBLE_EQ(g.neg_uplift_pt[0].x_front, 1);
-  EXPECT_DOUBLE_EQ(g.neg_uplift_pt[0].y_front, 2);
-  EXPECT_DOUBLE_EQ(g.neg_uplift_pt[0].x_rear, 3);
-  EXPECT_DOUBLE_EQ(g.neg_uplift_pt[0].y_rear, 4);
-  for (int s = 0; s < 5; ++s)
-    expect_values(g.jib_tbl[s].gamma_c, {19.0 + s, 9.0 + s});
-  EXPECT_EQ(g.dosui_sw, 0);
-  EXPECT_EQ(g.psf_method, 0);
+// Line 1 decides the lines the reader takes: a file of this release's version, or of the versions
+// whose files end after line 179, read to that version's last line; a newer version's file, or
+// an older one's, refused naming line 1 and the version (an older engine read the newest files
+// as its own); a file of those versions with lines after 179, or one that ends before, refused
+// naming the line.
+TEST_F(ReadJkn, TheDataVersionOfLine1DecidesWhereTheFileEnds) {
+  const JknFixture f = with_values_around_the_optional_stretches();
+  // The versions of the statement's groups, with their neighbours.
+  std::set<int> versions = {1120, 1130, 2199, 3045, 9999};
+  for (int n = 1; n <= f.line_count(); ++n)
+    for (int d : {-1, 0, 1})
+      if (f.since(n) >= 2000)
+        versions.insert(f.since(n) + d);
+  for (int v : versions) {
+    SCOPED_TRACE("data version " + std::to_string(v));
+    // The version's last line: that of the last group it holds.
+    int last = 0;
+    for (int n = 1; n <= f.line_count(); ++n)
+      if (f.since(n) <= std::max(v, 2000))
+        last = n;
+    JknFixture file = f;
+    file.set(1, std::to_string(v));
+    const bool ends_after_179 = v >= 2133 && v < 2200;
+    if (v == 3044 || ends_after_179) {
+      seams.ui.messages.clear();
+      eng::reset_engine_data();
+      read(file, last);
+      EXPECT_EQ(g.dosui_ground_lv, -3.5);
+      EXPECT_EQ(g.kh_digits, v == 3044 ? 2 : 0);
+      continue;
+    }
+    EXPECT_EQ(stop_message(file, last),
+              kReadFailed + "\n1 行目: " +
+                  (v > 3044 ? "このファイルはデータバージョン " + std::to_string(v) +
+                                  " で、このシステム (データバージョン 3044) より新しい版で書かれて"
+                                  "います。"
+                            : "データバージョン " + std::to_string(v) +
+                                  " のファイルは計算できません。計算するのはデータバージョン 3044 "
+                                  "のファイルです。") +
+                  kWrittenAgain);
+  }
+  // A file of those versions that goes on after line 179, or ends before it.
+  JknFixture file = f;
+  file.set(1, "2150");
+  EXPECT_EQ(stop_message(file, 180),
+            kReadFailed +
+                "\nデータバージョン 2150 のファイルは 179 行目で終わるはずが、続きの行が"
+                "あります。" +
+                kWrittenAgain);
+  EXPECT_EQ(stop_message(file, 161),
+            kReadFailed +
+                "\nファイルが 161 行目で終わっています。データバージョン 2150 のファイ"
+                "ルには 162 行目からの行もあります。" +
+                kWrittenAgain);
+  // The version is a whole number.
+  file.set(1, "3044.5");
+  EXPECT_EQ(stop_message(file),
+            kReadFailed + "\n1 行目の 1 番目の項目「3044.5」は整数として読めません。");
 }
 
+// A file of a version whose files end after line 179 (2133 to 2199) keeps the head and the middle
+// in force and leaves the lines after them at their start values.
 TEST_F(ReadJkn, FileEndingAfterLine179KeepsHeadAndMiddleAndLeavesTheTailAtZero) {
-  read(with_values_around_the_optional_stretches(), 179);
+  JknFixture f = with_values_around_the_optional_stretches();
+  f.set(1, "2133");
+  read(f, 179);
   for (int s = 0; s < 5; ++s)
     expect_values(g.jib_tbl[s].gamma_c, {17.0 + s, 8.0 + s});
   EXPECT_EQ(g.dosui_sw, 1);
@@ -297,10 +337,15 @@ TEST_F(ReadJkn, NamesAreCutToTheirFieldWithoutSplittingACharacter) {
        [] { return g.case_tide_nm[2]; }, "ABCDEFGHIJKLMNO"},
       {"tide-row name with a character across byte 15", tide_nm, std::string(14, 'x') + kanji,
        [] { return g.case_tide_nm[2]; }, std::string(14, 'x')},
+      // The reports print it before "時" and its level: its trailing blanks are none of it.
+      {"tide-row name without its trailing blanks", tide_nm, plat::sj(" 潮位  \t "),
+       [] { return g.case_tide_nm[2]; }, plat::sj(" 潮位")},
+      {"tide-row name of blanks alone", tide_nm, "   ", [] { return g.case_tide_nm[2]; }, ""},
       {"force name of 22 blanks keeps 20", gai_full, std::string(22, ' '),
        [] { return g.gai_tbl[9][4].name; }, std::string(20, ' ')},
       {"force name with a character across byte 20", gai_full, std::string(19, 'f') + kanji,
        [] { return g.gai_tbl[9][4].name; }, std::string(19, 'f')},
+      // Of a file of a version that ends after line 179, which no later line writes again.
       {"force name of the middle keeps 23 bytes", 173, std::string(30, 'm'),
        [] { return g.gai_tbl[0][2].name; }, std::string(23, 'm'), 179},
       {"file title longer than its field keeps 255 bytes", 2, std::string(300, 't'),
@@ -311,6 +356,8 @@ TEST_F(ReadJkn, NamesAreCutToTheirFieldWithoutSplittingACharacter) {
     eng::reset_engine_data();
     JknFixture f;
     f.set(c.line, c.text);
+    if (c.last_line == 179)
+      f.set(1, "2133");
     read(f, c.last_line);
     EXPECT_EQ(std::string(c.field()), c.want);
   }
@@ -345,10 +392,10 @@ TEST_F(ReadJkn, ReductionSwitchIsOnWhenTheFactorDiffersFromOne) {
 TEST_F(ReadJkn, ItemsAreReadWholeAndEachLineHoldsExactlyItsValues) {
   JknFixture f;
   f.set(25, "1.4 , 1.5");
-  f.set(22, " .5,1E-05");
+  f.set(22, " .5,1E-03");
   read(f);
   expect_values(g.sf_tbl[6], {1.4, 1.5});
-  expect_values(g.sf_tbl[0], {0.5, 1e-05});
+  expect_values(g.sf_tbl[0], {0.5, 1e-03});
 
   const JknFixture probe;
   const struct {
@@ -514,7 +561,6 @@ TEST_F(ReadJkn, GroundUnitWeightsAreJudgedWhereTheBearingCheckReadsThem) {
       {"sand: γb unread", 1, 0, {nullptr, "0,8.5", nullptr}, 0, ""},
       {"sand: γb' read", 1, 0, {nullptr, "17,-1", nullptr}, 0, "44 行目 2"},
       {"sand: γc read", 1, 0, {nullptr, nullptr, "0,9"}, 0, "162 行目 1"},
-      {"sand, no overburden lines: γc from γb", 1, 0, {nullptr, "0,8", nullptr}, 161, "44 行目 1"},
       {"sand over clay: γb read", 2, 0, {nullptr, "-16.5,7", nullptr}, 0, "44 行目 1"},
       {"sand over SCP: γc read", 4, 0, {nullptr, nullptr, "-2,9"}, 0, "162 行目 1"},
       {"clay with D3: γb and γc unread", 3, 0.75, {nullptr, "0,0", "-4,9.5"}, 0, ""},
@@ -1081,7 +1127,8 @@ const std::vector<Row>& jkn_rows() {
 
 // The fields the engine keeps nothing of, and why.
 const qlv_test::NotKept<F> kNotKept[] = {
-    {F::DatVersion, "the engine reads the version the main program writes"},
+    {F::DatVersion, "the reader alone keeps it, to take the lines of that version",
+     qlv_test::RowValue{lay::kJknVersion}},
     {F::JknTideOld, "the older tide levels: the tide rows hold the levels"},
     {F::JknSpare1, "a spare"},
     {F::Constant, "a constant"},

@@ -99,9 +99,12 @@ TEST_F(Summary, FigureFormReportNamesOneSheetPerActiveCase) {
   for (const PdtRecord& r : pdt->records)
     raw.push_back(r.raw);
   const std::string pad(18, ' ');
-  EXPECT_EQ(raw, (std::vector<std::string>{"$N0 結果一覧表(部分係数法)",
-                                           "$1" + pad + "KEKKA011.PZK", "$1" + pad + "KEKKA031.PZK",
-                                           "$1" + pad + "KEKKA081.PZK", "$E"}));
+  // Each sheet of design values says that its base reaction is of the characteristic loads.
+  const std::string note = "00     ※ 壁体底面反力の P1, P2, b, e, x, θ は特性値の外力による";
+  EXPECT_EQ(raw, (std::vector<std::string>{
+                     "$N0 結果一覧表(部分係数法)", "$1" + pad + "KEKKA011.PZK", "$0  1行.PFM", note,
+                     "$1" + pad + "KEKKA031.PZK", "$0  1行.PFM", note, "$1" + pad + "KEKKA081.PZK",
+                     "$0  1行.PFM", note, "$E"}));
   auto pza = qlv_test::read_pza(dir.path() / "25KEKA.PZA");
   ASSERT_TRUE(pza);
   ASSERT_EQ(pza->figures.size(), 3u);
@@ -307,16 +310,18 @@ TEST_F(Summary, TableFormBaseReactionAndBearingRows) {
   const std::vector<std::string> reaction = pdt->fields_after("VNQ_KE53.PFM");
   EXPECT_EQ(field_numbers(reaction), (std::vector<int>{1, 2, 3, 4, 5, 6, 11, 12, 13, 14, 15, 16}));
   EXPECT_EQ(reaction[16], plat::fmt("%7.1f", shiji_tbl[3].hanryoku[1].incl_deg));
-  // Section headings with two sections; section A sandy over clay: upper and lower forms.
+  // Section headings with two sections; section A sandy over clay: upper and lower forms, the
+  // sand's qa the partial-factor design value, the clay's (road standard) and the rock's
+  // capacities allowable ones.
   const std::vector<std::string> a = pdt->fields_after("VNQ_KE61.PFM", 1);
   EXPECT_EQ(a.at(1), " A断面");
   EXPECT_EQ(a.at(11), " A断面");
-  const std::vector<std::string> upper = pdt->fields_after("VNQ_KE62.PFM", 0);
+  const std::vector<std::string> upper = pdt->fields_after("VNQ_KE66.PFM", 0);
   EXPECT_EQ(upper.at(1), plat::fmt(" 砂質土面(%+7.3fm)", shiji_tbl[3].jib_head[0][0].y_mb));
   EXPECT_EQ(upper.at(15), plat::fmt("  qa =%8.3f (kN/m$U2$Z)", shiji_tbl[3].suna[1][0].qa));
-  const std::vector<std::string> lower = pdt->fields_after("VNQ_KE62.PFM", 1);
+  const std::vector<std::string> lower = pdt->fields_after("VNQ_KE62.PFM", 0);
   EXPECT_EQ(lower.at(11), plat::fmt(" 粘性土面(%+7.3fm)", shiji_tbl[3].jib_head[1][0].y_lb));
-  const std::vector<std::string> rock = pdt->fields_after("VNQ_KE62.PFM", 2);
+  const std::vector<std::string> rock = pdt->fields_after("VNQ_KE62.PFM", 1);
   EXPECT_EQ(rock.at(1).rfind(" 岩盤面(", 0), 0u);
 }
 

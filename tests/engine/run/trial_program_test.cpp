@@ -36,9 +36,9 @@ TEST(TrialsInAProgramRun, BothTrialsWriteTheirFilesBeforeTheMainRun) {
   qlv_test::ProgramFolder folder;
   qlv_test::RunResult r = run_with(folder, {"1\r\n0.10\r\n0.20\r\n0.05\r\n", "1,0.5"});
   ASSERT_EQ(r.exit_code, 0) << r.err;
-  const size_t kh = r.err.find("設計震度トライアル  震度 [ 0.150 ]");
-  const size_t tide = r.err.find("トライアル 検討潮位 [  +0.500m ]");
-  const size_t main = r.err.find("[50,100] 壁体重量の算定");
+  const size_t kh = r.err.find("設計震度トライアル  震度 [0.150]");
+  const size_t tide = r.err.find("トライアル 検討潮位 [+0.500m]");
+  const size_t main = r.err.find("\n壁体重量の算定\n");
   ASSERT_NE(kh, std::string::npos) << r.err;
   ASSERT_NE(tide, std::string::npos) << r.err;
   EXPECT_LT(kh, tide);

@@ -6,6 +6,7 @@
 // back exactly.
 #pragma once
 
+#include <cmath>
 #include <cstring>
 #include <string>
 
@@ -113,9 +114,10 @@ inline void fill_case_results(int c, DistinctValues& next) {
   shiji_rec& sj = shiji_tbl[c];
   for (int s = 0; s < kSurVarMax; ++s) {
     hanryoku_rec& h = sj.hanryoku[s];
-    h.p1 = next();
-    h.p2 = next();
-    h.load_b = next();
+    // A reaction the ground takes: the writers read a cancelled bearing check from these.
+    h.p1 = std::fabs(next());
+    h.p2 = std::fabs(next());
+    h.load_b = std::fabs(next());
     h.ecc = next();
     h.x = next();
     h.incl_deg = next();

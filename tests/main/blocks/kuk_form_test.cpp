@@ -7,6 +7,7 @@
 #include <memory>
 #include <string>
 
+#include "main/blocks/block_presets.h"
 #include "main/project/project_defaults.h"
 
 namespace {
@@ -110,6 +111,32 @@ TEST_F(KukFormTest, SoundNeighboursStore) {
   f.txt_RA[5] = "1";
   EXPECT_TRUE(qlv::StoreKukForm(f, prj, msg));
   EXPECT_TRUE(msg.entries.empty());
+}
+
+// The centroid against the block's outline within the unit its boxes are typed to (0.001 m,
+// 0.01 m under MARUME.DAT): B 2, H 3 leaning 0.333 per metre, its sea face at x 0.250416 at the
+// centroid's height 0.752. Typed to the millimetre, 0.250 lies within the unit of the face and is
+// kept; 0.247 lies 3.2 mm off it, refused, and kept where the unit is the centimetre.
+TEST_F(KukFormTest, TheCentroidOnALeaningFaceWithinTheUnit) {
+  struct Case {
+    const char* gx;
+    int marume;
+    bool stored;
+  } cases[] = {{"0.250", 0, true}, {"0.247", 0, false}, {"0.247", 1, true}};
+  for (const Case& c : cases) {
+    SCOPED_TRACE(std::string(c.gx) + ", MARUME.DAT " + std::to_string(c.marume));
+    qlv::ResetProjectData(prj);
+    msg.entries.clear();
+    prj.MarumeSw = c.marume;
+    qlv::LoadKukForm(f, prj, {0, true, 5});
+    f.txt_RB = {"", "200.004", "24", "2", "3", "4", "0.333", c.gx, "0.752", "0", "0"};
+    f.Cbo_RB_GmTp = 1;
+    EXPECT_EQ(qlv::StoreKukForm(f, prj, msg), c.stored);
+    if (!c.stored) {
+      ASSERT_EQ(msg.entries.size(), 1u);
+      EXPECT_EQ(msg.entries[0].text, qlv::kCentroidOutsideRefusal);
+    }
+  }
 }
 
 // As the polygon's dialog: the rectangle's class is refused missing where it is read, under the

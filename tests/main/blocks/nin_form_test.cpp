@@ -165,6 +165,17 @@ TEST_F(NinFormTest, OutlineThatCrossesItselfIsRefused) {
   EXPECT_EQ(prj.BlkCnt, 0);
 }
 
+// Three vertices on one line, the outline turning back at the middle one: the dialog says so,
+// naming them, not that the outline crosses itself.
+TEST_F(NinFormTest, OutlineFoldingBackOnOneLineIsRefusedNamingItsVertices) {
+  Register();
+  Table({{0, 0}, {0, 2.5}, {2.4, 2.5}, {2.4, 0}, {0.5, 0}, {1.0, 0}});
+  EXPECT_FALSE(qlv::StoreNinForm(f, prj, msg));
+  EXPECT_EQ(Texts(), (std::vector<std::string>{"座標データに誤りがあります。\r\n頂点 4 , 5 , 6 "
+                                               "が一直線上に並び、外形線が折り返しています。"}));
+  EXPECT_EQ(prj.BlkDat[0].Kind, qlv::kKindEmpty);
+}
+
 // The partial-factor method multiplies the block's weight by its class's factor: without a
 // class the dialog refuses it there, as the vertical wave-absorbing block's does; the
 // safety-factor method reads no class.

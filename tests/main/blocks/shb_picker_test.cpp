@@ -13,6 +13,7 @@
 #include "main/project/project_defaults.h"
 #include "main/project/shb_catalog.h"
 #include "platform/cp932.h"
+#include "platform/record_lines.h"
 #include "platform/text_file.h"
 #include "tests/main/blocks/shb_fixture.h"
 
@@ -40,7 +41,8 @@ TEST(ShbPicker, ListsTheReadableShapesAndPreviewsTheFirst) {
 
 // The shipped shape as a spreadsheet saves it, every row padded to six fields, is listed as the
 // shipped one; a shape file that cannot be read is named below the shapes with its reason (one
-// damaged, one saved as UTF-8), while another program's CSV file is left out.
+// damaged, one with every value quoted, one saved as UTF-8, one with a full-width digit), while
+// another program's CSV file is left out.
 TEST(ShbPicker, APaddedShapeIsListedAndAnUnreadableShapeFileIsNamedWithItsReason) {
   qlv_test::ShbFolderFixture cat;
   namespace fs = std::filesystem;
@@ -55,6 +57,18 @@ TEST(ShbPicker, APaddedShapeIsListedAndAnUnreadableShapeFileIsNamedWithItsReason
   damaged.replace(damaged.find("\r\n4\r\n"), 5, "\r\n4x\r\n");
   plat::write_file_bytes(cat.dir / "DAMAGED.CSV", damaged);
   plat::write_file_bytes(cat.dir / "UTF8.CSV", plat::sj_to_utf8_lossy(shipped));
+  // Every value quoted, as a spreadsheet may save it.
+  std::string quoted;
+  for (const std::string& line : plat::split_lines(shipped)) {
+    std::string row;
+    for (const plat::LineField& v : plat::line_fields(line))
+      row += (row.empty() ? "\"" : ",\"") + std::string(v.text) + "\"";
+    quoted += row + "\r\n";
+  }
+  plat::write_file_bytes(cat.dir / "QUOTED.CSV", quoted);
+  std::string wide = shipped;
+  wide.replace(wide.find("\r\n4\r\n"), 5, "\r\n" + plat::sj("４") + "\r\n");
+  plat::write_file_bytes(cat.dir / "WIDE.CSV", wide);
 
   auto prj = std::make_unique<qlv::Project>();
   prj->ShbFolder = cat.Folder();
@@ -64,14 +78,20 @@ TEST(ShbPicker, APaddedShapeIsListedAndAnUnreadableShapeFileIsNamedWithItsReason
   EXPECT_EQ(f.list[0].base, "PADDED");
   EXPECT_EQ(f.list[0].cells, f.list[1].cells);
   EXPECT_EQ(f.list[1].base, "SHB2000");
-  ASSERT_EQ(f.unread.size(), 2u); // WRONG.CSV is no shape file
+  ASSERT_EQ(f.unread.size(), 4u); // WRONG.CSV is no shape file
   EXPECT_EQ(f.unread[0].base, "DAMAGED");
   EXPECT_EQ(f.unread[0].line,
             "DAMAGED.CSV は読めません  5行目: 数値として読めない項目「4x」があります。");
-  EXPECT_EQ(f.unread[1].base, "UTF8");
-  EXPECT_TRUE(f.unread[1].line.starts_with("UTF8.CSV は読めません  1行目: ")) << f.unread[1].line;
-  EXPECT_NE(f.unread[1].line.find("CP932 で保存し直してください。"), std::string::npos)
-      << f.unread[1].line;
+  EXPECT_EQ(f.unread[1].base, "QUOTED");
+  EXPECT_EQ(f.unread[1].line, "QUOTED.CSV は読めません  1行目: 値が二重引用符 (\") で囲まれていま"
+                              "す。形状ファイルは値を引用符で囲まずに保存してください。");
+  EXPECT_EQ(f.unread[2].base, "UTF8");
+  EXPECT_TRUE(f.unread[2].line.starts_with("UTF8.CSV は読めません  1行目: ")) << f.unread[2].line;
+  EXPECT_NE(f.unread[2].line.find("CP932 で保存し直してください。"), std::string::npos)
+      << f.unread[2].line;
+  EXPECT_EQ(f.unread[3].line,
+            "WIDE.CSV は読めません  5行目: 数値として読めない項目「４」があります。"
+            "全角の文字「４」があります。数値は半角の数字と記号で書いてください。");
 }
 
 // Rounded to three decimals; a tab or line break in a name or kind would move the rest of the row,

@@ -7,6 +7,7 @@
 #include <fnmatch.h>
 #include <sys/stat.h>
 
+#include "platform/cp932.h"
 #include "platform/record_lines.h"
 #include "platform/text_file.h"
 #include "tests/main/project/project_folders.h"
@@ -138,6 +139,15 @@ TEST(PsfFile, ReadingTakesAWholeFileOrNothing) {
       {"saved from a spreadsheet", spreadsheet(false), qlv::PsfRead::Ok, 0.55, ""},
       {"saved from a spreadsheet, every value quoted", spreadsheet(true), qlv::PsfRead::Ok, 0.55,
        ""},
+      {"saved from a spreadsheet with rows of bare commas after the table",
+       plus(plus(spreadsheet(false), ",,,,,,,,,,,,"), ",,,,,,,,,,,,"), qlv::PsfRead::Ok, 0.55, ""},
+      {"a value after a row of bare commas", plus(plus(lines, ",,,,,,,,,,,,"), "1"),
+       qlv::PsfRead::ReadError, 0.6,
+       "26行目: ファイルは 25 行目で終わるはずが、続きの行があります。"},
+      {"a full-width digit", with(lines, 1, plat::sj("1,０.6,1,1,1,1,1,1,1,1,1,1,1")),
+       qlv::PsfRead::ReadError, 0.6,
+       "2行目: 数値として読めない項目「０.6」があります。全角の文字「０」があります。数値は半角の"
+       "数字と記号で書いてください。"},
       {"a padded row with a value more", with(lines, 20, "0.8,0.8,0.8,,,,,1,,,,,"),
        qlv::PsfRead::ReadError, 0.6, "21行目: 値が 3 個あるはずの行に 8 個あります。"},
       {"lower-case mark", with(lines, 0, "\"qlv0001\""), qlv::PsfRead::NotOurs, 0.6, ""},

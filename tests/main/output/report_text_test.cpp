@@ -18,4 +18,13 @@ TEST(ReportSafeText, CharactersWithoutCp932FormBecomeQuestionMarks) {
     EXPECT_EQ(qlv::ReportSafeText(in), out) << in;
 }
 
+// A name with text after it on a report's line loses its trailing blanks ("L.W.L. 時", never
+// "L.W.L.   時"); its leading ones and those inside it stay.
+TEST(ReportName, TrailingBlanksAreNoPartOfIt) {
+  const std::pair<const char*, const char*> cases[] = {
+      {"L.W.L.  ", "L.W.L."}, {" 任意 潮位\t ", " 任意 潮位"}, {"   ", ""}, {"H.W.L.", "H.W.L."}};
+  for (auto [in, out] : cases)
+    EXPECT_EQ(qlv::ReportName(in), out) << in;
+}
+
 } // namespace

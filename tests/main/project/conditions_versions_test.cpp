@@ -382,17 +382,22 @@ TEST(ConditionsVersions, CurrentFileCutBeforeAGroupIsRefusedAnOlderOneWithoutItI
   }
 }
 
-TEST(ConditionsVersions, NewerVersionIsReadLikeTheCurrentOne) {
+// A newer release's conditions file may hold lines this one does not know: it is refused at its
+// line 1, never read as this release's.
+TEST(ConditionsVersions, ANewerVersionIsRefusedAtItsFirstLine) {
   auto p = NewProject();
   qlv_test::FillConditions(*p);
   auto lines = qlv_test::WriteLines(qlv::WriteJknFile, *p);
   lines[0] = std::to_string(qlv::kDatVersion + 1);
-  auto r = ReadInto(lines, false);
-  EXPECT_EQ(r->version, qlv::kDatVersion + 1);
-  auto again = qlv_test::WriteLines(qlv::WriteJknFile, *r->p);
-  ASSERT_EQ(again.size(), lines.size());
-  EXPECT_EQ(again[0], std::to_string(qlv::kDatVersion));
-  EXPECT_TRUE(std::equal(again.begin() + 1, again.end(), lines.begin() + 1));
+  auto q = NewProject();
+  int v = 2000;
+  MessageRecorder msg;
+  EXPECT_FALSE(qlv::ReadJknFile(*q, lines, v, "NEW.TJ2", msg));
+  ASSERT_EQ(msg.entries.size(), 1u);
+  EXPECT_NE(msg.entries[0].text.find("1行目: このファイルはデータバージョン " +
+                                     std::to_string(qlv::kDatVersion + 1) + " で"),
+            std::string::npos)
+      << msg.entries[0].text;
 }
 
 } // namespace

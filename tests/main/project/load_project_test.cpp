@@ -276,7 +276,7 @@ TEST(LoadProjectFiles, AFailedLoadShowsItsMessageAndKeepsTheOpenProject) {
 
     auto prj = f.New();
     prj->PrjPath = "/open/project";
-    prj->DatVersion = 3044;
+    prj->DatVersion = qlv::kDatVersion;
     prj->GyomuNm = "開いている業務";
     prj->BlkDat[3].Kind = qlv::kKindRect;
     const auto before = qlv_test::WriteAll(*prj);
@@ -289,8 +289,107 @@ TEST(LoadProjectFiles, AFailedLoadShowsItsMessageAndKeepsTheOpenProject) {
     EXPECT_EQ(msg.entries[0].caption, c.caption);
     EXPECT_EQ(msg.entries[0].icon, qlv::MsgIcon::Warning);
     EXPECT_EQ(prj->PrjPath, "/open/project");
-    EXPECT_EQ(prj->DatVersion, 3044);
+    EXPECT_EQ(prj->DatVersion, qlv::kDatVersion);
     EXPECT_EQ(qlv_test::WriteAll(*prj), before);
+  }
+}
+
+// A project whose line 1 states a data version newer than this release's was written by a newer
+// release, whose lines this one does not know: it is refused saying so, and nothing is opened.
+// This release's own version opens.
+TEST(LoadProjectFiles, AProjectOfANewerDataVersionOpensNothing) {
+  for (int version : {3044, 3045, 9999}) {
+    SCOPED_TRACE(version);
+    Folders f;
+    auto saved = f.Filled();
+    f.Save(*saved);
+    auto lines = plat::split_lines(read_text(f.File(".TJ2")));
+    ASSERT_EQ(lines[0], "3044");
+    lines[0] = std::to_string(version);
+    write_text(f.File(".TJ2"), qlv_test::Join(lines));
+    auto prj = f.New();
+    prj->PrjPath = "/open/project";
+    const auto before = qlv_test::WriteAll(*prj);
+    MessageRecorder msg;
+    EXPECT_EQ(qlv::LoadProjectFiles(*prj, f.File(".TJ2").string(), msg), version == 3044);
+    if (version == 3044) {
+      EXPECT_TRUE(msg.entries.empty());
+      continue;
+    }
+    ASSERT_EQ(msg.entries.size(), 1u);
+    EXPECT_EQ(msg.entries[0].text,
+              "FILE READ ERROR\r\n[" + f.File(".TJ2").string() +
+                  "]\r\n1行目: このファイルはデータバージョン " + std::to_string(version) +
+                  " で、このシステム (データバージョン 3044) より新しい版で書かれています。新しい版"
+                  "のシステムで開いてください。");
+    EXPECT_EQ(prj->PrjPath, "/open/project");
+    EXPECT_EQ(qlv_test::WriteAll(*prj), before);
+  }
+}
+
+// A project file that is not there (copied or sent without the others) is named among the
+// project's files, each with what it holds, with what writes them all; the head of the message
+// stays the reader's. The legacy layout names its three. A file that is there but cannot be read
+// is not said to be missing.
+TEST(LoadProjectFiles, AMissingFileIsNamedAmongTheProjectsFiles) {
+  struct Case {
+    const char* conditions; // the file opened
+    const char* missing;
+    const char* head; // "<path>" stands for the missing file
+    const char* which;
+  };
+  const Case cases[] = {
+      {".TJ2", ".TJ2", "FILE READ ERROR\r\n[<path>]", "<n>.TJ2 (設計条件)"},
+      {".TJ2", ".TB2", "FILE READ ERROR\r\n[<path>]", "<n>.TB2 (壁体構成)"},
+      {".TJ2", ".TK2", "FILE READ ERROR\r\n[<path>]", "<n>.TK2 (検討点)"},
+      {".TJ2", ".TD2", "土圧強度ファイル[<path>] NotFound", "<n>.TD2 (土圧強度)"},
+      {".TJK", ".TBK", "FILE READ ERROR\r\n[<path>]", "<n>.TBK (壁体構成)"},
+      {".TJK", ".TKT", "FILE READ ERROR\r\n[<path>]", "<n>.TKT (検討点)"},
+  };
+  const std::string four = "プロジェクトは同じ名前の4つのファイル <n>.TJ2 (設計条件)、"
+                           "<n>.TB2 (壁体構成)、<n>.TK2 (検討点)、<n>.TD2 (土圧強度) です。";
+  const std::string three = "プロジェクトは同じ名前の3つのファイル <n>.TJK (設計条件)、"
+                            "<n>.TBK (壁体構成)、<n>.TKT (検討点) です。";
+  const std::string tail = "メインプログラムでプロジェクトを保存すると、.TJ2、.TB2、.TK2、.TD2 の4"
+                           "つのファイルがそろって書き出されます。コピーや移動は、そろったファイル"
+                           "を一緒に行ってください。";
+  auto named = [](std::string text, const std::string& what, const std::string& by) {
+    for (size_t at; (at = text.find(what)) != std::string::npos;)
+      text.replace(at, what.size(), by);
+    return text;
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(std::string(c.missing) + " of a " + c.conditions + " project");
+    Folders f;
+    const bool legacy = std::string(c.conditions) == ".TJK";
+    // The legacy files hold no catalogue shapes, which a filled project has.
+    auto saved = legacy ? f.New() : f.Filled();
+    f.Save(*saved);
+    if (legacy)
+      qlv_test::WriteProjectOfVersion(*saved, 1120, f.base);
+    fs::remove(f.File(c.missing));
+    auto prj = f.New();
+    MessageRecorder msg;
+    EXPECT_FALSE(qlv::LoadProjectFiles(*prj, f.File(c.conditions).string(), msg));
+    ASSERT_EQ(msg.entries.size(), 1u);
+    const std::string want = named(c.head, "<path>", f.File(c.missing).string()) + "\r\n" +
+                             (legacy ? three : four) + "\r\nこのうち " + c.which +
+                             " がありません。\r\n" + tail;
+    EXPECT_EQ(msg.entries[0].text, named(want, "<n>", f.base.filename().string()));
+  }
+  // There, but a folder in its place: the reader's message alone.
+  for (const char* ext : {".TB2", ".TD2"}) {
+    SCOPED_TRACE(ext);
+    Folders f;
+    auto saved = f.Filled();
+    f.Save(*saved);
+    fs::remove(f.File(ext));
+    fs::create_directory(f.File(ext));
+    auto prj = f.New();
+    MessageRecorder msg;
+    EXPECT_FALSE(qlv::LoadProjectFiles(*prj, f.File(".TJ2").string(), msg));
+    ASSERT_EQ(msg.entries.size(), 1u);
+    EXPECT_EQ(msg.entries[0].text.find("がありません"), std::string::npos) << msg.entries[0].text;
   }
 }
 
@@ -420,14 +519,16 @@ TEST(LoadProjectFiles, AFileSavedFromASpreadsheetIsRefusedSayingWhatChanged) {
   f.Save(*saved);
   const fs::path spoilt = f.File(".TJ2");
   std::vector<std::string> lines = plat::split_lines(read_text(spoilt));
-  ASSERT_EQ(lines[0], "3044");
-  lines[0] = "\"3044\"";
+  const std::string version = std::to_string(qlv::kDatVersion);
+  ASSERT_EQ(lines[0], version);
+  lines[0] = "\"" + version + "\"";
   write_text(spoilt, qlv_test::Join(lines));
   auto prj = f.New();
   MessageRecorder msg;
   EXPECT_FALSE(qlv::LoadProjectFiles(*prj, spoilt.string(), msg));
   ASSERT_EQ(msg.entries.size(), 1u);
-  EXPECT_NE(msg.entries[0].text.find("1行目: 数値として読めない項目「\"3044\"」があります。"),
+  EXPECT_NE(msg.entries[0].text.find("1行目: 数値として読めない項目「\"" + version +
+                                     "\"」があります。"),
             std::string::npos)
       << msg.entries[0].text;
 }

@@ -222,6 +222,12 @@ TEST(RecordReader, ATableTakesASpreadsheetsPaddingAndQuotesAWrittenFileRefusesTh
        "3044,2", false, true},
       {"a quoted number, blanks around", " \"3044\" ,2", Numbers,
        "数値として読めない項目「\"3044\"」があります。", "3044,2", false, true},
+      {"a full-width digit", "３3,2", Numbers,
+       "数値として読めない項目「３3」があります。全角の文字「３」があります。数値は半角の数字と記号"
+       "で書いてください。",
+       "数値として読めない項目「３3」があります。全角の文字「３」があります。数値は半角の数字と記号"
+       "で書いてください。",
+       false, false},
       {"quotes around part of a value", "\"30\"44,2", Numbers,
        "数値として読めない項目「\"30\"44」があります。",
        "数値として読めない項目「\"30\"44」があります。", false, false},
@@ -262,36 +268,45 @@ TEST(RecordReader, ATableTakesASpreadsheetsPaddingAndQuotesAWrittenFileRefusesTh
     }
 }
 
-// Nothing follows a file's last line but a DOS end-of-file mark and one empty last line.
+// Nothing follows a file's last line but a DOS end-of-file mark and one empty last line; in a
+// table, the rows of padding alone that a spreadsheet leaves after it are none either.
 TEST(RecordReader, NothingFollowsTheLastLineButItsEndMarks) {
   const struct {
     const char* name;
     std::vector<std::string> lines;
     int extra_line; // 0: the file ends with its last line
+    int extra_in_a_table;
   } cases[] = {
-      {"the last line", {"1"}, 0},
-      {"an empty last line", {"1", ""}, 0},
-      {"a last line of blanks", {"1", "  "}, 2},
-      {"the mark on a line of its own", {"1", "\x1A"}, 0},
-      {"the mark right after the text", {"1\x1A"}, 0},
-      {"an empty line, then the mark", {"1", "", "\x1A"}, 0},
-      {"two empty lines", {"1", "", ""}, 2},
-      {"a line more", {"1", "1"}, 2},
-      {"a line after the mark", {"1", "\x1A", "1"}, 2},
+      {"the last line", {"1"}, 0, 0},
+      {"an empty last line", {"1", ""}, 0, 0},
+      {"a last line of blanks", {"1", "  "}, 2, 0},
+      {"the mark on a line of its own", {"1", "\x1A"}, 0, 0},
+      {"the mark right after the text", {"1\x1A"}, 0, 0},
+      {"an empty line, then the mark", {"1", "", "\x1A"}, 0, 0},
+      {"two empty lines", {"1", "", ""}, 2, 0},
+      {"a line more", {"1", "1"}, 2, 2},
+      {"a line after the mark", {"1", "\x1A", "1"}, 2, 2},
+      {"rows of bare commas", {"1", ",,,,", ",,,,"}, 2, 0},
+      {"rows of commas and blanks, then the mark", {"1", " , ,\t", ",,\x1A"}, 2, 0},
+      {"a value after a row of commas", {"1", ",,,,", "1,,,"}, 2, 2},
+      {"a quoted empty value in a row", {"1", ",\"\",,"}, 2, 2},
   };
-  for (const auto& c : cases) {
-    SCOPED_TRACE(c.name);
-    RecordReader r(c.lines);
-    int v = 0;
-    ASSERT_TRUE(r.ItemLine(1) && r.Int(v));
-    EXPECT_EQ(v, 1);
-    EXPECT_EQ(r.AtEnd(), c.extra_line == 0);
-    r.EndOfFile();
-    EXPECT_EQ(r.ok(), c.extra_line == 0);
-    if (c.extra_line != 0) {
-      EXPECT_EQ(r.issue().Text(), "2行目: ファイルは 1 行目で終わるはずが、続きの行があります。");
+  for (const auto& c : cases)
+    for (qlv::RowForm form : {qlv::RowForm::Written, qlv::RowForm::Table}) {
+      const bool table = form == qlv::RowForm::Table;
+      SCOPED_TRACE(std::string(c.name) + (table ? " in a table" : " in a written file"));
+      const int extra_line = table ? c.extra_in_a_table : c.extra_line;
+      RecordReader r(c.lines, form);
+      int v = 0;
+      ASSERT_TRUE(r.ItemLine(1) && r.Int(v));
+      EXPECT_EQ(v, 1);
+      EXPECT_EQ(r.AtEnd(), extra_line == 0);
+      r.EndOfFile();
+      EXPECT_EQ(r.ok(), extra_line == 0);
+      if (extra_line != 0) {
+        EXPECT_EQ(r.issue().Text(), "2行目: ファイルは 1 行目で終わるはずが、続きの行があります。");
+      }
     }
-  }
 }
 
 // A file saved as UTF-8 or UTF-16 with its byte-order mark is not read as CP932 text.
@@ -309,18 +324,46 @@ TEST(RecordReader, AByteOrderMarkIsRefusedAsNoCp932Text) {
   }
 }
 
-TEST(RecordReader, IntegersRoundHalfToEvenWithinSixteenBits) {
-  std::vector<std::string> lines = {"2.5,3.5,-32768,32767,1E+2"};
+// A whole number is read as the value the file holds: one written otherwise ("2.0", "1E+2") is
+// that value, a fraction is refused naming its item, never rounded to another value.
+TEST(RecordReader, IntegersAreWholeNumbersWithinSixteenBits) {
+  std::vector<std::string> lines = {"2,-32768,32767,1E+2,2.0,-0"};
   RecordReader r(lines);
-  int v[5] = {};
-  ASSERT_TRUE(r.ItemLine(5));
+  int v[6] = {};
+  ASSERT_TRUE(r.ItemLine(6));
   for (int& x : v)
-    ASSERT_TRUE(r.Int(x));
+    ASSERT_TRUE(r.Int(x)) << r.issue().Text();
   EXPECT_EQ(v[0], 2);
-  EXPECT_EQ(v[1], 4);
-  EXPECT_EQ(v[2], -32768);
-  EXPECT_EQ(v[3], 32767);
-  EXPECT_EQ(v[4], 100);
+  EXPECT_EQ(v[1], -32768);
+  EXPECT_EQ(v[2], 32767);
+  EXPECT_EQ(v[3], 100);
+  EXPECT_EQ(v[4], 2);
+  EXPECT_EQ(v[5], 0);
+  const struct {
+    const char* line;
+    const char* why;
+  } fractions[] = {
+      {"1,1.5", "2 番目の項目「1.5」は整数として読めません。この項目には整数が入ります。"},
+      {"1,2.5", "2 番目の項目「2.5」は整数として読めません。この項目には整数が入ります。"},
+      {"-1.5,1", "1 番目の項目「-1.5」は整数として読めません。この項目には整数が入ります。"},
+      {"1,0.0001", "2 番目の項目「0.0001」は整数として読めません。この項目には整数が入ります。"},
+  };
+  for (const auto& c : fractions) {
+    SCOPED_TRACE(c.line);
+    std::vector<std::string> file = {"0,0", c.line};
+    RecordReader f(file);
+    int a = 7, b = 7;
+    ASSERT_TRUE(f.ItemLine(2) && f.Int(a) && f.Int(b));
+    EXPECT_FALSE(f.ItemLine(2) && f.Int(a) && f.Int(b));
+    EXPECT_EQ(f.issue().Text(), std::string("2行目: ") + c.why);
+  }
+  // A table's quotes are no part of the value, which is judged as in a written file.
+  std::vector<std::string> table = {"\"2.5\",,"};
+  RecordReader t(table, qlv::RowForm::Table);
+  int x = 0;
+  EXPECT_FALSE(t.ItemLine(1) && t.Int(x));
+  EXPECT_EQ(t.issue().Text(),
+            "1行目: 1 番目の項目「\"2.5\"」は整数として読めません。この項目には整数が入ります。");
 }
 
 TEST(RecordReader, ReportsTheLineOfAnItemThatDoesNotRead) {

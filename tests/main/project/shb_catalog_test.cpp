@@ -129,7 +129,8 @@ TEST_F(ShbCatalog, ItemsTheCatalogueTakesAsItAlwaysDid) {
 
 // A spreadsheet saves every row with as many fields as its widest (six, the dimension line): the
 // header, the names, the counts, the centroid switch and the centroid values all end in empty
-// fields. Such a file reads as the file it was made from, the shipped shape among them.
+// fields, and rows of bare commas may follow the table. Such a file reads as the file it was made
+// from, the shipped shape among them.
 TEST_F(ShbCatalog, EveryLinePaddedToSixFieldsReadsAsTheUnpaddedFile) {
   auto padded = [](const std::string& bytes) {
     std::string out;
@@ -139,7 +140,8 @@ TEST_F(ShbCatalog, EveryLinePaddedToSixFieldsReadsAsTheUnpaddedFile) {
         fields += ch == ',' ? 1 : 0;
       out += line + std::string(static_cast<size_t>(std::max(0, 6 - fields)), ',') + "\r\n";
     }
-    return out;
+    // and the rows of padding alone a spreadsheet may leave after the table
+    return out + ",,,,,\r\n,,,,,\r\n";
   };
   ShapeFile format1;
   format1.header = "#直立消波ブロック 1";

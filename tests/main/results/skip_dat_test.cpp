@@ -81,6 +81,15 @@ TEST(SkipDat, ADamagedListIsNamedByItsLineAndWhatItShouldHold) {
       {"a stray value before the reason", sound + "1,1,7,0,0,0,0,5,\"x\"\r\n",
        "2 行目の 8 番目の項目（省略の理由）が正しくありません。二重引用符で囲んだ文が入ります（1 "
        "行に 7 つの整数と理由の 8 項目）。"},
+      // The reason is sound: what follows it is named.
+      {"a value more after the reason", sound + "1,1,7,0,0,0,0,\"x\",5\r\n",
+       "2 行目の 9 番目の項目「5」は余分です（1 行に 7 つの整数と理由の 8 項目）。"},
+      {"an empty value, then a value more", sound + "1,1,7,0,0,0,0,\"x\",,5\r\n",
+       "2 行目の 10 番目の項目「5」は余分です（1 行に 7 つの整数と理由の 8 項目）。"},
+      {"a line padded by a spreadsheet", sound + "1,1,7,0,0,0,0,\"x, y\",,,\r\n",
+       "2 行目の 8 番目の項目（省略の理由）のあとに空の値が 3 個続いています。表計算ソフトで保存し"
+       "たファイルと思われます（1 行に 7 つの整数と理由の 8 項目）。"},
+
       {"a check beyond the bearing check", sound + "0,0,0,0,0,0,4,\"x\"\r\n",
        "2 行目の 7 番目の項目（検討の番号）が正しくありません。0～3 の整数が入ります（1 行に 7 "
        "つの整数と理由の 8 項目）。"},
@@ -97,6 +106,27 @@ TEST(SkipDat, ADamagedListIsNamedByItsLineAndWhatItShouldHold) {
               std::string(qlv::kSkipDatDamaged) + "\r\n" + c.problem +
                   "\r\n新しく計算を実行すると、このファイルは書き直されます。");
   }
+}
+
+// A list that is no CP932 text is refused naming its line, as the other readers refuse one: a
+// reason written in UTF-8 rather than shown garbled, a byte-order mark rather than taken for a
+// wrong table number. The same lines in CP932 are read.
+TEST(SkipDat, AListThatIsNoCp932TextIsRefusedNamingItsLine) {
+  const auto marked = qlv::ParseSkipDat("\xEF\xBB\xBF"
+                                        "0,0,0,0,0,0,0,\"x\"\r\n");
+  ASSERT_EQ(marked.Status, qlv::ExchangeStatus::Damaged);
+  EXPECT_EQ(marked.Problem,
+            "1 行目: ファイルの先頭に UTF-8 のバイト順マーク (BOM) があります。このフ"
+            "ァイルは CP932 (Shift-JIS) のテキストではありません。CP932 で保存し直"
+            "してください。");
+  const std::string line = "0,4,0,1,1,2,1,\"転倒の検討を省略する\"\r\n";
+  ASSERT_TRUE(qlv::ParseSkipDat(plat::sj(line)).Ok());
+  const auto r = qlv::ParseSkipDat("0,0,0,0,0,0,0,\"x\"\r\n" + line);
+  ASSERT_EQ(r.Status, qlv::ExchangeStatus::Damaged);
+  EXPECT_EQ(r.Problem,
+            "2 行目: 「0,4,0,1,1,2,1,\"転倒の検討を省略する\"」は UTF-8 で書かれています。"
+            "このファイルは CP932 (Shift-JIS) のテキストではありません。CP932 で保存し"
+            "直してください。");
 }
 
 TEST(SkipDat, NoFileIsEveryCheckMade) {

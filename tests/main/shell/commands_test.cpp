@@ -105,6 +105,35 @@ TEST_F(CommandsTest, KekkaNotesChangedDataAndTheMissingTideTable) {
                                "て下さい。");
 }
 
+// Both result windows read the list of the checks not made: a damaged one is said once, with the
+// error icon, and neither window opens on it; a sound one opens both.
+TEST_F(CommandsTest, KekkaSaysADamagedListOfChecksNotMadeOnce) {
+  f_.prj().TideTrialSw = 1;
+  for (const char* list : {"0,0,0,0,0,0,0,\"x\"\r\n", "0,0,0,0,0,0,0,\"x\",5\r\n"}) {
+    SCOPED_TRACE(list);
+    const bool sound = std::string(list).find(",5") == std::string::npos;
+    Calculated();
+    write_text(work() / "TR_RES.CSV", "");
+    write_text(work() / "VNQSKIP.DAT", list);
+    entries().clear();
+    opened_.clear();
+    qlv::Kekka(sh(), f_.view);
+    if (sound) {
+      EXPECT_TRUE(entries().empty()) << Texts();
+      EXPECT_EQ(opened_, (std::vector<int>{kTrial, kResult}));
+      continue;
+    }
+    ASSERT_EQ(entries().size(), 1u) << Texts();
+    EXPECT_EQ(entries()[0].caption, "Error");
+    EXPECT_EQ(entries()[0].icon, MsgIcon::Error);
+    EXPECT_EQ(entries()[0].text,
+              "検討省略ファイル [VNQSKIP.DAT] の内容が正しくありません。\r\n1 行"
+              "目の 9 番目の項目「5」は余分です（1 行に 7 つの整数と理由の 8 項"
+              "目）。\r\n新しく計算を実行すると、このファイルは書き直されます。");
+    EXPECT_TRUE(opened_.empty());
+  }
+}
+
 TEST_F(CommandsTest, PrintoutStartsTheViewerWhenThereIsAReport) {
   struct Case {
     const char* name;

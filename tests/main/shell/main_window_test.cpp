@@ -21,6 +21,9 @@
 #include <filesystem>
 #include <functional>
 #include <map>
+#include <regex>
+#include <set>
+#include <sstream>
 
 #include "main/conditions/ui/jkn_page.h"
 #include "main/project/load_project.h"
@@ -212,6 +215,69 @@ TEST_F(MainWindowTest, MarkerFilesShowOrHideTheirItems) {
     // Without an updater program both update items are hidden.
     EXPECT_FALSE(item("mnuHelpUpdate")->isVisible());
     EXPECT_FALSE(item("mnuHelpNewver")->isVisible());
+  }
+}
+
+// README's table of marker files, as a user reads it: each marker put in the program folder shows
+// the commands its row names, in the menus it names them under, and no other command; without
+// it they are hidden.
+TEST_F(MainWindowTest, EachMarkerShowsTheCommandsReadmeNames) {
+  // "| `KH_TRIAL.DAT` | 安定計算: 「震度トライアル計算」「...」; データ入力: 「...」 | inputs |"
+  std::map<std::string, std::set<std::string>> named;
+  {
+    std::istringstream readme(qlv_test::read_text(fs::path(QLV_SOURCE_DIR) / "README.md"));
+    const std::regex row(R"(^\| `([A-Z_]+\.DAT)` \| ([^|]*) \|)");
+    // Found as strings: a UTF-8 character in a regex bracket would stand for its bytes.
+    const std::string open = "「", close = "」";
+    std::smatch m;
+    for (std::string line; std::getline(readme, line);) {
+      if (!std::regex_search(line, m, row))
+        continue;
+      std::set<std::string>& commands = named[m[1]];
+      std::stringstream cell(m[2].str());
+      for (std::string menu; std::getline(cell, menu, ';');) {
+        const size_t colon = menu.find(':');
+        if (colon == std::string::npos)
+          continue; // "none"
+        const size_t first = menu.find_first_not_of(' ');
+        const std::string title = menu.substr(first, colon - first);
+        for (size_t at = menu.find(open, colon); at != std::string::npos;
+             at = menu.find(open, at + 1)) {
+          const size_t from = at + open.size();
+          commands.insert(title + " > " + menu.substr(from, menu.find(close, from) - from));
+        }
+      }
+    }
+  }
+  for (const char* marker : {"IMBRSLIT.DAT", "KSNHACHI.DAT", "KH_TRIAL.DAT", "KNTLVROT.DAT",
+                             "SETEKIDO.DAT", "SETKSNZR.DAT"})
+    EXPECT_EQ(named.count(marker), 1u) << marker << " has no row in README";
+  // The commands shown, as "menu > item" with the menu's access key left out.
+  auto shown = [this] {
+    std::set<std::string> out;
+    for (QAction* m : w_->menuBar()->actions()) {
+      if (!m->menu())
+        continue;
+      std::string title = text_of(m->menu()->title());
+      title = title.substr(0, title.find("(&"));
+      for (QAction* a : m->menu()->actions())
+        if (!a->isSeparator() && !a->menu() && a->isVisible())
+          out.insert(title + " > " + text_of(a->text()));
+    }
+    return out;
+  };
+  Open();
+  const std::set<std::string> plain = shown();
+  for (const auto& [marker, commands] : named) {
+    SCOPED_TRACE(marker);
+    Put(marker.c_str());
+    Open();
+    std::set<std::string> added;
+    for (const std::string& c : shown())
+      if (!plain.count(c))
+        added.insert(c);
+    EXPECT_EQ(added, commands);
+    fs::remove(dir_.path() / marker);
   }
 }
 

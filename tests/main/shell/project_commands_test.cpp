@@ -394,6 +394,26 @@ TEST(OpenProject, ResetsTheViewShowsTheWallPageAndRemovesOldResults) {
   EXPECT_TRUE(f.p.msg.entries.empty());
 }
 
+// The summary's table file names no project: it goes with the results it was made from, whenever
+// they go (one list of them serves opening a project, a new one and a calculation), and alone it
+// is worth the notice that results are removed.
+TEST(OpenProject, TheSummaryTableGoesWithTheResultsItWasMadeFrom) {
+  ShellFixture f;
+  TempDir data;
+  const fs::path tj2 = WriteProject(data.path() / "岸壁", 0.75);
+  const fs::path summary = f.work.path() / "結果のまとめ.CSV";
+  write_text(summary, "x");
+  f.p.msg.entries.clear();
+  EXPECT_EQ(qlv::OpenProject(*f.sh, f.view, tj2.string(), true), qlv::OpenResult::Opened);
+  EXPECT_FALSE(fs::exists(summary));
+  ASSERT_EQ(f.p.msg.entries.size(), 1u);
+  EXPECT_NE(f.p.msg.entries[0].text.find(f.work.path().string()), std::string::npos);
+
+  write_text(summary, "x");
+  qlv::NewProject(*f.sh, f.view, 0);
+  EXPECT_FALSE(fs::exists(summary));
+}
+
 TEST(OpenProject, OlderDataTakeTheCrestFromTheFit) {
   ShellFixture f;
   TempDir data;

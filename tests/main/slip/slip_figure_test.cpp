@@ -5,12 +5,14 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cstdio>
 #include <string>
 #include <vector>
 
 #include "main/slip/slip_calc.h"
 #include "platform/cp932.h"
 #include "platform/text_file.h"
+#include "report_files/figure_texts.h"
 #include "tests/main/slip/slip_fixture.h"
 
 namespace {
@@ -109,6 +111,38 @@ TEST(WriteSlipFigure, GeometryForms) {
     for (const std::string& rec : r)
       EXPECT_EQ(rec.find("|B="), std::string::npos);
     EXPECT_EQ(r.back(), "$E");
+  }
+}
+
+// A dimension text longer than its dimension stands clear of every line of the figure: b1 of a
+// shoulder 0.3 wide (the extension lines at the top of the slope and where the slope meets the
+// wall base level rise through its row), B of a block 0.4 wide (the wall's front face rises at
+// its rear).
+TEST(WriteSlipFigure, ATextLongerThanItsDimensionCrossesNoLine) {
+  const auto r = FigureRecords([](qlv::SblInpRec& in) {
+    in.ShoulderOut = 0.3;
+    in.BlkBOut = 0.4;
+  });
+  for (const char* label : {"b1=0.300", "B=0.40"}) {
+    SCOPED_TRACE(label);
+    const auto text = std::find_if(r.begin(), r.end(), [&](const std::string& rec) {
+      return rec.size() > 1 && rec[0] == 'K' && rec.substr(rec.find('|') + 1) == label;
+    });
+    ASSERT_NE(text, r.end());
+    int x, y, w, h, angle;
+    ASSERT_EQ(std::sscanf(text->c_str(), "K %d %d %d %d %d", &x, &y, &w, &h, &angle), 5);
+    const auto ink = eng::figure_text_quads(x, y, h, angle, label);
+    for (const std::string& rec : r) {
+      int x1, y1, x2, y2;
+      // Lines, and the dimension lines with their arrow heads.
+      if (rec.empty() || (rec[0] != 'L' && rec[0] != 'Y') ||
+          std::sscanf(rec.c_str() + 1, "%d %d %d %d", &x1, &y1, &x2, &y2) != 4)
+        continue;
+      const eng::FigureQuad line = {
+          {{1.0 * x1, 1.0 * y1}, {1.0 * x2, 1.0 * y2}, {1.0 * x2, 1.0 * y2}, {1.0 * x1, 1.0 * y1}}};
+      for (const eng::FigureQuad& q : ink)
+        EXPECT_FALSE(eng::quads_overlap(q, line)) << *text << " crossed by " << rec;
+    }
   }
 }
 

@@ -167,7 +167,8 @@ TEST_F(MtmLoadTest, CancelledBearingColumnIsMarkedAndLendsNoLevel) {
     ASSERT_EQ(m.MtmLoadOk, -1);
     for (int s = 0; s < 2; ++s) {
       const qlv::MtmRec& r = m.Rec(0, s);
-      EXPECT_EQ(r.ShijiCancel, (qlv::Arr<int, 2>{c.cancel0, c.cancel1}));
+      EXPECT_EQ(r.ShijiCancel[0] != eng::BearingCancel::made, c.cancel0);
+      EXPECT_EQ(r.ShijiCancel[1] != eng::BearingCancel::made, c.cancel1);
       EXPECT_EQ(r.ShijiNm[1], "岩盤面 ");
       EXPECT_EQ(r.ShijiLvTxt[1], c.level_text);
       EXPECT_EQ(r.QgSw, c.qg);

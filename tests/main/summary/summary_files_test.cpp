@@ -215,7 +215,8 @@ TEST_F(SummaryFilesTest, CancelledBearingCheckReadsAsNotMade) {
       r.ShijiP1[j][1] = r.ShijiP1[j][0], r.ShijiP2[j][1] = r.ShijiP2[j][0];
       r.ShijiQa[j][1] = r.ShijiQa[j][0], r.ShijiB[j][1] = r.ShijiB[j][0];
     }
-    r.ShijiCancel = c.cancel;
+    for (int k = 0; k < 2; ++k)
+      r.ShijiCancel[k] = c.cancel[k] ? eng::BearingCancel::negative : eng::BearingCancel::made;
     const auto csv = Csv(*m);
     EXPECT_TRUE(Has(csv, c.base_row)) << c.base_row;
     EXPECT_TRUE(Has(csv, c.layer_row)) << c.layer_row;

@@ -147,6 +147,8 @@ TEST(FrmTrial, ShowsTheTableWithItsHeadingsInView) {
 // The reasons a note may hold, in the engine's words.
 constexpr const char* kNoHorizontal = "水平力が作用しないので検討を省略する";
 constexpr const char* kNoMoment = "転倒モーメントが作用しないので検討を省略する";
+constexpr const char* kNegativeReaction = "支持力検討はキャンセルしています(底面反力値がマイナス)";
+constexpr const char* kReactionAtEdge = "支持力検討はキャンセルしています(合力の作用位置が底面端)";
 constexpr const char* kAnchorSlide = "アンカー力の水平分力が水平力以上のため、滑動の検討を省略する";
 constexpr const char* kAnchorOver =
     "アンカー力のモーメントが転倒モーメント以上のため、転倒の検討を省略する";
@@ -160,15 +162,19 @@ void ExpectWhole(QLabel* l, const std::string& text) {
 }
 
 // A tab of the viewer may carry every reason at once: the four of sliding and overturning at two
-// points and the negative base reaction. Its note shows them all.
+// points, the negative base reaction of one variant and the resultant at the edge of the other.
+// Its note shows them all.
 TEST(FrmDispResult, TheNoteOfATabShowsEveryReasonWhole) {
   qlv_test::qt_app();
   auto r = qlv::ReadResDat(Golden("coverage"));
   ASSERT_TRUE(r.Ok());
   // Case 1 (L.W.L. seismic): two points of two variants by safety factors.
   for (qlv::ResCaseRec& c : r.Data.Cases)
-    if (c.CaseNo == 1)
+    if (c.CaseNo == 1) {
+      c.HanryokuRowCnt = 2;
       c.Hanryoku[0].P1 = -25.0;
+      c.Hanryoku[1].P1 = c.Hanryoku[1].P2 = 0.0;
+    }
   qlv::SkipDat skip;
   const char* reasons[4] = {kAnchorSlide, kAnchorOver, kNoHorizontal, kNoMoment};
   for (int k = 0; k < 4; ++k)
@@ -179,13 +185,13 @@ TEST(FrmDispResult, TheNoteOfATabShowsEveryReasonWhole) {
   w.SSTabA()->setCurrentIndex(1);
   QApplication::processEvents();
   ExpectWhole(w.Lbl_Skip(1), std::string("※ 省略：") + kAnchorSlide + "／" + kAnchorOver + "／" +
-                                 kNoHorizontal + "／" + kNoMoment + "／" +
-                                 qlv::kBearingCancelledReason);
+                                 kNoHorizontal + "／" + kNoMoment + "／" + kNegativeReaction +
+                                 "／" + kReactionAtEdge);
   EXPECT_TRUE(w.grab().save(QString(QLV_TEST_OUTPUT) + "/frm_disp_result_every_reason.png"));
 }
 
 // No anchor works in the tide-level trial: its grid may show the two reasons of sliding and
-// overturning and the negative reaction's.
+// overturning and both of a cancelled bearing check.
 TEST(FrmTrial, TheNoteShowsEveryReasonWhole) {
   qlv_test::qt_app();
   const auto r = qlv::ParseTrialTable(qlv_test::three_level_trial_table());
@@ -194,12 +200,13 @@ TEST(FrmTrial, TheNoteShowsEveryReasonWhole) {
   skip.Recs.push_back({{qlv::kSkipTableTrial, 1, 0, 0, 0, 0, qlv::kSkipSlide}, kNoHorizontal});
   skip.Recs.push_back({{qlv::kSkipTableTrial, 1, 1, 1, 0, 0, qlv::kSkipOver}, kNoMoment});
   skip.Recs.push_back(
-      {{qlv::kSkipTableTrial, 1, 2, 0, 1, 0, qlv::kSkipBearing}, qlv::kBearingCancelledReason});
+      {{qlv::kSkipTableTrial, 1, 2, 0, 1, 0, qlv::kSkipBearing}, kNegativeReaction});
+  skip.Recs.push_back({{qlv::kSkipTableTrial, 1, 1, 0, 0, 0, qlv::kSkipBearing}, kReactionAtEdge});
   qlv::FrmTrial w(r.Data, 0, nullptr, skip);
   w.show();
   QApplication::processEvents();
   ExpectWhole(w.LblSkip(), std::string("※ 省略：") + kNoHorizontal + "／" + kNoMoment + "／" +
-                               qlv::kBearingCancelledReason);
+                               kNegativeReaction + "／" + kReactionAtEdge);
   EXPECT_TRUE(w.grab().save(QString(QLV_TEST_OUTPUT) + "/frm_trial_every_reason.png"));
 }
 

@@ -252,9 +252,10 @@ TEST_F(BlockWallAtKh03, TheFishingPortCheckComputesNothingAndReportsWhy) {
   }
 }
 
-// The straight-line slip computes no row off the base (without naming it as failed), writes no
-// line of it into VNQSBL.DAT and says why in its report.
-TEST_F(BlockWallAtKh03, TheStraightSlipLeavesTheCaseOut) {
+// The straight-line slip on the loading width b' computes no row off the base, which has none
+// (without naming it as failed), writes no line of it into VNQSBL.DAT and says why in its own
+// words in its report. (On the base width B it computes them all: cancelled_windows_test.cpp.)
+TEST_F(BlockWallAtKh03, TheStraightSlipOnTheLoadingWidthLeavesTheCaseOut) {
   qlv::MessageRecorder msg;
   qlv::SblData d;
   ASSERT_TRUE(qlv::ReadHskForSlip(d, Program(), msg));
@@ -262,6 +263,7 @@ TEST_F(BlockWallAtKh03, TheStraightSlipLeavesTheCaseOut) {
   qlv::SetSlipDefaults(f, -5.0);
   f.Txt_Sbr[1] = f.Txt_Sbr[9] = "-5.000";
   f.Txt_Sbr[2] = f.Txt_Sbr[10] = "-7.000";
+  f.Opt_Sbr = 1;
   qlv::StoreSlipInputs(f, d);
   EXPECT_TRUE(qlv::CalcStraightSlip(d, Prj().MarumeRuleSw, Prj().MarumeSw).empty());
   std::set<Row> lines;
@@ -278,9 +280,10 @@ TEST_F(BlockWallAtKh03, TheStraightSlipLeavesTheCaseOut) {
   EXPECT_EQ(lines, computed);
   ASSERT_EQ(qlv::WriteSlipReport(d, Prj()), "");
   const std::vector<std::string> pdt = Lines(Program() / qlv::SlipReportName(Prj()));
-  EXPECT_EQ(std::count(pdt.begin(), pdt.end(), std::string("00     ※ ") + kReason),
+  const std::string slip_reason = "荷重分布幅 b' が求まらないので直線すべりの検討を省略する";
+  EXPECT_EQ(std::count(pdt.begin(), pdt.end(), "00     ※ " + slip_reason),
             static_cast<long>(Off().size()));
-  EXPECT_EQ(qlv::SlipSkipNote(d), kNote);
+  EXPECT_EQ(qlv::SlipSkipNote(d), "※ 省略：" + slip_reason);
   qlv::ShowSlipGrid(f, d);
   for (int i = 0; i < d.SblRowCnt; ++i) {
     if (d.SblRows[i].Cancelled) {

@@ -9,7 +9,7 @@ namespace qlv_test {
 namespace fs = std::filesystem;
 
 std::unique_ptr<Computed> Compute(const char* id, const std::function<void(qlv::Project&)>& change,
-                                  const char* kh_trial) {
+                                  const char* kh_trial, const char* answer) {
   auto c = std::make_unique<Computed>();
   c->sample = build_changed_sample(id, change);
   if (!c->sample.project)
@@ -19,7 +19,9 @@ std::unique_ptr<Computed> Compute(const char* id, const std::function<void(qlv::
     return c;
   if (kh_trial)
     write_text(c->program.path() / "KH_TRIAL.CAL", kh_trial);
-  c->run = run_engine(c->program.path());
+  c->run = answer ? run_program(c->program.path(), "QLVCAL", {},
+                                {std::string("QLV_ENGINE_ANSWER=") + answer})
+                  : run_engine(c->program.path());
   c->sample.project->WorkDir = c->program.path().string();
   return c;
 }

@@ -23,9 +23,10 @@ struct Computed {
 };
 
 // The sample of that id changed and computed; with a trial, the seismic-coefficient trial's
-// settings ("KH_TRIAL.CAL") are written as its dialog writes them.
+// settings ("KH_TRIAL.CAL") are written as its dialog writes them. With an answer ("yes") the
+// engine's questions take it, as QLV_ENGINE_ANSWER gives it; without one a question stops the run.
 std::unique_ptr<Computed> Compute(const char* id, const std::function<void(qlv::Project&)>& change,
-                                  const char* kh_trial = nullptr);
+                                  const char* kh_trial = nullptr, const char* answer = nullptr);
 
 // The table beside the data whose name ends in suffix ("_KhTrl.CSV", "_TRH.CSV"); empty when none.
 std::filesystem::path DataTable(const Computed& c, const std::string& suffix);

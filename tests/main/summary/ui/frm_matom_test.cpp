@@ -12,6 +12,7 @@
 #include <sstream>
 
 #include <QKeyEvent>
+#include <QLabel>
 #include <QTest>
 
 #include "main/results/res_dat.h"
@@ -124,6 +125,14 @@ TEST(FrmMatom, CaissonSampleReportAndCsv) {
 
   fs::create_directories(QLV_TEST_OUTPUT);
   w.show();
+  // The sample's partial factors: the slip values are resistance/action ratios, named so, and no
+  // label borrows a safety factor's words.
+  int ratios = 0;
+  for (const QLabel* l : w.findChildren<QLabel*>()) {
+    ratios += l->isVisible() && l->text().startsWith("R/S =");
+    EXPECT_FALSE(l->text().startsWith("F") && l->text().contains("=")) << l->text().toStdString();
+  }
+  EXPECT_GE(ratios, 3);
   EXPECT_TRUE(w.grab().save(QString(QLV_TEST_OUTPUT) + "/frm_matom.png"));
   qlv::FrmFiguresDialog figures;
   figures.show();
@@ -313,8 +322,8 @@ TEST(FrmMatom, BearingCheckTheEngineCancelledReadsAsNotMade) {
   qlv::FrmMatom w(prj, msg);
   ASSERT_TRUE(msg.entries.empty()) << msg.entries[0].text;
   w.show();
-  const QString note = QString::fromUtf8(qlv::kShijiCancelled);
-  const QString why = QString::fromUtf8(qlv::kShijiCancelledWhy);
+  const QString note = QString::fromUtf8(eng::kBearingCancelHead);
+  const QString why = QString::fromUtf8("(底面反力値がマイナス)");
   for (const auto& [key, yes] : checked) {
     const auto [c, k] = key;
     if (k == 1)
@@ -350,7 +359,7 @@ TEST(FrmMatom, BearingCheckTheEngineCancelledReadsAsNotMade) {
   // The CSV: each bearing cell of a column not checked is the note; the others compare with qa.
   const auto csv = plat::split_lines(
       plat::sj_to_utf8_lossy(qlv_test::read_text(program.path() / "結果のまとめ.CSV")));
-  const std::string cell = std::string(qlv::kShijiCancelled) + " " + qlv::kShijiCancelledWhy;
+  const std::string cell = std::string(eng::kBearingCancelHead) + " (底面反力値がマイナス)";
   const auto names = qlv::SummaryCaseNames(prj);
   int case_no = -1, notes = 0, compared = 0;
   for (const std::string& line : csv) {
@@ -384,8 +393,8 @@ TEST(FrmMatom, BearingCheckTheEngineCancelledReadsAsNotMade) {
   // The report: the note and why in the value fields of those rows, no sign beside them.
   const std::string pdt =
       plat::sj_to_utf8_lossy(qlv_test::read_text(program.path() / "02MATOM.PDT"));
-  EXPECT_NE(pdt.find(std::string("05  ") + qlv::kShijiCancelled), std::string::npos);
-  EXPECT_NE(pdt.find(std::string("06  ") + qlv::kShijiCancelledWhy), std::string::npos);
+  EXPECT_NE(pdt.find(std::string("05  ") + eng::kBearingCancelHead), std::string::npos);
+  EXPECT_NE(pdt.find(std::string("06  (底面反力値がマイナス)")), std::string::npos);
 }
 
 TEST(FrmMatom, CancelWritesNothing) {

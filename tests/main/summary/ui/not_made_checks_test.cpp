@@ -161,7 +161,8 @@ TEST_F(CoverageAtKh02, TheReportsAndCheckTablesGiveTheReasonInPlaceOfTheRatio) {
   // The drawn result list says why below each case's sheet.
   int sheet_notes = 0;
   for (const std::string& l : Lines(Program() / "25KEKB.PDT"))
-    sheet_notes += l.rfind("00     +0.000 m 面  ※ ", 0) == 0;
+    sheet_notes += l.rfind("00     +0.000 m 面  ※ ", 0) == 0 &&
+                   l.find("アンカー張力を含む値") == std::string::npos;
   EXPECT_EQ(sheet_notes, static_cast<int>(gone.size()));
 
   // 検討点毎の結果.CSV: Fs and Fo of the characteristic values in columns 19 and 20.

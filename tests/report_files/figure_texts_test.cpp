@@ -1,0 +1,205 @@
+// The ink of a figure text as the viewer draws it, and the settling of a figure's texts.
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <cstdio>
+#include <string>
+#include <vector>
+
+#include "platform/cp932.h"
+#include "platform/text_file.h"
+#include "report_files/figure_file.h"
+#include "report_files/figure_texts.h"
+
+namespace {
+
+using eng::FigureQuad;
+
+// The corners of a quad as "x,y x,y x,y x,y", rounded to tenths.
+std::string corners(const FigureQuad& q) {
+  std::string s;
+  for (const auto& p : q) {
+    char b[64];
+    std::snprintf(b, sizeof b, "%s%.1f,%.1f", s.empty() ? "" : " ", p.x + 0.0, p.y + 0.0);
+    s += b;
+  }
+  return s;
+}
+
+std::vector<std::string> all_corners(const std::vector<FigureQuad>& qs) {
+  std::vector<std::string> out;
+  for (const FigureQuad& q : qs)
+    out.push_back(corners(q));
+  return out;
+}
+
+// Texts of height 50 at (100, 200): a character is 25 wide per byte; the record's (x, y) is the
+// text's lower-left corner.
+TEST(SettleFigureTexts, InkOfATextAsTheViewerDrawsIt) {
+  struct Case {
+    const char* what;
+    std::string text;
+    int angle;
+    std::vector<std::string> want;
+  };
+  const std::vector<Case> cases = {
+      {"horizontal", "AB", 0, {"100.0,150.0 150.0,150.0 150.0,200.0 100.0,200.0"}},
+      {"a full-width character is two bytes wide",
+       plat::sj("γ"),
+       0,
+       {"100.0,150.0 150.0,150.0 150.0,200.0 100.0,200.0"}},
+      {"blanks that begin and end a text put no ink",
+       "  A ",
+       0,
+       {"150.0,150.0 175.0,150.0 175.0,200.0 150.0,200.0"}},
+      {"vertical: reads upward, its top to the left",
+       "AB",
+       90,
+       {"50.0,200.0 50.0,150.0 100.0,150.0 100.0,200.0"}},
+      // m then a raised 2 at 0.6 of the height, set 0.15 of it above the top.
+      {"raised",
+       "m\\U2",
+       0,
+       {"100.0,150.0 125.0,150.0 125.0,200.0 100.0,200.0",
+        "125.0,142.5 140.0,142.5 140.0,172.5 125.0,172.5"}},
+      {"lowered",
+       "p\\D1",
+       0,
+       {"100.0,150.0 125.0,150.0 125.0,200.0 100.0,200.0",
+        "125.0,177.5 140.0,177.5 140.0,207.5 125.0,207.5"}},
+      // The second byte of ソ is a backslash: no markup.
+      {"a backslash as second byte",
+       plat::sj("ソ") + "Ux",
+       0,
+       {"100.0,150.0 200.0,150.0 200.0,200.0 100.0,200.0"}},
+      {"a marker with nothing after it is text",
+       "A\\U",
+       0,
+       {"100.0,150.0 175.0,150.0 175.0,200.0 100.0,200.0"}},
+      {"blanks alone", "   ", 0, {}},
+  };
+  for (const Case& c : cases)
+    EXPECT_EQ(all_corners(eng::figure_text_quads(100, 200, 50, c.angle, c.text)), c.want) << c.what;
+  // Turned down to the right: reads along (cos 315°, sin 45°) on the sheet, its top up to the
+  // right of the foot.
+  const auto turned = eng::figure_text_quads(100, 200, 50, 315, "AB");
+  ASSERT_EQ(turned.size(), 1u);
+  const double r = 50 / std::sqrt(2.0);
+  EXPECT_NEAR(turned[0][3].x, 100, 1e-9);
+  EXPECT_NEAR(turned[0][3].y, 200, 1e-9);
+  EXPECT_NEAR(turned[0][2].x, 100 + r, 1e-9); // 50 along from the foot
+  EXPECT_NEAR(turned[0][2].y, 200 + r, 1e-9);
+  EXPECT_NEAR(turned[0][0].x, 100 + r, 1e-9); // 50 across, toward the top
+  EXPECT_NEAR(turned[0][0].y, 200 - r, 1e-9);
+}
+
+FigureQuad box(double l, double t, double r, double b) {
+  return {{{l, t}, {r, t}, {r, b}, {l, b}}};
+}
+
+TEST(SettleFigureTexts, QuadsOverlap) {
+  EXPECT_TRUE(eng::quads_overlap(box(0, 0, 10, 10), box(9, 9, 20, 20)));
+  EXPECT_FALSE(eng::quads_overlap(box(0, 0, 10, 10), box(10, 0, 20, 10))) << "touching";
+  EXPECT_FALSE(eng::quads_overlap(box(0, 0, 10, 10), box(13, 0, 20, 10), 3)) << "3 apart";
+  EXPECT_TRUE(eng::quads_overlap(box(0, 0, 10, 10), box(12, 0, 20, 10), 3)) << "2 apart";
+  // A square turned 45° beside the corner of another: their bounding boxes overlap, they do not.
+  const FigureQuad diamond = {{{20, 12}, {28, 20}, {20, 28}, {12, 20}}};
+  EXPECT_FALSE(eng::quads_overlap(box(0, 0, 15, 15), diamond));
+  EXPECT_TRUE(eng::quads_overlap(box(0, 0, 17, 17), diamond));
+}
+
+// A figure set holding a first figure and a second one that the test settles.
+struct SetUnderTest {
+  plat::LineWriter w;
+  SetUnderTest() {
+    eng::pza_begin(w, "FIRST.PZK", 46, 10);
+    // Under the second figure's first text: not of its figure.
+    eng::pzk_text(w, 100, 200, 50, 50, 0, 2, "ZZZZ");
+    eng::pza_end(w);
+    eng::pza_begin(w, "SECOND.PZK", 46, 10);
+  }
+  std::vector<std::string> lines_after(size_t from) const {
+    std::vector<std::string> out;
+    auto all = plat::split_lines(w.bytes());
+    for (size_t i = from; i < all.size(); ++i)
+      out.push_back(all[i]);
+    return out;
+  }
+};
+
+TEST(SettleFigureTexts, ATextThatCoversAnEarlierOneMovesTheShortestWayClear) {
+  SetUnderTest s;
+  eng::pzk_text(s.w, 100, 200, 50, 50, 0, 2, "AAAA"); // x 100..200, y 150..200
+  eng::pzk_line(s.w, 0, 0, 10, 10, 0, 2);
+  // x 120..170, y 160..210: clear by 5 (a tenth of 50) across and 25 (a blank) along, in steps
+  // of 2: 46 down, 66 up, 106 right, 96 left.
+  eng::pzk_text(s.w, 120, 210, 50, 50, 0, 2, "BB");
+  // Main program's record form: 5 columns each, no blank after the letter. Vertical, x 250..300,
+  // y 150..250 over nothing: stays.
+  s.w.raw("K  300  250  50  50  90 2");
+  s.w.raw("CC");
+  eng::pza_end(s.w);
+  EXPECT_EQ(s.lines_after(5), (std::vector<std::string>{
+                                  "SECOND.PZK", "46  10", "K  100  200   50   50    0 2", "AAAA",
+                                  "L    0    0   10   10 0 2", "K  120  256   50   50    0 2", "BB",
+                                  "K  300  250  50  50  90 2", "CC", "$E"}));
+}
+
+TEST(SettleFigureTexts, AVerticalTextMovesAcrossItself) {
+  SetUnderTest s;
+  // x 150..200, y 100..200.
+  s.w.raw("K  200  200  50  50  90 2");
+  s.w.raw("AAAA");
+  // x 160..210, y 100..200: 46 right, 66 left, 126 up: right.
+  s.w.raw("K  210  200  50  50  90 2");
+  s.w.raw("AAAB");
+  eng::pza_end(s.w);
+  EXPECT_EQ(s.lines_after(7),
+            (std::vector<std::string>{"K  200  200  50  50  90 2", "AAAA",
+                                      "K  256  200  50  50  90 2", "AAAB", "$E"}));
+}
+
+TEST(SettleFigureTexts, OneTextWhereTwoEqualOnesShareAPlace) {
+  SetUnderTest s;
+  eng::pzk_text(s.w, 100, 200, 50, 50, 0, 2, "-5.000 m");
+  eng::pzk_text(s.w, 100, 200, 50, 50, 0, 2, "-5.000 m");
+  // The same text elsewhere, or at the same place in another size, is another text.
+  eng::pzk_text(s.w, 100, 400, 50, 50, 0, 2, "-5.000 m");
+  eng::pza_end(s.w);
+  EXPECT_EQ(s.lines_after(7),
+            (std::vector<std::string>{"K  100  200   50   50    0 2", "-5.000 m",
+                                      "K  100  400   50   50    0 2", "-5.000 m", "$E"}));
+}
+
+// Two texts at one place giving one value under two names ("p1" at the base and "p1'" at the
+// bottom of a layer of no thickness): one text names both, where the later is written; a third
+// naming it again adds nothing. Another value at the place is another text, and moves.
+TEST(SettleFigureTexts, OneTextNamesAValueThatTwoTextsGiveAtOnePlace) {
+  SetUnderTest s;
+  eng::pzk_text(s.w, 600, 900, 50, 50, 90, 2, "p\\D1=157.784 kN/m\\U2");
+  eng::pzk_line(s.w, 0, 0, 10, 10, 0, 2);
+  eng::pzk_text(s.w, 600, 900, 50, 50, 90, 2, "p\\D1'=157.784 kN/m\\U2");
+  eng::pzk_text(s.w, 600, 900, 50, 50, 90, 2, "p\\D1'=157.784 kN/m\\U2");
+  eng::pzk_text(s.w, 600, 900, 50, 50, 90, 2, "p\\D2=0.000 kN/m\\U2");
+  eng::pza_end(s.w);
+  const auto got = s.lines_after(7);
+  ASSERT_EQ(got.size(), 6u);
+  EXPECT_EQ(got[0], "L    0    0   10   10 0 2");
+  EXPECT_EQ(got[1], "K  600  900   50   50   90 2");
+  EXPECT_EQ(got[2], "p\\D1=p\\D1'=157.784 kN/m\\U2");
+  EXPECT_EQ(got[4], "p\\D2=0.000 kN/m\\U2");
+  EXPECT_NE(got[3], "K  600  900   50   50   90 2");
+}
+
+TEST(SettleFigureTexts, TheCentreLineMarkAndTextsClearOfEachOtherStayAsWritten) {
+  SetUnderTest s;
+  eng::pzk_text(s.w, 488, 125, 50, 50, 0, 2, "C");
+  eng::pzk_text(s.w, 498, 145, 50, 50, 0, 2, "L");
+  eng::pzk_text(s.w, 600, 145, 50, 50, 0, 2, "x=1.000m");
+  eng::pzk_text(s.w, 600, 200, 50, 50, 0, 2, "e=0.500m"); // 5 below it
+  const std::string before = s.w.bytes();
+  eng::pza_end(s.w);
+  EXPECT_EQ(s.w.bytes(), before + "$E\r\n");
+}
+
+} // namespace
