@@ -6,8 +6,10 @@
 # (what any process start costs here). Prints medians; the tests do not run it.
 #   bench/engine.sh [RUNS]        RUNS timed runs per command (default 20)
 #   QLV_BENCH_BUILD=DIR           release build folder (default build-bench)
-# Goal: the floor under 20 ms, engine <= 3 x copy + floor for every run ("ok"), peak memory
-# under 30 MB, the trial under 0.5 s.
+# Goal: the floor under 20 ms, engine <= 2 x copy + floor for every run ("ok"), peak memory
+# under 30 MB, the trial under 0.5 s. Where valgrind is installed, the table also gives each run's
+# instruction count (callgrind's total, in millions), which does not move with the machine's load:
+# the coverage sample's goal is under 30.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 runs=${1:-20}
@@ -102,11 +104,19 @@ bench_case() {
   times=$(median_time "$dir" --prepare "bash $work/fresh_copy.sh $dir" "$cp_cmd")
   read -r copy_s _ <<<"$times"
   peak=$(median_peak_mb "$program")
+  local instr=-
+  if command -v valgrind >/dev/null; then
+    bash "$work/remove_made.sh" "$dir"
+    (cd "$program" && valgrind --tool=callgrind --callgrind-out-file="$work/callgrind.out" \
+      ./QLVCAL >/dev/null 2>"$work/callgrind.log") || true
+    instr=$(awk '/Collected :/ { printf "%.1f", $NF / 1e6 }' "$work/callgrind.log")
+    [ -n "$instr" ] || instr=-
+  fi
   awk -v n="$name" -v e="$engine" -v u="$cpu" -v c="$copy_s" -v f="$floor" -v p="$peak" \
-    -v b="$bytes" -v k="$files" 'BEGIN {
-      goal = 3 * c + f
-      printf "%-14s %8.4f %8.4f %8.4f %6.1f %9.4f %4s %8.1f %8d %6d\n", n, e, u, c,
-        (c > 0 ? e / c : 0), goal, (e <= goal ? "yes" : "no"), p, b, k
+    -v b="$bytes" -v k="$files" -v i="$instr" 'BEGIN {
+      goal = 2 * c + f
+      printf "%-14s %8.4f %8.4f %8.4f %6.1f %9.4f %4s %8.1f %8d %6d %7s\n", n, e, u, c,
+        (c > 0 ? e / c : 0), goal, (e <= goal ? "yes" : "no"), p, b, k, i
     }'
 }
 
@@ -124,13 +134,14 @@ read -r start start_cpu <<<"$times"
 start_peak=$(median_peak_mb "$work/empty" "$true_path")
 
 echo "QLVCAL ($build, Release), $runs runs each; times in seconds: engine and copy medians,"
-echo "cpu the engine's mean user + system time, ok: engine <= 3 x copy + floor (the floor: under 0.02)"
-printf '%-14s %8s %8s %8s %6s %9s %4s %8s %8s %6s\n' run engine cpu copy ratio 3c+floor ok \
-  "peak MB" bytes files
-printf '%-14s %8.4f %8.4f %8s %6s %9s %4s %8.1f %8s %6s\n' true "$start" "$start_cpu" - - - - \
-  "$start_peak" - -
-printf '%-14s %8.4f %8.4f %8s %6s %9s %4s %8.1f %8s %6s\n' empty-folder "$floor" "$floor_cpu" - - \
-  - "$(awk -v f="$floor" 'BEGIN { print (f < 0.02 ? "yes" : "no") }')" "$floor_peak" - -
+echo "cpu the engine's mean user + system time, ok: engine <= 2 x copy + floor (the floor: under 0.02),"
+echo "Minstr the instructions of one run in millions (callgrind; - without valgrind)"
+printf '%-14s %8s %8s %8s %6s %9s %4s %8s %8s %6s %7s\n' run engine cpu copy ratio 2c+floor ok \
+  "peak MB" bytes files Minstr
+printf '%-14s %8.4f %8.4f %8s %6s %9s %4s %8.1f %8s %6s %7s\n' true "$start" "$start_cpu" - - - - \
+  "$start_peak" - - -
+printf '%-14s %8.4f %8.4f %8s %6s %9s %4s %8.1f %8s %6s %7s\n' empty-folder "$floor" "$floor_cpu" - \
+  - - "$(awk -v f="$floor" 'BEGIN { print (f < 0.02 ? "yes" : "no") }')" "$floor_peak" - - -
 for sample in block_wall caisson l_block coverage; do
   prepare_sample "$work/$sample" "$sample"
   bench_case "$sample" "$work/$sample"

@@ -241,6 +241,19 @@ const std::string& sj_const(const char* utf8) {
   return it->second;
 }
 
+const std::string& sj_cached(const char* utf8) {
+  struct Made {
+    std::string text, form;
+  };
+  thread_local std::unordered_map<const char*, Made> made;
+  Made& m = made[utf8];
+  if (m.form.empty() || m.text != utf8) {
+    m.text = utf8;
+    m.form = sj(utf8);
+  }
+  return m.form;
+}
+
 std::string sj_to_utf8_lossy(std::string_view cp932) {
   if (auto r = cp932_to_utf8(cp932))
     return *r;

@@ -30,6 +30,11 @@ std::string sj(std::string_view utf8);
 // texts on every pass of a trial. Never for a text in a buffer that changes.
 const std::string& sj_const(const char* utf8);
 
+// sj of a text that is mostly a constant (the format of a report line) but may sit in a buffer:
+// the form made for the same address is reused when the text there is still the same, so a
+// format used on every line is converted once. The reference holds until the next call.
+const std::string& sj_cached(const char* utf8);
+
 // UTF-8 form of CP932 bytes for display; bytes that are not valid CP932 become U+FFFD.
 std::string sj_to_utf8_lossy(std::string_view cp932);
 

@@ -17,9 +17,9 @@ namespace eng {
 // The CP932 form of a UTF-8 format filled with the arguments; %s arguments are CP932 already.
 template <class... A> std::string sjf(const char* utf8_format, A... args) {
   if constexpr (sizeof...(A) == 0)
-    return plat::sj(utf8_format);
+    return plat::sj_cached(utf8_format);
   else
-    return plat::fmt(plat::sj(utf8_format).c_str(), args...);
+    return plat::fmt(plat::sj_cached(utf8_format).c_str(), args...);
 }
 
 // A number added (op '+') or taken away (op '-') in a printed formula, its sign written once:

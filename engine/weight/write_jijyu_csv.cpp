@@ -39,16 +39,21 @@ public:
     text_ += cp932;
     return *this;
   }
-  Dump& u(std::string_view utf8) { return raw(plat::sj(utf8)); }
+  // Every text given here is a constant of this file: converted once, then reused.
+  Dump& u(const char* utf8) { return raw(plat::sj_const(utf8)); }
   Dump& f(std::string s) { return raw(s); } // a formatted ASCII part
 
   void write(const char* name) const {
     std::string out;
     out.reserve(text_.size() + text_.size() / 16);
-    for (char ch : text_) {
-      if (ch == '\n')
-        out += '\r';
-      out += ch;
+    for (size_t from = 0; from < text_.size();) {
+      const size_t nl = text_.find('\n', from);
+      if (nl == std::string::npos) {
+        out.append(text_, from);
+        break;
+      }
+      out.append(text_, from, nl - from).append("\r\n");
+      from = nl + 1;
     }
     write_engine_file(plat::here(name), out, "チェックファイル %s OPEN不可");
   }

@@ -109,6 +109,16 @@ TEST(Cp932, ConstantTextMadeOnceAndLikeSj) {
   EXPECT_NE(plat::sj_const(kNames[0]), plat::sj_const(kNames[1]));
 }
 
+// A buffer given again with other text in it gets the other text's form, never the first's.
+TEST(Cp932, CachedFormFollowsTheTextAtTheAddress) {
+  char buf[32] = "側壁 %d";
+  EXPECT_EQ(plat::sj_cached(buf), plat::sj(buf));
+  std::strcpy(buf, "法平 %d");
+  EXPECT_EQ(plat::sj_cached(buf), plat::sj("法平 %d"));
+  std::strcpy(buf, "");
+  EXPECT_EQ(plat::sj_cached(buf), "");
+}
+
 TEST(Cp932, ByteLength) {
   EXPECT_EQ(plat::byte_len_cp932("abc"), 3);
   EXPECT_EQ(plat::byte_len_cp932("土圧式"), 6);
