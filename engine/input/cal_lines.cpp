@@ -147,7 +147,7 @@ LineItems& LineItems::operator()(double& v, const ItemDomain& d, bool judged, la
 // A kept item is at least a number of bounded size; judged, it is held to its domain even when
 // it did not convert and keeps the value it had.
 LineItems& LineItems::kept(double& v, const ItemDomain& d, bool judged,
-                            std::optional<lay::Kind> kind) {
+                           std::optional<lay::Kind> kind) {
   const int before = converted_;
   real(v, plat::scan_double_checked);
   const bool got = converted_ > before;

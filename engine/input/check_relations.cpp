@@ -414,11 +414,12 @@ std::string block_at(int slot) {
     if (!outline_crossing_judged(g.blk_tbl[slot].kind))
       continue;
     if (const std::optional<std::array<int, 3>> f = outline_fold(block_outline(slot)))
-      return found(rel::block_outline_fold,
-                   plat::fmt("%sの外形線で、構成点 %d , %d , %d が一直線上に並び、外形線が折り返して"
-                             "います。\n%s",
-                             block_at(slot).c_str(), (*f)[0] + 1, (*f)[1] + 1, (*f)[2] + 1,
-                             rel::block_outline_fold.because));
+      return found(
+          rel::block_outline_fold,
+          plat::fmt("%sの外形線で、構成点 %d , %d , %d が一直線上に並び、外形線が折り返して"
+                    "います。\n%s",
+                    block_at(slot).c_str(), (*f)[0] + 1, (*f)[1] + 1, (*f)[2] + 1,
+                    rel::block_outline_fold.because));
   }
   for (int slot = 0; slot < kBlkMax; ++slot)
     if (outline_crossing_judged(g.blk_tbl[slot].kind) &&
@@ -1254,14 +1255,14 @@ ItemPlace lbk_place(int slot, const LbkFault::Ref& r) {
     for (int k = 0; corners >= 3 && k < std::clamp<int>(s.sh_pt_cnt, 0, kShPtMax); ++k) {
       const XRange r = shape_width_below(&s.sh_ol_x[1], &s.sh_ol_y[1], corners, s.sh_pt_a[k]);
       if (!shape_centroid_within(s.sh_pt_d[k], r))
-        return found(rel::shb_layer_centroid,
-                     plat::fmt("%s の %d 行目のブロック%cの形状の第%d層の重心位置 %s が、高さ %s "
-                               "までのブロックの x %s ～ %s の外にあります。\n%s",
-                               kBlkLabel, notes.shb_gx_line[*row] + 1 + k, block_letter(slot), k + 1,
-                               plat::plain_number(s.sh_pt_d[k]).c_str(),
-                               plat::plain_number(s.sh_pt_a[k]).c_str(),
-                               plat::plain_number(r.left).c_str(),
-                               plat::plain_number(r.right).c_str(), rel::shb_layer_centroid.because));
+        return found(
+            rel::shb_layer_centroid,
+            plat::fmt("%s の %d 行目のブロック%cの形状の第%d層の重心位置 %s が、高さ %s "
+                      "までのブロックの x %s ～ %s の外にあります。\n%s",
+                      kBlkLabel, notes.shb_gx_line[*row] + 1 + k, block_letter(slot), k + 1,
+                      plat::plain_number(s.sh_pt_d[k]).c_str(),
+                      plat::plain_number(s.sh_pt_a[k]).c_str(), plat::plain_number(r.left).c_str(),
+                      plat::plain_number(r.right).c_str(), rel::shb_layer_centroid.because));
     }
   }
   return std::nullopt;

@@ -67,10 +67,8 @@ void write_header(plat::LineWriter& w) {
 // C4: sliding and overturning, lines a and b by safety factors, c and d by partial factors.
 void write_stability(plat::LineWriter& w, int c, int j) {
   const shousa_chk_rec& k = shousa_tbl[c].chk[j];
-  const std::string req_slide =
-      real8(required_sf(0, c), "滑動の所要安全率");
-  const std::string req_over =
-      real8(required_sf(1, c), "転倒の所要値");
+  const std::string req_slide = real8(required_sf(0, c), "滑動の所要安全率");
+  const std::string req_over = real8(required_sf(1, c), "転倒の所要値");
   for (int s = 0; s < kSurVarMax; ++s) {
     std::string over = real8(k.fo[0][s], "転倒の安全率");
     std::string over_req = req_over;
@@ -138,13 +136,12 @@ void write_case_block(plat::LineWriter& w, int c) {
   const snaka_rec& sn = snaka_tbl[c];
   const shiji_rec& sj = shiji_tbl[c];
 
-  w.raw(int4(c)); // C1
+  w.raw(int4(c));                              // C1
   w.raw(join({real8(g.case_tide[row], "潮位"), // C2
               real8(g.case_rwl[row], "残留水位 R.W.L.")}) +
         ",\"" + field_text(g.case_tide_nm[row]) + "\"");
   for (int j = 0; j < n; ++j) // C3
-    w.raw(join({real8(g.knt_tbl[j].x, "検討点の x 座標"),
-                real8(g.knt_tbl[j].y, "検討点の標高"),
+    w.raw(join({real8(g.knt_tbl[j].x, "検討点の x 座標"), real8(g.knt_tbl[j].y, "検討点の標高"),
                 int4(stab_variants(c, j))}));
   for (int j = 0; j < n; ++j) // C4
     write_stability(w, c, j);
@@ -155,16 +152,14 @@ void write_case_block(plat::LineWriter& w, int c) {
     for (int j = 0; j < n; ++j) {
       const snaka_pt_rec& p = sn.pt[j];
       for (int s = 0; s < kSurVarMax; ++s)
-        w.raw(join(
-            {int4(p.done == 1 ? 1 : 0), real8(p.fs[s], "中詰め抜け出しの安全率"),
-             real8(p.fs_req[s], "中詰め抜け出しの所要安全率"),
-             real8(p.ratio[s], "中詰め抜け出しの照査比"), kRatioLimit}));
+        w.raw(join({int4(p.done == 1 ? 1 : 0), real8(p.fs[s], "中詰め抜け出しの安全率"),
+                    real8(p.fs_req[s], "中詰め抜け出しの所要安全率"),
+                    real8(p.ratio[s], "中詰め抜け出しの照査比"), kRatioLimit}));
     }
 
   const std::string req_slide = // C7
       real8(required_sf(0, c), "滑動の所要安全率");
-  const std::string req_over =
-      real8(required_sf(1, c), "転倒の所要安全率");
+  const std::string req_over = real8(required_sf(1, c), "転倒の所要安全率");
   for (int j = 0; j < n; ++j) {
     const shousa_chk_rec& k = st.chk[j];
     const int anchor = st.row[j].anc_on[0] == 1 ? 1 : 0;
@@ -176,10 +171,8 @@ void write_case_block(plat::LineWriter& w, int c) {
 
   w.raw(int4(reaction_rows(c))); // C8
   const std::string base_lv =    // C9
-      n > 0 ? real8(g.knt_tbl[n - 1].y, "壁体底面の標高")
-            : real8(0.0, "壁体底面の標高");
-  const std::string toe_allow =
-      real8(required_sf(6, c), "許容端趾圧");
+      n > 0 ? real8(g.knt_tbl[n - 1].y, "壁体底面の標高") : real8(0.0, "壁体底面の標高");
+  const std::string toe_allow = real8(required_sf(6, c), "許容端趾圧");
   for (int s = 0; s < kSurVarMax; ++s) {
     const hanryoku_rec& h = sj.hanryoku[s];
     w.raw(join({base_lv, real8(h.p1, "地盤反力 P1"), real8(h.p2, "地盤反力 P2"), toe_allow,

@@ -1,9 +1,9 @@
 #include "main/blocks/nin_form.h"
 
 #include <algorithm>
-#include <optional>
 #include <array>
 #include <cmath>
+#include <optional>
 
 #include "main/blocks/block_presets.h"
 #include "main/project/plane_geometry.h"

@@ -393,8 +393,8 @@ void Waves(std::vector<DomainBinding>& b) {
   add(dom::wave_size, [](Project& p, Out& o) {
     for (int t = 0; t < kTideCnt; ++t) {
       const std::string at = Paren(kTides[t]);
-      o.push_back(
-          {Box(dom::wave_size) + std::string(" 波高 HD") + at, &p.WaveHd[t], true, eng::Reach::size});
+      o.push_back({Box(dom::wave_size) + std::string(" 波高 HD") + at, &p.WaveHd[t], true,
+                   eng::Reach::size});
       o.push_back({Box(dom::wave_size) + std::string(" 周期 T") + at, &p.WaveT[t]});
       o.push_back({Box(dom::wave_size) + std::string(" 波長 L") + at, &p.WaveL[t]});
     }
@@ -412,10 +412,10 @@ void StudyPoints(std::vector<DomainBinding>& b) {
   const Bindings add{b};
   add(dom::knt_point, [](Project& p, Out& o) {
     for (int k = 0; k < KntCount(p); ++k) {
-      o.push_back({Box(dom::knt_point) + Paren(KntName(p, k, false) + " X"), &p.KntDat[k].X,
-                   true, eng::Reach::x_position});
-      o.push_back({Box(dom::knt_point) + Paren(KntName(p, k, false) + " Y"), &p.KntDat[k].Y,
-                   true, eng::Reach::level});
+      o.push_back({Box(dom::knt_point) + Paren(KntName(p, k, false) + " X"), &p.KntDat[k].X, true,
+                   eng::Reach::x_position});
+      o.push_back({Box(dom::knt_point) + Paren(KntName(p, k, false) + " Y"), &p.KntDat[k].Y, true,
+                   eng::Reach::level});
     }
   });
   add(dom::knt_incl, [](Project& p, Out& o) {
@@ -798,8 +798,8 @@ void Blocks(std::vector<DomainBinding>& b) {
       std::array<double*, 6> f;
       if (!MovingFields(p.BlkDat[j], f))
         continue;
-      o.push_back({BlockName(p, j) + " " + Box(dom::blk_place) + " X", f[0], true,
-                   eng::Reach::x_position});
+      o.push_back(
+          {BlockName(p, j) + " " + Box(dom::blk_place) + " X", f[0], true, eng::Reach::x_position});
       o.push_back(
           {BlockName(p, j) + " " + Box(dom::blk_place) + " Y", f[1], true, eng::Reach::level});
     }
@@ -817,8 +817,8 @@ void Blocks(std::vector<DomainBinding>& b) {
             std::pair{" 縦断方向 側壁厚さ", &b.KsnSideY},
             std::pair{" 縦断方向 隔壁厚さ", &b.KsnPartY}, std::pair{" ﾊﾝﾁ 幅", &b.KsnHaunch},
             std::pair{" 底版ハンチ", &b.KsnHaunchB}, std::pair{" ﾌｰﾁﾝｸﾞ ﾊﾝﾁ", &b.KsnFootHaunch}})
-        o.push_back({n + " " + box + name, v, true,
-                     v == &b.KsnL ? eng::Reach::along : eng::Reach::size});
+        o.push_back(
+            {n + " " + box + name, v, true, v == &b.KsnL ? eng::Reach::along : eng::Reach::size});
       for (int k = 0; k < kPitchMax; ++k)
         o.push_back({n + " " + box + " 施工ピッチ" + Num(k + 1), &b.KsnPitch[k]});
       // The slits under the column and the row of their sub-dialog; the group it has no
@@ -1038,18 +1038,18 @@ namespace {
 eng::Reach RowReach(const eng::ItemDomain* row) {
   using eng::Reach;
   static const std::map<const eng::ItemDomain*, Reach> kRows = {
-      {&dom::tide_level, Reach::level},       {&dom::tide_rwl, Reach::level},
-      {&dom::crest_level, Reach::level},      {&dom::dosui_ground_lv, Reach::level},
-      {&dom::haatsu_low_lv, Reach::level},    {&dom::wave_level, Reach::level},
-      {&dom::ground_level, Reach::level},     {&dom::embankment_top, Reach::level},
-      {&dom::given_level, Reach::level},      {&dom::surcharge_x, Reach::x_position},
-      {&dom::tide_pitch, Reach::size},        {&dom::base_width, Reach::size},
-      {&dom::ground_depth, Reach::size},      {&dom::mound_width, Reach::size},
-      {&dom::thickness, Reach::size},         {&dom::blk_size, Reach::size},
-      {&dom::member_size, Reach::size},       {&dom::fill_t, Reach::size},
-      {&dom::piece_size, Reach::size},        {&dom::piece_length, Reach::size},
-      {&dom::ankar_round, Reach::size},       {&dom::ankar_len_min, Reach::size},
-      {&dom::m_len, Reach::along},            {&dom::nin_len, Reach::along},
+      {&dom::tide_level, Reach::level},    {&dom::tide_rwl, Reach::level},
+      {&dom::crest_level, Reach::level},   {&dom::dosui_ground_lv, Reach::level},
+      {&dom::haatsu_low_lv, Reach::level}, {&dom::wave_level, Reach::level},
+      {&dom::ground_level, Reach::level},  {&dom::embankment_top, Reach::level},
+      {&dom::given_level, Reach::level},   {&dom::surcharge_x, Reach::x_position},
+      {&dom::tide_pitch, Reach::size},     {&dom::base_width, Reach::size},
+      {&dom::ground_depth, Reach::size},   {&dom::mound_width, Reach::size},
+      {&dom::thickness, Reach::size},      {&dom::blk_size, Reach::size},
+      {&dom::member_size, Reach::size},    {&dom::fill_t, Reach::size},
+      {&dom::piece_size, Reach::size},     {&dom::piece_length, Reach::size},
+      {&dom::ankar_round, Reach::size},    {&dom::ankar_len_min, Reach::size},
+      {&dom::m_len, Reach::along},         {&dom::nin_len, Reach::along},
       {&dom::ankar_pitch, Reach::along},
   };
   const auto it = kRows.find(row);

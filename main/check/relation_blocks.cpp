@@ -17,8 +17,8 @@
 #include "main/check/input_domains.h"
 #include "main/conditions/psf_dialog.h"
 #include "main/project/block_outline.h"
-#include "main/project/project_places.h"
 #include "main/project/marume.h"
+#include "main/project/project_places.h"
 #include "main/project/record_io.h"
 #include "main/project/shape_table.h"
 #include "main/section/section_data.h"
@@ -680,8 +680,8 @@ Lines BlockFinders::RelatedBelow() const {
     for (const eng::BlockOutline& o : pp.related)
       if (const std::optional<eng::BlockBelow> below =
               eng::block_below_plane(o, PlacedTop(o.block), TypedPlane(prj_, pp.k)))
-        lines.push_back({PointName(pp.k) + BlockName(prj_, o.block) + "   上端 Y = " +
-                             Apart(below->top, below->plane).first +
+        lines.push_back({PointName(pp.k) + BlockName(prj_, o.block) +
+                             "   上端 Y = " + Apart(below->top, below->plane).first +
                              " ,   検討面 Y = " + Apart(below->top, below->plane).second,
                          PlaneOn(pp.k)});
   }

@@ -447,7 +447,9 @@ Lines LevelFinders::EmbankmentPointsBelow() const {
 Lines LevelFinders::ValueReaches() const {
   const std::vector<ReachValue> values = ReachValues(prj_);
   Lines lines;
-  auto named = [](const ReachValue& v) { return v.page + "：" + v.label + " = " + FAsTyped(*v.value); };
+  auto named = [](const ReachValue& v) {
+    return v.page + "：" + v.label + " = " + FAsTyped(*v.value);
+  };
   const ReachValue *low = nullptr, *high = nullptr;
   for (const ReachValue& v : values)
     if (v.reach == eng::Reach::level) {
@@ -464,8 +466,8 @@ Lines LevelFinders::ValueReaches() const {
   for (const ReachValue& v : values)
     if ((v.reach == eng::Reach::size || v.reach == eng::Reach::along) &&
         !eng::within_reach(*v.value, eng::reach_bound(v.reach)))
-      lines.push_back({"  " + named(v) + " （上限 " + F3(eng::reach_bound(v.reach)) + " m）",
-                       Ons(*v.value)});
+      lines.push_back(
+          {"  " + named(v) + " （上限 " + F3(eng::reach_bound(v.reach)) + " m）", Ons(*v.value)});
   auto extent = [](const std::vector<double>& a) {
     const auto [lo, hi] = std::minmax_element(a.begin(), a.end());
     return std::pair{*lo, *hi};

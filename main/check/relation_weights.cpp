@@ -623,11 +623,10 @@ Lines WeightFinders::PsfFixedOnes() const {
   if (!eng::partial_factor_used(0, u))
     return {};
   const Arr<double, kPsfCases>* rows[] = {
-      &prj_.PsfMu,       &prj_.PsfPh,       &prj_.PsfPv,       &prj_.PsfRwl[0],
-      &prj_.PsfRwl[1],   &prj_.PsfRwl[2],   &prj_.PsfRwl[3],   &prj_.PsfGamma[0],
-      &prj_.PsfGamma[1], &prj_.PsfGamma[2], &prj_.PsfGamma[3], &prj_.PsfStruct,
-      &prj_.PsfKh,       &prj_.PsfKhB,      &prj_.PsfKhC,      &prj_.PsfUnity,
-      &prj_.PsfHikiWave, &prj_.PsfNegUplift};
+      &prj_.PsfMu,       &prj_.PsfPh,       &prj_.PsfPv,       &prj_.PsfRwl[0],   &prj_.PsfRwl[1],
+      &prj_.PsfRwl[2],   &prj_.PsfRwl[3],   &prj_.PsfGamma[0], &prj_.PsfGamma[1], &prj_.PsfGamma[2],
+      &prj_.PsfGamma[3], &prj_.PsfStruct,   &prj_.PsfKh,       &prj_.PsfKhB,      &prj_.PsfKhC,
+      &prj_.PsfUnity,    &prj_.PsfHikiWave, &prj_.PsfNegUplift};
   static_assert(std::size(rows) == std::size(eng::dom::psf_rows));
   const ProjectPlaces places(prj_);
   Lines lines;

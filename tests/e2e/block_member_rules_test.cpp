@@ -237,7 +237,8 @@ const Breaches kBlockMemberBreaches = {
        "番目のブロックAの(B − Bb − Tf) / 2 -0.001 が 0 未満です（B = 4.000 ,   Bb = 3.652 ,   Tf = "
        "0.350）。"},
       {"counterforts 3.6505 apart", "l_block", [](Project& p) { Counterforts(p, 3.6505); },
-       "（B = 4.000 ,   Bb = 3.6505 ,   Tf = 0.350）", "（B = 4.000 ,   Bb = 3.6505 ,   Tf = 0.350）"}}},
+       "（B = 4.000 ,   Bb = 3.6505 ,   Tf = 0.350）",
+       "（B = 4.000 ,   Bb = 3.6505 ,   Tf = 0.350）"}}},
     {"block_vertices",
      {// A vertex row deleted in the dialog: two vertices weigh nothing.
       {"cap C of two vertices", "coverage", [](Project& p) { CapVertices(p, 2); },

@@ -107,8 +107,9 @@ TEST(DerivedOutline, OpeningAProjectRebuildsADepartingOutlineWithANoticeNamingTh
   } const cases[] = {
       {"caisson corner 1e-7 off", "caisson", 0, [](qlv::BlkRec& b) { b.KsnVtxX[1] += 1e-7; }, ""},
       {"caisson corner 5e-7 off", "caisson", 0, [](qlv::BlkRec& b) { b.KsnVtxX[1] += 5e-7; },
-       "ブロックAの外形線の構成点 2 （X = -1.000 , Y = -10.700、寸法と配置から X = -1.000 , Y = "
-       "-10.700）"},
+       "ブロックAの外形線の構成点 2 （X = -0.9999995 , Y = -10.700、寸法と配置から X = -1.0000000 "
+       ", "
+       "Y = -10.700）"},
       {"caisson placed at 11.5, its outline left", "caisson", 0,
        [](qlv::BlkRec& b) { b.KsnY = 11.5; },
        "ブロックAの外形線の構成点 1 （X = -1.000 , Y = -11.500、寸法と配置から X = -1.000 , Y = "
@@ -116,8 +117,9 @@ TEST(DerivedOutline, OpeningAProjectRebuildsADepartingOutlineWithANoticeNamingTh
       {"rectangle corner 1e-13 off", "block_wall", 1,
        [](qlv::BlkRec& b) { b.NinVtxX[12] += 1e-13; }, ""},
       {"rectangle corner 1e-9 off", "block_wall", 1, [](qlv::BlkRec& b) { b.NinVtxX[12] += 1e-9; },
-       "ブロックBの外形線の構成点 3 （X = 3.200 , Y = 0.000、寸法と配置から X = 3.200 , Y = "
-       "0.000）"},
+       "ブロックBの外形線の構成点 3 （X = 3.200000001 , Y = 0.000、寸法と配置から X = 3.200000000 "
+       ", "
+       "Y = 0.000）"},
       {"L-shaped block's length 36 for 3.6, its outline left", "l_block", 0,
        [](qlv::BlkRec& b) { b.LbkDimL[0] = 36.0; }, "ブロックAの外形線の構成点 "},
       {"the chambers' drawn count one short", "coverage", 0, [](qlv::BlkRec& b) { --b.KsnDrawCnt; },

@@ -39,7 +39,8 @@ bool BuildCaissonWithNTable(qlv::Project& p, qlv::UserMessages& msg) {
 }
 
 TEST(FigureBoundsSample, PhiFromNFigureOfAnAbsurdLevel) {
-  for (double lowest : {-15.0, -1e6, -1e14}) {
+  // The lowest level the reports' fields hold; beyond it the engine refuses the value.
+  for (double lowest : {-15.0, -9999.0}) {
     g_lowest = lowest;
     const qlv::samples::Sample s{"caisson", "ケーソン岸壁-10m", "N-value table",
                                  BuildCaissonWithNTable};

@@ -621,6 +621,11 @@ public:
         }
         put_run(F::nin_vtx_x, slot, 118, vertex);
         put_run(F::nin_vtx_y, slot, 118, vertex);
+        // A rectangle's first entries are its width and height, judged as its sizes.
+        if (k == 1) {
+          put(F::nin_vtx_x, {slot, 0}, named(Expected{}, "ブロックの寸法"));
+          put(F::nin_vtx_y, {slot, 0}, named(Expected{}, "ブロックの寸法"));
+        }
       }
     }
   }

@@ -64,9 +64,9 @@ TEST(ProjectPlaces, EachValueStandsWhereItsFieldsStatementPutsIt) {
     }
   EXPECT_TRUE(found);
   EXPECT_EQ(ap->kind, lay::Kind::level);
-  EXPECT_EQ(places.Text(&p.KntDat[0].ApY[2]),
-            "VNQKNT.CAL の " + std::to_string(ap->line) + " 行目 " + std::to_string(ap->position) +
-                " 番目");
+  EXPECT_EQ(places.Text(&p.KntDat[0].ApY[2]), "VNQKNT.CAL の " + std::to_string(ap->line) +
+                                                  " 行目 " + std::to_string(ap->position) +
+                                                  " 番目");
 
   // A value no file holds.
   EXPECT_FALSE(places.Of(&p.JbEdit[0].Phi));

@@ -29,9 +29,9 @@ TEST(ResultWidths, ATypedValueTooWideStopsTheReadersAndAResultIsWrittenWhole) {
   const std::string tail = " は桁数が多く、帳票の数値欄に収まりません";
   const Row rows[] = {
       {"the required sliding safety factor", "block_wall", [](Project& p) { p.SfSlide[0] = 2e12; },
-       "滑動の安全率 2000000000000" + tail},
+       "滑動の安全率（常時） 2000000000000" + tail},
       {"the required overturning safety factor", "block_wall",
-       [](Project& p) { p.SfTurn[0] = 3e12; }, "転倒の安全率 3000000000000" + tail},
+       [](Project& p) { p.SfTurn[0] = 3e12; }, "転倒の安全率（常時） 3000000000000" + tail},
       {"the allowable toe pressure", "block_wall", [](Project& p) { p.SfToeQa[0] = 4e12; },
        "許容端趾圧 4000000000000" + tail},
       {"the L.W.L. tide", "block_wall", [](Project& p) { p.CaseTide[0] = -2e12; },

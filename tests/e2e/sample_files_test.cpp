@@ -106,7 +106,8 @@ TEST(SampleFiles, LoadAndSaveBackByteForByte) {
     for (const char* ext : kExts)
       EXPECT_TRUE(qlv_test::same_file_text(
           qlv_test::read_text(base.string() + ext),
-          qlv_test::read_text(qlv::samples::SampleBase(qlv_test::examples_root(), s).string() + ext),
+          qlv_test::read_text(qlv::samples::SampleBase(qlv_test::examples_root(), s).string() +
+                              ext),
           "shipped", "saved"))
           << s.id << ext;
   }

@@ -93,10 +93,10 @@ const Breaches kWallVerdictBreaches = {
        [](Project& p) { p.BlkDat[0].LbkY = -8.0; },
        "   検討 a点   ブロックA   上端 Y = -3.000 ,   検討面 Y = -3.000",
        "(VNQKNT.CAL) の 6 行目の検討点aの関連ブロックAの上端 -3 が検討面の高さ -3 以下です。"},
-      {"caisson placed at -115 under point a at -11.5 (H 12.5)", "caisson",
-       [](Project& p) { p.BlkDat[0].KsnY = -115.0; },
-       "   検討 a点   ブロックA   上端 Y = -102.500 ,   検討面 Y = -11.500",
-       "(VNQKNT.CAL) の 6 行目の検討点aの関連ブロックAの上端 -102.5 が検討面の高さ -11.5 "
+      {"caisson placed at -30 under point a at -11.5 (H 12.5)", "caisson",
+       [](Project& p) { p.BlkDat[0].KsnY = -30.0; },
+       "   検討 a点   ブロックA   上端 Y = -17.500 ,   検討面 Y = -11.500",
+       "(VNQKNT.CAL) の 6 行目の検討点aの関連ブロックAの上端 -17.5 が検討面の高さ -11.5 "
        "以下です。"},
       {"cellular block placed at -13 under Sec.2 at -6 (H 6)", "coverage",
        [](Project& p) { p.BlkDat[0].KsnY = -13.0; },

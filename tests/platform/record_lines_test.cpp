@@ -70,8 +70,12 @@ TEST(TableValue, OnePairOfQuotesAroundTheWholeValue) {
   struct Case {
     std::string_view whole, value;
   } const cases[] = {
-      {"\"中詰砂\"", "中詰砂"}, {" \"中詰砂\" ", "中詰砂"}, {"\"\"", ""},
-      {"\"a\"b\"", "\"a\"b\""}, {"\"a", "\"a"},           {"a\"", "a\""},
+      {"\"中詰砂\"", "中詰砂"},
+      {" \"中詰砂\" ", "中詰砂"},
+      {"\"\"", ""},
+      {"\"a\"b\"", "\"a\"b\""},
+      {"\"a", "\"a"},
+      {"a\"", "a\""},
       {"中詰砂", "中詰砂"},
   };
   for (const Case& c : cases) {

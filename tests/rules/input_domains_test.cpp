@@ -75,7 +75,8 @@ TEST(InputDomains, TheStopAndTheWordsNameTheRange) {
   const ItemDomain positive{"値", Domain::positive};
   EXPECT_EQ(eng::domain_violation(0, positive), "が0以下か数値ではありません。");
   EXPECT_EQ(eng::domain_words(0, positive), "0より大きい値");
-  EXPECT_EQ(eng::domain_violation(0.00005, positive), " 0.00005 が 0.0001 未満で、0 とみなされます。");
+  EXPECT_EQ(eng::domain_violation(0.00005, positive),
+            " 0.00005 が 0.0001 未満で、0 とみなされます。");
   EXPECT_EQ(eng::domain_words(0.00005, positive), "0.0001以上の値");
 }
 
@@ -90,12 +91,12 @@ TEST(InputDomains, ATypedValueIsHeldToItsKindsPrintedField) {
     double v;
     bool in;
   } cases[] = {
-      {lay::Kind::length, 9999.999, true},     {lay::Kind::length, 10000.0, false},
-      {lay::Kind::level, -9999.999, true},     {lay::Kind::level, -10000.0, false},
-      {lay::Kind::x_position, 10000.0, false}, {lay::Kind::factor, 2147483648.0, false},
+      {lay::Kind::length, 9999.999, true},      {lay::Kind::length, 10000.0, false},
+      {lay::Kind::level, -9999.999, true},      {lay::Kind::level, -10000.0, false},
+      {lay::Kind::x_position, 10000.0, false},  {lay::Kind::factor, 2147483648.0, false},
       {lay::Kind::unit_weight, 10000.0, false}, {lay::Kind::force, 999999.999, true},
-      {lay::Kind::force, 1e6, false},          {lay::Kind::pressure, -1e6, false},
-      {lay::Kind::other, 1e14, true},          {lay::Kind::count, 1e14, true},
+      {lay::Kind::force, 1e6, false},           {lay::Kind::pressure, -1e6, false},
+      {lay::Kind::other, 1e14, true},           {lay::Kind::count, 1e14, true},
   };
   for (const Case& c : cases) {
     const ItemDomain d = eng::printed_as(typed, c.kind);

@@ -560,8 +560,8 @@ bool OwnWindow(const std::string& type) {
 
 // Opens every window as its program opens it and hands each window of the programs' own classes
 // to walk as it is shown, once: the windows the walk opens itself are not walked again.
-void WalkEveryWindow(const std::function<void(QWidget&, const std::string& type,
-                                              const std::string& where)>& walk) {
+void WalkEveryWindow(
+    const std::function<void(QWidget&, const std::string& type, const std::string& where)>& walk) {
   qlv_test::ScreenWatch watch;
   bool walking = false;
   watch.on_shown = [&](QWidget* w) {

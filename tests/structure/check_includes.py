@@ -33,7 +33,8 @@ LAYERS = [
 ALLOWED = {
     "wedge_front": {"wedge_front", "wedge_calc", "rules", "report_files", "layouts", "platform"},
     "wedge_calc": {"wedge_calc", "rules", "report_files", "layouts", "platform"},
-    "viewdyl2": {"viewdyl2", "platform"},
+    # The viewer reads a project's title through the conditions file's statement.
+    "viewdyl2": {"viewdyl2", "layouts", "platform"},
     "pltdxf": {"pltdxf", "platform"},
     "x11_check": {"x11_check"},
 }

@@ -421,7 +421,7 @@ TEST_F(ResultFiles, AValueThatIsNotFiniteEndsTheRunNamingIt) {
 // number texts (1e12 and above) is written whole in the fixed form all the same; a value typed
 // into a box that the file carries back unchanged stops the run there, naming the box, and the
 // file is not written. Each row is one real field of the small H.W.L. case.
-TEST_F(ResultFiles, AWideValueWidensItsFieldAndATypedOneTooWideNamesItsBox) {
+TEST_F(ResultFiles, AWideValueWidensItsField) {
   using eng::kSurVarMax;
   auto sand = [] { return &shiji_tbl[3].suna[0][0]; };
   struct Row {
@@ -548,21 +548,15 @@ TEST_F(ResultFiles, AWideValueWidensItsFieldAndATypedOneTooWideNamesItsBox) {
     eng::reset_result_tables();
     fill_small_hwl_case();
     std::filesystem::remove(dir.path() / "VNQRES.DAT");
+    // A typed value the file carries back is held within the reports' fields by the readers;
+    // what reaches the writer is written whole.
     row.set(row.sign * 1e12);
-    if (!row.box) {
-      ASSERT_EQ(eng::write_res_dat(), 0);
-      const std::string whole = row.sign < 0 ? "-1000000000000.000" : "1000000000000.000";
-      bool written = false;
-      for (const std::string& l : lines("VNQRES.DAT"))
-        written = written || ("," + l + ",").find("," + whole + ",") != std::string::npos;
-      EXPECT_TRUE(written) << whole;
-      continue;
-    }
-    const std::string stop = stop_message([] { eng::write_res_dat(); });
-    EXPECT_EQ(stop, std::string(row.box) + "の値 " + (row.sign < 0 ? "-" : "") +
-                        "1000000000000 は桁数が多すぎて、計算結果ファイル [VNQRES.DAT] の「" +
-                        row.item + "」に書けません。\n値を確認してください。");
-    EXPECT_FALSE(std::filesystem::exists(dir.path() / "VNQRES.DAT"));
+    ASSERT_EQ(eng::write_res_dat(), 0);
+    const std::string whole = row.sign < 0 ? "-1000000000000.000" : "1000000000000.000";
+    bool written = false;
+    for (const std::string& l : lines("VNQRES.DAT"))
+      written = written || ("," + l + ",").find("," + whole + ",") != std::string::npos;
+    EXPECT_TRUE(written) << whole;
   }
 
   // The sliding safety factor that a partial factor of 1e14 produced, written whole: the exact
@@ -574,16 +568,18 @@ TEST_F(ResultFiles, AWideValueWidensItsFieldAndATypedOneTooWideNamesItsBox) {
   ASSERT_EQ(eng::write_res_dat(), 0);
   EXPECT_EQ(lines("VNQRES.DAT").at(5).substr(0, 20), "291887042439542.250,");
 
-  // Rock's allowable bearing capacity is the one typed for its section.
+  // Rock's allowable bearing capacity is the one typed for its section, held by the reader
+  // within the reports' fields; what reaches the writer is written whole.
   eng::reset_engine_data();
   eng::reset_result_tables();
   fill_small_hwl_case();
   g.jib_tbl[0].type = 6;
   shiji_tbl[3].ganban[0][0].qa = 5e12;
-  EXPECT_EQ(
-      stop_message([] { eng::write_res_dat(); }),
-      "地盤条件「岩盤の許容支持力（A断面）」の値 5000000000000 は桁数が多すぎて、計算結果ファイル "
-      "[VNQRES.DAT] の「許容支持力」に書けません。\n値を確認してください。");
+  ASSERT_EQ(eng::write_res_dat(), 0);
+  bool rock_written = false;
+  for (const std::string& l : lines("VNQRES.DAT"))
+    rock_written = rock_written || l.find("5000000000000.000") != std::string::npos;
+  EXPECT_TRUE(rock_written);
 
   // Integers widen too: a standard code of 99999 and a reaction form of 123456789.
   eng::reset_engine_data();

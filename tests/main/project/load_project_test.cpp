@@ -527,8 +527,8 @@ TEST(LoadProjectFiles, AFileSavedFromASpreadsheetIsRefusedSayingWhatChanged) {
   MessageRecorder msg;
   EXPECT_FALSE(qlv::LoadProjectFiles(*prj, spoilt.string(), msg));
   ASSERT_EQ(msg.entries.size(), 1u);
-  EXPECT_NE(msg.entries[0].text.find("1行目: 数値として読めない項目「\"" + version +
-                                     "\"」があります。"),
-            std::string::npos)
+  EXPECT_NE(
+      msg.entries[0].text.find("1行目: 数値として読めない項目「\"" + version + "\"」があります。"),
+      std::string::npos)
       << msg.entries[0].text;
 }

@@ -250,7 +250,8 @@ TEST_P(CancelledWindows, TheSlipTakesTheBaseWidthAndLeavesOutOnlyAWidthNotComput
       for (QLineEdit* e : m.findChildren<QLineEdit*>())
         shown += e->isVisible() && !e->isEnabled() && plat::from_qstring(e->text()) == "省略";
       for (QLabel* l : m.findChildren<QLabel*>())
-        fa += l->isVisible() && plat::from_qstring(l->text()) == "Fa = ";
+        fa += l->isVisible() && (plat::from_qstring(l->text()) == "Fa = " ||
+                                 plat::from_qstring(l->text()) == "所要"); // partial factors
       EXPECT_GE(shown, left_out ? 1 : 0);
       // Every slip row of the column (these cases have one) shows its Fa but the one left out,
       // also after a tab that hid it.
