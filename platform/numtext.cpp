@@ -120,31 +120,41 @@ void put_field(Sink& out, const ConvSpec& s, std::string_view sign, size_t lead_
 // doubles at s (that error is bounded, never computed), while s - r is a whole multiple of that
 // spacing. So when s - r is below a half, the exact product rounds to r, as printf rounds the
 // exact binary value. On a half (0.125 to two places, or a product a hair off one) it gives up
-// and returns nullptr.
-char* fixed_fast(char* buf, double a, int precision) {
+// and returns nullptr. significant receives the digits of the text without its leading zeros
+// (those of the rounded product).
+char* fixed_fast(char* buf, double a, int precision, int& significant) {
   static constexpr double kPow10[] = {1e0, 1e1, 1e2, 1e3, 1e4, 1e5, 1e6, 1e7, 1e8, 1e9};
-  static constexpr std::uint64_t kPow10i[] = {1,      10,      100,      1000,      10000,
-                                              100000, 1000000, 10000000, 100000000, 1000000000};
   if (precision > 9)
     return nullptr;
-  const double scale = kPow10[precision];
-  const double s = a * scale;
+  const double s = a * kPow10[precision];
   if (!(s < 0x1p50))
     return nullptr;
   const double r = std::nearbyint(s);
   if (!(std::fabs(s - r) < 0.5))
     return nullptr;
   const auto n = static_cast<std::uint64_t>(r);
-  const std::uint64_t whole = n / kPow10i[precision];
-  const std::uint64_t part = n % kPow10i[precision];
-  char* p = std::to_chars(buf, buf + 24, whole).ptr;
-  if (precision > 0) {
-    *p++ = '.';
-    for (int i = precision - 1; i >= 0; --i)
-      p[i] = static_cast<char>('0' + part / kPow10i[precision - 1 - i] % 10);
-    p += precision;
-  }
-  return p;
+  // The product's digits from the last, the point before the last precision of them, a zero
+  // before the point when nothing else stands there.
+  char tmp[32];
+  char* const end = tmp + sizeof tmp;
+  char* q = end;
+  char* top = nullptr; // the first digit that is not a zero
+  std::uint64_t m = n;
+  for (int i = 0; i < precision; ++i, m /= 10)
+    if ((*--q = static_cast<char>('0' + m % 10)) != '0')
+      top = q;
+  const char* const point = q;
+  if (precision > 0)
+    *--q = '.';
+  do {
+    if ((*--q = static_cast<char>('0' + m % 10)) != '0')
+      top = q;
+    m /= 10;
+  } while (m != 0);
+  significant = top ? static_cast<int>(end - top) - (top < point && precision > 0 ? 1 : 0) : 0;
+  while (q != end)
+    *buf++ = *q++;
+  return buf;
 }
 
 std::string_view sign_of(bool negative, const ConvSpec& s) {
@@ -349,15 +359,17 @@ bool format_into(Sink& out, const char* f, va_list ap, FixedForm fixed) {
                                                     : std::chars_format::general;
       // the integer digits of the largest double, a point and the precision's digits
       char buf[kMaxPrecision + 340];
-      char* end = lower == 'f' ? fixed_fast(buf, std::fabs(v), precision) : nullptr;
+      int significant = -1;
+      char* end = lower == 'f' ? fixed_fast(buf, std::fabs(v), precision, significant) : nullptr;
       if (!end) {
         auto r = std::to_chars(buf, buf + sizeof buf, std::fabs(v), form, precision);
         if (r.ec != std::errc())
           return false;
         end = r.ptr;
+        if (lower == 'f' && fixed == FixedForm::long_as_exponent)
+          significant = significant_digits(buf, end);
       }
-      if (lower == 'f' && fixed == FixedForm::long_as_exponent &&
-          significant_digits(buf, end) > kFixedDigitsMax) {
+      if (lower == 'f' && fixed == FixedForm::long_as_exponent && significant > kFixedDigitsMax) {
         const std::string e = exponent_text(std::fabs(v));
         put_field(out, s, sign_of(std::signbit(v), s), 0, e, true);
         break;

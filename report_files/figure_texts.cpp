@@ -33,6 +33,7 @@ size_t char_size(std::string_view text, size_t i) {
 // "\U" and "\D" mark the one character after them, as the viewer reads them.
 std::vector<Run> runs_of(std::string_view text) {
   std::vector<Run> runs;
+  runs.reserve(4);
   for (size_t i = 0; i < text.size();) {
     if (text[i] == '\\' && i + 2 < text.size() && (text[i + 1] == 'U' || text[i + 1] == 'D')) {
       runs.push_back({i + 2, char_size(text, i + 2), text[i + 1] == 'U' ? 1 : -1});
@@ -59,6 +60,34 @@ void project(const FigureQuad& q, double ax, double ay, double& lo, double& hi) 
   }
 }
 
+// The axis-aligned bounds of quads. Two rectangles whose bounds lie apart by more than
+// kClearBounds are apart by at least that much, and separated along one of their edge normals by
+// at least 1/sqrt(2) of it (the nearest point of their difference lies on an edge, or at a corner
+// of at most 90 degrees): the full test would find them clear, far beyond its rounding.
+constexpr double kClearBounds = 1e-6;
+struct Bounds {
+  double lo_x = 0, lo_y = 0, hi_x = 0, hi_y = 0;
+};
+void widen_to(Bounds& b, const FigureQuad& q) {
+  for (const FigurePoint& p : q) {
+    b.lo_x = std::min(b.lo_x, p.x);
+    b.lo_y = std::min(b.lo_y, p.y);
+    b.hi_x = std::max(b.hi_x, p.x);
+    b.hi_y = std::max(b.hi_y, p.y);
+  }
+}
+Bounds bounds_of(const std::vector<FigureQuad>& quads) {
+  Bounds b{HUGE_VAL, HUGE_VAL, -HUGE_VAL, -HUGE_VAL};
+  for (const FigureQuad& q : quads)
+    widen_to(b, q);
+  return b;
+}
+// True when the bounds lie apart by more than margin along x or y.
+bool bounds_apart(const Bounds& a, const Bounds& b, double margin) {
+  return a.hi_x + margin < b.lo_x || b.hi_x + margin < a.lo_x || a.hi_y + margin < b.lo_y ||
+         b.hi_y + margin < a.lo_y;
+}
+
 // A text record of the figure: where its numbers x and y stand in its line, and its text.
 struct TextRecord {
   size_t line = 0;
@@ -68,6 +97,11 @@ struct TextRecord {
   std::string merged; // the text naming an earlier text's value too, when it does
   bool dropped = false, moved = false;
   std::vector<FigureQuad> ink;
+  Bounds ink_bounds;
+  void set_ink(std::vector<FigureQuad> quads) {
+    ink = std::move(quads);
+    ink_bounds = bounds_of(ink);
+  }
 };
 
 // The numbers of a record line after its letter, with the field each takes (the blanks before
@@ -78,6 +112,7 @@ struct Field {
 };
 std::vector<Field> fields_of(std::string_view line) {
   std::vector<Field> out;
+  out.reserve(8);
   size_t i = 1;
   while (i < line.size()) {
     const size_t from = i;
@@ -108,11 +143,15 @@ std::string in_field(int value, size_t width, bool after_number) {
 
 bool clear_of(const std::vector<FigureQuad>& ink, const std::vector<const TextRecord*>& before,
               double gap) {
-  for (const TextRecord* b : before)
+  const Bounds own = bounds_of(ink);
+  for (const TextRecord* b : before) {
+    if (bounds_apart(own, b->ink_bounds, 1.5 * gap + kClearBounds))
+      continue;
     for (const FigureQuad& q : ink)
       for (const FigureQuad& r : b->ink)
         if (quads_overlap(q, r, gap))
           return false;
+  }
   return true;
 }
 
@@ -159,7 +198,7 @@ bool move_clear(TextRecord& t, const std::vector<const TextRecord*>& before) {
                    0)) {
         t.x = x;
         t.y = y;
-        t.ink = std::move(ink);
+        t.set_ink(std::move(ink));
         t.moved = true;
         return true;
       }
@@ -230,6 +269,7 @@ std::vector<FigureQuad> figure_text_quads(double x, double y, double height, dou
     last = text.find_last_not_of(' ') + 1;
   }
   std::vector<FigureQuad> out;
+  out.reserve(runs.size());
   double along = 0;
   for (const Run& r : runs) {
     const double s = r.shift == 0 ? height : height * kShiftedScale;
@@ -250,6 +290,11 @@ std::vector<FigureQuad> figure_text_quads(double x, double y, double height, dou
 }
 
 bool quads_overlap(const FigureQuad& a, const FigureQuad& b, double gap) {
+  Bounds ba{HUGE_VAL, HUGE_VAL, -HUGE_VAL, -HUGE_VAL}, bb = ba;
+  widen_to(ba, a);
+  widen_to(bb, b);
+  if (bounds_apart(ba, bb, 1.5 * gap + kClearBounds))
+    return false;
   // Separating axes: the edge normals of both rectangles.
   for (const FigureQuad* q : {&a, &b})
     for (int k = 0; k < 2; ++k) {
@@ -314,7 +359,7 @@ void settle_figure_texts(plat::LineWriter& w) {
     t.height = static_cast<int>(f[3].value);
     t.angle = static_cast<int>(f[4].value);
     t.text = lines[i + 1];
-    t.ink = figure_text_quads(t.x, t.y, t.height, t.angle, t.text);
+    t.set_ink(figure_text_quads(t.x, t.y, t.height, t.angle, t.text));
     texts.push_back(std::move(t));
     ++i;
   }
@@ -337,7 +382,7 @@ void settle_figure_texts(plat::LineWriter& w) {
         t.text = t.merged;
         t.x = (*b)->x;
         t.y = (*b)->y;
-        t.ink = figure_text_quads(t.x, t.y, t.height, t.angle, t.text);
+        t.set_ink(figure_text_quads(t.x, t.y, t.height, t.angle, t.text));
         (*b)->dropped = true;
         kept.erase(b);
         break;
@@ -346,10 +391,11 @@ void settle_figure_texts(plat::LineWriter& w) {
     changed = changed || t.dropped || !t.merged.empty();
     if (t.dropped)
       continue;
-    std::vector<const TextRecord*> obstacles;
-    for (const TextRecord* b : kept)
-      if (!is_centre_line_mark(b->text, t.text))
-        obstacles.push_back(b);
+    // Only the second letter of the centre-line mark may stand over another text.
+    std::vector<const TextRecord*> obstacles(kept.begin(), kept.end());
+    if (is_centre_line_mark("C", t.text))
+      std::erase_if(obstacles,
+                    [&t](const TextRecord* b) { return is_centre_line_mark(b->text, t.text); });
     if (!clear_of(t.ink, obstacles, 0))
       changed = move_clear(t, obstacles) || changed;
     kept.push_back(&t);

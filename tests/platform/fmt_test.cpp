@@ -10,10 +10,15 @@
 #include <cstdarg>
 #include <cstdint>
 #include <cstdio>
+#include <cstdlib>
 #include <cstring>
 #include <filesystem>
+#include <fstream>
 #include <limits>
 #include <random>
+#include <regex>
+#include <set>
+#include <sstream>
 #include <string>
 #include <vector>
 
@@ -181,6 +186,59 @@ TEST_F(FmtLikePrintf, WholeLines) {
   expect_same("");
   expect_same("%4d%+7.3f%+7.3f%10.3f%s%c", 12, -0.0005, 0.0005, 1234567.891, "\x82\xa0", 'k');
   expect_same("E%c%02d", '-', 5);
+}
+
+// Every real conversion that the report and file writers use, found in their sources, against
+// snprintf: values near a half of the last written digit and their neighbouring doubles, small
+// negatives that round to a negative zero, values that just fill the field or run past it.
+TEST_F(FmtLikePrintf, EveryRealFormOfTheWriters) {
+  std::set<std::string> forms;
+  const std::regex conversion(R"(%[-+ 0]*[0-9*]*(\.[0-9*]+)?l?[fFeEgG])");
+  for (const char* folder : {"engine", "wedge_calc", "report_files"})
+    for (const auto& e : std::filesystem::recursive_directory_iterator(
+             std::filesystem::path(QLV_SOURCE_DIR) / folder)) {
+      const auto ext = e.path().extension();
+      if (ext != ".cpp" && ext != ".h")
+        continue;
+      std::ifstream in(e.path());
+      std::stringstream text;
+      text << in.rdbuf();
+      const std::string t = text.str();
+      for (std::sregex_iterator m(t.begin(), t.end(), conversion), end; m != end; ++m) {
+        std::string f = m->str();
+        // a precision given at run time: the ones the writers pass
+        if (const size_t star = f.find(".*"); star != std::string::npos) {
+          for (int p = 0; p <= 9; ++p)
+            forms.insert(f.substr(0, star + 1) + std::to_string(p) + f.substr(star + 2));
+          continue;
+        }
+        if (f.find('*') == std::string::npos)
+          forms.insert(f);
+      }
+    }
+  ASSERT_TRUE(forms.count("%1.3f") && forms.count("%+7.3f") && forms.count("%.6g"));
+  std::mt19937_64 rng(156);
+  std::uniform_int_distribution<long> digits(0, 99999999);
+  for (const std::string& form : forms) {
+    const char* f = form.c_str();
+    int width = 0, precision = 6;
+    std::sscanf(f + std::strcspn(f, "123456789."), "%d", &width);
+    if (const char* dot = std::strchr(f, '.'))
+      precision = std::atoi(dot + 1);
+    const double unit = std::pow(10.0, -std::min(precision, 15));
+    std::vector<double> values = {0.0, -0.0, -0.4 * unit, -0.5 * unit, 0.5 * unit, unit};
+    // the largest magnitudes that fit the field, and the next decades
+    for (int d = std::max(1, width - precision - 2); d <= width - precision + 1; ++d)
+      for (double m : {1.0, 9.999, 9.9999999, -1.0, -9.999, -9.9999999})
+        values.push_back(m * std::pow(10.0, d - 1));
+    for (int i = 0; i < 60; ++i) {
+      const double half = (static_cast<double>(digits(rng)) + 0.5) * unit / (i % 3 == 0 ? 1e4 : 1);
+      for (double v : {half, std::nextafter(half, 0.0), std::nextafter(half, 1e300), -half})
+        values.push_back(v);
+    }
+    for (double v : values)
+      expect_same(f, v);
+  }
 }
 
 // What the formatter leaves to printf must still come out as printf writes it.

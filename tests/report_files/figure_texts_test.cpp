@@ -3,6 +3,8 @@
 
 #include <cmath>
 #include <cstdio>
+#include <numbers>
+#include <random>
 #include <string>
 #include <vector>
 
@@ -106,6 +108,81 @@ TEST(SettleFigureTexts, QuadsOverlap) {
   const FigureQuad diamond = {{{20, 12}, {28, 20}, {20, 28}, {12, 20}}};
   EXPECT_FALSE(eng::quads_overlap(box(0, 0, 15, 15), diamond));
   EXPECT_TRUE(eng::quads_overlap(box(0, 0, 17, 17), diamond));
+}
+
+// The area two convex quads share (b clipped by each edge of a, corners counter-clockwise or
+// clockwise alike): an overlap told apart from the separating-axis test that quads_overlap does.
+double shared_area(const FigureQuad& a, const FigureQuad& b) {
+  std::vector<eng::FigurePoint> poly(b.begin(), b.end());
+  double turn = 0;
+  for (int k = 0; k < 4; ++k) {
+    const auto &p = a[k], &q = a[(k + 1) % 4];
+    turn += p.x * q.y - q.x * p.y;
+  }
+  for (int k = 0; k < 4 && !poly.empty(); ++k) {
+    const auto &p = a[k], &q = a[(k + 1) % 4];
+    auto inside = [&](const eng::FigurePoint& r) {
+      return ((q.x - p.x) * (r.y - p.y) - (q.y - p.y) * (r.x - p.x)) * turn >= 0;
+    };
+    std::vector<eng::FigurePoint> out;
+    for (size_t i = 0; i < poly.size(); ++i) {
+      const auto &c = poly[i], &n = poly[(i + 1) % poly.size()];
+      if (inside(c))
+        out.push_back(c);
+      if (inside(c) != inside(n)) {
+        const double dc = (q.x - p.x) * (c.y - p.y) - (q.y - p.y) * (c.x - p.x);
+        const double dn = (q.x - p.x) * (n.y - p.y) - (q.y - p.y) * (n.x - p.x);
+        const double t = dc / (dc - dn);
+        out.push_back({c.x + t * (n.x - c.x), c.y + t * (n.y - c.y)});
+      }
+    }
+    poly = std::move(out);
+  }
+  double area = 0;
+  for (size_t i = 0; i < poly.size(); ++i) {
+    const auto &c = poly[i], &n = poly[(i + 1) % poly.size()];
+    area += c.x * n.y - n.x * c.y;
+  }
+  return std::fabs(area) / 2;
+}
+
+// Turned text boxes close to each other, their bounds often a hair apart or a hair across: each
+// verdict agrees with the area they share (cases within rounding of touching left out).
+TEST(SettleFigureTexts, QuadsOverlapAgreesWithTheSharedAreaNearTouching) {
+  std::mt19937 rng(156);
+  std::uniform_real_distribution<double> size(5, 60), pos(-40, 40), near(-1e-3, 1e-3);
+  const double angles[] = {0, 90, -90, 180, 30, 45, 60, 12.5};
+  int checked = 0;
+  for (int i = 0; i < 3000; ++i) {
+    const auto quad = [&](double x, double y, double w, double h, double deg) {
+      const double a = deg * std::numbers::pi / 180;
+      const double ux = std::cos(a), uy = -std::sin(a), dx = std::sin(a), dy = std::cos(a);
+      auto at = [&](double l, double c) {
+        return eng::FigurePoint{x + l * ux + c * dx, y + l * uy + c * dy};
+      };
+      return FigureQuad{{at(0, 0), at(w, 0), at(w, h), at(0, h)}};
+    };
+    const FigureQuad a = quad(100, 100, size(rng), size(rng), angles[rng() % 8]);
+    FigureQuad b = quad(100 + pos(rng), 100 + pos(rng), size(rng), size(rng), angles[rng() % 8]);
+    if (i % 2 == 0) {
+      // b moved to where its bounds just meet a's along x, then a hair either way
+      double a_hi = -1e300, b_lo = 1e300;
+      for (const auto& p : a)
+        a_hi = std::max(a_hi, p.x);
+      for (const auto& p : b)
+        b_lo = std::min(b_lo, p.x);
+      const double shift = a_hi - b_lo + near(rng);
+      for (auto& p : b)
+        p.x += shift;
+    }
+    const double area = shared_area(a, b);
+    if (area > 0 && area < 1e-6)
+      continue;
+    ++checked;
+    EXPECT_EQ(eng::quads_overlap(a, b), area > 0) << i;
+    EXPECT_EQ(eng::quads_overlap(b, a), area > 0) << i;
+  }
+  EXPECT_GT(checked, 2500);
 }
 
 // A figure set holding a first figure and a second one that the test settles.
