@@ -124,6 +124,8 @@ void put_field(Sink& out, const ConvSpec& s, std::string_view sign, size_t lead_
 // (those of the rounded product).
 char* fixed_fast(char* buf, double a, int precision, int& significant) {
   static constexpr double kPow10[] = {1e0, 1e1, 1e2, 1e3, 1e4, 1e5, 1e6, 1e7, 1e8, 1e9};
+  static constexpr std::uint64_t kPow10i[] = {1,      10,      100,      1000,      10000,
+                                              100000, 1000000, 10000000, 100000000, 1000000000};
   if (precision > 9)
     return nullptr;
   const double s = a * kPow10[precision];
@@ -133,28 +135,23 @@ char* fixed_fast(char* buf, double a, int precision, int& significant) {
   if (!(std::fabs(s - r) < 0.5))
     return nullptr;
   const auto n = static_cast<std::uint64_t>(r);
-  // The product's digits from the last, the point before the last precision of them, a zero
-  // before the point when nothing else stands there.
-  char tmp[32];
-  char* const end = tmp + sizeof tmp;
-  char* q = end;
-  char* top = nullptr; // the first digit that is not a zero
-  std::uint64_t m = n;
-  for (int i = 0; i < precision; ++i, m /= 10)
-    if ((*--q = static_cast<char>('0' + m % 10)) != '0')
-      top = q;
-  const char* const point = q;
-  if (precision > 0)
-    *--q = '.';
-  do {
-    if ((*--q = static_cast<char>('0' + m % 10)) != '0')
-      top = q;
-    m /= 10;
-  } while (m != 0);
-  significant = top ? static_cast<int>(end - top) - (top < point && precision > 0 ? 1 : 0) : 0;
-  while (q != end)
-    *buf++ = *q++;
-  return buf;
+  const std::uint64_t whole = n / kPow10i[precision];
+  const std::uint64_t part = n % kPow10i[precision];
+  char* p = std::to_chars(buf, buf + 24, whole).ptr;
+  if (whole != 0) {
+    significant = static_cast<int>(p - buf) + precision;
+  } else {
+    significant = precision;
+    while (significant > 0 && part < kPow10i[significant - 1])
+      --significant;
+  }
+  if (precision > 0) {
+    *p++ = '.';
+    for (int i = precision - 1; i >= 0; --i)
+      p[i] = static_cast<char>('0' + part / kPow10i[precision - 1 - i] % 10);
+    p += precision;
+  }
+  return p;
 }
 
 std::string_view sign_of(bool negative, const ConvSpec& s) {

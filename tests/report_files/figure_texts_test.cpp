@@ -147,10 +147,10 @@ double shared_area(const FigureQuad& a, const FigureQuad& b) {
 }
 
 // Turned text boxes close to each other, their bounds often a hair apart or a hair across: each
-// verdict agrees with the area they share (cases within rounding of touching left out).
+// verdict agrees with the area they share.
 TEST(SettleFigureTexts, QuadsOverlapAgreesWithTheSharedAreaNearTouching) {
   std::mt19937 rng(156);
-  std::uniform_real_distribution<double> size(5, 60), pos(-40, 40), near(-1e-3, 1e-3);
+  std::uniform_real_distribution<double> size(5, 60), pos(-40, 40), near(1e-4, 1e-3);
   const double angles[] = {0, 90, -90, 180, 30, 45, 60, 12.5};
   int checked = 0;
   for (int i = 0; i < 3000; ++i) {
@@ -165,18 +165,19 @@ TEST(SettleFigureTexts, QuadsOverlapAgreesWithTheSharedAreaNearTouching) {
     const FigureQuad a = quad(100, 100, size(rng), size(rng), angles[rng() % 8]);
     FigureQuad b = quad(100 + pos(rng), 100 + pos(rng), size(rng), size(rng), angles[rng() % 8]);
     if (i % 2 == 0) {
-      // b moved to where its bounds just meet a's along x, then a hair either way
+      // b moved to where its bounds just meet a's along x, then a hair either way: a corner
+      // of one in the other shares an area of at least the hair squared
       double a_hi = -1e300, b_lo = 1e300;
       for (const auto& p : a)
         a_hi = std::max(a_hi, p.x);
       for (const auto& p : b)
         b_lo = std::min(b_lo, p.x);
-      const double shift = a_hi - b_lo + near(rng);
+      const double shift = a_hi - b_lo + (rng() % 2 ? near(rng) : -near(rng));
       for (auto& p : b)
         p.x += shift;
     }
     const double area = shared_area(a, b);
-    if (area > 0 && area < 1e-6)
+    if (area > 0 && area < 1e-10)
       continue;
     ++checked;
     EXPECT_EQ(eng::quads_overlap(a, b), area > 0) << i;
