@@ -73,7 +73,16 @@ public:
     big_.resize(old + n);
     return big_.data() + old;
   }
-  void put(const char* p, size_t n) { std::memcpy(grab(n), p, n); }
+  void put(const char* p, size_t n) {
+    char* d = grab(n);
+    if (n > 16) {
+      std::memcpy(d, p, n);
+      return;
+    }
+    // the few bytes between the conversions of a line
+    for (size_t i = 0; i < n; ++i)
+      d[i] = p[i];
+  }
   std::string take() { return spilled_ ? std::move(big_) : std::string(small_, n_); }
 
 private:
@@ -147,8 +156,20 @@ char* fixed_fast(char* buf, double a, int precision, int& significant) {
   }
   if (precision > 0) {
     *p++ = '.';
-    for (int i = precision - 1; i >= 0; --i)
-      p[i] = static_cast<char>('0' + part / kPow10i[precision - 1 - i] % 10);
+    // two digits at a time from the last
+    static constexpr char kPairs[] = "00010203040506070809101112131415161718192021222324"
+                                     "25262728293031323334353637383940414243444546474849"
+                                     "50515253545556575859606162636465666768697071727374"
+                                     "75767778798081828384858687888990919293949596979899";
+    std::uint64_t rest = part;
+    int i = precision;
+    for (; i >= 2; i -= 2, rest /= 100) {
+      const std::uint64_t pair = rest % 100;
+      p[i - 2] = kPairs[2 * pair];
+      p[i - 1] = kPairs[2 * pair + 1];
+    }
+    if (i == 1)
+      p[0] = static_cast<char>('0' + rest);
     p += precision;
   }
   return p;
