@@ -14,6 +14,8 @@
 #include <cstring>
 #include <string_view>
 #include <type_traits>
+#include <unordered_map>
+#include <vector>
 
 #include <sys/types.h>
 
@@ -181,10 +183,6 @@ std::string_view sign_of(bool negative, const ConvSpec& s) {
 
 enum class Length { none, hh, h, l, ll, j, z, t, other };
 
-// printf of the conversions the system uses (d i s c f e g with flags - + space 0, width,
-// precision, "*"), byte for byte as glibc writes them in the "C" locale, without its locale
-// switch and its multi-precision digits: std::to_chars with a precision rounds the exact binary
-// value as printf does. False when the format holds anything else (then printf does it all).
 NonFiniteHook nonfinite_hook = nullptr;
 thread_local unsigned long nonfinite_count = 0;
 thread_local std::string nonfinite_last_item;
@@ -200,22 +198,51 @@ int significant_digits(const char* begin, const char* end) {
   return n;
 }
 
-bool format_into(Sink& out, const char* f, va_list ap, FixedForm fixed) {
-  const char* const whole = f;
+// One conversion of a format, as parsed: the text before it ("%%" made "%"), its spec, whether
+// its width and precision come from the arguments, and where its "%" stands in the format.
+struct Conversion {
+  std::string before;
+  ConvSpec spec;
+  bool width_arg = false, precision_arg = false;
+  Length len = Length::none;
+  char conv = 0;
+  size_t pct = 0;
+};
+
+// A format parsed once: its conversions and the text after the last. usable is false when the
+// format holds anything the formatter leaves to printf; conversions then holds those before it.
+struct ParsedFormat {
+  std::string format;
+  std::vector<Conversion> conversions;
+  std::string after;
+  bool usable = false;
+};
+
+ParsedFormat parse_format(const char* format) {
+  ParsedFormat out;
+  out.format = format;
+  const char* f = format;
+  std::string text;
   for (;;) {
     const char* pct = std::strchr(f, '%');
     if (!pct) {
-      out.put(f, std::strlen(f));
-      return true;
+      text.append(f);
+      out.after = std::move(text);
+      out.usable = true;
+      return out;
     }
-    out.put(f, pct - f);
+    text.append(f, pct - f);
     f = pct + 1;
     if (*f == '%') {
-      *out.grab(1) = '%';
+      text += '%';
       ++f;
       continue;
     }
-    ConvSpec s;
+    Conversion c;
+    c.before = std::move(text);
+    text.clear();
+    c.pct = static_cast<size_t>(pct - format);
+    ConvSpec& s = c.spec;
     for (;; ++f) {
       if (*f == '-')
         s.left = true;
@@ -241,169 +268,228 @@ bool format_into(Sink& out, const char* f, va_list ap, FixedForm fixed) {
     if (*f == '*') {
       ++f;
       if (*f >= '0' && *f <= '9')
-        return false;
-      int w = va_arg(ap, int);
-      if (w < 0) {
-        s.left = true;
-        w = w == INT_MIN ? INT_MAX : -w;
-      }
-      s.width = w;
+        return out;
+      c.width_arg = true;
     } else if (!read_number(s.width)) {
-      return false;
+      return out;
     }
     if (*f == '.') {
       ++f;
       if (*f == '*') {
         ++f;
         if (*f >= '0' && *f <= '9')
-          return false;
-        const int p = va_arg(ap, int);
-        s.precision = p < 0 ? -1 : p;
+          return out;
+        c.precision_arg = true;
       } else if (*f == '-') {
-        return false;
+        return out;
       } else if (!read_number(s.precision)) {
-        return false;
+        return out;
       }
     }
     if (s.width > kMaxWidth || s.precision > kMaxPrecision)
-      return false;
-    Length len = Length::none;
+      return out;
     switch (*f) {
     case 'h':
       ++f;
-      len = *f == 'h' ? (++f, Length::hh) : Length::h;
+      c.len = *f == 'h' ? (++f, Length::hh) : Length::h;
       break;
     case 'l':
       ++f;
-      len = *f == 'l' ? (++f, Length::ll) : Length::l;
+      c.len = *f == 'l' ? (++f, Length::ll) : Length::l;
       break;
     case 'j':
-      ++f, len = Length::j;
+      ++f, c.len = Length::j;
       break;
     case 'z':
-      ++f, len = Length::z;
+      ++f, c.len = Length::z;
       break;
     case 't':
-      ++f, len = Length::t;
+      ++f, c.len = Length::t;
       break;
     case 'L':
     case 'q':
-      len = Length::other;
-      break;
+      return out;
     default:
       break;
     }
-    if (len == Length::other)
-      return false;
-    const char conv = *f++;
-    switch (conv) {
+    c.conv = *f++;
+    switch (c.conv) {
     case 'd':
-    case 'i': {
-      long long v = 0;
-      switch (len) {
-      case Length::none:
-        v = va_arg(ap, int);
-        break;
-      case Length::hh:
-        v = static_cast<signed char>(va_arg(ap, int));
-        break;
-      case Length::h:
-        v = static_cast<short>(va_arg(ap, int));
-        break;
-      case Length::l:
-        v = va_arg(ap, long);
-        break;
-      case Length::ll:
-        v = va_arg(ap, long long);
-        break;
-      case Length::j:
-        v = va_arg(ap, intmax_t);
-        break;
-      case Length::z:
-        v = va_arg(ap, ssize_t);
-        break;
-      case Length::t:
-        v = va_arg(ap, ptrdiff_t);
-        break;
-      case Length::other:
-        return false;
-      }
-      const unsigned long long mag =
-          v < 0 ? 0ULL - static_cast<unsigned long long>(v) : static_cast<unsigned long long>(v);
-      char buf[24];
-      size_t n = 0;
-      if (!(s.precision == 0 && mag == 0))
-        n = std::to_chars(buf, buf + sizeof buf, mag).ptr - buf;
-      const size_t zeros = s.precision > static_cast<int>(n) ? s.precision - n : 0;
-      put_field(out, s, sign_of(v < 0, s), zeros, {buf, n}, s.precision < 0);
+    case 'i':
       break;
-    }
-    case 's': {
-      if (len != Length::none)
-        return false;
-      const char* p = va_arg(ap, const char*);
-      if (!p)
-        return false;
-      const size_t n = s.precision >= 0 ? strnlen(p, s.precision) : std::strlen(p);
-      put_field(out, s, "", 0, {p, n}, false);
+    case 's':
+    case 'c':
+      if (c.len != Length::none)
+        return out;
       break;
-    }
-    case 'c': {
-      if (len != Length::none)
-        return false;
-      const char c = static_cast<char>(static_cast<unsigned char>(va_arg(ap, int)));
-      put_field(out, s, "", 0, {&c, 1}, false);
-      break;
-    }
     case 'f':
     case 'F':
     case 'e':
     case 'E':
     case 'g':
-    case 'G': {
-      if (len != Length::none && len != Length::l)
-        return false;
-      const double v = va_arg(ap, double);
-      if (!std::isfinite(v)) {
-        note_nonfinite(whole, pct);
-        if (nonfinite_hook)
-          nonfinite_hook(whole, pct);
-        return false;
+    case 'G':
+      if (c.len != Length::none && c.len != Length::l)
+        return out;
+      break;
+    default:
+      return out;
+    }
+    out.conversions.push_back(std::move(c));
+  }
+}
+
+// The parsed form of a format, kept by its address for the next call with it; the text is
+// compared too, as a format built at run time may come again at the same address with other
+// text.
+const ParsedFormat& parsed(const char* format, ParsedFormat& own) {
+  // Beyond this many formats (never reached by the system's writers) each is parsed anew.
+  constexpr size_t kMaxKept = 4096;
+  thread_local std::unordered_map<const char*, ParsedFormat> kept;
+  if (const auto it = kept.find(format); it != kept.end()) {
+    if (it->second.format == format)
+      return it->second;
+    it->second = parse_format(format);
+    return it->second;
+  }
+  if (kept.size() >= kMaxKept) {
+    own = parse_format(format);
+    return own;
+  }
+  return kept.emplace(format, parse_format(format)).first->second;
+}
+
+// printf of the conversions the system uses (d i s c f e g with flags - + space 0, width,
+// precision, "*"), byte for byte as glibc writes them in the "C" locale, without its locale
+// switch and its multi-precision digits: std::to_chars with a precision rounds the exact binary
+// value as printf does. False when the format holds anything else (then printf does it all).
+bool format_into(Sink& out, const char* whole, va_list args, FixedForm fixed) {
+  ParsedFormat own;
+  const ParsedFormat& pf = parsed(whole, own);
+  va_list ap;
+  va_copy(ap, args);
+  const bool done = [&] {
+    for (const Conversion& c : pf.conversions) {
+      out.put(c.before.data(), c.before.size());
+      ConvSpec s = c.spec;
+      if (c.width_arg) {
+        int w = va_arg(ap, int);
+        if (w < 0) {
+          s.left = true;
+          w = w == INT_MIN ? INT_MAX : -w;
+        }
+        s.width = w;
       }
-      const int precision = s.precision < 0 ? 6 : s.precision;
-      const char lower = static_cast<char>(conv | 0x20);
-      const std::chars_format form = lower == 'f'   ? std::chars_format::fixed
-                                     : lower == 'e' ? std::chars_format::scientific
-                                                    : std::chars_format::general;
-      // the integer digits of the largest double, a point and the precision's digits
-      char buf[kMaxPrecision + 340];
-      int significant = -1;
-      char* end = lower == 'f' ? fixed_fast(buf, std::fabs(v), precision, significant) : nullptr;
-      if (!end) {
-        auto r = std::to_chars(buf, buf + sizeof buf, std::fabs(v), form, precision);
-        if (r.ec != std::errc())
+      if (c.precision_arg) {
+        const int p = va_arg(ap, int);
+        s.precision = p < 0 ? -1 : p;
+      }
+      if (s.width > kMaxWidth || s.precision > kMaxPrecision)
+        return false;
+      const char* const pct = whole + c.pct;
+      switch (c.conv) {
+      case 'd':
+      case 'i': {
+        long long v = 0;
+        switch (c.len) {
+        case Length::none:
+          v = va_arg(ap, int);
+          break;
+        case Length::hh:
+          v = static_cast<signed char>(va_arg(ap, int));
+          break;
+        case Length::h:
+          v = static_cast<short>(va_arg(ap, int));
+          break;
+        case Length::l:
+          v = va_arg(ap, long);
+          break;
+        case Length::ll:
+          v = va_arg(ap, long long);
+          break;
+        case Length::j:
+          v = va_arg(ap, intmax_t);
+          break;
+        case Length::z:
+          v = va_arg(ap, ssize_t);
+          break;
+        case Length::t:
+          v = va_arg(ap, ptrdiff_t);
+          break;
+        case Length::other:
           return false;
-        end = r.ptr;
-        if (lower == 'f' && fixed == FixedForm::long_as_exponent)
-          significant = significant_digits(buf, end);
-      }
-      if (lower == 'f' && fixed == FixedForm::long_as_exponent && significant > kFixedDigitsMax) {
-        const std::string e = exponent_text(std::fabs(v));
-        put_field(out, s, sign_of(std::signbit(v), s), 0, e, true);
+        }
+        const unsigned long long mag =
+            v < 0 ? 0ULL - static_cast<unsigned long long>(v) : static_cast<unsigned long long>(v);
+        char buf[24];
+        size_t n = 0;
+        if (!(s.precision == 0 && mag == 0))
+          n = std::to_chars(buf, buf + sizeof buf, mag).ptr - buf;
+        const size_t zeros = s.precision > static_cast<int>(n) ? s.precision - n : 0;
+        put_field(out, s, sign_of(v < 0, s), zeros, {buf, n}, s.precision < 0);
         break;
       }
-      if (conv == 'E' || conv == 'G')
-        for (char* c = buf; c != end; ++c)
-          if (*c == 'e')
-            *c = 'E';
-      put_field(out, s, sign_of(std::signbit(v), s), 0, {buf, static_cast<size_t>(end - buf)},
-                true);
-      break;
+      case 's': {
+        const char* p = va_arg(ap, const char*);
+        if (!p)
+          return false;
+        const size_t n = s.precision >= 0 ? strnlen(p, s.precision) : std::strlen(p);
+        put_field(out, s, "", 0, {p, n}, false);
+        break;
+      }
+      case 'c': {
+        const char ch = static_cast<char>(static_cast<unsigned char>(va_arg(ap, int)));
+        put_field(out, s, "", 0, {&ch, 1}, false);
+        break;
+      }
+      default: { // f F e E g G
+        const double v = va_arg(ap, double);
+        if (!std::isfinite(v)) {
+          note_nonfinite(whole, pct);
+          if (nonfinite_hook)
+            nonfinite_hook(whole, pct);
+          return false;
+        }
+        const int precision = s.precision < 0 ? 6 : s.precision;
+        const char lower = static_cast<char>(c.conv | 0x20);
+        const std::chars_format form = lower == 'f'   ? std::chars_format::fixed
+                                       : lower == 'e' ? std::chars_format::scientific
+                                                      : std::chars_format::general;
+        // the integer digits of the largest double, a point and the precision's digits
+        char buf[kMaxPrecision + 340];
+        int significant = -1;
+        char* end = lower == 'f' ? fixed_fast(buf, std::fabs(v), precision, significant) : nullptr;
+        if (!end) {
+          auto r = std::to_chars(buf, buf + sizeof buf, std::fabs(v), form, precision);
+          if (r.ec != std::errc())
+            return false;
+          end = r.ptr;
+          if (lower == 'f' && fixed == FixedForm::long_as_exponent)
+            significant = significant_digits(buf, end);
+        }
+        if (lower == 'f' && fixed == FixedForm::long_as_exponent && significant > kFixedDigitsMax) {
+          const std::string e = exponent_text(std::fabs(v));
+          put_field(out, s, sign_of(std::signbit(v), s), 0, e, true);
+          break;
+        }
+        if (c.conv == 'E' || c.conv == 'G')
+          for (char* ch = buf; ch != end; ++ch)
+            if (*ch == 'e')
+              *ch = 'E';
+        put_field(out, s, sign_of(std::signbit(v), s), 0, {buf, static_cast<size_t>(end - buf)},
+                  true);
+        break;
+      }
+      }
     }
-    default:
+    // A format left to printf still has the values before its first foreign conversion seen,
+    // so that one that is not finite is noted as before.
+    if (!pf.usable)
       return false;
-    }
-  }
+    out.put(pf.after.data(), pf.after.size());
+    return true;
+  }();
+  va_end(ap);
+  return done;
 }
 
 } // namespace

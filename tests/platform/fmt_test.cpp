@@ -179,6 +179,20 @@ TEST_F(FmtLikePrintf, StarWidthsAndPrecisions) {
   expect_same("%*.3f", 0, -1.0);
 }
 
+// A format built at run time may come again at the same address holding another text: each
+// call is formatted by the text it holds.
+TEST_F(FmtLikePrintf, AFormatRewrittenInPlace) {
+  char format[32];
+  std::strcpy(format, "%d");
+  EXPECT_EQ(as_printf(format, 7), "7");
+  std::strcpy(format, "%5d|");
+  EXPECT_EQ(as_printf(format, 7), "    7|");
+  std::strcpy(format, "x%+d%%");
+  EXPECT_EQ(as_printf(format, 7), "x+7%");
+  std::strcpy(format, "%8.3fm");
+  EXPECT_EQ(as_printf(format, -2.5), "  -2.500m");
+}
+
 TEST_F(FmtLikePrintf, WholeLines) {
   expect_same("x=%d y=%8.3f %s%%", -3, 2.0 / 3, "ok");
   expect_same("%%%d%%", 50);
