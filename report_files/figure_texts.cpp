@@ -50,6 +50,56 @@ std::vector<Run> runs_of(std::string_view text) {
   return runs;
 }
 
+// The ink of one text at any place: its runs and its direction worked out once, for a text that
+// is tried at many places.
+class TextInk {
+public:
+  TextInk(double height, double angle, std::string_view text) {
+    height_ = height <= 0 ? 40 : height; // the viewer's size for a record without one
+    const double a = angle * std::numbers::pi / 180.0;
+    ux_ = std::cos(a), uy_ = -std::sin(a);
+    dx_ = std::sin(a), dy_ = std::cos(a);
+    runs_ = runs_of(text);
+    // Blanks that begin or end the text put no ink.
+    if (const size_t b = text.find_first_not_of(' '); b != std::string_view::npos) {
+      first_ = b;
+      last_ = text.find_last_not_of(' ') + 1;
+    }
+  }
+
+  // The quads of the text with its lower-left corner at (x, y), into out.
+  void quads(double x, double y, std::vector<FigureQuad>& out) const {
+    out.clear();
+    if (first_ == last_)
+      return;
+    // The text's upper-left corner, from which its runs are laid along and across.
+    const double ox = x - height_ * dx_, oy = y - height_ * dy_;
+    double along = 0;
+    for (const Run& r : runs_) {
+      const double s = r.shift == 0 ? height_ : height_ * kShiftedScale;
+      const double off = r.shift > 0   ? -kRaisedBy * height_
+                         : r.shift < 0 ? kLoweredBy * height_
+                                       : 0;
+      const size_t at = r.from;
+      const size_t from = std::max(at, first_), to = std::min(at + r.size, last_);
+      if (from < to) {
+        const double a0 = along + static_cast<double>(from - at) * s / 2;
+        const double a1 = along + static_cast<double>(to - at) * s / 2;
+        auto corner = [&](double l, double c) {
+          return FigurePoint{ox + l * ux_ + c * dx_, oy + l * uy_ + c * dy_};
+        };
+        out.push_back({corner(a0, off), corner(a1, off), corner(a1, off + s), corner(a0, off + s)});
+      }
+      along += static_cast<double>(r.size) * s / 2;
+    }
+  }
+
+private:
+  double height_ = 0, ux_ = 0, uy_ = 0, dx_ = 0, dy_ = 0;
+  std::vector<Run> runs_;
+  size_t first_ = 0, last_ = 0; // byte offsets in text of the ink
+};
+
 // The projections of a quad on an axis.
 void project(const FigureQuad& q, double ax, double ay, double& lo, double& hi) {
   lo = hi = q[0].x * ax + q[0].y * ay;
@@ -163,11 +213,10 @@ bool on_sheet(const std::vector<FigureQuad>& ink) {
   return true;
 }
 
-// The quads widened by along at both ends of the text and by across above and below it.
-std::vector<FigureQuad> widened(std::vector<FigureQuad> ink, int angle, double along,
-                                double across) {
-  const double a = angle * std::numbers::pi / 180.0;
-  const double ux = std::cos(a), uy = -std::sin(a), dx = std::sin(a), dy = std::cos(a);
+// The quads widened by along at both ends of the text and by across above and below it; (ux, uy)
+// along the text, (dx, dy) across it toward its foot.
+void widen(std::vector<FigureQuad>& ink, double ux, double uy, double dx, double dy, double along,
+           double across) {
   // Corners in the order figure_text_quads gives them: top at the start, top at the end, foot at
   // the end, foot at the start.
   const double sign[4][2] = {{-1, -1}, {1, -1}, {1, 1}, {-1, 1}};
@@ -176,7 +225,6 @@ std::vector<FigureQuad> widened(std::vector<FigureQuad> ink, int angle, double a
       q[k].x += sign[k][0] * along * ux + sign[k][1] * across * dx;
       q[k].y += sign[k][0] * along * uy + sign[k][1] * across * dy;
     }
-  return ink;
 }
 
 // The shortest move, across the text or along it, that clears the texts before it by a tenth of
@@ -188,14 +236,18 @@ bool move_clear(TextRecord& t, const std::vector<const TextRecord*>& before) {
   const double dx = std::sin(a), dy = std::cos(a);  // across it, toward its foot
   const double dirs[4][2] = {{dx, dy}, {-dx, -dy}, {ux, uy}, {-ux, -uy}};
   const int step = std::max(1, t.height / 25);
+  const TextInk text_ink(t.height, t.angle, t.text);
+  std::vector<FigureQuad> ink, wide;
   for (int dist = step; dist <= kFarthestMove * std::max(t.height, 1); dist += step)
     for (const auto& d : dirs) {
       const int x = t.x + static_cast<int>(std::lround(d[0] * dist));
       const int y = t.y + static_cast<int>(std::lround(d[1] * dist));
-      auto ink = figure_text_quads(x, y, t.height, t.angle, t.text);
-      if (on_sheet(ink) &&
-          clear_of(widened(ink, t.angle, t.height / 2.0, std::max(1.0, t.height / 10.0)), before,
-                   0)) {
+      text_ink.quads(x, y, ink);
+      if (!on_sheet(ink))
+        continue;
+      wide = ink;
+      widen(wide, ux, uy, dx, dy, t.height / 2.0, std::max(1.0, t.height / 10.0));
+      if (clear_of(wide, before, 0)) {
         t.x = x;
         t.y = y;
         t.set_ink(std::move(ink));
@@ -251,41 +303,8 @@ AtPlace at_place(const TextRecord& earlier, const TextRecord& later) {
 
 std::vector<FigureQuad> figure_text_quads(double x, double y, double height, double angle,
                                           std::string_view text) {
-  if (height <= 0)
-    height = 40; // the viewer's size for a record without one
-  const double a = angle * std::numbers::pi / 180.0;
-  const double ux = std::cos(a), uy = -std::sin(a);
-  const double dx = std::sin(a), dy = std::cos(a);
-  // The text's upper-left corner, from which its runs are laid along and across.
-  const double ox = x - height * dx, oy = y - height * dy;
-  const std::vector<Run> runs = runs_of(text);
-  // Blanks that begin or end the text put no ink.
-  size_t first = 0, last = 0; // byte offsets in text of the ink
-  {
-    const size_t b = text.find_first_not_of(' ');
-    if (b == std::string_view::npos)
-      return {};
-    first = b;
-    last = text.find_last_not_of(' ') + 1;
-  }
   std::vector<FigureQuad> out;
-  out.reserve(runs.size());
-  double along = 0;
-  for (const Run& r : runs) {
-    const double s = r.shift == 0 ? height : height * kShiftedScale;
-    const double off = r.shift > 0 ? -kRaisedBy * height : r.shift < 0 ? kLoweredBy * height : 0;
-    const size_t at = r.from;
-    const size_t from = std::max(at, first), to = std::min(at + r.size, last);
-    if (from < to) {
-      const double a0 = along + static_cast<double>(from - at) * s / 2;
-      const double a1 = along + static_cast<double>(to - at) * s / 2;
-      auto corner = [&](double l, double c) {
-        return FigurePoint{ox + l * ux + c * dx, oy + l * uy + c * dy};
-      };
-      out.push_back({corner(a0, off), corner(a1, off), corner(a1, off + s), corner(a0, off + s)});
-    }
-    along += static_cast<double>(r.size) * s / 2;
-  }
+  TextInk(height, angle, text).quads(x, y, out);
   return out;
 }
 
