@@ -113,7 +113,8 @@ void project(const FigureQuad& q, double ax, double ay, double& lo, double& hi) 
 // The axis-aligned bounds of quads. Two rectangles whose bounds lie apart by more than
 // kClearBounds are apart by at least that much, and separated along one of their edge normals by
 // at least 1/sqrt(2) of it (the nearest point of their difference lies on an edge, or at a corner
-// of at most 90 degrees): the full test would find them clear, far beyond its rounding.
+// of at most 90 degrees): the full test would find them clear, far beyond its rounding. With a
+// gap, bounds apart by more than 1.5 gaps and kClearBounds are apart by more than the gap there.
 constexpr double kClearBounds = 1e-6;
 struct Bounds {
   double lo_x = 0, lo_y = 0, hi_x = 0, hi_y = 0;
