@@ -366,8 +366,7 @@ std::string MisgatedLines(const ProjectFile& file, int version, int newer,
   std::string lacking, early;
   for (std::size_t n = 0; n < new_lines.size() && n < at_newer.size(); ++n) {
     const WalkedLine& element = at_newer[n];
-    const bool read =
-        std::find(at_version.begin(), at_version.end(), element) != at_version.end();
+    const bool read = std::find(at_version.begin(), at_version.end(), element) != at_version.end();
     const std::string line = "\n  " + std::string(file.name) + " line " + std::to_string(n + 1) +
                              " (" + element.element + "), read from " + read_from(element);
     if (read && !held[n])
@@ -379,8 +378,8 @@ std::string MisgatedLines(const ProjectFile& file, int version, int newer,
   std::string out;
   if (!lacking.empty())
     out += "\nlines of " + w + "'s file, which " + v + "'s lacks, that the statement reads in " +
-           v + " too: gate them on the version that first wrote them, v.since(" + w +
-           ", group)" + lacking;
+           v + " too: gate them on the version that first wrote them, v.since(" + w + ", group)" +
+           lacking;
   if (!early.empty())
     out += "\nlines " + v + "'s file holds that the statement reads only in a later version: " +
            "their gate names a version after the one that first wrote them" + early;
@@ -401,8 +400,8 @@ TEST(SavedVersions, EveryFrozenFileHasTheLinesItsStatementWalksForItsVersion) {
       const std::vector<std::string> lines = qlv_test::SavedVersionLines(*v, file.name);
       const std::size_t walked = file.walked(lines, *v).size();
       EXPECT_EQ(walked, lines.size())
-          << file.name << " of data version " << *v << " holds " << lines.size()
-          << " lines, but " << file.layout << " walks " << walked << " for that version"
+          << file.name << " of data version " << *v << " holds " << lines.size() << " lines, but "
+          << file.layout << " walks " << walked << " for that version"
           << (newer != 0 ? MisgatedLines(file, *v, newer, versions) : "");
       if (walked != lines.size())
         break; // the older sets fail for the same lines
