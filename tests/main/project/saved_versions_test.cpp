@@ -255,11 +255,11 @@ TEST(SavedVersions, EveryGateOfALayoutNamesItsVersionAsANumber) {
   }
 }
 
-// A line as a statement reads it: its first element ("KntDat(0).LyrLiq(0)") and the version
-// group it stands in (an element a later version writes again stands in another).
+// A line as a statement reads it: its first element ("KntDat(0).LyrLiq(0)") and how many lines
+// before it begin with that element (a table a later version writes again in another form).
 struct WalkedLine {
   std::string element;
-  int group = -1;
+  int before = 0;
   bool operator==(const WalkedLine&) const = default;
 };
 
@@ -269,9 +269,12 @@ std::vector<WalkedLine> WalkedLines(const std::vector<std::string>& lines, int v
   qlv_test::LayoutPlaces<F> places(lines, version);
   walk(places);
   std::vector<WalkedLine> out(static_cast<std::size_t>(places.lines()));
+  std::map<std::string, int> seen;
   for (const auto& place : places.places())
-    if (auto& l = out[static_cast<std::size_t>(place.line - 1)]; l.element.empty())
-      l = {qlv_test::element_name(lay::field(place.id), place.ix), place.group};
+    if (auto& l = out[static_cast<std::size_t>(place.line - 1)]; l.element.empty()) {
+      l.element = qlv_test::element_name(lay::field(place.id), place.ix);
+      l.before = seen[l.element]++;
+    }
   return out;
 }
 
@@ -339,13 +342,13 @@ std::string MisgatedLines(const ProjectFile& file, int version, int newer,
   // What the statement reads in `version`, and from which frozen version on, walked over the
   // newer file for its counts (every set holds the same project).
   const std::vector<WalkedLine> at_version = file.walked(new_lines, version);
-  auto read_from = [&](const WalkedLine& element) {
-    for (int v : versions)
-      if (v <= newer) {
-        const auto walked = file.walked(new_lines, v);
-        if (std::find(walked.begin(), walked.end(), element) != walked.end())
-          return v == versions.front() ? std::string("every data version")
-                                       : "data version " + std::to_string(v) + " on";
+  auto read_from = [&](const WalkedLine& line) {
+    for (int from : versions)
+      if (from <= newer) {
+        const auto walked = file.walked(new_lines, from);
+        if (std::find(walked.begin(), walked.end(), line) != walked.end())
+          return from == versions.front() ? std::string("every data version")
+                                          : "data version " + std::to_string(from) + " on";
       }
     return std::string("no data version");
   };
@@ -364,15 +367,13 @@ std::string MisgatedLines(const ProjectFile& file, int version, int newer,
     n = n_end + 1;
   }
   std::string lacking, early;
-  for (std::size_t n = 0; n < new_lines.size() && n < at_newer.size(); ++n) {
-    const WalkedLine& element = at_newer[n];
-    const bool read = std::find(at_version.begin(), at_version.end(), element) != at_version.end();
-    const std::string line = "\n  " + std::string(file.name) + " line " + std::to_string(n + 1) +
-                             " (" + element.element + "), read from " + read_from(element);
-    if (read && !held[n])
-      lacking += line;
-    if (!read && held[n])
-      early += line;
+  for (std::size_t k = 0; k < new_lines.size() && k < at_newer.size(); ++k) {
+    const WalkedLine& walked = at_newer[k];
+    const bool read = std::find(at_version.begin(), at_version.end(), walked) != at_version.end();
+    if (read == held[k])
+      continue;
+    (read ? lacking : early) += "\n  " + std::string(file.name) + " line " + std::to_string(k + 1) +
+                                " (" + walked.element + "), read from " + read_from(walked);
   }
   const std::string v = std::to_string(version), w = std::to_string(newer);
   std::string out;
