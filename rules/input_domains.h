@@ -370,7 +370,10 @@ inline constexpr ItemDomain piece_size{"ブロックの寸法・重量", Domain:
                                        "実重量・体積・寸法"};
 inline constexpr ItemDomain piece_length{"ブロックの寸法", Domain::at_least, kBlockLengthMin, 0,
                                          kBlockPage,       "寸法 B・H・L"};
-inline constexpr ItemDomain shape_value{"ブロック形状の値", Domain::finite};
+// A catalogue shape's sizes, volumes, centroids and outline, from a shape file and kept in the
+// block file: no box feeds them, and the reports print them as lengths, in at most "9999.999".
+inline constexpr ItemDomain shape_value{"ブロック形状の値", Domain::finite, 0, 0, nullptr, nullptr,
+                                        1e4};
 
 // Study-point file.
 inline constexpr ItemDomain knt_point{"検討点の位置", Domain::finite, 0, 0, kKntPage, "検討点位置"};

@@ -980,6 +980,28 @@ template <class F> void EachStopped(Project& prj, F&& f) {
   }
 }
 
+// The values of each catalogue shape of the table, each with its item as the shape file names it:
+// they come of a shape file and no box feeds them, and the engine's reader holds every one it
+// reads to the row of a shape's value.
+template <class F> void EachShapeValue(Project& prj, F&& f) {
+  for (int k = 0; k < std::clamp(prj.ShbCnt, 0, kShbMax); ++k) {
+    ShbRec& s = prj.ShbDat[k];
+    const std::string n = "形状 " + s.Name + "   ";
+    for (auto [item, v] : {std::pair{"B", &s.B}, std::pair{"H", &s.H}, std::pair{"L", &s.L},
+                           std::pair{"V", &s.V}, std::pair{"Gx", &s.Gx}, std::pair{"Gy", &s.Gy}})
+      f(n + item, v);
+    for (int i = 0; i < std::clamp(s.PtCnt, 0, kShbPtMax); ++i) {
+      const std::string layer = n + "第" + Num(i + 1) + "層 ";
+      for (auto [item, v] : {std::pair{"高さ", &s.PtA[i]}, std::pair{"dV", &s.PtB[i]},
+                             std::pair{"V", &s.PtC[i]}, std::pair{"重心 x", &s.PtD[i]}})
+        f(layer + item, v);
+    }
+    for (int i = 1; i <= std::clamp(s.OlCnt, 0, kShbOlMax); ++i)
+      for (auto [item, v] : {std::pair{" X", &s.OlX[i]}, std::pair{" Y", &s.OlY[i]}})
+        f(n + "構成点 " + Num(i) + item, v);
+  }
+}
+
 } // namespace
 
 namespace {
@@ -1008,6 +1030,18 @@ bool StopOnInputDomains(Project& prj, UserMessages& msg, check::StoppedValues& s
       pages.push_back(page);
     lines[page] += "\r\n  " + v.label + " = " + DomainValueText(*v.value) + "  （" +
                    eng::domain_words(*v.value, row) + "）";
+  });
+  // A shape's values, by the line of the block file that holds each.
+  const ProjectPlaces places(prj);
+  EachShapeValue(prj, [&](const std::string& label, double* v) {
+    if (eng::in_domain(*v, dom::shape_value))
+      return;
+    stopped.Add(check::StoppedValues::Of(*v));
+    const std::string page = dom::kBlockPage;
+    if (!lines.count(page))
+      pages.push_back(page);
+    lines[page] += "\r\n  " + label + " = " + DomainValueText(*v) + "  （" +
+                   eng::domain_words(*v, dom::shape_value) + "）   （" + places.Text(v) + "）";
   });
   // The whole numbers a box shows, beside the other values of their page.
   for (const CodeFinding& f : FindOutsideInputCodes(prj)) {
