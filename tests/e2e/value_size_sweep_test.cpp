@@ -24,6 +24,7 @@
 #include "platform/messages.h"
 #include "platform/numtext.h"
 #include "platform/text_file.h"
+#include "rules/input_domains.h"
 #include "tests/e2e/field_moves.h"
 #include "tests/e2e/input_domain_layout.h"
 #include "tests/e2e/relation_finding.h"
@@ -187,9 +188,10 @@ TEST_P(ValueSizeSweep, EachValueIsRefusedAskedStoppedOrComputedWithoutAnExponent
         for (const std::string& box : c.boxes)
           if (!as_is.boxes.count(box))
             said += box;
-        // A catalogue shape's value has no box: its stop names the block file and the line.
-        if (!said.empty() && Shape(name)) {
-          EXPECT_NE(said.find("P.TB2 の " + std::to_string(line) + " 行目"), std::string::npos)
+        // A catalogue shape's value beyond its row has no box: its stop names the block file
+        // and the line.
+        if (Shape(name) && !eng::in_domain(v, eng::dom::shape_value)) {
+          EXPECT_NE(said.find("TB2 の " + std::to_string(line) + " 行目"), std::string::npos)
               << said;
         }
         if (!said.empty())

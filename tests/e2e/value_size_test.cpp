@@ -193,7 +193,8 @@ const Case kCases[] = {
     {"the catalogue shape's B 10000", "coverage", [](Project& p) { p.ShbDat[0].B = 10000.0; },
      Verdict::domain, nullptr, kBlocks,
      "  形状 直立消波ブロック2.0型   B = 10000  （帳票に印字できる絶対値 10000 未満の値）   （",
-     "番目のブロック形状の値 10000 は桁数が多く、帳票の数値欄に収まりません（絶対値 10000 未満）。"},
+     "番目のブロック形状の値 10000 は桁数が多く、帳票の数値欄に収まりません（絶対値 10000 "
+     "未満）。"},
     {"the catalogue shape's second outline point at x 1e15", "coverage",
      [](Project& p) { p.ShbDat[0].OlX[2] = 1e15; }, Verdict::domain, nullptr, kBlocks,
      "  形状 直立消波ブロック2.0型   構成点 2 X = 1e+15  （絶対値 1e+15 未満の値）   （",
