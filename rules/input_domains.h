@@ -74,6 +74,9 @@ ItemDomain size_only(const ItemDomain& d);
 // field (and past 15 digits would need the exponent form, which no report prints); 0 for the kinds
 // that are printed whole or not at all (a count, a code, a date, an N value).
 double print_bound(lay::Kind kind);
+// The least bound print_bound gives any kind: a magnitude below it fits every field, so a value
+// inside its row needs no look at its field's kind.
+inline constexpr double kPrintBoundLeast = 1e4;
 // The row of a value typed into a box (a row with a box) whose field has that kind, held to the
 // print bound as well; a row without a box (a value the program derives) as it is.
 ItemDomain printed_as(const ItemDomain& d, lay::Kind kind);

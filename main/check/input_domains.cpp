@@ -964,11 +964,15 @@ namespace {
 
 // Each value outside its row, or stopped by a numbered rule in its place (ruled), in page order.
 template <class F> void EachStopped(Project& prj, F&& f) {
-  const ProjectPlaces places(prj);
+  // Finding the places writes every file once: only a value its field could refuse needs it.
+  LazyPlaces places(prj);
   for (const DomainBinding& b : InputDomainBindings()) {
     std::vector<DomainValue> values;
     b.values(prj, values);
     for (const DomainValue& v : values) {
+      if (eng::in_domain(*v.value, v.used ? *b.row : eng::size_only(*b.row)) &&
+          std::fabs(*v.value) < eng::kPrintBoundLeast)
+        continue;
       const std::optional<ValuePlace> at = places.Of(v.value);
       const eng::ItemDomain row = !v.used ? eng::size_only(*b.row)
                                   : at    ? eng::printed_as(*b.row, at->kind)
