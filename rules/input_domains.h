@@ -375,8 +375,8 @@ inline constexpr ItemDomain piece_length{"ブロックの寸法", Domain::at_lea
                                          kBlockPage,       "寸法 B・H・L"};
 // A catalogue shape's sizes, volumes, centroids and outline, from a shape file and kept in the
 // block file: no box feeds them, and the reports print them as lengths, in at most "9999.999".
-inline constexpr ItemDomain shape_value{
-    "ブロック形状の値", Domain::finite, 0, 0, nullptr, nullptr, 1e4};
+inline constexpr ItemDomain shape_value{"ブロック形状の値", Domain::finite, 0, 0, nullptr, nullptr,
+                                        kPrintBoundLeast};
 
 // Study-point file.
 inline constexpr ItemDomain knt_point{"検討点の位置", Domain::finite, 0, 0, kKntPage, "検討点位置"};

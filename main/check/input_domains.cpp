@@ -1035,20 +1035,17 @@ bool StopOnInputDomains(Project& prj, UserMessages& msg, check::StoppedValues& s
     lines[page] += "\r\n  " + v.label + " = " + DomainValueText(*v.value) + "  （" +
                    eng::domain_words(*v.value, row) + "）";
   });
-  // A shape's values, by the line of the block file that holds each (the places are walked only
-  // for a value to name).
-  std::optional<ProjectPlaces> places;
+  // A shape's values, by the line of the block file that holds each.
+  LazyPlaces places(prj);
   EachShapeValue(prj, [&](const std::string& label, double* v) {
     if (eng::in_domain(*v, dom::shape_value))
       return;
-    if (!places)
-      places.emplace(prj);
     stopped.Add(check::StoppedValues::Of(*v));
     const std::string page = dom::kBlockPage;
     if (!lines.count(page))
       pages.push_back(page);
     lines[page] += "\r\n  " + label + " = " + DomainValueText(*v) + "  （" +
-                   eng::domain_words(*v, dom::shape_value) + "）   （" + places->Text(v) + "）";
+                   eng::domain_words(*v, dom::shape_value) + "）   （" + places.Text(v) + "）";
   });
   // The whole numbers a box shows, beside the other values of their page.
   for (const CodeFinding& f : FindOutsideInputCodes(prj)) {
