@@ -25,7 +25,6 @@ struct FieldTable {
   int columns = kColumns;                   // half-width columns of a line at that size
 };
 
-
 // Rows set smaller than raised and lowered text would be too small to read: below it they wrap.
 inline constexpr int kSmallestTableSize = static_cast<int>(kTextSize * kShiftedScale);
 

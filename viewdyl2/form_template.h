@@ -88,7 +88,8 @@ using FilledLine = std::vector<FilledPiece>;
 
 // The template's lines with the record's fields, words and values each at its column (a value
 // of "{>NN}" ends, as it is drawn, at the column of the "}"); a piece whose column the text
-// before it has taken moves right, leaving one blank where the template has one. A line whose slots all name fields the record lacks is left out.
+// before it has taken moves right, leaving one blank where the template has one. A line whose
+// slots all name fields the record lacks is left out.
 std::vector<FilledLine> fill_form(const FormTemplate& form,
                                   const std::map<int, std::string>& fields);
 
