@@ -26,7 +26,7 @@ struct FieldTable {
 };
 
 // Rows set smaller than raised and lowered text would be too small to read: below it they wrap.
-inline constexpr int kSmallestTableSize = static_cast<int>(kTextSize * kShiftedScale);
+inline constexpr int kSmallestTableSize = static_cast<int>(kTextSize * plat::kShiftedScale);
 
 using FieldTables = std::map<std::string, std::shared_ptr<FieldTable>>;
 

@@ -68,8 +68,12 @@ int text_columns(std::string_view utf8) {
   return plat::byte_len_cp932(utf8);
 }
 
+double shift_scale(int shift) {
+  return shift == 0 ? 1.0 : plat::kShiftedScale;
+}
+
 double drawn_columns(std::string_view utf8, int shift) {
-  return text_columns(utf8) * (shift == 0 ? 1.0 : kShiftedScale);
+  return text_columns(utf8) * shift_scale(shift);
 }
 
 int runs_columns(const std::vector<TextRun>& runs) {
@@ -87,7 +91,7 @@ std::vector<std::vector<TextRun>> wrap_runs(const std::vector<TextRun>& runs, in
       const std::size_t n = utf8_char_len(r.text, i);
       const std::string_view ch = std::string_view(r.text).substr(i, n);
       // A character the code page lacks still takes a column.
-      const double w = std::max(1, text_columns(ch)) * (r.shift == 0 ? 1.0 : kShiftedScale);
+      const double w = std::max(1, text_columns(ch)) * shift_scale(r.shift);
       if (used + w > width + 1e-9 && used > 0) {
         rows.emplace_back();
         used = 0;

@@ -1,7 +1,7 @@
 // How the viewer reads a line of text into runs and measures it: the one count of characters,
 // markup and columns that placing, right alignment, closing rules and drawing share. Columns are
 // half-width columns of the fixed-pitch font (CP932 bytes); raised and lowered runs are drawn at
-// kShiftedScale of the character height and take that part of their columns.
+// plat::kShiftedScale of the character height and take that part of their columns.
 #pragma once
 
 #include <cstddef>
@@ -9,10 +9,9 @@
 #include <string_view>
 #include <vector>
 
-namespace viewdyl2 {
+#include "platform/shifted_text.h"
 
-// Raised and lowered runs are drawn at this part of the character height.
-inline constexpr double kShiftedScale = 0.6;
+namespace viewdyl2 {
 
 // A run of text: shift -1 lowered, 0 on the line, +1 raised.
 struct TextRun {
@@ -36,6 +35,8 @@ std::vector<TextRun> report_runs(std::string_view text);
 // A figure text: "\U" raises and "\D" lowers the one character that follows.
 std::vector<TextRun> figure_runs(std::string_view text);
 
+// The part of the character height a run of the shift is drawn at, and so of its columns.
+double shift_scale(int shift);
 // Width in half-width columns (CP932 bytes), as a text on the line is drawn.
 int text_columns(std::string_view utf8);
 // Columns a text takes drawn with the shift: raised and lowered text is smaller.
