@@ -37,9 +37,8 @@ int line_value_count(std::string_view line);
 std::string value_count_text(int expected, int found);
 // What a reader of a file that keeps its rows strict says of a line with more values than its
 // layout gives it: value_count_text, and where the surplus is all a spreadsheet's padding (see
-// row_padding.h), that it is and where
-// it likely came from ("... 最後の値のあとに空の値が 12 個続いています。表計算ソフトで保存した
-// ファイルと思われます。").
+// row_padding.h), that it is and where it likely came from ("... 最後の値のあとに空の値が 12 個
+// 続いています。表計算ソフトで保存したファイルと思われます。").
 std::string value_count_text(int expected, const std::vector<LineField>& fields);
 
 // A value's text without the blanks and tabs around it; a line of them alone is blank.
