@@ -8,14 +8,10 @@
 #include <string>
 
 #include "platform/cp932.h"
+#include "platform/shifted_text.h"
 
 namespace eng {
 namespace {
-
-// The viewer's raised and lowered characters: their part of the height and their shift.
-constexpr double kShiftedScale = 0.6;
-constexpr double kRaisedBy = 0.15;
-constexpr double kLoweredBy = 0.55;
 
 // How far a text may move before it is left where it was: twenty of its heights.
 constexpr int kFarthestMove = 20;
@@ -232,8 +228,10 @@ std::vector<FigureQuad> figure_text_quads(double x, double y, double height, dou
   std::vector<FigureQuad> out;
   double along = 0;
   for (const Run& r : runs) {
-    const double s = r.shift == 0 ? height : height * kShiftedScale;
-    const double off = r.shift > 0 ? -kRaisedBy * height : r.shift < 0 ? kLoweredBy * height : 0;
+    const double s = r.shift == 0 ? height : height * plat::kShiftedScale;
+    const double off = r.shift > 0   ? -plat::kRaisedBy * height
+                       : r.shift < 0 ? plat::kLoweredBy * height
+                                     : 0;
     const size_t at = r.from;
     const size_t from = std::max(at, first), to = std::min(at + r.size, last);
     if (from < to) {
