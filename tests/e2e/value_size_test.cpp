@@ -191,12 +191,10 @@ const Case kCases[] = {
     // The coverage sample's passive fill at Sec.2, 3 m high on a 3 m base, tan ω 0.338: its face
     // meets the failure plane while 1 + 0.338 (3 - d2) / 3 stays above 0, up to a crown of
     // 11.876; a wider crown (a fill in an excavation whose face slopes out) keeps the whole wedge.
-    {"the passive fill's crown 11.8 m wide", "coverage",
-     [](Project& p) { p.PpDat[1].TopW = 11.8; }, Verdict::sound, &eng::rel::passive_fill_width,
-     nullptr, "", ""},
-    {"the passive fill's crown 100 m wide", "coverage",
-     [](Project& p) { p.PpDat[1].TopW = 100.0; }, Verdict::sound, &eng::rel::passive_fill_width,
-     nullptr, "", ""},
+    {"the passive fill's crown 11.8 m wide", "coverage", [](Project& p) { p.PpDat[1].TopW = 11.8; },
+     Verdict::sound, &eng::rel::passive_fill_width, nullptr, "", ""},
+    {"the passive fill's crown 100 m wide", "coverage", [](Project& p) { p.PpDat[1].TopW = 100.0; },
+     Verdict::sound, &eng::rel::passive_fill_width, nullptr, "", ""},
     // A catalogue shape's value has no box: the print bound stops it naming the block file's line.
     {"the catalogue shape's B 9999.999", "coverage", [](Project& p) { p.ShbDat[0].B = 9999.999; },
      Verdict::sound, &eng::rel::shb_layer_centroid, nullptr, "", ""},
