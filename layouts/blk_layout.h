@@ -225,31 +225,29 @@ inline constexpr int kPitches = 8;        // construction pitches of a caisson
   FIELD(shape_text, "shape Text", text, other, "", (text, sh.Text, kAsStored),                     \
         (text, sh.sh_text, kShNameLen, kShNameCut))                                                \
   FIELD(shape_b, "shape B", real, length, 0, (fixed3, sh.B),                                       \
-        (noted, notes.shb_size_line[i], sh.sh_b, dom::shape_value, false))                         \
-  FIELD(shape_h, "shape H", real, length, 0, (fixed3, sh.H),                                       \
-        (keep, sh.sh_h, dom::shape_value, false))                                                  \
-  FIELD(shape_l, "shape L", real, length, 0, (fixed3, sh.L),                                       \
-        (keep, sh.sh_l, dom::shape_value, false))                                                  \
+        (noted, notes.shb_size_line[i], sh.sh_b, dom::shape_value))                                \
+  FIELD(shape_h, "shape H", real, length, 0, (fixed3, sh.H), (keep, sh.sh_h, dom::shape_value))    \
+  FIELD(shape_l, "shape L", real, length, 0, (fixed3, sh.L), (keep, sh.sh_l, dom::shape_value))    \
   FIELD(shape_v, "shape V (volume)", real, other, 0, (fixed3, sh.V),                               \
-        (keep, sh.sh_v, dom::shape_value, false))                                                  \
+        (keep, sh.sh_v, dom::shape_value))                                                         \
   FIELD(shape_gx, "shape Gx", real, length, 0, (fixed3, sh.Gx),                                    \
-        (keep, sh.sh_gx, dom::shape_value, false))                                                 \
+        (keep, sh.sh_gx, dom::shape_value))                                                        \
   FIELD(shape_gy, "shape Gy", real, length, 0, (fixed3, sh.Gy),                                    \
-        (keep, sh.sh_gy, dom::shape_value, false))                                                 \
+        (keep, sh.sh_gy, dom::shape_value))                                                        \
   FIELD(shape_pt_cnt, "shape PtCnt", whole, count, 0, (count, sh.PtCnt, "ブロック形状の点数"),     \
         (count, sh.sh_pt_cnt, "ブロック形状の点数"))                                               \
   FIELD(shape_pt_a, "shape PtA", real, other, 0, (fixed3, sh.PtA.at(j)),                           \
-        (keep, sh.sh_pt_a[j], dom::shape_value, false))                                            \
+        (keep, sh.sh_pt_a[j], dom::shape_value))                                                   \
   FIELD(shape_pt_b, "shape PtB", real, other, 0, (fixed3, sh.PtB.at(j)),                           \
-        (keep, sh.sh_pt_b[j], dom::shape_value, false))                                            \
+        (keep, sh.sh_pt_b[j], dom::shape_value))                                                   \
   FIELD(shape_pt_c, "shape PtC", real, other, 0, (fixed3, sh.PtC.at(j)),                           \
-        (keep, sh.sh_pt_c[j], dom::shape_value, false))                                            \
+        (keep, sh.sh_pt_c[j], dom::shape_value))                                                   \
   FIELD(shape_ol_cnt, "shape OlCnt", whole, count, 0, (count, sh.OlCnt, "ブロック形状の外形点数"), \
         (count, sh.sh_ol_cnt, "ブロック形状の外形点数"))                                           \
   FIELD(shape_ol_x, "shape OlX", real, length, 0, (fixed3, sh.OlX.at(j)),                          \
-        (keep, sh.sh_ol_x[j], dom::shape_value, false))                                            \
+        (keep, sh.sh_ol_x[j], dom::shape_value))                                                   \
   FIELD(shape_ol_y, "shape OlY", real, length, 0, (fixed3, sh.OlY.at(j)),                          \
-        (keep, sh.sh_ol_y[j], dom::shape_value, false))                                            \
+        (keep, sh.sh_ol_y[j], dom::shape_value))                                                   \
   FIELD(shape_seg_cnt, "shape SegCnt", whole, count, 0,                                            \
         (count, sh.SegCnt, "ブロック形状の線分数"),                                                \
         (count, sh.sh_seg_cnt, "ブロック形状の線分数"))                                            \
@@ -280,7 +278,7 @@ inline constexpr int kPitches = 8;        // construction pitches of a caisson
   FIELD(shape_appendix, "shape Appendix", whole, code, 0, (put, sh.Appendix),                      \
         (noted, appendix_at_[i], sh.sh_i))                                                         \
   FIELD(shape_pt_d, "shape PtD", real, other, 0, (fixed3, sh.PtD.at(j)),                           \
-        (keep, sh.sh_pt_d[j], dom::shape_value, false))                                            \
+        (keep, sh.sh_pt_d[j], dom::shape_value))                                                   \
   FIELD(ksn_side_opt, "KsnSideOpt", whole, code, 0, (own, b.KsnSideOpt),                           \
         (code, b.ksn_side_opt, ksn_side_opt))                                                      \
   /* [i, j] slit group j, [i, j, k] its width k; the weight deducts the openings of a group */     \

@@ -8,14 +8,10 @@
 #include <string>
 
 #include "platform/cp932.h"
+#include "platform/shifted_text.h"
 
 namespace eng {
 namespace {
-
-// The viewer's raised and lowered characters: their part of the height and their shift.
-constexpr double kShiftedScale = 0.6;
-constexpr double kRaisedBy = 0.15;
-constexpr double kLoweredBy = 0.55;
 
 // How far a text may move before it is left where it was: twenty of its heights.
 constexpr int kFarthestMove = 20;
@@ -76,9 +72,9 @@ public:
     const double ox = x - height_ * dx_, oy = y - height_ * dy_;
     double along = 0;
     for (const Run& r : runs_) {
-      const double s = r.shift == 0 ? height_ : height_ * kShiftedScale;
-      const double off = r.shift > 0   ? -kRaisedBy * height_
-                         : r.shift < 0 ? kLoweredBy * height_
+      const double s = r.shift == 0 ? height_ : height_ * plat::kShiftedScale;
+      const double off = r.shift > 0   ? -plat::kRaisedBy * height_
+                         : r.shift < 0 ? plat::kLoweredBy * height_
                                        : 0;
       const size_t at = r.from;
       const size_t from = std::max(at, first_), to = std::min(at + r.size, last_);

@@ -110,7 +110,7 @@ double print_bound(lay::Kind kind) {
   case lay::Kind::coefficient:
   case lay::Kind::factor:
   case lay::Kind::seismic:
-    return 1e4;
+    return kPrintBoundLeast;
   case lay::Kind::force:
   case lay::Kind::pressure:
     return 1e6;

@@ -74,6 +74,9 @@ ItemDomain size_only(const ItemDomain& d);
 // field (and past 15 digits would need the exponent form, which no report prints); 0 for the kinds
 // that are printed whole or not at all (a count, a code, a date, an N value).
 double print_bound(lay::Kind kind);
+// The least bound print_bound gives any kind: a magnitude below it fits every field, so a value
+// inside its row needs no look at its field's kind.
+inline constexpr double kPrintBoundLeast = 1e4;
 // The row of a value typed into a box (a row with a box) whose field has that kind, held to the
 // print bound as well; a row without a box (a value the program derives) as it is.
 ItemDomain printed_as(const ItemDomain& d, lay::Kind kind);
@@ -370,7 +373,10 @@ inline constexpr ItemDomain piece_size{"ブロックの寸法・重量", Domain:
                                        "実重量・体積・寸法"};
 inline constexpr ItemDomain piece_length{"ブロックの寸法", Domain::at_least, kBlockLengthMin, 0,
                                          kBlockPage,       "寸法 B・H・L"};
-inline constexpr ItemDomain shape_value{"ブロック形状の値", Domain::finite};
+// A catalogue shape's sizes, volumes, centroids and outline, from a shape file and kept in the
+// block file: no box feeds them, and the reports print them as lengths, in at most "9999.999".
+inline constexpr ItemDomain shape_value{"ブロック形状の値", Domain::finite, 0, 0, nullptr, nullptr,
+                                        kPrintBoundLeast};
 
 // Study-point file.
 inline constexpr ItemDomain knt_point{"検討点の位置", Domain::finite, 0, 0, kKntPage, "検討点位置"};

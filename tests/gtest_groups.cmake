@@ -16,6 +16,10 @@ if(NOT rc EQUAL 0)
 endif()
 
 set(script "")
+# The sanitizers keep two frames of the stack of each allocation rather than thirty: the walks
+# allocate millions of times and spend a fifth of their time unwinding for reports that never
+# come. Run a test program by hand to see whole allocation stacks in a report.
+set(entry_environment "QT_QPA_PLATFORM=offscreen;ASAN_OPTIONS=malloc_context_size=2")
 macro(add_entry entry filter)
   qlv_entry_cost("${entry}" entry_cost)
   add_entry_with_cost("${entry}" "${filter}" "${entry_cost}")
@@ -28,7 +32,7 @@ macro(add_entry_with_cost entry filter seconds)
   string(APPEND script
          "add_test([=[${entry}]=] [==[${TEST_EXECUTABLE}]==] [==[--gtest_filter=${filter}]==])\n"
          "set_tests_properties([=[${entry}]=] PROPERTIES WORKING_DIRECTORY "
-         "[==[${TEST_WORKING_DIR}]==] ENVIRONMENT QT_QPA_PLATFORM=offscreen"
+         "[==[${TEST_WORKING_DIR}]==] ENVIRONMENT [==[${entry_environment}]==]"
          "${cost_property})\n")
 endmacro()
 

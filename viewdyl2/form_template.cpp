@@ -11,34 +11,8 @@
 namespace viewdyl2 {
 namespace {
 
-size_t char_len(const std::string& s, size_t i) {
-  const auto c = static_cast<unsigned char>(s[i]);
-  size_t n = c < 0x80 ? 1 : c >= 0xF0 ? 4 : c >= 0xE0 ? 3 : c >= 0xC0 ? 2 : 1;
-  return std::min(n, s.size() - i);
-}
-
 bool is_digit(char c) {
   return c >= '0' && c <= '9';
-}
-
-// The markup at i: +1 "$U", -1 "$S" opening a run when none is open, 2 "$Z" closing an open
-// one; 0 for anything else, which is text (as the report texts read).
-int markup_at(const std::string& s, size_t i, int shift) {
-  if (s[i] != '$' || i + 1 >= s.size())
-    return 0;
-  const char next = s[i + 1];
-  if (shift == 0 && (next == 'U' || next == 'S'))
-    return next == 'U' ? 1 : -1;
-  if (shift != 0 && next == 'Z')
-    return 2;
-  return 0;
-}
-
-void add_run(std::vector<TextRun>& runs, const std::string& text, int shift) {
-  if (!runs.empty() && runs.back().shift == shift)
-    runs.back().text += text;
-  else
-    runs.push_back({text, shift});
 }
 
 // The column a tab at `column` moves on to: the next tab stop, as an editor shows it.
@@ -76,7 +50,7 @@ std::string slot_text(const std::string& s, size_t i) {
   size_t end = close == std::string::npos ? s.size() : close + 1;
   size_t n = 0, k = i;
   while (k < end && n < 12) {
-    k += char_len(s, k);
+    k += utf8_char_len(s, k);
     ++n;
   }
   return s.substr(i, k - i);
@@ -112,10 +86,10 @@ std::optional<std::string> parse_line(const std::string& s, FormLine& line) {
       i += n;
       continue;
     }
-    const size_t n = char_len(s, i);
+    const size_t n = utf8_char_len(s, i);
     const std::string ch = s.substr(i, n);
     i += n;
-    const int w = plat::byte_len_cp932(ch);
+    const int w = text_columns(ch);
     // A blank or a tab parts words; a tab ends the field number of a slot before it as a blank
     // would, and moves on to the next tab stop.
     if (ch == " " || ch == "\t") {
@@ -145,29 +119,10 @@ FormFile damaged(int line, std::string what) {
   return f;
 }
 
-int runs_width(const std::vector<TextRun>& runs) {
-  int w = 0;
-  for (const TextRun& r : runs)
-    w += plat::byte_len_cp932(r.text);
-  return w;
-}
-
-std::string trim(const std::string& text, bool leading) {
-  const size_t end = text.find_last_not_of(' ');
-  if (end == std::string::npos)
-    return {};
-  const size_t begin = leading ? text.find_first_not_of(' ') : 0;
-  return text.substr(begin, end + 1 - begin);
-}
-
 } // namespace
 
 bool FormLine::has_slots() const {
   return std::any_of(pieces.begin(), pieces.end(), [](const FormPiece& p) { return p.slot; });
-}
-
-int form_columns(const std::string& text) {
-  return runs_width(report_runs(text));
 }
 
 FormFile parse_form(std::string_view bytes, std::string_view file_name) {
@@ -179,10 +134,10 @@ FormFile parse_form(std::string_view bytes, std::string_view file_name) {
       return damaged(static_cast<int>(k) + 1, kFormNotCp932);
     lines.push_back(std::move(*u));
   }
-  const std::string own = lines.empty() ? std::string() : trim(lines[0], true);
+  const std::string own = lines.empty() ? std::string() : trim_blanks(lines[0], Trim::Both);
   if (!plat::equal_nocase(own, file_name))
     return damaged(1, plat::fmt(kFormOtherName, own.c_str()));
-  const std::string count = lines.size() > 1 ? trim(lines[1], true) : std::string();
+  const std::string count = lines.size() > 1 ? trim_blanks(lines[1], Trim::Both) : std::string();
   if (count.empty() || count.size() > 4 || !std::all_of(count.begin(), count.end(), is_digit))
     return damaged(2, kFormNoCount);
   const long m = plat::to_int(count);
@@ -190,7 +145,7 @@ FormFile parse_form(std::string_view bytes, std::string_view file_name) {
   if (m > have)
     return damaged(2, plat::fmt(kFormFewerLines, m, have));
   for (long k = m; k < have; ++k)
-    if (!trim(lines[static_cast<size_t>(k) + 2], true).empty())
+    if (!trim_blanks(lines[static_cast<size_t>(k) + 2], Trim::Both).empty())
       return damaged(static_cast<int>(k) + 3, plat::fmt(kFormMoreLines, m));
   FormTemplate form;
   form.name = own;
@@ -224,11 +179,12 @@ std::vector<FilledLine> fill_form(const FormTemplate& form,
         const auto it = fields.find(p.slot->field);
         if (it == fields.end())
           continue;
-        f.runs = report_runs(trim(it->second, p.slot->align != FormSlot::Align::AsWritten));
+        const bool aligned = p.slot->align != FormSlot::Align::AsWritten;
+        f.runs = report_runs(trim_blanks(it->second, aligned ? Trim::Both : Trim::End));
         if (f.runs.empty())
           continue;
         if (p.slot->align == FormSlot::Align::Right)
-          f.column = p.slot->last_column + 1 - runs_width(f.runs);
+          f.column = p.slot->last_column + 1 - runs_columns(f.runs);
       } else {
         f.runs = p.runs;
       }
@@ -236,7 +192,7 @@ std::vector<FilledLine> fill_form(const FormTemplate& form,
       if (!filled.empty())
         f.column = std::max(f.column, taken + (p.column > source_end ? 1 : 0));
       f.column = std::max(f.column, 0);
-      taken = f.column + runs_width(f.runs);
+      taken = f.column + runs_columns(f.runs);
       source_end = p.end;
       filled.push_back(std::move(f));
     }

@@ -14,7 +14,7 @@
 #include <string_view>
 #include <vector>
 
-#include "viewdyl2/page_layout.h"
+#include "viewdyl2/text_measure.h"
 
 namespace viewdyl2 {
 
@@ -79,9 +79,6 @@ struct FormFile {
 // The template of a file's bytes; file_name is the name it was found by (line 1 must say it).
 FormFile parse_form(std::string_view bytes, std::string_view file_name);
 
-// Columns of a text: CP932 width, with "$U", "$S" and "$Z" markup counting nothing.
-int form_columns(const std::string& text);
-
 // A piece of a filled line: its runs at their column.
 struct FilledPiece {
   int column = 0;
@@ -89,9 +86,10 @@ struct FilledPiece {
 };
 using FilledLine = std::vector<FilledPiece>;
 
-// The template's lines with the record's fields, words and values each at its column; a piece
-// whose column the text before it has taken moves right, leaving one blank where the template
-// has one. A line whose slots all name fields the record lacks is left out.
+// The template's lines with the record's fields, words and values each at its column (a value
+// of "{>NN}" ends, as it is drawn, at the column of the "}"); a piece whose column the text
+// before it has taken moves right, leaving one blank where the template has one. A line whose
+// slots all name fields the record lacks is left out.
 std::vector<FilledLine> fill_form(const FormTemplate& form,
                                   const std::map<int, std::string>& fields);
 

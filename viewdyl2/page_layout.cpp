@@ -1,16 +1,13 @@
 #include "viewdyl2/page_layout.h"
 
 #include <algorithm>
-#include <cctype>
 #include <cmath>
-#include <functional>
-#include <memory>
 #include <set>
 
-#include "platform/cp932.h"
 #include "platform/file_lookup.h"
 #include "platform/numtext.h"
 #include "platform/text_file.h"
+#include "viewdyl2/field_table.h"
 #include "viewdyl2/form_template.h"
 #include "viewdyl2/report_list.h"
 
@@ -19,197 +16,9 @@ namespace {
 
 using Kind = PdtRecord::Kind;
 
-size_t utf8_char_len(const std::string& s, size_t i) {
-  const auto c = static_cast<unsigned char>(s[i]);
-  size_t n = c < 0x80 ? 1 : c >= 0xF0 ? 4 : c >= 0xE0 ? 3 : c >= 0xC0 ? 2 : 1;
-  return std::min(n, s.size() - i);
-}
-
-void add_run(std::vector<TextRun>& runs, std::string text, int shift) {
-  if (text.empty())
-    return;
-  if (!runs.empty() && runs.back().shift == shift)
-    runs.back().text += text;
-  else
-    runs.push_back({std::move(text), shift});
-}
-
-// Lines of a line template: "3行.PFM" has 3, "2行Z.PFM" 2; 0 for any other name.
-int line_template_count(const std::string& name) {
-  const std::string u = ascii_upper(name);
-  if (u.size() < 2 || !std::isdigit(static_cast<unsigned char>(u[0])))
-    return 0;
-  const std::string rest = u.substr(1);
-  if (rest == "行.PFM" || rest == "行Z.PFM")
-    return u[0] - '0';
-  return 0;
-}
-
-bool is_generated_page(const std::string& name) {
-  const std::string u = ascii_upper(name);
-  return u.rfind("CHKLST", 0) == 0 && ends_with_nocase(u, ".PFM");
-}
-
-// Cuts runs into rows of at most width columns.
-std::vector<std::vector<TextRun>> wrap_runs(const std::vector<TextRun>& runs, int width) {
-  std::vector<std::vector<TextRun>> rows(1);
-  int used = 0;
-  for (const TextRun& r : runs) {
-    for (size_t i = 0; i < r.text.size();) {
-      const size_t n = utf8_char_len(r.text, i);
-      const std::string ch = r.text.substr(i, n);
-      const int w = std::max(1, text_columns(ch));
-      if (used + w > width && used > 0) {
-        rows.emplace_back();
-        used = 0;
-      }
-      add_run(rows.back(), ch, r.shift);
-      used += w;
-      i += n;
-    }
-  }
-  return rows;
-}
-
-// Fields of the template record at index i, from the field lines that follow it; i is left on
-// the last of them.
-std::map<int, std::string> take_fields(const std::vector<PdtRecord>& recs, size_t& i) {
-  std::map<int, std::string> fields;
-  while (i + 1 < recs.size() && recs[i + 1].kind == Kind::Field) {
-    ++i;
-    fields[recs[i].field_no] = recs[i].text;
-  }
-  return fields;
-}
-
 // A template the viewer lays out without an installed form.
 bool is_own_template(const std::string& name) {
   return line_template_count(name) > 0 || is_generated_page(name);
-}
-
-// A field's text without the blanks that pad its end.
-std::string cell_text(const std::string& text) {
-  const size_t end = text.find_last_not_of(' ');
-  return end == std::string::npos ? std::string() : text.substr(0, end + 1);
-}
-
-// Columns the runs take: raised and lowered runs are drawn smaller.
-int runs_columns(const std::vector<TextRun>& runs) {
-  double w = 0;
-  for (const TextRun& r : runs)
-    w += text_columns(r.text) * (r.shift == 0 ? 1.0 : kShiftedScale);
-  return static_cast<int>(std::ceil(w - 1e-9));
-}
-
-// The lines of an installed template that is not here are laid out as the rows of a table:
-// one column per field number, as wide as that field is at its widest in the table. All lines
-// of a template share one table, and so do templates of the same field numbers that follow one
-// another (the rows of one table written through several forms). A row wider than the line is
-// set in smaller characters so that its fields stay on their line; only below the size of
-// raised and lowered text, or with a field longer than a line, does it wrap, between fields,
-// onto lines under a hanging indent, so that a continued row never reads as a new one.
-struct FieldTable {
-  std::map<int, int> width;                 // field number -> columns
-  std::map<int, std::pair<int, int>> place; // field number -> line within the row, indent
-  int size = kTextSize;                     // character height of the table's rows
-  int columns = kColumns;                   // half-width columns of a line at that size
-};
-
-constexpr int kFieldGap = 2;
-constexpr int kSmallestTableSize = static_cast<int>(kTextSize * kShiftedScale);
-constexpr int kHangingIndent = 4;
-
-// Half-width columns of a text line at character height size.
-int columns_at(int size) {
-  return static_cast<int>(2 * kTextWidth / size);
-}
-
-void place_columns(FieldTable& t) {
-  int total = -kFieldGap;
-  bool over_wide = false; // a field longer than a line: the row cannot stay on one line
-  for (auto& [no, w] : t.width) {
-    over_wide = over_wide || w > kColumns;
-    w = std::min(w, kColumns);
-    total += w + kFieldGap;
-  }
-  t.size = kTextSize;
-  if (total > kColumns && !over_wide)
-    t.size = std::max(kSmallestTableSize, static_cast<int>(2 * kTextWidth / total));
-  t.columns = columns_at(t.size);
-  int line = 0, x = 0;
-  for (const auto& [no, w] : t.width) {
-    if (x > kHangingIndent && x + w > t.columns) {
-      ++line;
-      x = kHangingIndent;
-    }
-    t.place[no] = {line, x};
-    x += w + kFieldGap;
-  }
-}
-
-void widen(FieldTable& t, const std::map<int, std::string>& fields) {
-  for (const auto& [no, text] : fields) {
-    int& w = t.width[no];
-    w = std::max(w, runs_columns(report_runs(cell_text(text))));
-  }
-}
-
-using FieldTables = std::map<std::string, std::shared_ptr<FieldTable>>;
-
-// The tables of the templates laid out as their fields: those that are not `drawn` otherwise.
-FieldTables plan_field_tables(const std::vector<PdtRecord>& recs,
-                              const std::function<bool(const std::string&)>& drawn) {
-  std::vector<std::string> names; // by group member
-  std::vector<size_t> parent;     // union-find over names
-  std::map<std::string, size_t> index;
-  std::map<std::string, FieldTable> own; // widths of each template's own lines
-  auto find = [&](size_t a) {
-    while (parent[a] != a)
-      a = parent[a] = parent[parent[a]];
-    return a;
-  };
-  constexpr size_t kNoPrev = static_cast<size_t>(-1);
-  size_t prev = kNoPrev; // the table form just before, when nothing else stands between
-  std::vector<int> prev_nos;
-  for (size_t i = 0; i < recs.size(); ++i) {
-    const PdtRecord& r = recs[i];
-    if (r.kind == Kind::End)
-      break;
-    if (r.kind != Kind::Template || drawn(r.templ)) {
-      prev = kNoPrev;
-      continue;
-    }
-    const std::string key = ascii_upper(r.templ);
-    auto fields = take_fields(recs, i);
-    auto [it, added] = index.emplace(key, names.size());
-    if (added) {
-      names.push_back(key);
-      parent.push_back(parent.size());
-    }
-    widen(own[key], fields);
-    std::vector<int> nos;
-    for (const auto& f : fields)
-      nos.push_back(f.first);
-    if (prev != kNoPrev && !nos.empty() && nos == prev_nos)
-      parent[find(it->second)] = find(prev);
-    prev = r.figure.empty() ? it->second : kNoPrev;
-    prev_nos = std::move(nos);
-  }
-  std::map<size_t, std::shared_ptr<FieldTable>> groups;
-  for (size_t k = 0; k < names.size(); ++k) {
-    auto& g = groups[find(k)];
-    if (!g)
-      g = std::make_shared<FieldTable>();
-    for (const auto& [no, w] : own[names[k]].width)
-      g->width[no] = std::max(g->width[no], w);
-  }
-  FieldTables out;
-  for (auto& [root, g] : groups)
-    if (g->place.empty())
-      place_columns(*g);
-  for (size_t k = 0; k < names.size(); ++k)
-    out[names[k]] = groups[find(k)];
-  return out;
 }
 
 class Builder {
@@ -500,7 +309,7 @@ private:
     for (const FilledLine& line : lines) {
       int end = 0;
       for (const FilledPiece& p : line)
-        end = std::max(end, p.column + text_columns_of(p.runs));
+        end = std::max(end, p.column + runs_columns(p.runs));
       const int size = end > kColumns
                            ? std::max(kSmallestTableSize, static_cast<int>(2 * kTextWidth / end))
                            : kTextSize;
@@ -514,13 +323,6 @@ private:
       }
       push_line(std::move(items));
     }
-  }
-
-  static int text_columns_of(const std::vector<TextRun>& runs) {
-    int w = 0;
-    for (const TextRun& r : runs)
-      w += text_columns(r.text);
-    return w;
   }
 
   // A rule under the row whose items start at index `from` of the page: from its first column to
@@ -560,7 +362,7 @@ private:
       if (!t)
         break;
       const auto p = t->place.find(no);
-      const std::vector<TextRun> runs = report_runs(cell_text(text));
+      const std::vector<TextRun> runs = report_runs(trim_blanks(text, Trim::End));
       if (p == t->place.end() || runs.empty())
         continue;
       const auto [line, indent] = p->second;
@@ -647,88 +449,6 @@ private:
 };
 
 } // namespace
-
-int text_columns(const std::string& utf8) {
-  return plat::byte_len_cp932(utf8);
-}
-
-std::vector<TextRun> report_runs(const std::string& text) {
-  std::vector<TextRun> runs;
-  std::string part;
-  int shift = 0;
-  for (size_t i = 0; i < text.size(); ++i) {
-    const char next = i + 1 < text.size() ? text[i + 1] : '\0';
-    const int open = next == 'S' ? -1 : next == 'U' ? 1 : 0;
-    if (text[i] == '$' && shift == 0 && open != 0) {
-      add_run(runs, std::move(part), shift);
-      part.clear();
-      shift = open;
-      ++i;
-    } else if (text[i] == '$' && shift != 0 && next == 'Z') {
-      add_run(runs, std::move(part), shift);
-      part.clear();
-      shift = 0;
-      ++i;
-    } else {
-      part += text[i];
-    }
-  }
-  add_run(runs, std::move(part), shift);
-  return runs;
-}
-
-std::vector<TextRun> figure_runs(const std::string& text) {
-  std::vector<TextRun> runs;
-  for (size_t i = 0; i < text.size();) {
-    if (text[i] == '\\' && i + 2 < text.size() && (text[i + 1] == 'U' || text[i + 1] == 'D')) {
-      const size_t n = utf8_char_len(text, i + 2);
-      add_run(runs, text.substr(i + 2, n), text[i + 1] == 'U' ? 1 : -1);
-      i += 2 + n;
-    } else {
-      const size_t n = utf8_char_len(text, i);
-      add_run(runs, text.substr(i, n), 0);
-      i += n;
-    }
-  }
-  return runs;
-}
-
-bool is_form_figure(const std::string& name) {
-  const std::string u = ascii_upper(name);
-  return u.rfind("VXT_", 0) == 0 || u.rfind("VNB_", 0) == 0 || u.rfind("VNQ_", 0) == 0;
-}
-
-FigureLibrary::FigureLibrary(std::filesystem::path folder) : folder_(std::move(folder)) {
-  std::error_code ec;
-  std::vector<std::filesystem::path> sets;
-  for (const auto& e : std::filesystem::directory_iterator(folder_, ec))
-    if (e.is_regular_file(ec) && ends_with_nocase(e.path().filename().string(), ".PZA"))
-      sets.push_back(e.path());
-  std::sort(sets.begin(), sets.end());
-  for (const auto& p : sets) {
-    auto set = read_pza(p);
-    if (!set)
-      continue;
-    // A damaged set still gives every figure it could read.
-    for (auto& f : set->figures)
-      figures_.emplace(ascii_upper(f.name), std::move(f));
-  }
-}
-
-const Figure* FigureLibrary::find(const std::string& name) {
-  const std::string key = ascii_upper(name);
-  if (auto it = figures_.find(key); it != figures_.end())
-    return &it->second;
-  if (!tried_.emplace(key, true).second)
-    return nullptr;
-  if (!ends_with_nocase(key, ".PZK") || name.find('/') != std::string::npos)
-    return nullptr;
-  const std::filesystem::path p = plat::find_nocase(folder_, name);
-  auto one = read_pzk(p);
-  if (!one || one->figures.empty())
-    return nullptr;
-  return &figures_.emplace(key, std::move(one->figures.front())).first->second;
-}
 
 Layout layout_report(const PdtFile& pdt, const std::filesystem::path& folder,
                      FigureLibrary& figures, const std::filesystem::path& forms) {

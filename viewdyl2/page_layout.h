@@ -8,7 +8,9 @@
 #include <string>
 #include <vector>
 
+#include "viewdyl2/figure_library.h"
 #include "viewdyl2/report_reader.h"
+#include "viewdyl2/text_measure.h"
 
 namespace viewdyl2 {
 
@@ -23,37 +25,8 @@ inline constexpr double kTextHeight = kLineUnits * kLinesPerPage;
 // Body text: character height, and the width of one half-width column of the fixed-pitch font.
 inline constexpr int kTextSize = 80;
 inline constexpr int kColumns = static_cast<int>(kTextWidth / (kTextSize / 2));
-// Raised and lowered runs are drawn at this part of the character height.
-inline constexpr double kShiftedScale = 0.6;
 // The title line and the blank line under it open every page.
 inline constexpr int kHeaderLines = 2;
-
-// A run of text: shift -1 lowered, 0 on the line, +1 raised.
-struct TextRun {
-  std::string text;
-  int shift = 0;
-  friend bool operator==(const TextRun&, const TextRun&) = default;
-};
-
-// "kN/m$U2$Z" in runs; a "$Z" without an open run and a "$" of no markup stay as text.
-std::vector<TextRun> report_runs(const std::string& text);
-// A figure text: "\U" raises and "\D" lowers the one character that follows.
-std::vector<TextRun> figure_runs(const std::string& text);
-// Width in half-width columns (CP932 bytes).
-int text_columns(const std::string& utf8);
-
-// The figures a report may name: every figure of the folder's figure sets, and standalone
-// figure files read when first named. Names match without regard to case.
-class FigureLibrary {
-public:
-  explicit FigureLibrary(std::filesystem::path folder);
-  const Figure* find(const std::string& name);
-
-private:
-  std::filesystem::path folder_;
-  std::map<std::string, Figure> figures_;
-  std::map<std::string, bool> tried_;
-};
 
 // The notice that stands in for check-list pages (CHKLST*.PFM, which the engine writes beside
 // its reports) that a report names and the folder lacks: its first line, then the files, then
@@ -93,18 +66,6 @@ struct Layout {
   // the report forms, which the templates describe in words.
   std::vector<std::string> missing_figures;
 };
-
-// The window's words on the figures of the report shown that are not here: its first line, then
-// the figures, then where they come from.
-inline constexpr const char* kMissingFiguresHead = "この帳票の図がこのフォルダーにありません:";
-inline constexpr const char* kMissingFiguresWhy =
-    "計算エンジンの図は、帳票(.PDT)と一緒にプログラムフォルダーに書き出される図のファイル(.PZA, "
-    ".PZK)に入っています。帳票をほかのフォルダーに残すときは、これらのファイルも一緒にコピーして"
-    "ください。";
-// The figures of the report forms (VXT_, VNB_ and VNQ_), which are not supplied with the system:
-// named apart, without the advice to copy them.
-inline constexpr const char* kFormFiguresHead = "帳票様式の図 (提供されていません):";
-bool is_form_figure(const std::string& name);
 
 // Body lines of a page.
 inline constexpr int kBodyLines = kLinesPerPage - kHeaderLines;

@@ -6,6 +6,8 @@
 #include <numbers>
 
 #include "platform/segment_clip.h"
+#include "platform/shifted_text.h"
+#include "viewdyl2/text_measure.h"
 
 namespace viewdyl2 {
 namespace {
@@ -85,8 +87,10 @@ void draw_runs(const std::vector<TextRun>& runs, double x, double y_top, double 
   const Along u = along_of(angle);
   double along = 0;
   for (const TextRun& r : runs) {
-    const double s = r.shift == 0 ? size : size * kShiftedScale;
-    const double off = r.shift > 0 ? -0.15 * size : r.shift < 0 ? 0.55 * size : 0;
+    const double s = size * shift_scale(r.shift);
+    const double off = r.shift > 0   ? -plat::kRaisedBy * size
+                       : r.shift < 0 ? plat::kLoweredBy * size
+                                     : 0;
     canvas.SetTextSize(s);
     // Across the text, toward its foot, is the reading direction turned a right angle clockwise.
     canvas.MoveTo(x + along * u.x - off * u.y, y_top + along * u.y + off * u.x);

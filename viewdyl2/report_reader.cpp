@@ -165,6 +165,30 @@ auto read_with(const std::filesystem::path& path, Parse parse)
 
 } // namespace
 
+std::map<int, std::string> take_fields(const std::vector<PdtRecord>& recs, std::size_t& i) {
+  std::map<int, std::string> fields;
+  while (i + 1 < recs.size() && recs[i + 1].kind == PdtRecord::Kind::Field) {
+    ++i;
+    fields[recs[i].field_no] = recs[i].text;
+  }
+  return fields;
+}
+
+int line_template_count(const std::string& name) {
+  const std::string u = ascii_upper(name);
+  if (u.size() < 2 || !std::isdigit(static_cast<unsigned char>(u[0])))
+    return 0;
+  const std::string rest = u.substr(1);
+  if (rest == "行.PFM" || rest == "行Z.PFM")
+    return u[0] - '0';
+  return 0;
+}
+
+bool is_generated_page(const std::string& name) {
+  const std::string u = ascii_upper(name);
+  return u.rfind("CHKLST", 0) == 0 && ends_with_nocase(u, ".PFM");
+}
+
 std::string ascii_upper(std::string_view text) {
   std::string out(text);
   for (char& c : out)

@@ -4,6 +4,7 @@
 #pragma once
 
 #include <filesystem>
+#include <map>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -48,6 +49,14 @@ struct PdtFile {
 };
 
 PdtFile parse_pdt(std::string_view bytes);
+
+// Fields of the template record at index i, from the field lines that follow it, by number; i is
+// left on the last of them.
+std::map<int, std::string> take_fields(const std::vector<PdtRecord>& recs, std::size_t& i);
+// Lines of a line template: "3行.PFM" has 3, "2行Z.PFM" 2; 0 for any other name.
+int line_template_count(const std::string& name);
+// A check-list page the engine writes beside its reports (CHKLST*.PFM).
+bool is_generated_page(const std::string& name);
 std::optional<PdtFile> read_pdt(const std::filesystem::path& path);
 
 struct PzkRecord {

@@ -11,6 +11,7 @@
 #include "platform/file_lookup.h"
 #include "platform/text_file.h"
 #include "viewdyl2/report_reader.h"
+#include "viewdyl2/text_measure.h"
 
 namespace viewdyl2 {
 
@@ -71,11 +72,9 @@ bool is_engine_run_folder(const std::filesystem::path& folder) {
 
 namespace {
 
+// A line's text without the blanks round it, nor a carriage return a last line kept.
 std::string trimmed(std::string_view s) {
-  const size_t first = s.find_first_not_of(" \r");
-  if (first == std::string_view::npos)
-    return "";
-  return std::string(s.substr(first, s.find_last_not_of(" \r") + 1 - first));
+  return trim_blanks(s, Trim::Both, " \r");
 }
 
 // The file name of the data path in the folder's "DT_PATH" when the report named `name` was

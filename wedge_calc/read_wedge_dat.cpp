@@ -1,4 +1,6 @@
 #include "wedge_calc/read_wedge_dat.h"
+#include "platform/row_padding.h"
+#include "platform/text_encoding.h"
 
 #include <cmath>
 #include <string>

@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "layouts/wedge_layout.h"
+#include "platform/row_padding.h"
 #include "rules/input_domains.h"
 #include "wedge_calc/wedge_tables.h"
 

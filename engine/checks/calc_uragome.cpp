@@ -75,18 +75,16 @@ void passive_wedge(int j, int row, int state, uragome_rec& rec) {
   const double t = rd(1.0 / e);
   const double kp = rd(f.kp);
 
-  // A crown wider than the base by more than h·e puts the wedge's top beyond the fill's face.
+  // The failure plane z = t·x meets the line of the fill's side face at xq. A crown wider than
+  // the base (a fill in an excavation whose face slopes out) by h / t or more leaves no meeting
+  // point above the study plane: the plane stays inside the fill up to its crown, the whole wedge
+  // resists, and it leaves the fill through the crown at h / t.
   const double side = 1.0 + t * (d1 - d2) / h;
-  if (!(side > 0.0))
-    fatal(plat::fmt("検討点%sの受働抵抗の埋土で、すべり面が埋土の天端に達しません（底面幅 d1 = "
-                    "%.3f m、天端幅 d2 = %.3f m、高さ h = %.3f m、tan ω = %.3f："
-                    "1 + tan ω・(d1 − d2) / h = %.3f ≦ 0）。\n%s",
-                    knt_name_utf8(j).c_str(), d1, d2, h, t, side, kUragomeUndefinedText));
-  const double xq = rd(d1 / side);
+  const double xq = side > 0.0 ? rd(d1 / side) : rd(h / t);
   const double pp = rd(0.5 * gamma_use * h * h * kp);
   double r = pp;
   rec.full = 1;
-  if (std::atan(t) < std::atan2(h, d2)) {
+  if (side > 0.0 && std::atan(t) < std::atan2(h, d2)) {
     r = rd(pp * t * ((xq + d2) * (h - xq * t) + xq * xq * t) / (h * h));
     rec.full = 0;
   }

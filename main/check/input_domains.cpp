@@ -964,11 +964,15 @@ namespace {
 
 // Each value outside its row, or stopped by a numbered rule in its place (ruled), in page order.
 template <class F> void EachStopped(Project& prj, F&& f) {
-  const ProjectPlaces places(prj);
+  // Finding the places writes every file once: only a value its field could refuse needs it.
+  LazyPlaces places(prj);
   for (const DomainBinding& b : InputDomainBindings()) {
     std::vector<DomainValue> values;
     b.values(prj, values);
     for (const DomainValue& v : values) {
+      if (eng::in_domain(*v.value, v.used ? *b.row : eng::size_only(*b.row)) &&
+          std::fabs(*v.value) < eng::kPrintBoundLeast)
+        continue;
       const std::optional<ValuePlace> at = places.Of(v.value);
       const eng::ItemDomain row = !v.used ? eng::size_only(*b.row)
                                   : at    ? eng::printed_as(*b.row, at->kind)
@@ -977,6 +981,28 @@ template <class F> void EachStopped(Project& prj, F&& f) {
         continue;
       f(b, v, row, b.ruled && v.used && b.ruled(prj, *v.value));
     }
+  }
+}
+
+// The values of each catalogue shape of the table, each with its item as the shape file names it:
+// they come of a shape file and no box feeds them, and the engine's reader holds every one it
+// reads to the row of a shape's value.
+template <class F> void EachShapeValue(Project& prj, F&& f) {
+  for (int k = 0; k < std::clamp(prj.ShbCnt, 0, kShbMax); ++k) {
+    ShbRec& s = prj.ShbDat[k];
+    const std::string n = "形状 " + s.Name + "   ";
+    for (auto [item, v] : {std::pair{"B", &s.B}, std::pair{"H", &s.H}, std::pair{"L", &s.L},
+                           std::pair{"V", &s.V}, std::pair{"Gx", &s.Gx}, std::pair{"Gy", &s.Gy}})
+      f(n + item, v);
+    for (int i = 0; i < std::clamp(s.PtCnt, 0, kShbPtMax); ++i) {
+      const std::string layer = n + "第" + Num(i + 1) + "層 ";
+      for (auto [item, v] : {std::pair{"高さ", &s.PtA[i]}, std::pair{"dV", &s.PtB[i]},
+                             std::pair{"V", &s.PtC[i]}, std::pair{"重心 x", &s.PtD[i]}})
+        f(layer + item, v);
+    }
+    for (int i = 1; i <= std::clamp(s.OlCnt, 0, kShbOlMax); ++i)
+      for (auto [item, v] : {std::pair{" X", &s.OlX[i]}, std::pair{" Y", &s.OlY[i]}})
+        f(n + "構成点 " + Num(i) + item, v);
   }
 }
 
@@ -1008,6 +1034,18 @@ bool StopOnInputDomains(Project& prj, UserMessages& msg, check::StoppedValues& s
       pages.push_back(page);
     lines[page] += "\r\n  " + v.label + " = " + DomainValueText(*v.value) + "  （" +
                    eng::domain_words(*v.value, row) + "）";
+  });
+  // A shape's values, by the line of the block file that holds each.
+  LazyPlaces places(prj);
+  EachShapeValue(prj, [&](const std::string& label, double* v) {
+    if (eng::in_domain(*v, dom::shape_value))
+      return;
+    stopped.Add(check::StoppedValues::Of(*v));
+    const std::string page = dom::kBlockPage;
+    if (!lines.count(page))
+      pages.push_back(page);
+    lines[page] += "\r\n  " + label + " = " + DomainValueText(*v) + "  （" +
+                   eng::domain_words(*v, dom::shape_value) + "）   （" + places.Text(v) + "）";
   });
   // The whole numbers a box shows, beside the other values of their page.
   for (const CodeFinding& f : FindOutsideInputCodes(prj)) {

@@ -571,7 +571,7 @@ Lines BlockFinders::ShbLayerTables() const {
 // Each block that takes a shape with a centroid per layer, the layers whose centroid lies outside
 // the shape up to their top, with the line of the block file that holds it.
 Lines BlockFinders::ShbLayerCentroids() const {
-  const ProjectPlaces places(prj_);
+  LazyPlaces places(prj_);
   Lines lines;
   for (int slot = 0; slot < kBlkMax; ++slot) {
     const BlkRec& b = prj_.BlkDat[slot];

@@ -628,7 +628,7 @@ Lines WeightFinders::PsfFixedOnes() const {
       &prj_.PsfGamma[3], &prj_.PsfStruct,   &prj_.PsfKh,       &prj_.PsfKhB,      &prj_.PsfKhC,
       &prj_.PsfUnity,    &prj_.PsfHikiWave, &prj_.PsfNegUplift};
   static_assert(std::size(rows) == std::size(eng::dom::psf_rows));
-  const ProjectPlaces places(prj_);
+  LazyPlaces places(prj_);
   Lines lines;
   for (std::size_t r = 0; r < std::size(rows); ++r)
     for (int n = 0; n < kPsfCases; ++n) {

@@ -33,4 +33,22 @@ private:
   std::map<std::ptrdiff_t, ValuePlace> at_; // by the member's offset in the project
 };
 
+// The places found at the first question: finding them writes every file once, and most checks
+// name no place at all.
+class LazyPlaces {
+public:
+  explicit LazyPlaces(const Project& prj) : prj_(prj) {}
+  std::optional<ValuePlace> Of(const double* v) { return Get().Of(v); }
+  std::string Text(const double* v) { return Get().Text(v); }
+
+private:
+  const ProjectPlaces& Get() {
+    if (!places_)
+      places_.emplace(prj_);
+    return *places_;
+  }
+  const Project& prj_;
+  std::optional<ProjectPlaces> places_;
+};
+
 } // namespace qlv

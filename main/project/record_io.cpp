@@ -9,6 +9,8 @@
 #include "platform/cp932.h"
 #include "platform/input_numbers.h"
 #include "platform/numtext.h"
+#include "platform/row_padding.h"
+#include "platform/text_encoding.h"
 
 namespace qlv {
 namespace {

@@ -10,6 +10,8 @@
 #include "platform/input_numbers.h"
 #include "platform/numtext.h"
 #include "platform/record_lines.h"
+#include "platform/row_padding.h"
+#include "platform/text_encoding.h"
 #include "platform/text_file.h"
 #include "rules/input_codes.h"
 

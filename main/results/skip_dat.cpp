@@ -9,6 +9,7 @@
 #include "platform/cp932.h"
 #include "platform/numtext.h"
 #include "platform/record_lines.h"
+#include "platform/text_encoding.h"
 #include "platform/text_file.h"
 
 namespace qlv {

@@ -118,10 +118,6 @@ const Stop kStops[] = {
      "passive_fill_sub_zero passive_fill_crown"},
     {"checks/calc_uragome.cpp", "fatal(passive_formula_text(", 1, Kind::foreseen,
      "passive_formula"},
-    {"checks/calc_uragome.cpp", "fatal(plat::fmt(\"検討点%sの受働抵抗の埋土で、すべり面が", 1,
-     Kind::named,
-     "a crown wider than the base by more than h / tan ω, h from the tide row: names the point, "
-     "d1, d2, h and tan ω"},
     {"checks/calc_snaka.cpp", "fatal(\"中詰め抜け出しの検討：", 3, Kind::unreachable, kGuard},
     {"checks/calc_snaka.cpp", "fatal(\"中詰め土圧計算不可能\", \"Warning\")", 1, Kind::foreseen,
      "pull_out_stack"},

@@ -142,7 +142,7 @@ TEST(SampleFiles, CalculationInputsReadIntoTheEngine) {
       continue;
     }
     using eng::g;
-    EXPECT_STREQ(g.gyomu_nm, plat::sj(prj->GyomuNm).c_str()) << s.id;
+    EXPECT_EQ(std::string(g.gyomu_nm), plat::sj(prj->GyomuNm)) << s.id;
     EXPECT_EQ(g.kijun, prj->Kijun) << s.id;
     EXPECT_EQ(g.psf_method, prj->PsfMethod) << s.id;
     EXPECT_EQ(g.knt_cnt, prj->KntCnt) << s.id;

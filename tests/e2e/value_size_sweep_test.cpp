@@ -4,12 +4,12 @@
 // each side, and 1e15, in the first walked project that puts the field in use. Each value is
 // refused by the main program's reader naming the file and line, asked about or stopped by the
 // check before a run (a box the unchanged project does not show), or computed by the engine to
-// the end with no number in the exponent form in any file it writes. The fields are dealt to the
-// shards by their names.
+// the end with no number in the exponent form in any file it writes; the engine stops only where
+// it judges a result it computes. A catalogue shape's value is stopped by the check naming the
+// block file's line. The fields are dealt to the shards by their names.
 #include <gtest/gtest.h>
 
 #include <functional>
-#include <iostream>
 #include <map>
 #include <memory>
 #include <regex>
@@ -24,6 +24,7 @@
 #include "platform/messages.h"
 #include "platform/numtext.h"
 #include "platform/text_file.h"
+#include "rules/input_domains.h"
 #include "tests/e2e/field_moves.h"
 #include "tests/e2e/input_domain_layout.h"
 #include "tests/e2e/relation_finding.h"
@@ -126,10 +127,20 @@ bool HoldsExponent(const std::string& bytes, std::string* where) {
 // The centroid a vertical or layered wave-absorbing block is weighed at, which the main program
 // derives from the block's placement and shape: a hand-edited one reaches the engine alone, whose
 // reader refuses it naming the file and line.
-// A catalogue shape's values (VNQBLK.CAL's "shape ..." items) at 1e15 are refused by the engine's
-// reader alone, naming the file and line; the check before a run does not judge them yet.
 bool Derived(const std::string& name) {
-  return name == "centroid X" || name == "centroid Y" || name.rfind("shape ", 0) == 0;
+  return name == "centroid X" || name == "centroid Y";
+}
+
+// The values of a catalogue shape (VNQBLK.CAL's "shape ..." items), which come of a shape file.
+bool Shape(const std::string& name) {
+  return name.rfind("shape ", 0) == 0;
+}
+
+// The calculation's verdict on a tension it computes: no anchor of the catalogue carries what the
+// wall needs at the spacing typed (an anchor spacing of 1,000 m), which no rule on the input
+// values can foresee; a typed design tension no anchor carries is stopped before the run.
+bool VerdictOnResult(const std::string& stop) {
+  return stop.rfind("必要張力を満足するアンカーが見つかりませんでした。", 0) == 0;
 }
 
 class ValueSizeSweep : public ::testing::TestWithParam<int> {};
@@ -173,10 +184,17 @@ TEST_P(ValueSizeSweep, EachValueIsRefusedAskedStoppedOrComputedWithoutAnExponent
           EXPECT_NE(c.refusal.find(std::to_string(line) + "行目"), std::string::npos) << c.refusal;
           continue;
         }
-        bool said = false;
+        std::string said;
         for (const std::string& box : c.boxes)
-          said = said || !as_is.boxes.count(box);
-        if (said)
+          if (!as_is.boxes.count(box))
+            said += box;
+        // A catalogue shape's value beyond its row has no box: its stop names the block file
+        // and the line.
+        if (Shape(name) && !eng::in_domain(v, eng::dom::shape_value)) {
+          EXPECT_NE(said.find("TB2 の " + std::to_string(line) + " 行目"), std::string::npos)
+              << said;
+        }
+        if (!said.empty())
           continue;
         const std::optional<qlv_test::OutputSet> out = runs.run(file, edited[file]);
         if (!out && Derived(name)) {
@@ -185,11 +203,9 @@ TEST_P(ValueSizeSweep, EachValueIsRefusedAskedStoppedOrComputedWithoutAnExponent
               << runs.stop();
           continue;
         }
-        // Open: a value within the question's bounds that the calculation cannot take (an anchor
-        // no row satisfies, a passive fill the slip surface does not cross) is not asked about
-        // before the run yet; the engine's own stop is shown here, not failed.
         if (!out) {
-          std::cout << "the check says nothing and the engine stops: " << runs.stop() << "\n";
+          if (!VerdictOnResult(runs.stop()))
+            ADD_FAILURE() << "the check says nothing and the engine stops: " << runs.stop();
           continue;
         }
         for (const auto& [name, bytes] : *out) {

@@ -4,8 +4,9 @@
 // times over is asked about naming its box; one whose printed form overflows the reports' field
 // (the lengths' "9999.999", a factor's too) stops both programs naming the box and the line; a
 // value the check took as positive below the 0.0001 the calculation works to is refused as 0 is;
-// the partial factors no box shows other than 1.0, a catalogue shape's layer centroid outside the
-// shape and an outline folding back on one line stop, naming file and line. Hand figures from
+// the partial factors no box shows other than 1.0, a catalogue shape's value beyond the print bound
+// or its layer centroid outside the shape and an outline folding back on one line stop, naming file
+// and line. Hand figures from
 // the samples: the block wall's tiers from -5.0 up to +2.5 on x 0 to 4.0, its block C a 2.4 x 2.5
 // rectangle from (0, 0); the caisson's wall from x -1 to 13 (the footings of its 12 m body), its
 // bollard at (1.0, 3.0); the coverage sample's catalogue block B of SHB2000 (2.5 wide, 2.0 high,
@@ -24,6 +25,7 @@
 #include "rules/relations/blocks.h"
 #include "rules/relations/factors.h"
 #include "rules/relations/levels.h"
+#include "rules/relations/passive.h"
 #include "rules/relations/relation.h"
 #include "tests/e2e/relation_breaches.h"
 #include "tests/e2e/relation_finding.h"
@@ -186,6 +188,25 @@ const Case kCases[] = {
     {"the third layer's centroid 2 mm beyond the shape's land side", "coverage",
      [](Project& p) { p.ShbDat[0].PtD[2] = 2.502; }, Verdict::stop, &eng::rel::shb_layer_centroid,
      nullptr, "重心 x = 2.502", "の形状の第3層の重心位置 2.502 が"},
+    // The coverage sample's passive fill at Sec.2, 3 m high on a 3 m base, tan ω 0.338: its face
+    // meets the failure plane while 1 + 0.338 (3 - d2) / 3 stays above 0, up to a crown of
+    // 11.876; a wider crown (a fill in an excavation whose face slopes out) keeps the whole wedge.
+    {"the passive fill's crown 11.8 m wide", "coverage", [](Project& p) { p.PpDat[1].TopW = 11.8; },
+     Verdict::sound, &eng::rel::passive_fill_width, nullptr, "", ""},
+    {"the passive fill's crown 100 m wide", "coverage", [](Project& p) { p.PpDat[1].TopW = 100.0; },
+     Verdict::sound, &eng::rel::passive_fill_width, nullptr, "", ""},
+    // A catalogue shape's value has no box: the print bound stops it naming the block file's line.
+    {"the catalogue shape's B 9999.999", "coverage", [](Project& p) { p.ShbDat[0].B = 9999.999; },
+     Verdict::sound, &eng::rel::shb_layer_centroid, nullptr, "", ""},
+    {"the catalogue shape's B 10000", "coverage", [](Project& p) { p.ShbDat[0].B = 10000.0; },
+     Verdict::domain, nullptr, kBlocks,
+     "  形状 直立消波ブロック2.0型   B = 10000  （帳票に印字できる絶対値 10000 未満の値）   （",
+     "番目のブロック形状の値 10000 は桁数が多く、帳票の数値欄に収まりません（絶対値 10000 "
+     "未満）。"},
+    {"the catalogue shape's second outline point at x 1e15", "coverage",
+     [](Project& p) { p.ShbDat[0].OlX[2] = 1e15; }, Verdict::domain, nullptr, kBlocks,
+     "  形状 直立消波ブロック2.0型   構成点 2 X = 1e+15  （絶対値 1e+15 未満の値）   （",
+     "番目のブロック形状の値の値 1e+15 が大きすぎます"},
     {"block C as a polygon with a vertex on its bottom edge", "block_wall",
      [](Project& p) {
        relation_test::PolygonC(p, {{0, 0}, {0, 2.5}, {2.4, 2.5}, {2.4, 0}, {1.0, 0}});

@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "platform/record_lines.h"
+#include "platform/row_padding.h"
 
 namespace {
 

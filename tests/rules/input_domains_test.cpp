@@ -109,6 +109,12 @@ TEST(InputDomains, ATypedValueIsHeldToItsKindsPrintedField) {
   EXPECT_TRUE(eng::in_domain(1e14, eng::size_only(length)));
   const ItemDomain derived{"ブロックの頂点座標", Domain::finite};
   EXPECT_TRUE(eng::in_domain(1e14, eng::printed_as(derived, lay::Kind::length)));
+  // The check looks up a value's kind only from this magnitude on: every field takes less.
+  for (int k = 0; k <= static_cast<int>(lay::Kind::other); ++k) {
+    const double bound = eng::print_bound(static_cast<lay::Kind>(k));
+    EXPECT_TRUE(bound == 0.0 || bound >= eng::kPrintBoundLeast)
+        << lay::kind_name(static_cast<lay::Kind>(k));
+  }
 }
 
 } // namespace

@@ -11,21 +11,23 @@
 #include <string>
 #include <vector>
 
-#include "platform/cp932.h"
 #include "platform/text_file.h"
+#include "tests/support/text_printer.h"
 
 namespace qlv_test {
 
 // Where the file text `got` first differs from `want`: the line and both lines as text (a CP932
-// line decoded, a UTF-8 one as it is), or that only their line ends differ. Whole files of escaped
-// bytes would hide it.
+// line decoded, a UTF-8 one as it is: print_text), or that only their line ends differ. Whole files
+// of escaped bytes would hide it.
 inline testing::AssertionResult same_file_text(const std::string& got, const std::string& want,
                                                const char* want_name = "expected",
                                                const char* got_name = "written") {
   if (got == want)
     return testing::AssertionSuccess();
   const auto text = [](const std::string& l) {
-    return "[" + (plat::utf8_to_cp932(l) ? l : plat::sj_to_utf8_lossy(l)) + "]";
+    std::ostringstream out;
+    print_text(l, &out);
+    return out.str();
   };
   const std::vector<std::string> w = plat::split_lines(want), g = plat::split_lines(got);
   for (std::size_t n = 0; n < std::max(w.size(), g.size()); ++n)

@@ -413,6 +413,39 @@ TEST_F(Forms, ClosingRowHasARuleUnderIt) {
   EXPECT_EQ(found, 1);
 }
 
+// A right-aligned value ends, as the page draws it, at the column of its "}" whether or not it
+// holds raised or lowered text (drawn smaller), and the rule closing its row is measured as the
+// line is drawn: it ends at the "}" as under a plain value.
+TEST_F(Forms, RightAlignedValueAndClosingRuleMeasureAsDrawn) {
+  form("ROW.PFM", {"  {<01} {>02    }"});
+  const double brace_end = viewdyl2::kMargin + 17 * viewdyl2::kTextSize / 2.0;
+  for (const std::string value : {"12.25", "1.0×10$U-12$Z", "P$Sabc$Z", "m$U3$Z/m$U2$Z"}) {
+    SCOPED_TRACE(value);
+    const Layout l = lay_out({"$0  ROW.PFM /F", "01  合計", "02  " + value});
+    qlv::RecordingCanvas canvas;
+    viewdyl2::paint_page(l, 0, canvas);
+    // The value's runs are the texts drawn after "合計" on the body's first line (raised ones a
+    // little above it), each column of them half as wide as they are high.
+    double end = 0;
+    const double top = viewdyl2::kMargin + viewdyl2::kHeaderLines * viewdyl2::kLineUnits;
+    for (const auto& op : canvas.Of(qlv::CanvasOp::Text))
+      if (op.y1 > top - viewdyl2::kLineUnits / 2 && op.y1 < top + viewdyl2::kLineUnits &&
+          op.text != "合計")
+        end = std::max(end, op.x1 + plat::sj(op.text).size() * op.text_size / 2.0);
+    EXPECT_LE(end, brace_end + 1e-6);
+    EXPECT_GT(end, brace_end - viewdyl2::kTextSize / 2.0);
+    int rules = 0;
+    for (const auto& op : canvas.Of(qlv::CanvasOp::Line))
+      if (op.y1 == op.y2 && op.y1 > top + viewdyl2::kTextSize / 2.0 &&
+          op.y1 <= top + viewdyl2::kLineUnits) {
+        ++rules;
+        EXPECT_DOUBLE_EQ(op.x1, viewdyl2::kMargin + 2 * viewdyl2::kTextSize / 2.0);
+        EXPECT_DOUBLE_EQ(op.x2, brace_end);
+      }
+    EXPECT_EQ(rules, 1);
+  }
+}
+
 // A missing template is named over its fields once on each page it stands on; its fields are laid
 // out as a table as before.
 TEST_F(Forms, MissingTemplateIsNamedOnceOnEachPage) {

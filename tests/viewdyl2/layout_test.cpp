@@ -309,6 +309,19 @@ TEST(Layout, MarkupRuns) {
   EXPECT_EQ(viewdyl2::figure_runs("p\\D1a"), (R{{"p", 0}, {"1", -1}, {"a", 0}}));
 }
 
+// A line wraps where its drawn width runs out, raised text taking the columns it is drawn in: a
+// line that fits once its raised characters are measured small stays whole.
+TEST(Layout, LongLineWrapsWhereItsDrawnWidthRunsOut) {
+  const int plain = viewdyl2::kColumns - 5; // eight raised characters take 4.8 columns
+  const std::string fits = std::string(static_cast<size_t>(plain), 'a') + "$U12345678$Z";
+  EXPECT_EQ(cells(lay_out({"$M1 " + fits}).layout),
+            (Cells{{0, 0, std::string(static_cast<size_t>(plain), 'a') + "12345678"}}));
+  const std::string over = std::string(static_cast<size_t>(plain + 2), 'a') + "$U12345678$Z";
+  EXPECT_EQ(
+      cells(lay_out({"$M1 " + over}).layout),
+      (Cells{{0, 0, std::string(static_cast<size_t>(plain + 2), 'a') + "12345"}, {1, 0, "678"}}));
+}
+
 // A line reaching x = 10000 is cut at the right edge of the text area and keeps its slope: the
 // figure is clipped, not shrunk. A triangle across the edge keeps only its inner part.
 TEST(Layout, FigureRecordsAreClippedToTheTextArea) {

@@ -119,8 +119,20 @@ TEST(WriterForms, EveryNameAWriterPlacesIsInstalledAndEveryInstalledOneIsPlaced)
         << e.path().filename() << " is placed by no writer";
 }
 
-// The reports kept in the repository (the samples' and the writers' golden copies): each field
-// placed with a template of ours has a slot in it.
+// The templates the viewer lays out without a form of the folder: the line templates ("3行.PFM",
+// "2行Z.PFM") and the check list's pages, which the engine writes beside the report.
+bool viewer_lays_out_itself(const std::string& name, const fs::path& report) {
+  for (int n = 1; n <= 9; ++n)
+    for (const char* kind : {"行.PFM", "行Z.PFM"})
+      if (name == std::to_string(n) + kind)
+        return true;
+  return name.rfind("CHKLST", 0) == 0 && fs::exists(report.parent_path() / name);
+}
+
+// The reports kept in the repository (the samples' and the writers' golden copies): each
+// template placed is one the writers' sources name (a name built otherwise, by joining strings,
+// fails here naming it) or one the viewer lays out itself, and each field placed with a template
+// of ours has a slot in it.
 TEST(WriterForms, EveryFieldTheKeptReportsFillHasItsSlot) {
   viewdyl2::FormLibrary forms(installed());
   const std::set<std::string> names = writer_names();
@@ -138,8 +150,12 @@ TEST(WriterForms, EveryFieldTheKeptReportsFillHasItsSlot) {
       if (r.kind == K::Template || r.kind == K::TableHead) {
         name = upper(r.templ);
         form = nullptr;
-        if (!names.count(name))
+        if (!names.count(name)) {
+          EXPECT_TRUE(viewer_lays_out_itself(name, e.path()))
+              << e.path() << " places the template " << name
+              << ", which no writer's source names: a writer builds the name otherwise";
           continue;
+        }
         const viewdyl2::FormFile* f = forms.find(name);
         ASSERT_TRUE(f && f->form) << name << " in " << e.path();
         form = &*f->form;

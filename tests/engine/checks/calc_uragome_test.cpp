@@ -133,6 +133,35 @@ TEST_F(CalcUragome, ChecksWithTheResistance) {
   EXPECT_EQ(q.fo_judge[0], 2);
 }
 
+TEST_F(CalcUragome, CrownWiderThanTheBaseByTheWedgeKeepsTheWholeWedge) {
+  // A fill in an excavation whose face slopes out, dry, Rankine: t 0.577, h 3, Pp 243. The face
+  // x = d1 + (d2 - d1) z / 3 meets the failure plane z = t x at xq = d1 / (1 + t (d1 - d2) / 3)
+  // while that divisor is above 0. From the wall's base (d1 0) to a crown of 5.19 it is 0.00179:
+  // xq 0, cut since t < 3 / 5.19 = 0.578; R = 243 x 0.577 x 5.19 x 3 / 9 = 242.565. To a crown of
+  // 5.2 or 6 the divisor is -0.000133 or -0.154: no meeting point above the study plane, the
+  // plane reaches the crown inside the fill at 3 / 0.577 = 5.199, and R = Pp. Base 2, crown 6:
+  // 0.231, xq = 2 / 0.230667 = 8.671 beyond the crown, whole (t above 3 / 6).
+  struct Case {
+    double d1, d2, xq, r;
+    int full;
+  };
+  const Case cases[] = {{0.0, 5.19, 0.0, 242.565, 0},
+                        {0.0, 5.2, 5.199, 243.0, 1},
+                        {0.0, 6.0, 5.199, 243.0, 1},
+                        {2.0, 6.0, 8.671, 243.0, 1},
+                        {2.0, 7.2, 5.199, 243.0, 1}};
+  for (const Case& k : cases) {
+    SCOPED_TRACE(std::to_string(k.d1) + " " + std::to_string(k.d2));
+    eng::reset_result_tables();
+    fill(0, -5.0, 0.0, k.d1, k.d2, 0.0);
+    eng::calc_uragome();
+    const eng::uragome_rec& r = shousa_tbl[0].uragome[0];
+    EXPECT_DOUBLE_EQ(r.xq, k.xq);
+    EXPECT_DOUBLE_EQ(r.rp, k.r);
+    EXPECT_EQ(r.full, k.full);
+  }
+}
+
 TEST_F(CalcUragome, UndefinedWedgeStopsNamingThePointAndTheValues) {
   struct Case {
     const char* name;
@@ -140,9 +169,7 @@ TEST_F(CalcUragome, UndefinedWedgeStopsNamingThePointAndTheValues) {
     int state;
     const char* says;
   };
-  // φ 30, δ 0: e = tan 30° + √(sin 30° / sin 30°) / cos 30° = 1.732, tan ω = 0.577, and
-  // 1 + tan ω (d1 - d2) / h = 1 + 0.577 x (0 - 6) / 3 = -0.154. k' 1: θ' = 45°,
-  // sin(30° - 45°) = -0.2588.
+  // k' 1: θ' = 45°, sin(30° - 45°) = -0.2588.
   const Case cases[] = {
       {"no fill height", -3.0, 2.0, 2.0, 30.0, 0.0, 0, eng::kUragomeUndefinedText},
       {"no friction", 0.0, 2.0, 2.0, 0.0, 0.0, 0,
@@ -152,9 +179,6 @@ TEST_F(CalcUragome, UndefinedWedgeStopsNamingThePointAndTheValues) {
        "検討点aの受働抵抗の埋土の内部摩擦角 φ = 30°、壁面摩擦角 δ = 0° では、地震時（震度 k' = "
        "1、θ' = atan k' = 45.000°）の受働土圧の式が値を持ちません：sin(φ − θ') = -0.2588 ≦ 0"
        "（φ が θ' 以下）。"},
-      {"side face overhangs", 0.0, 0.0, 6.0, 30.0, 0.0, 0,
-       "検討点aの受働抵抗の埋土で、すべり面が埋土の天端に達しません（底面幅 d1 = 0.000 m、天端幅 "
-       "d2 = 6.000 m、高さ h = 3.000 m、tan ω = 0.577：1 + tan ω・(d1 − d2) / h = -0.154 ≦ 0）。"},
   };
   for (const Case& k : cases) {
     SCOPED_TRACE(k.name);

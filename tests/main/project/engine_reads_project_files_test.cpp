@@ -56,7 +56,7 @@ TEST(EngineReadsProjectFiles, EveryFileLandsInTheEngineTables) {
   eng::read_dap();
 
   // conditions: head, the last line of each later group, the count-driven groups
-  EXPECT_STREQ(g.gyomu_nm, plat::sj(p->GyomuNm).c_str());
+  EXPECT_EQ(std::string(g.gyomu_nm), plat::sj(p->GyomuNm));
   EXPECT_EQ(g.kijun, p->Kijun);
   EXPECT_EQ(g.gamma_w, p->GammaW);
   EXPECT_EQ(g.jib_cnt, p->JbCnt);

@@ -255,6 +255,162 @@ TEST(SavedVersions, EveryGateOfALayoutNamesItsVersionAsANumber) {
   }
 }
 
+// A line as a statement reads it: its first element ("KntDat(0).LyrLiq(0)") and how many lines
+// before it begin with that element (a table a later version writes again in another form).
+struct WalkedLine {
+  std::string element;
+  int before = 0;
+  bool operator==(const WalkedLine&) const = default;
+};
+
+// What a statement reads of a file at one data version, by line from 1.
+template <class F, class Walk>
+std::vector<WalkedLine> WalkedLines(const std::vector<std::string>& lines, int version, Walk walk) {
+  qlv_test::LayoutPlaces<F> places(lines, version);
+  walk(places);
+  std::vector<WalkedLine> out(static_cast<std::size_t>(places.lines()));
+  std::map<std::string, int> seen;
+  for (const auto& place : places.places())
+    if (auto& l = out[static_cast<std::size_t>(place.line - 1)]; l.element.empty()) {
+      l.element = qlv_test::element_name(lay::field(place.id), place.ix);
+      l.before = seen[l.element]++;
+    }
+  return out;
+}
+
+// The pairs (line of a, line of b), from 0, of a longest run of equal lines both files hold in
+// the same order.
+std::vector<std::pair<std::size_t, std::size_t>> CommonLines(const std::vector<std::string>& a,
+                                                             const std::vector<std::string>& b) {
+  const std::size_t n = a.size(), m = b.size();
+  std::vector<std::vector<int>> after(n + 1, std::vector<int>(m + 1, 0));
+  for (std::size_t i = n; i-- > 0;)
+    for (std::size_t j = m; j-- > 0;)
+      after[i][j] =
+          a[i] == b[j] ? after[i + 1][j + 1] + 1 : std::max(after[i + 1][j], after[i][j + 1]);
+  std::vector<std::pair<std::size_t, std::size_t>> out;
+  for (std::size_t i = 0, j = 0; i < n && j < m;) {
+    if (a[i] == b[j])
+      out.emplace_back(i++, j++);
+    else if (after[i + 1][j] >= after[i][j + 1])
+      ++i;
+    else
+      ++j;
+  }
+  return out;
+}
+
+// One of the four project files and its statement.
+struct ProjectFile {
+  const char* name;   // "P.TK2"
+  const char* layout; // "knt_layout.h"
+  std::function<std::vector<WalkedLine>(const std::vector<std::string>&, int)> walked;
+};
+
+const std::array<ProjectFile, 4>& ProjectFiles() {
+  static const std::array<ProjectFile, 4> kFiles = {{
+      {"P.TJ2", "jkn_layout.h",
+       [](const auto& lines, int v) {
+         return WalkedLines<lay::JknField>(lines, v, [](auto& w) { lay::walk_jkn(w); });
+       }},
+      {"P.TB2", "blk_layout.h",
+       [](const auto& lines, int v) {
+         return WalkedLines<lay::BlkField>(lines, v, [](auto& w) { lay::walk_blk(w); });
+       }},
+      {"P.TK2", "knt_layout.h",
+       [](const auto& lines, int v) {
+         return WalkedLines<lay::KntField>(lines, v, [](auto& w) { lay::walk_knt(w); });
+       }},
+      {"P.TD2", "dap_layout.h",
+       [](const auto& lines, int v) {
+         return WalkedLines<lay::DapField>(lines, v, [](auto& w) { lay::walk_dap(w, 1); });
+       }},
+  }};
+  return kFiles;
+}
+
+// Why the statement walks another number of lines over the frozen file of `version` than it
+// holds, told by the next frozen set (`newer`, which the statement walks line for line): the lines
+// of the newer file the statement reads in `version` though its file lacks them (a line added
+// without its gate, a gate dropped or on too old a version), and those its file holds that the
+// statement reads only later (a gate on too new a version).
+std::string MisgatedLines(const ProjectFile& file, int version, int newer,
+                          const std::vector<int>& versions) {
+  const std::vector<std::string> old_lines = qlv_test::SavedVersionLines(version, file.name);
+  const std::vector<std::string> new_lines = qlv_test::SavedVersionLines(newer, file.name);
+  const std::vector<WalkedLine> at_newer = file.walked(new_lines, newer);
+  // What the statement reads in `version`, and from which frozen version on, walked over the
+  // newer file for its counts (every set holds the same project).
+  const std::vector<WalkedLine> at_version = file.walked(new_lines, version);
+  auto read_from = [&](const WalkedLine& line) {
+    for (int from : versions)
+      if (from <= newer) {
+        const auto walked = file.walked(new_lines, from);
+        if (std::find(walked.begin(), walked.end(), line) != walked.end())
+          return from == versions.front() ? std::string("every data version")
+                                          : "data version " + std::to_string(from) + " on";
+      }
+    return std::string("no data version");
+  };
+  // A line of the newer file is held by the older one where both files hold its text, or where
+  // a run of lines between common ones differs as many lines in each (values changed, as line
+  // 1's version); only a run longer in the newer file holds lines the older one lacks.
+  std::vector<bool> held(new_lines.size(), true);
+  auto common = CommonLines(old_lines, new_lines);
+  common.emplace_back(old_lines.size(), new_lines.size());
+  std::size_t o = 0, n = 0;
+  for (const auto& [o_end, n_end] : common) {
+    if (n_end - n > o_end - o)
+      std::fill(held.begin() + static_cast<std::ptrdiff_t>(n),
+                held.begin() + static_cast<std::ptrdiff_t>(n_end), false);
+    o = o_end + 1;
+    n = n_end + 1;
+  }
+  std::string lacking, early;
+  for (std::size_t k = 0; k < new_lines.size() && k < at_newer.size(); ++k) {
+    const WalkedLine& walked = at_newer[k];
+    const bool read = std::find(at_version.begin(), at_version.end(), walked) != at_version.end();
+    if (read == held[k])
+      continue;
+    (read ? lacking : early) += "\n  " + std::string(file.name) + " line " + std::to_string(k + 1) +
+                                " (" + walked.element + "), read from " + read_from(walked);
+  }
+  const std::string v = std::to_string(version), w = std::to_string(newer);
+  std::string out;
+  if (!lacking.empty())
+    out += "\nlines of " + w + "'s file, which " + v + "'s lacks, that the statement reads in " +
+           v + " too: gate them on the version that first wrote them, v.since(" + w + ", group)" +
+           lacking;
+  if (!early.empty())
+    out += "\nlines " + v + "'s file holds that the statement reads only in a later version: " +
+           "their gate names a version after the one that first wrote them" + early;
+  return out;
+}
+
+// Every frozen file has the lines its statement walks for its data version: a line a new version
+// added left without its gate, a gate dropped, or one naming another version than the one that
+// first wrote its lines, fails here naming the lines, their fields and the version that reads them,
+// rather than only as the reader's refusal of every older set.
+TEST(SavedVersions, EveryFrozenFileHasTheLinesItsStatementWalksForItsVersion) {
+  const std::vector<int> versions = qlv_test::SavedVersions();
+  for (const ProjectFile& file : ProjectFiles()) {
+    int newer = 0; // the next newer set whose file the statement walks line for line
+    for (auto v = versions.rbegin(); v != versions.rend(); ++v) {
+      if (!fs::exists(qlv_test::SavedVersionDir(*v) / file.name))
+        continue;
+      const std::vector<std::string> lines = qlv_test::SavedVersionLines(*v, file.name);
+      const std::size_t walked = file.walked(lines, *v).size();
+      EXPECT_EQ(walked, lines.size())
+          << file.name << " of data version " << *v << " holds " << lines.size() << " lines, but "
+          << file.layout << " walks " << walked << " for that version"
+          << (newer != 0 ? MisgatedLines(file, *v, newer, versions) : "");
+      if (walked != lines.size())
+        break; // the older sets fail for the same lines
+      newer = *v;
+    }
+  }
+}
+
 // The differences of a read project from the one filled, as the list beside a set keeps them:
 // the messages of the read, then each member that differs, its elements counted under one name
 // ("GaiDat[*][*].V: 88 differ, first GaiDat[0][3].V: 0, expected -13.5").
@@ -296,7 +452,9 @@ TEST(SavedVersions, EveryFrozenSetReadsIntoTheFilledProjectButWhatItsVersionLack
     auto got = qlv_test::NewProject();
     qlv::MessageRecorder msg;
     const bool read = qlv::LoadProjectFiles(*got, qlv_test::SavedVersionFile(v).string(), msg);
-    EXPECT_TRUE(read) << "the frozen files of data version " << v << " are refused:\n"
+    EXPECT_TRUE(read) << "the frozen files of data version " << v << " are refused (a line "
+                      << "read without its version gate is named by "
+                      << "EveryFrozenFileHasTheLinesItsStatementWalksForItsVersion):\n"
                       << DifferencesList(msg, {});
     if (!read)
       continue;
