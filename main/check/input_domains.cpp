@@ -1022,18 +1022,19 @@ std::string DomainValueText(double v) {
 } // namespace
 
 bool StopOnInputDomains(Project& prj, UserMessages& msg, check::StoppedValues& stopped) {
-  std::vector<std::string> pages;
+  std::vector<std::string> pages; // in the order first met
   std::map<std::string, std::string> lines;
+  auto add = [&](const std::string& page, const std::string& line) {
+    if (!lines.count(page))
+      pages.push_back(page);
+    lines[page] += "\r\n  " + line;
+  };
   EachStopped(prj, [&](const DomainBinding& b, const DomainValue& v, const eng::ItemDomain& row,
                        bool ruled) {
     stopped.Add(check::StoppedValues::Of(*v.value));
-    if (ruled)
-      return;
-    const std::string page = b.row->page;
-    if (!lines.count(page))
-      pages.push_back(page);
-    lines[page] += "\r\n  " + v.label + " = " + DomainValueText(*v.value) + "  （" +
-                   eng::domain_words(*v.value, row) + "）";
+    if (!ruled)
+      add(b.row->page, v.label + " = " + DomainValueText(*v.value) + "  （" +
+                           eng::domain_words(*v.value, row) + "）");
   });
   // A shape's values, by the line of the block file that holds each.
   LazyPlaces places(prj);
@@ -1041,18 +1042,14 @@ bool StopOnInputDomains(Project& prj, UserMessages& msg, check::StoppedValues& s
     if (eng::in_domain(*v, dom::shape_value))
       return;
     stopped.Add(check::StoppedValues::Of(*v));
-    const std::string page = dom::kBlockPage;
-    if (!lines.count(page))
-      pages.push_back(page);
-    lines[page] += "\r\n  " + label + " = " + DomainValueText(*v) + "  （" +
-                   eng::domain_words(*v, dom::shape_value) + "）   （" + places.Text(v) + "）";
+    add(dom::kBlockPage, label + " = " + DomainValueText(*v) + "  （" +
+                             eng::domain_words(*v, dom::shape_value) + "）   （" + places.Text(v) +
+                             "）");
   });
   // The whole numbers a box shows, beside the other values of their page.
   for (const CodeFinding& f : FindOutsideInputCodes(prj)) {
     stopped.Add(f.on);
-    if (!lines.count(f.page))
-      pages.push_back(f.page);
-    lines[f.page] += "\r\n  " + f.line;
+    add(f.page, f.line);
   }
   // The numbered rules stop these in their own words, inside the rows as well.
   for (const DomainBinding& b : InputDomainBindings()) {
