@@ -11,6 +11,8 @@
 #include <utility>
 #include <vector>
 
+#include "platform/constant_text.h"
+
 namespace plat {
 namespace {
 
@@ -96,8 +98,8 @@ bool is_ascii(std::string_view s) {
 class CharCodes {
 public:
   enum Result { appended, no_form, unusual };
-  // Appends the CP932 bytes of one well-formed UTF-8 character.
-  Result append(std::string& out, char32_t cp, std::string_view utf8) {
+  // Writes the CP932 bytes of one well-formed UTF-8 character at d, moving d past them.
+  Result append(char*& d, char32_t cp, std::string_view utf8) {
     Slot* slot = &find(cp);
     if (slot->cp != cp) {
       fill(*slot, cp, utf8);
@@ -110,7 +112,9 @@ public:
       return no_form;
     if (slot->size > sizeof slot->bytes)
       return unusual;
-    out.append(slot->bytes, slot->size);
+    d[0] = slot->bytes[0];
+    d[1] = slot->bytes[1];
+    d += slot->size;
     return appended;
   }
 
@@ -176,9 +180,10 @@ std::optional<std::string> utf8_to_cp932(std::string_view utf8) {
   if (i == utf8.size())
     return std::string(utf8);
   thread_local CharCodes codes;
-  std::string out;
-  out.reserve(utf8.size());
-  out.append(utf8.data(), i);
+  // A character of two or three UTF-8 bytes has one or two CP932 bytes: the text never grows.
+  std::string out(utf8.size(), '\0');
+  std::memcpy(out.data(), utf8.data(), i);
+  char* d = out.data() + i;
   while (i < utf8.size()) {
     const unsigned char c = static_cast<unsigned char>(utf8[i]);
     const size_t left = utf8.size() - i;
@@ -197,16 +202,18 @@ std::optional<std::string> utf8_to_cp932(std::string_view utf8) {
     if (len == 0 || cp < 0x80 || (len == 3 && cp < 0x800) || (cp >= 0xD800 && cp <= 0xDFFF) ||
         cp == 0xFEFF)
       return convert("CP932", "UTF-8", utf8);
-    const auto r = codes.append(out, cp, utf8.substr(i, len));
+    const auto r = codes.append(d, cp, utf8.substr(i, len));
     if (r == CharCodes::no_form)
       return std::nullopt;
     if (r == CharCodes::unusual)
       return convert("CP932", "UTF-8", utf8);
     i += len;
     const size_t end = ascii_end(i);
-    out.append(utf8.data() + i, end - i);
+    std::memcpy(d, utf8.data() + i, end - i);
+    d += end - i;
     i = end;
   }
+  out.resize(static_cast<size_t>(d - out.data()));
   return out;
 }
 
@@ -243,14 +250,21 @@ const std::string& sj_const(const char* utf8) {
 
 const std::string& sj_cached(const char* utf8) {
   struct Made {
+    bool made = false;
+    bool constant = false; // in the program's read-only data: the address alone tells the text
     std::string text, form;
   };
   thread_local std::unordered_map<const char*, Made> made;
   Made& m = made[utf8];
-  if (m.form.empty() || m.text != utf8) {
-    m.text = utf8;
-    m.form = sj(utf8);
+  if (m.made && (m.constant || m.text == utf8))
+    return m.form;
+  if (!m.made) {
+    m.made = true;
+    m.constant = in_read_only_image(utf8);
   }
+  if (!m.constant)
+    m.text = utf8;
+  m.form = sj(utf8);
   return m.form;
 }
 

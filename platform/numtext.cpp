@@ -12,13 +12,14 @@
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
+#include <memory>
 #include <string_view>
 #include <type_traits>
-#include <unordered_map>
 #include <vector>
 
 #include <sys/types.h>
 
+#include "platform/constant_text.h"
 #include "platform/cp932.h"
 
 namespace plat {
@@ -58,72 +59,119 @@ struct ConvSpec {
 constexpr int kMaxWidth = 1 << 16;
 constexpr int kMaxPrecision = 1000;
 
-// The text being formatted: on the stack while it is short, as most lines are, so that a
-// call allocates only the string it returns.
+// Bytes that a piece may write past its end (they are overwritten or dropped): short pieces are
+// copied and filled in whole words rather than byte by byte.
+constexpr size_t kSlack = 32;
+
+// Copies n bytes from a source that may be read kSlack bytes past them.
+inline void copy_padded(char* d, const char* s, size_t n) {
+  if (n <= kSlack)
+    std::memcpy(d, s, kSlack);
+  else
+    std::memcpy(d, s, n);
+}
+
+inline void fill(char* d, char c, size_t n) {
+  if (n <= kSlack)
+    std::memset(d, c, kSlack);
+  else
+    std::memset(d, c, n);
+}
+
+// The text being formatted, collected on the stack and appended to the caller's string at the
+// end: one append per call, whatever the number of fields.
 class Sink {
 public:
-  // Room for n more bytes, to be written at once.
-  char* grab(size_t n) {
-    if (!spilled_ && n_ + n <= sizeof small_) {
-      char* d = small_ + n_;
-      n_ += n;
-      return d;
+  explicit Sink(std::string& out) : out_(out) {}
+  // Room for n bytes and kSlack more; advance(k) then keeps the first k of them.
+  char* room(size_t n) {
+    if (n_ + n + kSlack <= sizeof buf_)
+      return buf_ + n_;
+    return room_slow(n);
+  }
+  void advance(size_t k) {
+    if (spill_) {
+      out_.append(big_.data(), k);
+      spill_ = false;
+    } else {
+      n_ += k;
     }
-    if (!spilled_)
-      big_.assign(small_, n_), spilled_ = true;
-    const size_t old = big_.size();
-    big_.resize(old + n);
-    return big_.data() + old;
   }
   void put(const char* p, size_t n) {
-    char* d = grab(n);
-    if (n > 16) {
-      std::memcpy(d, p, n);
-      return;
-    }
-    // the few bytes between the conversions of a line
-    for (size_t i = 0; i < n; ++i)
-      d[i] = p[i];
+    char* d = room(n);
+    std::memcpy(d, p, n);
+    advance(n);
   }
-  std::string take() { return spilled_ ? std::move(big_) : std::string(small_, n_); }
+  // Text with kSlack readable bytes after it.
+  void put_padded(const char* p, size_t n) {
+    copy_padded(room(n), p, n);
+    advance(n);
+  }
+  void finish() { out_.append(buf_, n_); }
 
 private:
-  char small_[256];
+  char* room_slow(size_t n) {
+    out_.append(buf_, n_);
+    n_ = 0;
+    if (n + kSlack <= sizeof buf_)
+      return buf_;
+    big_.resize(n + kSlack);
+    spill_ = true;
+    return big_.data();
+  }
+  std::string& out_;
+  char buf_[512];
   size_t n_ = 0;
-  bool spilled_ = false;
+  bool spill_ = false;
   std::string big_;
 };
 
-// sign, then lead_zeros zeros, then body, padded to the width as printf pads. The pieces are a
-// few bytes each: plain loops, one reservation.
-void put_field(Sink& out, const ConvSpec& s, std::string_view sign, size_t lead_zeros,
-               std::string_view body, bool zero_pad) {
-  const size_t len = sign.size() + lead_zeros + body.size();
+// sign (0: none), then lead_zeros zeros, then the body, padded to the width as printf pads. The
+// body has kSlack readable bytes after it when padded is set.
+[[gnu::always_inline]] inline void put_field(Sink& out, const ConvSpec& s, char sign,
+                                            size_t lead_zeros, const char* body,
+               size_t n, bool zero_pad, bool padded) {
+  const size_t len = (sign != 0) + lead_zeros + n;
   const size_t pad = static_cast<size_t>(s.width) > len ? s.width - len : 0;
-  char* d = out.grab(len + pad);
-  auto copy = [&d](std::string_view t) {
-    for (char c : t)
-      *d++ = c;
-  };
-  auto fill = [&d](char c, size_t n) {
-    for (size_t i = 0; i < n; ++i)
-      *d++ = c;
-  };
-  if (s.left) {
-    copy(sign);
-    fill('0', lead_zeros);
-    copy(body);
-    fill(' ', pad);
-  } else if (zero_pad && s.zero) {
-    copy(sign);
-    fill('0', pad + lead_zeros);
-    copy(body);
-  } else {
-    fill(' ', pad);
-    copy(sign);
-    fill('0', lead_zeros);
-    copy(body);
+  char* d = out.room(len + pad);
+  size_t after = 0; // blanks after the body
+  if (s.left)
+    after = pad;
+  else if (zero_pad && s.zero)
+    lead_zeros += pad;
+  else
+    fill(d, ' ', pad), d += pad;
+  if (sign != 0)
+    *d++ = sign;
+  fill(d, '0', lead_zeros);
+  d += lead_zeros;
+  if (padded)
+    copy_padded(d, body, n);
+  else
+    std::memcpy(d, body, n);
+  fill(d + n, ' ', after);
+  out.advance(len + pad);
+}
+
+constexpr char kPairs[] = "00010203040506070809101112131415161718192021222324"
+                          "25262728293031323334353637383940414243444546474849"
+                          "50515253545556575859606162636465666768697071727374"
+                          "75767778798081828384858687888990919293949596979899";
+
+// The decimal digits of n written backwards ending at end; returns their start ("0" for 0).
+inline char* digits_back(char* end, std::uint64_t n) {
+  while (n >= 100) {
+    end -= 2;
+    std::memcpy(end, kPairs + 2 * (n % 100), 2);
+    n /= 100;
   }
+  if (n >= 10) {
+    end -= 2;
+    std::memcpy(end, kPairs + 2 * n, 2);
+  } else {
+    *--end = static_cast<char>('0' + n);
+  }
+  return end;
 }
 
 // "%.{precision}f" of a >= 0 without the general conversion, where the rounding is plain: the
@@ -131,57 +179,43 @@ void put_field(Sink& out, const ConvSpec& s, std::string_view sign, size_t lead_
 // doubles at s (that error is bounded, never computed), while s - r is a whole multiple of that
 // spacing. So when s - r is below a half, the exact product rounds to r, as printf rounds the
 // exact binary value. On a half (0.125 to two places, or a product a hair off one) it gives up
-// and returns nullptr. significant receives the digits of the text without its leading zeros
-// (those of the rounded product).
-char* fixed_fast(char* buf, double a, int precision, int& significant) {
+// and returns nullptr. The text is written backwards ending at end; long_text tells whether its
+// digits without the leading zeros (those of the rounded product) pass kFixedDigitsMax.
+const char* fixed_fast(char* end, double a, int precision, bool& long_text) {
   static constexpr double kPow10[] = {1e0, 1e1, 1e2, 1e3, 1e4, 1e5, 1e6, 1e7, 1e8, 1e9};
-  static constexpr std::uint64_t kPow10i[] = {1,      10,      100,      1000,      10000,
-                                              100000, 1000000, 10000000, 100000000, 1000000000};
   if (precision > 9)
     return nullptr;
   const double s = a * kPow10[precision];
   if (!(s < 0x1p50))
     return nullptr;
-  const double r = std::nearbyint(s);
+  // below 2^52, adding and taking away 2^52 rounds to the nearest whole number, ties to even
+  const double r = (s + 0x1p52) - 0x1p52;
   if (!(std::fabs(s - r) < 0.5))
     return nullptr;
-  const auto n = static_cast<std::uint64_t>(r);
-  const std::uint64_t whole = n / kPow10i[precision];
-  const std::uint64_t part = n % kPow10i[precision];
-  char* p = std::to_chars(buf, buf + 24, whole).ptr;
-  if (whole != 0) {
-    significant = static_cast<int>(p - buf) + precision;
-  } else {
-    significant = precision;
-    while (significant > 0 && part < kPow10i[significant - 1])
-      --significant;
-  }
+  auto n = static_cast<std::uint64_t>(r);
+  static_assert(kFixedDigitsMax == 15);
+  long_text = n >= 1000000000000000u;
+  char* p = end;
   if (precision > 0) {
-    *p++ = '.';
-    // two digits at a time from the last
-    static constexpr char kPairs[] = "00010203040506070809101112131415161718192021222324"
-                                     "25262728293031323334353637383940414243444546474849"
-                                     "50515253545556575859606162636465666768697071727374"
-                                     "75767778798081828384858687888990919293949596979899";
-    std::uint64_t rest = part;
     int i = precision;
-    for (; i >= 2; i -= 2, rest /= 100) {
-      const std::uint64_t pair = rest % 100;
-      p[i - 2] = kPairs[2 * pair];
-      p[i - 1] = kPairs[2 * pair + 1];
+    for (; i >= 2; i -= 2, n /= 100) {
+      p -= 2;
+      std::memcpy(p, kPairs + 2 * (n % 100), 2);
     }
-    if (i == 1)
-      p[0] = static_cast<char>('0' + rest);
-    p += precision;
+    if (i == 1) {
+      *--p = static_cast<char>('0' + n % 10);
+      n /= 10;
+    }
+    *--p = '.';
   }
-  return p;
+  return digits_back(p, n);
 }
 
-std::string_view sign_of(bool negative, const ConvSpec& s) {
-  return negative ? "-" : s.plus ? "+" : s.space ? " " : "";
+char sign_of(bool negative, const ConvSpec& s) {
+  return negative ? '-' : s.plus ? '+' : s.space ? ' ' : 0;
 }
 
-enum class Length { none, hh, h, l, ll, j, z, t, other };
+enum class Length : unsigned char { none, hh, h, l, ll, j, z, t };
 
 NonFiniteHook nonfinite_hook = nullptr;
 thread_local unsigned long nonfinite_count = 0;
@@ -198,50 +232,57 @@ int significant_digits(const char* begin, const char* end) {
   return n;
 }
 
-// One conversion of a format, as parsed: the text before it ("%%" made "%"), its spec, whether
-// its width and precision come from the arguments, and where its "%" stands in the format.
+// One conversion of a format, as parsed: the text before it ("%%" made "%") as a piece of the
+// format's texts, its spec, whether its width and precision come from the arguments, and where
+// its "%" stands in the format.
 struct Conversion {
-  std::string before;
+  std::uint32_t before = 0, before_len = 0;
   ConvSpec spec;
   bool width_arg = false, precision_arg = false;
   Length len = Length::none;
   char conv = 0;
-  size_t pct = 0;
+  std::uint32_t pct = 0;
 };
 
 // A format parsed once: its conversions and the text after the last. usable is false when the
 // format holds anything the formatter leaves to printf; conversions then holds those before it.
 struct ParsedFormat {
-  std::string format;
+  std::string texts;  // the texts between the conversions, then kSlack bytes
   std::vector<Conversion> conversions;
-  std::string after;
+  std::uint32_t after = 0, after_len = 0;
   bool usable = false;
 };
 
 ParsedFormat parse_format(const char* format) {
   ParsedFormat out;
-  out.format = format;
   const char* f = format;
-  std::string text;
+  std::uint32_t from = 0; // where the current text starts in texts
+  auto close_text = [&out, &from](std::uint32_t& at, std::uint32_t& len) {
+    at = from;
+    len = static_cast<std::uint32_t>(out.texts.size()) - from;
+    from = static_cast<std::uint32_t>(out.texts.size());
+  };
+  const auto done = [&out](bool usable) {
+    out.usable = usable;
+    out.texts.append(kSlack, '\0');
+    return std::move(out);
+  };
   for (;;) {
     const char* pct = std::strchr(f, '%');
     if (!pct) {
-      text.append(f);
-      out.after = std::move(text);
-      out.usable = true;
-      return out;
+      out.texts.append(f);
+      close_text(out.after, out.after_len);
+      return done(true);
     }
-    text.append(f, pct - f);
+    out.texts.append(f, pct - f);
     f = pct + 1;
     if (*f == '%') {
-      text += '%';
+      out.texts += '%';
       ++f;
       continue;
     }
     Conversion c;
-    c.before = std::move(text);
-    text.clear();
-    c.pct = static_cast<size_t>(pct - format);
+    c.pct = static_cast<std::uint32_t>(pct - format);
     ConvSpec& s = c.spec;
     for (;; ++f) {
       if (*f == '-')
@@ -268,26 +309,26 @@ ParsedFormat parse_format(const char* format) {
     if (*f == '*') {
       ++f;
       if (*f >= '0' && *f <= '9')
-        return out;
+        return done(false);
       c.width_arg = true;
     } else if (!read_number(s.width)) {
-      return out;
+      return done(false);
     }
     if (*f == '.') {
       ++f;
       if (*f == '*') {
         ++f;
         if (*f >= '0' && *f <= '9')
-          return out;
+          return done(false);
         c.precision_arg = true;
       } else if (*f == '-') {
-        return out;
+        return done(false);
       } else if (!read_number(s.precision)) {
-        return out;
+        return done(false);
       }
     }
     if (s.width > kMaxWidth || s.precision > kMaxPrecision)
-      return out;
+      return done(false);
     switch (*f) {
     case 'h':
       ++f;
@@ -308,7 +349,7 @@ ParsedFormat parse_format(const char* format) {
       break;
     case 'L':
     case 'q':
-      return out;
+      return done(false);
     default:
       break;
     }
@@ -320,7 +361,7 @@ ParsedFormat parse_format(const char* format) {
     case 's':
     case 'c':
       if (c.len != Length::none)
-        return out;
+        return done(false);
       break;
     case 'f':
     case 'F':
@@ -329,168 +370,272 @@ ParsedFormat parse_format(const char* format) {
     case 'g':
     case 'G':
       if (c.len != Length::none && c.len != Length::l)
-        return out;
+        return done(false);
       break;
     default:
-      return out;
+      return done(false);
     }
-    out.conversions.push_back(std::move(c));
+    close_text(c.before, c.before_len);
+    out.conversions.push_back(c);
   }
 }
 
-// The parsed form of a format, kept by its address for the next call with it; the text is
-// compared too, as a format built at run time may come again at the same address with other
-// text.
-const ParsedFormat& parsed(const char* format, ParsedFormat& own) {
-  // Beyond this many formats (never reached by the system's writers) each is parsed anew.
-  constexpr size_t kMaxKept = 4096;
-  thread_local std::unordered_map<const char*, ParsedFormat> kept;
-  if (const auto it = kept.find(format); it != kept.end()) {
-    if (it->second.format == format)
-      return it->second;
-    it->second = parse_format(format);
-    return it->second;
+// The formats of a thread, kept by their address: open addressing in a flat table, as a format
+// used on every line should cost a look-up, not a parse or a walk through nodes.
+class KeptFormats {
+public:
+  struct Entry {
+    const char* key = nullptr;
+    bool constant = false; // the text lies in the program's read-only data: it never changes
+    std::string text;      // the text at key when it was parsed, unless constant
+    std::unique_ptr<ParsedFormat> parsed;
+    std::string cp932; // of a UTF-8 format: its CP932 form, which was parsed
+  };
+  // The entry of key, its text checked; a new one is made by make(entry). nullptr when the table
+  // is full (never reached by the system's writers): the caller parses the format itself.
+  template <class Make> Entry* get(const char* key, Make make) {
+    if (slots_.empty())
+      slots_.resize(1024);
+    const size_t mask = slots_.size() - 1;
+    size_t i = (reinterpret_cast<std::uintptr_t>(key) * 0x9E3779B97F4A7C15u >> 40) & mask;
+    while (slots_[i].key != nullptr && slots_[i].key != key)
+      i = (i + 1) & mask;
+    Entry& e = slots_[i];
+    if (e.key == key) {
+      if (!e.constant && e.text != key) {
+        e.text = key;
+        make(e);
+      }
+      return &e;
+    }
+    if (used_ >= kMaxKept)
+      return nullptr;
+    e.key = key;
+    e.constant = in_read_only_image(key);
+    if (!e.constant)
+      e.text = key;
+    make(e);
+    if (++used_ * 2 > slots_.size()) {
+      grow();
+      return get(key, make);
+    }
+    return &e;
   }
-  if (kept.size() >= kMaxKept) {
-    own = parse_format(format);
-    return own;
+
+private:
+  static constexpr size_t kMaxKept = 4096;
+  void grow() {
+    std::vector<Entry> old(slots_.size() * 2);
+    old.swap(slots_);
+    const size_t mask = slots_.size() - 1;
+    for (Entry& e : old) {
+      if (e.key == nullptr)
+        continue;
+      size_t i = (reinterpret_cast<std::uintptr_t>(e.key) * 0x9E3779B97F4A7C15u >> 40) & mask;
+      while (slots_[i].key != nullptr)
+        i = (i + 1) & mask;
+      slots_[i] = std::move(e);
+    }
   }
-  return kept.emplace(format, parse_format(format)).first->second;
+  std::vector<Entry> slots_;
+  size_t used_ = 0;
+};
+
+// The formats of plat::fmt, and those of plat::sjfmt_to by the address of their UTF-8 text.
+thread_local KeptFormats kept_formats;
+thread_local KeptFormats kept_utf8_formats;
+
+// The kept parsed form of a format; nullptr when the table is full.
+const ParsedFormat* kept(const char* format) {
+  const KeptFormats::Entry* e = kept_formats.get(format, [format](KeptFormats::Entry& made) {
+    made.parsed = std::make_unique<ParsedFormat>(parse_format(format));
+  });
+  return e ? e->parsed.get() : nullptr;
 }
 
 // printf of the conversions the system uses (d i s c f e g with flags - + space 0, width,
 // precision, "*"), byte for byte as glibc writes them in the "C" locale, without its locale
 // switch and its multi-precision digits: std::to_chars with a precision rounds the exact binary
 // value as printf does. False when the format holds anything else (then printf does it all).
-bool format_into(Sink& out, const char* whole, va_list args, FixedForm fixed) {
-  ParsedFormat own;
-  const ParsedFormat& pf = parsed(whole, own);
-  va_list ap;
-  va_copy(ap, args);
-  const bool done = [&] {
-    for (const Conversion& c : pf.conversions) {
-      out.put(c.before.data(), c.before.size());
-      ConvSpec s = c.spec;
-      if (c.width_arg) {
-        int w = va_arg(ap, int);
-        if (w < 0) {
-          s.left = true;
-          w = w == INT_MIN ? INT_MAX : -w;
-        }
-        s.width = w;
+bool format_into(Sink& out, const ParsedFormat& pf, const char* whole, va_list ap,
+                 FixedForm fixed) {
+  const char* const texts = pf.texts.data();
+  for (const Conversion& c : pf.conversions) {
+    out.put_padded(texts + c.before, c.before_len);
+    ConvSpec s = c.spec;
+    if (c.width_arg) {
+      int w = va_arg(ap, int);
+      if (w < 0) {
+        s.left = true;
+        w = w == INT_MIN ? INT_MAX : -w;
       }
-      if (c.precision_arg) {
-        const int p = va_arg(ap, int);
-        s.precision = p < 0 ? -1 : p;
-      }
-      if (s.width > kMaxWidth || s.precision > kMaxPrecision)
+      if (w > kMaxWidth)
         return false;
-      const char* const pct = whole + c.pct;
-      switch (c.conv) {
-      case 'd':
-      case 'i': {
-        long long v = 0;
-        switch (c.len) {
-        case Length::none:
-          v = va_arg(ap, int);
-          break;
-        case Length::hh:
-          v = static_cast<signed char>(va_arg(ap, int));
-          break;
-        case Length::h:
-          v = static_cast<short>(va_arg(ap, int));
-          break;
-        case Length::l:
-          v = va_arg(ap, long);
-          break;
-        case Length::ll:
-          v = va_arg(ap, long long);
-          break;
-        case Length::j:
-          v = va_arg(ap, intmax_t);
-          break;
-        case Length::z:
-          v = va_arg(ap, ssize_t);
-          break;
-        case Length::t:
-          v = va_arg(ap, ptrdiff_t);
-          break;
-        case Length::other:
-          return false;
-        }
-        const unsigned long long mag =
-            v < 0 ? 0ULL - static_cast<unsigned long long>(v) : static_cast<unsigned long long>(v);
-        char buf[24];
-        size_t n = 0;
-        if (!(s.precision == 0 && mag == 0))
-          n = std::to_chars(buf, buf + sizeof buf, mag).ptr - buf;
-        const size_t zeros = s.precision > static_cast<int>(n) ? s.precision - n : 0;
-        put_field(out, s, sign_of(v < 0, s), zeros, {buf, n}, s.precision < 0);
-        break;
-      }
-      case 's': {
-        const char* p = va_arg(ap, const char*);
-        if (!p)
-          return false;
-        const size_t n = s.precision >= 0 ? strnlen(p, s.precision) : std::strlen(p);
-        put_field(out, s, "", 0, {p, n}, false);
-        break;
-      }
-      case 'c': {
-        const char ch = static_cast<char>(static_cast<unsigned char>(va_arg(ap, int)));
-        put_field(out, s, "", 0, {&ch, 1}, false);
-        break;
-      }
-      default: { // f F e E g G
-        const double v = va_arg(ap, double);
-        if (!std::isfinite(v)) {
-          note_nonfinite(whole, pct);
-          if (nonfinite_hook)
-            nonfinite_hook(whole, pct);
-          return false;
-        }
-        const int precision = s.precision < 0 ? 6 : s.precision;
-        const char lower = static_cast<char>(c.conv | 0x20);
-        const std::chars_format form = lower == 'f'   ? std::chars_format::fixed
-                                       : lower == 'e' ? std::chars_format::scientific
-                                                      : std::chars_format::general;
-        // the integer digits of the largest double, a point and the precision's digits
-        char buf[kMaxPrecision + 340];
-        int significant = -1;
-        char* end = lower == 'f' ? fixed_fast(buf, std::fabs(v), precision, significant) : nullptr;
-        if (!end) {
-          auto r = std::to_chars(buf, buf + sizeof buf, std::fabs(v), form, precision);
-          if (r.ec != std::errc())
-            return false;
-          end = r.ptr;
-          if (lower == 'f' && fixed == FixedForm::long_as_exponent)
-            significant = significant_digits(buf, end);
-        }
-        if (lower == 'f' && fixed == FixedForm::long_as_exponent && significant > kFixedDigitsMax) {
-          const std::string e = exponent_text(std::fabs(v));
-          put_field(out, s, sign_of(std::signbit(v), s), 0, e, true);
-          break;
-        }
-        if (c.conv == 'E' || c.conv == 'G')
-          for (char* ch = buf; ch != end; ++ch)
-            if (*ch == 'e')
-              *ch = 'E';
-        put_field(out, s, sign_of(std::signbit(v), s), 0, {buf, static_cast<size_t>(end - buf)},
-                  true);
-        break;
-      }
-      }
+      s.width = w;
     }
-    // A format left to printf still has the values before its first foreign conversion seen,
-    // so that one that is not finite is noted as before.
-    if (!pf.usable)
-      return false;
-    out.put(pf.after.data(), pf.after.size());
-    return true;
-  }();
-  va_end(ap);
-  return done;
+    if (c.precision_arg) {
+      const int p = va_arg(ap, int);
+      if (p > kMaxPrecision)
+        return false;
+      s.precision = p < 0 ? -1 : p;
+    }
+    switch (c.conv) {
+    case 'd':
+    case 'i': {
+      long long v = 0;
+      switch (c.len) {
+      case Length::none:
+        v = va_arg(ap, int);
+        break;
+      case Length::hh:
+        v = static_cast<signed char>(va_arg(ap, int));
+        break;
+      case Length::h:
+        v = static_cast<short>(va_arg(ap, int));
+        break;
+      case Length::l:
+        v = va_arg(ap, long);
+        break;
+      case Length::ll:
+        v = va_arg(ap, long long);
+        break;
+      case Length::j:
+        v = va_arg(ap, intmax_t);
+        break;
+      case Length::z:
+        v = va_arg(ap, ssize_t);
+        break;
+      case Length::t:
+        v = va_arg(ap, ptrdiff_t);
+        break;
+      }
+      const unsigned long long mag =
+          v < 0 ? 0ULL - static_cast<unsigned long long>(v) : static_cast<unsigned long long>(v);
+      char buf[24 + kSlack];
+      char* const end = buf + 24;
+      char* const begin = s.precision == 0 && mag == 0 ? end : digits_back(end, mag);
+      const size_t n = static_cast<size_t>(end - begin);
+      const size_t zeros = s.precision > static_cast<int>(n) ? s.precision - n : 0;
+      put_field(out, s, sign_of(v < 0, s), zeros, begin, n, s.precision < 0, true);
+      break;
+    }
+    case 's': {
+      const char* p = va_arg(ap, const char*);
+      if (!p)
+        return false;
+      const size_t n = s.precision >= 0 ? strnlen(p, s.precision) : std::strlen(p);
+      put_field(out, s, 0, 0, p, n, false, false);
+      break;
+    }
+    case 'c': {
+      char ch[1 + kSlack] = {static_cast<char>(static_cast<unsigned char>(va_arg(ap, int)))};
+      put_field(out, s, 0, 0, ch, 1, false, true);
+      break;
+    }
+    default: { // f F e E g G
+      const double v = va_arg(ap, double);
+      if (!std::isfinite(v)) {
+        const char* const pct = whole + c.pct;
+        note_nonfinite(whole, pct);
+        if (nonfinite_hook)
+          nonfinite_hook(whole, pct);
+        return false;
+      }
+      const int precision = s.precision < 0 ? 6 : s.precision;
+      const char lower = static_cast<char>(c.conv | 0x20);
+      bool long_text = false;
+      if (lower == 'f') {
+        char buf[48 + kSlack];
+        char* const end = buf + 48;
+        const char* begin = fixed_fast(end, std::fabs(v), precision, long_text);
+        if (begin && (!long_text || fixed == FixedForm::as_printf)) {
+          put_field(out, s, sign_of(std::signbit(v), s), 0, begin,
+                    static_cast<size_t>(end - begin), true, true);
+          break;
+        }
+      }
+      const std::chars_format form = lower == 'f'   ? std::chars_format::fixed
+                                     : lower == 'e' ? std::chars_format::scientific
+                                                    : std::chars_format::general;
+      // the integer digits of the largest double, a point and the precision's digits
+      char buf[kMaxPrecision + 340];
+      char* end = buf;
+      if (!long_text) {
+        auto r = std::to_chars(buf, buf + sizeof buf, std::fabs(v), form, precision);
+        if (r.ec != std::errc())
+          return false;
+        end = r.ptr;
+        if (lower == 'f' && fixed == FixedForm::long_as_exponent)
+          long_text = significant_digits(buf, end) > kFixedDigitsMax;
+      }
+      if (long_text) {
+        const std::string e = exponent_text(std::fabs(v));
+        put_field(out, s, sign_of(std::signbit(v), s), 0, e.data(), e.size(), true, false);
+        break;
+      }
+      if (c.conv == 'E' || c.conv == 'G')
+        for (char* ch = buf; ch != end; ++ch)
+          if (*ch == 'e')
+            *ch = 'E';
+      put_field(out, s, sign_of(std::signbit(v), s), 0, buf, static_cast<size_t>(end - buf), true,
+                false);
+      break;
+    }
+    }
+  }
+  // A format left to printf still has the values before its first foreign conversion seen,
+  // so that one that is not finite is noted as before.
+  if (!pf.usable)
+    return false;
+  out.put_padded(texts + pf.after, pf.after_len);
+  return true;
 }
+
+// printf itself in the "C" locale, appended to out.
+void printf_to(std::string& out, const char* format, va_list ap) {
+  locale_t old = uselocale(c_locale());
+  va_list ap2;
+  va_copy(ap2, ap);
+  char small[256];
+  const int n = std::vsnprintf(small, sizeof small, format, ap);
+  if (n >= 0 && n < static_cast<int>(sizeof small)) {
+    out.append(small, n);
+  } else if (n >= 0) {
+    const size_t at = out.size();
+    out.resize(at + n + 1);
+    std::vsnprintf(out.data() + at, n + 1, format, ap2);
+    out.resize(at + n);
+  }
+  va_end(ap2);
+  uselocale(old);
+}
+
+// Formats into out with the parsed form of whole (parsed here when pf is nullptr), or through
+// printf when the formatter leaves it; out keeps what it held before.
+void format_or_printf(std::string& out, const ParsedFormat* pf, const char* whole, va_list ap,
+                      FixedForm fixed) {
+  ParsedFormat own;
+  if (!pf) {
+    own = parse_format(whole);
+    pf = &own;
+  }
+  va_list ap2;
+  va_copy(ap2, ap);
+  const size_t at = out.size();
+  {
+    Sink sink(out);
+    if (format_into(sink, *pf, whole, ap, fixed)) {
+      sink.finish();
+      va_end(ap2);
+      return;
+    }
+  }
+  out.resize(at);
+  printf_to(out, whole, ap2);
+  va_end(ap2);
+}
+
+FixedForm long_fixed = FixedForm::long_as_exponent;
 
 } // namespace
 
@@ -606,37 +751,10 @@ std::string exponent_text(double v) {
 }
 
 std::string vfmt(const char* format, va_list ap, FixedForm fixed) {
-  va_list ap2;
-  va_copy(ap2, ap);
-  Sink sink;
-  if (format_into(sink, format, ap, fixed)) {
-    va_end(ap2);
-    return sink.take();
-  }
   std::string out;
-  locale_t old = uselocale(c_locale());
-  char small[256];
-  va_list ap3;
-  va_copy(ap3, ap2);
-  int n = std::vsnprintf(small, sizeof small, format, ap2);
-  va_end(ap2);
-  if (n < 0) {
-    out.clear();
-  } else if (n < static_cast<int>(sizeof small)) {
-    out.assign(small, n);
-  } else {
-    out.resize(n + 1);
-    std::vsnprintf(out.data(), n + 1, format, ap3);
-    out.resize(n);
-  }
-  va_end(ap3);
-  uselocale(old);
+  format_or_printf(out, kept(format), format, ap, fixed);
   return out;
 }
-
-namespace {
-FixedForm long_fixed = FixedForm::long_as_exponent;
-} // namespace
 
 void set_long_fixed(FixedForm form) {
   long_fixed = form;
@@ -645,9 +763,42 @@ void set_long_fixed(FixedForm form) {
 std::string fmt(const char* format, ...) {
   va_list ap;
   va_start(ap, format);
-  std::string out = vfmt(format, ap, long_fixed);
+  std::string out;
+  format_or_printf(out, kept(format), format, ap, long_fixed);
   va_end(ap);
   return out;
+}
+
+void fmt_to(std::string& out, const char* format, ...) {
+  va_list ap;
+  va_start(ap, format);
+  format_or_printf(out, kept(format), format, ap, long_fixed);
+  va_end(ap);
+}
+
+void vfmt_to(std::string& out, const char* format, va_list ap) {
+  format_or_printf(out, kept(format), format, ap, long_fixed);
+}
+
+void vsjfmt_to(std::string& out, const char* utf8_format, va_list ap) {
+  const KeptFormats::Entry* e =
+      kept_utf8_formats.get(utf8_format, [utf8_format](KeptFormats::Entry& made) {
+        made.cp932 = sj(utf8_format);
+        made.parsed = std::make_unique<ParsedFormat>(parse_format(made.cp932.c_str()));
+      });
+  if (e) {
+    format_or_printf(out, e->parsed.get(), e->cp932.c_str(), ap, long_fixed);
+    return;
+  }
+  const std::string cp932 = sj(utf8_format);
+  format_or_printf(out, nullptr, cp932.c_str(), ap, long_fixed);
+}
+
+void sjfmt_to(std::string& out, const char* utf8_format, ...) {
+  va_list ap;
+  va_start(ap, utf8_format);
+  vsjfmt_to(out, utf8_format, ap);
+  va_end(ap);
 }
 
 bool scan_int(std::string_view text, long& out, size_t* used) {

@@ -18,6 +18,16 @@ std::string fmt(const char* format, ...) __attribute__((format(printf, 1, 2)));
 
 inline constexpr int kFixedDigitsMax = 15;
 
+// fmt appended to out: the text goes straight into the caller's buffer (a file's lines), with no
+// string of its own.
+void fmt_to(std::string& out, const char* format, ...) __attribute__((format(printf, 2, 3)));
+void vfmt_to(std::string& out, const char* format, va_list ap);
+
+// fmt_to of a format kept as UTF-8 in the source, formatted in its CP932 form (made once per
+// text), so that widths count CP932 bytes as the printed file does; %s arguments are CP932.
+void sjfmt_to(std::string& out, const char* utf8_format, ...) __attribute__((format(printf, 2, 3)));
+void vsjfmt_to(std::string& out, const char* utf8_format, va_list ap);
+
 // The exponent form of the number texts: the shortest mantissa that reads back as v, "E", a
 // signed exponent of at least two digits ("1E+308", "9.9999999999999E+13", "-2.5E-05").
 std::string exponent_text(double v);

@@ -8,6 +8,7 @@
 #include <algorithm>
 #include <cerrno>
 #include <csignal>
+#include <cstdarg>
 #include <cstdio>
 #include <system_error>
 
@@ -285,6 +286,29 @@ void LineWriter::raw(std::string_view cp932_line) {
 
 void LineWriter::raw_no_eol(std::string_view cp932) {
   buf_.append(cp932);
+}
+
+void LineWriter::fmt(const char* format, ...) {
+  va_list ap;
+  va_start(ap, format);
+  vfmt_to(buf_, format, ap);
+  va_end(ap);
+  buf_.append("\r\n");
+}
+
+void LineWriter::fmt_no_eol(const char* format, ...) {
+  va_list ap;
+  va_start(ap, format);
+  vfmt_to(buf_, format, ap);
+  va_end(ap);
+}
+
+void LineWriter::sjfmt(const char* utf8_format, ...) {
+  va_list ap;
+  va_start(ap, utf8_format);
+  vsjfmt_to(buf_, utf8_format, ap);
+  va_end(ap);
+  buf_.append("\r\n");
 }
 
 void LineWriter::rewrite_from(std::size_t offset, std::string_view cp932) {

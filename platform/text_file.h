@@ -51,6 +51,11 @@ public:
   void utf8(std::string_view line);         // one line given as UTF-8 (must have a CP932 form)
   bool utf8_checked(std::string_view line); // false (nothing added) without CP932 form
   void raw_no_eol(std::string_view cp932);
+  // One line as fmt formats it, written straight into the file's buffer; sjfmt of a UTF-8
+  // format made CP932 once (see sjfmt_to). The _no_eol forms begin a line that goes on.
+  void fmt(const char* format, ...) __attribute__((format(printf, 2, 3)));
+  void fmt_no_eol(const char* format, ...) __attribute__((format(printf, 2, 3)));
+  void sjfmt(const char* utf8_format, ...) __attribute__((format(printf, 2, 3)));
   const std::string& bytes() const { return buf_; }
   // Replaces what was written from byte offset on (a figure's records settled after the writer
   // placed them); an offset past the end changes nothing.

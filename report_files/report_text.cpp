@@ -39,7 +39,7 @@ void pdt_figure(plat::LineWriter& w, int code, std::string_view figure) {
 }
 
 void pdt_reserve(plat::LineWriter& w, int lines) {
-  w.raw(plat::fmt("$R  %d", lines));
+  w.fmt("$R  %d", lines);
 }
 
 void pdt_end(plat::LineWriter& w) {
@@ -47,7 +47,8 @@ void pdt_end(plat::LineWriter& w) {
 }
 
 void pdt_field(plat::LineWriter& w, int field_no, std::string_view text) {
-  w.raw(plat::fmt("%02d  ", field_no) + std::string(text));
+  w.fmt_no_eol("%02d  ", field_no);
+  w.raw(text);
 }
 
 std::string line_template(int lines) {

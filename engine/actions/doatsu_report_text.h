@@ -22,7 +22,10 @@ inline double fv(double v) {
 
 // One line from a UTF-8 format; %s arguments are CP932.
 template <class... A> void out(plat::LineWriter& f, const char* utf8_format, A... args) {
-  f.raw(sjf(utf8_format, args...));
+  if constexpr (sizeof...(A) == 0)
+    f.raw(plat::sj_cached(utf8_format));
+  else
+    f.sjfmt(utf8_format, args...);
 }
 
 // Layers of a study point's record: between action points j and j + 1, within the table.

@@ -864,7 +864,7 @@ int write_jibf_figure(plat::LineWriter& file, const suna_rec& su, int c, int s,
     if (i + 1 < rows)
       pzk_line(pza, X(su.fai_phi[i]), Y(su.fai_lv[i]), X(su.fai_phi[i + 1]), Y(su.fai_lv[i + 1]), 0,
                2);
-    pza.raw(plat::fmt("A %4d %4d %4d %2d", X(su.fai_phi[i]), Y(su.fai_lv[i]), 10, 1));
+    pza.fmt("A %4d %4d %4d %2d", X(su.fai_phi[i]), Y(su.fai_lv[i]), 10, 1);
   }
   const int xa = X(su.fai_phi_use);
   pzk_line(pza, xa, kBottom, xa, kTop, 1, 2);

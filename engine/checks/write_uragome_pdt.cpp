@@ -183,8 +183,8 @@ void write_body(plat::LineWriter& w, int head) {
 
 // Lower-left text record of the dimension lines: "K x y w h  <angle>  2".
 void dim_text(plat::LineWriter& w, int x, int y, bool turned, std::string_view text) {
-  w.raw(plat::fmt(turned ? "K %4d %4d %4d %4d  90  2" : "K %4d %4d %4d %4d  0   2", x, y, kText,
-                  kText));
+  w.fmt(turned ? "K %4d %4d %4d %4d  90  2" : "K %4d %4d %4d %4d  0   2", x, y, kText,
+                  kText);
   w.raw(text);
 }
 
@@ -331,7 +331,7 @@ void write_uragome_fig(plat::LineWriter& w, int x0, int y0, double scale, double
 
   const int fy = p0y - fig_trunc(scale * rec.yp);
   pzk_arrow(w, x0 + 150, fy - 50, x0, fy, kHeadLen, kHeadW, 1);
-  w.raw(plat::fmt("K %4d %4d %4d %4d   0  2", x0 + 175, fy - 25, kText, kText));
+  w.fmt("K %4d %4d %4d %4d   0  2", x0 + 175, fy - 25, kText, kText);
   w.raw(rec.full == 1 ? sjf("Pp = %1.3f", fin(rec.rp))
                       : sjf("Pp'= %1.3f(%1.3f)", fin(rec.rp), fin(rec.pp)));
   draw_uragome_dim_v(p0x - 40, p0y, p0x - 40, fy, sjf("y = %1.3f", fin(rec.yp)), w);

@@ -16,10 +16,13 @@ namespace eng {
 
 // The CP932 form of a UTF-8 format filled with the arguments; %s arguments are CP932 already.
 template <class... A> std::string sjf(const char* utf8_format, A... args) {
-  if constexpr (sizeof...(A) == 0)
+  if constexpr (sizeof...(A) == 0) {
     return plat::sj_cached(utf8_format);
-  else
-    return plat::fmt(plat::sj_cached(utf8_format).c_str(), args...);
+  } else {
+    std::string out;
+    plat::sjfmt_to(out, utf8_format, args...);
+    return out;
+  }
 }
 
 // A number added (op '+') or taken away (op '-') in a printed formula, its sign written once:
@@ -41,7 +44,10 @@ public:
   explicit TextLines(plat::LineWriter& w) : w_(w) {}
   // Continues the open line.
   template <class... A> void put(const char* utf8_format, A... args) {
-    cur_ += sjf(utf8_format, args...);
+    if constexpr (sizeof...(A) == 0)
+      cur_ += plat::sj_cached(utf8_format);
+    else
+      plat::sjfmt_to(cur_, utf8_format, args...);
   }
   // Continues the open line with n blanks.
   void blanks(int n) { cur_.append(static_cast<std::size_t>(n), ' '); }

@@ -259,7 +259,7 @@ int count_chklist_pages() {
   for (const std::string& line : lines) {
     if (is_page_mark(line)) {
       if (started)
-        counts.raw(plat::fmt("%d", n));
+        counts.fmt("%d", n);
       started = true;
       n = 0;
     } else {
@@ -267,7 +267,7 @@ int count_chklist_pages() {
     }
   }
   if (started)
-    counts.raw(plat::fmt("%d", n));
+    counts.fmt("%d", n);
   write_or_fail(T::kCntFile, counts);
   return 0;
 }
@@ -286,7 +286,7 @@ int write_chklst_pdt() {
     std::string name = plat::fmt(T::kTemplateName, n);
     plat::LineWriter templ;
     templ.raw(name);
-    templ.raw(plat::fmt("%ld", m));
+    templ.fmt("%ld", m);
     for (long i = 0; i < m; ++i)
       templ.raw(lines[pos++]);
     write_or_fail(name, templ);

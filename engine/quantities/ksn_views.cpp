@@ -207,7 +207,7 @@ void draw_lbk_dim_v_pzk(const blk_draw_state& s, int x, int y0, const std::vecto
 }
 
 void lbk_arrow(plat::LineWriter& w, int x1, int y1, int x2, int y2, int pen) {
-  w.raw(plat::fmt("Y %4d %4d %4d %4d 35 20 %d", x1, y1, x2, y2, pen));
+  w.fmt("Y %4d %4d %4d %4d 35 20 %d", x1, y1, x2, y2, pen);
 }
 
 void draw_ksn_dims_pzk(int b, const blk_draw_state& s, plat::LineWriter& w) {

@@ -264,7 +264,7 @@ void write_khbsp_dat() {
     if (!seismic_active(r))
       continue;
     for (int v = 0; v < variants; ++v) {
-      w.raw(plat::fmt("%d,%d,%d", r, v, g.kh_trial_n));
+      w.fmt("%d,%d,%d", r, v, g.kh_trial_n);
       for (int i = 0; i < steps_of(r); ++i) {
         const kh_trial_rec& rec = Kh_TRS[r][i];
         const SlipCircleLoads& b = rec.bishop[v];

@@ -166,18 +166,18 @@ void write_levels(plat::LineWriter& w) {
 
   pdt_heading(w, 1, plat::sj(text::kTides));
   line_block(w, 0, 2);
-  w.raw(plat::fmt(text::kHwl, g.case_hwl));
+  w.fmt(text::kHwl, g.case_hwl);
   line_block(w, 0, 2);
-  w.raw(plat::fmt(text::kLwl, g.case_lwl));
+  w.fmt(text::kLwl, g.case_lwl);
   if (tide_row_on(2)) {
     line_block(w, 0, 2);
-    w.raw(plat::fmt(text::kTide2, tide_name(2).c_str(), g.case_tide[2]));
+    w.fmt(text::kTide2, tide_name(2).c_str(), g.case_tide[2]);
   }
 
   line_block(w, 0, 3);
   pdt_heading(w, 1, plat::sj(text::kRwlHead));
   line_block(w, 0, 2);
-  w.raw(plat::fmt(text::kRwl0, g.case_rwl[0]));
+  w.fmt(text::kRwl0, g.case_rwl[0]);
   if (tide_row_on(1)) {
     line_block(w, 2, 2);
     w.raw(sjf(text::kRwl1, g.case_rwl[1]));
@@ -185,7 +185,7 @@ void write_levels(plat::LineWriter& w) {
   if (tide_row_on(2)) {
     line_block(w, 2, 2);
     std::string name = sjf(text::kRwl2Name, tide_name(2).c_str());
-    w.raw(plat::fmt(text::kRwl2, name.c_str(), g.case_rwl[2]));
+    w.fmt(text::kRwl2, name.c_str(), g.case_rwl[2]);
   }
 }
 
@@ -260,7 +260,7 @@ void write_seismic(plat::LineWriter& w) {
   pdt_heading(w, 1, plat::sj(g.psf_method == 0 ? text::kKhDesign : text::kKhCheck));
   if (std::fabs(g.kh_doatsu - g.kh_kansei) < kSame) {
     line_block(w, 0, 3);
-    w.raw(plat::fmt(text::kKhOne, g.kh_doatsu));
+    w.fmt(text::kKhOne, g.kh_doatsu);
     return;
   }
   line_block(w, 0, 2);

@@ -92,12 +92,12 @@ void text50(plat::LineWriter& w, int x, int y, std::string_view text) {
 
 // The table's text records carry their own blanks: "K x y w h   0  2".
 void table_text(plat::LineWriter& w, int x, int y, std::string_view text) {
-  w.raw(plat::fmt("K %4d %4d %4d %4d   0  2", x, y, kText, kText));
+  w.fmt("K %4d %4d %4d %4d   0  2", x, y, kText, kText);
   w.raw(text);
 }
 
 void anchor_text(plat::LineWriter& w, int x, int y, int angle, std::string_view text) {
-  w.raw(plat::fmt("K %4d %4d %4d %4d %3d  2", x, y, kAnchorText, kAnchorText, angle));
+  w.fmt("K %4d %4d %4d %4d %3d  2", x, y, kAnchorText, kAnchorText, angle);
   w.raw(text);
 }
 

@@ -66,8 +66,8 @@ void trh_reaction_rows(plat::LineWriter& w, const Records& recs, int s, int v) {
 std::string trh_table(const Records& recs) {
   const int n = result_knt_cnt();
   plat::LineWriter w;
-  w.raw(plat::fmt("H.W.L.,,,%1.3f", recs.front().hwl));
-  w.raw(plat::fmt("L.W.L.,,,%1.3f", recs.front().lwl));
+  w.fmt("H.W.L.,,,%1.3f", recs.front().hwl);
+  w.fmt("L.W.L.,,,%1.3f", recs.front().lwl);
   trh_row(w, recs, plat::sj("検討潮位,,"), [](const tide_trial_rec& r) { return r.tide; });
   trh_row(w, recs, "R.W.L.,,", [](const tide_trial_rec& r) { return r.rwl; });
   w.raw("");
@@ -240,9 +240,9 @@ std::string tr_res_table(const Records& recs) {
   const bool stab = g.jskajyu_stab_sw == 1;
   const bool bearing = g.jskajyu_bearing_sw == 1;
   plat::LineWriter w;
-  w.raw(plat::fmt("%d", static_cast<int>(recs.size())));
-  w.raw(plat::fmt("%d", n));
-  w.raw(plat::fmt("%d,%d", g.jskajyu_bearing_sw, g.jskajyu_stab_sw));
+  w.fmt("%d", static_cast<int>(recs.size()));
+  w.fmt("%d", n);
+  w.fmt("%d,%d", g.jskajyu_bearing_sw, g.jskajyu_stab_sw);
   for (int s = 0; s < kTrialStates; ++s)
     for (const tide_trial_rec& r : recs) {
       std::string line = plat::fmt("%1.3f,%1.3f", r.tide, r.rwl) + checks_of(r, s, 0, n, false) +

@@ -168,7 +168,7 @@ int y_of(const Axis& a, double tide) {
 // Record forms of these graphs that the shared writers do not have: a circle with the style in
 // four columns, and lines whose type (and pen) take two columns.
 void circle(plat::LineWriter& w, int x, int y) {
-  w.raw(plat::fmt("A %4d %4d %4d %4d", x, y, 10, kPen));
+  w.fmt("A %4d %4d %4d %4d", x, y, 10, kPen);
 }
 
 void square(plat::LineWriter& w, int x, int y) {
@@ -268,7 +268,7 @@ void write_trialg_curves(plat::LineWriter& w, Records recs, const Scales& sc, in
         else
           square(w, x, y);
         if (joined)
-          w.raw(plat::fmt("L %4d %4d %4d %4d %2d %2d", px, py, x, y, s, kPen));
+          w.fmt("L %4d %4d %4d %4d %2d %2d", px, py, x, y, s, kPen);
         px = x;
         py = y;
         joined = true;
@@ -297,7 +297,7 @@ void write_trialg_curves(plat::LineWriter& w, Records recs, const Scales& sc, in
       circle(w, 3500, ly + 40);
     else
       square(w, 3500, ly + 40);
-    w.raw(plat::fmt("L %4d %4d %4d %4d %2d %d", 3400, ly + 40, 3600, ly + 40, e % 2, kPen));
+    w.fmt("L %4d %4d %4d %4d %2d %d", 3400, ly + 40, 3600, ly + 40, e % 2, kPen);
     if (mins[e].found) {
       text(w, 3400, ly + 170, 80, 0, plat::fmt("   Min =%7.3f", mins[e].value));
       text(w, 3400, ly + 260, 80, 0, plat::fmt("   W.L.=%+7.3f", mins[e].tide));

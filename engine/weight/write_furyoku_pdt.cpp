@@ -30,6 +30,10 @@ constexpr const char* kLevelSymbols[] = {"γ$SRWL$Z", "γ$SRWL$Z", "μ$SRWL$Z/RW
 void put(plat::LineWriter& f, std::string_view utf8) {
   f.raw(plat::sj(utf8));
 }
+// A constant text, converted once.
+void put(plat::LineWriter& f, const char* utf8) {
+  f.raw(plat::sj_cached(utf8));
+}
 
 // The note after the characteristic tables: which checks use the characteristic level.
 void write_char_note(plat::LineWriter& f, int t) {
@@ -68,8 +72,8 @@ void write_case(plat::LineWriter& f, int t, int c, int cases, int& opening) {
   const blk_pc_set& set = furyoku_pc[c][t];
   if (c == 0) {
     if (cases > 1) {
-      put(f, plat::fmt("$M2 残留水位(特性値) %+7.3fm", require_finite(set.fur_rwl_d, "残留水位")));
-      put(f, plat::fmt("$%1d  1行.PFM", opening));
+      f.sjfmt("$M2 残留水位(特性値) %+7.3fm", require_finite(set.fur_rwl_d, "残留水位"));
+      f.sjfmt("$%1d  1行.PFM", opening);
     }
   } else {
     write_rwl_design_pdt(f, set.fur_rwl_d, set.fur_rwl, g.case_tide[t], set.fur_psf, (c - 1) / 4,
@@ -81,7 +85,7 @@ void write_case(plat::LineWriter& f, int t, int c, int cases, int& opening) {
   put(f, "$0  1行.PFM");
   write_blk_pc_pdt(f, set, 1);
   put(f, "$0  2行.PFM");
-  put(f, plat::fmt("$0                  FDVA%1d%1d.PZK", t, c));
+  f.fmt("$0                  FDVA%1d%1d.PZK", t, c);
   write_knt_jf_pdt(knt_jf_tbl[t].furyoku[c], 1, cases == 1 ? 3 : c + 5, f);
 
   if (g.psf_method == 1 && c == 0)
@@ -115,7 +119,7 @@ void write_rwl_design_pdt(plat::LineWriter& f, double design, double rwl, double
   check = check < 0 ? 0 : (check > 3 ? 3 : check);
   const char* sym = kLevelSymbols[check];
   put(f, plat::fmt("$M2 %s(%s)残留水位 %+7.3fm", kCheckLabels[check], kStateLabels[state], design));
-  put(f, plat::fmt("$%1d  2行.PFM", opening));
+  f.sjfmt("$%1d  2行.PFM", opening);
   const int rule = g.zansui_rwl_method;
   if (rule != 0 && rule != 1) {
     // Every rule other than 0 and 1 moves the level from the tide, as the stage does.
@@ -144,7 +148,7 @@ int write_furyoku_pdt() {
       continue;
     f.raw(plat::sj("$M1  ") + field_text(g.case_tide_nm[t]) +
           plat::sj(plat::fmt("時 %+1.3fm (R.W.L.= %+1.3fm)", g.case_tide[t], g.case_rwl[t])));
-    put(f, plat::fmt("$%1d  1行.PFM", row_opening));
+    f.sjfmt("$%1d  1行.PFM", row_opening);
     const knt_jf_set& s = knt_jf_tbl[t];
     if (s.furyoku_on != 1) {
       put(f, "$0  3行.PFM");

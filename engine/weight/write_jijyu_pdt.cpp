@@ -44,6 +44,10 @@ private:
 void put(plat::LineWriter& f, std::string_view utf8) {
   f.raw(plat::sj(utf8));
 }
+// A constant text, converted once.
+void put(plat::LineWriter& f, const char* utf8) {
+  f.raw(plat::sj_cached(utf8));
+}
 
 char blk_letter(int b) {
   return b >= 0 && b < kBlkMax ? static_cast<char>('A' + g.blk_no[b]) : '?';
@@ -121,9 +125,9 @@ void form_plain(const PieceForm& p) {
     put(f, "01  1");
     put(f, plat::fmt("02  %s%6.3f×%6.3f×%6.3f", shape_prefix(pc.mem[0].div), pc.mem[0].b,
                      pc.mem[0].h, pc.mem[0].gamma));
-    put(f, plat::fmt("03  %9.3f", pc.mem[0].w));
-    put(f, plat::fmt("04  %8.3f", pc.mem[0].x));
-    put(f, plat::fmt("05  %8.3f", pc.mem[0].y));
+    f.fmt("03  %9.3f", pc.mem[0].w);
+    f.fmt("04  %8.3f", pc.mem[0].x);
+    f.fmt("05  %8.3f", pc.mem[0].y);
     return;
   }
   std::string cols = plat::fmt("01        底辺 × 高さ ×%s", p.unit());
@@ -133,21 +137,21 @@ void form_plain(const PieceForm& p) {
   put(f, cols);
   for (int m = 0; m < p.n; ++m) {
     put(f, p.tpl(1, 12));
-    put(f, plat::fmt("01  %d", m + 1));
+    f.fmt("01  %d", m + 1);
     put(f, plat::fmt("02  %s%6.3f×%6.3f×%6.3f", shape_prefix(pc.mem[m].div), pc.mem[m].b,
                      pc.mem[m].h, pc.mem[m].gamma));
-    put(f, plat::fmt("03  %9.3f", pc.mem[m].w));
-    put(f, plat::fmt("04  %8.3f", pc.mem[m].x));
-    put(f, plat::fmt("05  %8.3f", pc.mem[m].y));
-    put(f, plat::fmt("06  %10.3f", pc.mem[m].mx));
-    put(f, plat::fmt("07  %10.3f", pc.mem[m].my));
+    f.fmt("03  %9.3f", pc.mem[m].w);
+    f.fmt("04  %8.3f", pc.mem[m].x);
+    f.fmt("05  %8.3f", pc.mem[m].y);
+    f.fmt("06  %10.3f", pc.mem[m].mx);
+    f.fmt("07  %10.3f", pc.mem[m].my);
   }
   put(f, p.tpl(2, 13));
-  put(f, plat::fmt("03  %9.3f", pc.sum_w));
-  put(f, plat::fmt("04  %8.3f", pc.xg));
-  put(f, plat::fmt("05  %8.3f", pc.yg));
-  put(f, plat::fmt("06  %10.3f", pc.sum_mx));
-  put(f, plat::fmt("07  %10.3f", pc.sum_my));
+  f.fmt("03  %9.3f", pc.sum_w);
+  f.fmt("04  %8.3f", pc.xg);
+  f.fmt("05  %8.3f", pc.yg);
+  f.fmt("06  %10.3f", pc.sum_mx);
+  f.fmt("07  %10.3f", pc.sum_my);
   put(f, "$H  ");
 }
 
@@ -164,11 +168,11 @@ void form_plain_len(const PieceForm& p) {
     put(f, plat::fmt("00        底辺 × 高さ × 延長 ×%s", p.unit()));
     put(f, "01  1");
     put(f, dims(0));
-    put(f, plat::fmt("03  %10.3f", pc.mem[0].w));
-    put(f, plat::fmt("04  %8.3f", pc.mem[0].x));
-    put(f, plat::fmt("05  %8.3f", pc.mem[0].y));
+    f.fmt("03  %10.3f", pc.mem[0].w);
+    f.fmt("04  %8.3f", pc.mem[0].x);
+    f.fmt("05  %8.3f", pc.mem[0].y);
     put(f, "11  " + per_metre);
-    put(f, plat::fmt("13  %9.3f", pc.w));
+    f.fmt("13  %9.3f", pc.w);
     return;
   }
   std::string cols = plat::fmt("01        底辺 × 高さ × 延長 ×%s", p.unit());
@@ -178,23 +182,23 @@ void form_plain_len(const PieceForm& p) {
   put(f, cols);
   for (int m = 0; m < p.n; ++m) {
     put(f, p.tpl(23, 27));
-    put(f, plat::fmt("01  %d", m + 1));
+    f.fmt("01  %d", m + 1);
     put(f, dims(m));
-    put(f, plat::fmt("03  %10.3f", pc.mem[m].w));
-    put(f, plat::fmt("04  %8.3f", pc.mem[m].x));
-    put(f, plat::fmt("05  %8.3f", pc.mem[m].y));
-    put(f, plat::fmt("06  %11.3f", pc.mem[m].mx));
-    put(f, plat::fmt("07  %11.3f", pc.mem[m].my));
+    f.fmt("03  %10.3f", pc.mem[m].w);
+    f.fmt("04  %8.3f", pc.mem[m].x);
+    f.fmt("05  %8.3f", pc.mem[m].y);
+    f.fmt("06  %11.3f", pc.mem[m].mx);
+    f.fmt("07  %11.3f", pc.mem[m].my);
   }
   put(f, p.tpl(24, 28));
-  put(f, plat::fmt("03  %10.3f", pc.sum_w));
-  put(f, plat::fmt("04  %8.3f", pc.xg));
-  put(f, plat::fmt("05  %8.3f", pc.yg));
-  put(f, plat::fmt("06  %11.3f", pc.sum_mx));
-  put(f, plat::fmt("07  %11.3f", pc.sum_my));
+  f.fmt("03  %10.3f", pc.sum_w);
+  f.fmt("04  %8.3f", pc.xg);
+  f.fmt("05  %8.3f", pc.yg);
+  f.fmt("06  %11.3f", pc.sum_mx);
+  f.fmt("07  %11.3f", pc.sum_my);
   put(f, p.tpl(25, 29));
   put(f, "01  " + per_metre);
-  put(f, plat::fmt("03  %9.3f", pc.w));
+  f.fmt("03  %9.3f", pc.w);
   put(f, "$H  ");
 }
 
@@ -216,24 +220,24 @@ void form_caisson_band(const PieceForm& p) {
     }
     put(f, plat::fmt("03  %6.3f×%6.3f×%6.3f%s", pc.mem[m].b, pc.mem[m].l, pc.mem[m].h,
                      shape_suffix(pc.mem[m].div)));
-    put(f, plat::fmt("04  %3d", pc.mem[m].n));
-    put(f, plat::fmt("05  %9.3f", pc.mem[m].v));
-    put(f, plat::fmt("06  %10.3f", pc.mem[m].w));
-    put(f, plat::fmt("07  %7.3f", pc.mem[m].x));
-    put(f, plat::fmt("08  %11.3f", pc.mem[m].mx));
-    put(f, plat::fmt("09  %7.3f", pc.mem[m].y));
-    put(f, plat::fmt("10  %11.3f", pc.mem[m].my));
+    f.fmt("04  %3d", pc.mem[m].n);
+    f.fmt("05  %9.3f", pc.mem[m].v);
+    f.fmt("06  %10.3f", pc.mem[m].w);
+    f.fmt("07  %7.3f", pc.mem[m].x);
+    f.fmt("08  %11.3f", pc.mem[m].mx);
+    f.fmt("09  %7.3f", pc.mem[m].y);
+    f.fmt("10  %11.3f", pc.mem[m].my);
   }
   put(f, "$0  VXT_BK54.PFM");
-  put(f, plat::fmt("01  %9.3f", pc.sum_v));
-  put(f, plat::fmt("02  %10.3f", pc.sum_w));
-  put(f, plat::fmt("03  %7.3f", pc.xg));
-  put(f, plat::fmt("04  %11.3f", pc.sum_mx));
-  put(f, plat::fmt("05  %7.3f", pc.yg));
-  put(f, plat::fmt("06  %11.3f", pc.sum_my));
+  f.fmt("01  %9.3f", pc.sum_v);
+  f.fmt("02  %10.3f", pc.sum_w);
+  f.fmt("03  %7.3f", pc.xg);
+  f.fmt("04  %11.3f", pc.sum_mx);
+  f.fmt("05  %7.3f", pc.yg);
+  f.fmt("06  %11.3f", pc.sum_my);
   put(f, "$0  VXT_BK55.PFM");
   put(f, "01  " + p.per_metre("   "));
-  put(f, plat::fmt("02  %10.3f", pc.w));
+  f.fmt("02  %10.3f", pc.w);
   put(f, "$H  ");
 }
 
@@ -249,36 +253,36 @@ void form_member_list(const PieceForm& p) {
     f.raw(mem_name_field("01  %-16s", pc.mem[m].name));
     put(f, plat::fmt("02  %6.3f×%6.3f×%6.3f%s", pc.mem[m].b, pc.mem[m].l, pc.mem[m].h,
                      shape_suffix(pc.mem[m].div)));
-    put(f, plat::fmt("03  %3d", pc.mem[m].n));
-    put(f, plat::fmt("04  %9.3f", pc.mem[m].v));
-    put(f, plat::fmt("05  %7.3f", pc.mem[m].gamma));
-    put(f, plat::fmt("06  %10.3f", pc.mem[m].w));
+    f.fmt("03  %3d", pc.mem[m].n);
+    f.fmt("04  %9.3f", pc.mem[m].v);
+    f.fmt("05  %7.3f", pc.mem[m].gamma);
+    f.fmt("06  %10.3f", pc.mem[m].w);
   }
   put(f, "$0  VXT_BK06.PFM");
   put(f, "01   計");
-  put(f, plat::fmt("02  %9.3f", pc.sum_v));
-  put(f, plat::fmt("03  %10.3f", pc.sum_w));
+  f.fmt("02  %9.3f", pc.sum_v);
+  f.fmt("03  %10.3f", pc.sum_w);
   put(f, "$0  VXT_BK07.PFM");
   put(f, "01  " + p.per_metre("  "));
-  put(f, plat::fmt("03  %10.3f", pc.w));
+  f.fmt("03  %10.3f", pc.w);
   put(f, "$0  1行.PFM");
   put(f, p.tpl(8, 15));
   for (int m = 0; m < p.n; ++m) {
     put(f, p.tpl(9, 16));
     f.raw(mem_name_field("01  %-16s", pc.mem[m].name));
-    put(f, plat::fmt("02  %10.3f", pc.mem[m].w));
-    put(f, plat::fmt("03  %7.3f", pc.mem[m].x));
-    put(f, plat::fmt("04  %7.3f", pc.mem[m].y));
-    put(f, plat::fmt("05  %11.3f", pc.mem[m].mx));
-    put(f, plat::fmt("06  %11.3f", pc.mem[m].my));
+    f.fmt("02  %10.3f", pc.mem[m].w);
+    f.fmt("03  %7.3f", pc.mem[m].x);
+    f.fmt("04  %7.3f", pc.mem[m].y);
+    f.fmt("05  %11.3f", pc.mem[m].mx);
+    f.fmt("06  %11.3f", pc.mem[m].my);
   }
   put(f, p.tpl(10, 17));
   put(f, "01   計");
-  put(f, plat::fmt("02  %10.3f", pc.sum_w));
-  put(f, plat::fmt("03  %7.3f", pc.xg));
-  put(f, plat::fmt("04  %7.3f", pc.yg));
-  put(f, plat::fmt("05  %11.3f", pc.sum_mx));
-  put(f, plat::fmt("06  %11.3f", pc.sum_my));
+  f.fmt("02  %10.3f", pc.sum_w);
+  f.fmt("03  %7.3f", pc.xg);
+  f.fmt("04  %7.3f", pc.yg);
+  f.fmt("05  %11.3f", pc.sum_mx);
+  f.fmt("06  %11.3f", pc.sum_my);
 }
 
 // A block given by its volume and length.
@@ -288,10 +292,10 @@ void form_given_volume(const PieceForm& p) {
   put(f, p.tpl(3, 14));
   put(f, plat::fmt("00       V   /    L  × %s", p.unit()));
   put(f, "01  1");
-  put(f, plat::fmt("02    %6.3f / %6.3f×%6.3f  ", pc.mem[0].v, pc.len, pc.mem[0].gamma));
-  put(f, plat::fmt("03  %9.3f", pc.mem[0].w));
-  put(f, plat::fmt("04  %8.3f", pc.mem[0].x));
-  put(f, plat::fmt("05  %8.3f", pc.mem[0].y));
+  f.sjfmt("02    %6.3f / %6.3f×%6.3f  ", pc.mem[0].v, pc.len, pc.mem[0].gamma);
+  f.fmt("03  %9.3f", pc.mem[0].w);
+  f.fmt("04  %8.3f", pc.mem[0].x);
+  f.fmt("05  %8.3f", pc.mem[0].y);
 }
 
 // The submerged body, footing and haunch of a caisson reaching above the water (buoyancy).
@@ -307,19 +311,19 @@ void form_submerged_len(const PieceForm& p) {
                   pc.mem[m].b, pc.mem[m].h, pc.mem[m].l, pc.mem[m].gamma);
     dims += pc.mem[m].n >= 2 ? plat::fmt("×%2d", pc.mem[m].n) : std::string("    ");
     put(f, dims);
-    put(f, plat::fmt("12  %10.3f", pc.mem[m].w));
-    put(f, plat::fmt("13  %8.3f", pc.mem[m].x));
-    put(f, plat::fmt("14  %11.3f", pc.mem[m].mx));
+    f.fmt("12  %10.3f", pc.mem[m].w);
+    f.fmt("13  %8.3f", pc.mem[m].x);
+    f.fmt("14  %11.3f", pc.mem[m].mx);
   }
   if (p.n > 1) {
     put(f, "$0  VXT_BK38.PFM");
-    put(f, plat::fmt("02  %10.3f", pc.sum_w));
-    put(f, plat::fmt("03  %8.3f", pc.xg));
-    put(f, plat::fmt("04  %11.3f", pc.sum_mx));
+    f.fmt("02  %10.3f", pc.sum_w);
+    f.fmt("03  %8.3f", pc.xg);
+    f.fmt("04  %11.3f", pc.sum_mx);
   }
   put(f, "$0  VXT_BK39.PFM");
   put(f, "01  " + p.per_metre("  "));
-  put(f, plat::fmt("02  %10.3f", pc.w));
+  f.fmt("02  %10.3f", pc.w);
 }
 
 void form_submerged(const PieceForm& p) {
@@ -327,9 +331,9 @@ void form_submerged(const PieceForm& p) {
   const blk_pc_rec& pc = p.pc;
   if (p.n == 1) {
     put(f, "$0  VXT_BK18.PFM");
-    put(f, plat::fmt("01  %6.3f×%6.3f×%6.3f", pc.mem[0].b, pc.mem[0].h, pc.mem[0].gamma));
-    put(f, plat::fmt("03  %10.3f", pc.mem[0].w));
-    put(f, plat::fmt("04  %8.3f", pc.mem[0].x));
+    f.sjfmt("01  %6.3f×%6.3f×%6.3f", pc.mem[0].b, pc.mem[0].h, pc.mem[0].gamma);
+    f.fmt("03  %10.3f", pc.mem[0].w);
+    f.fmt("04  %8.3f", pc.mem[0].x);
     return;
   }
   put(f, "$0  VXT_BK19.PFM");
@@ -338,15 +342,15 @@ void form_submerged(const PieceForm& p) {
     f.raw(mem_name_field("01  %-16s", pc.mem[m].name));
     put(f, plat::fmt("02  %6.3f×%6.3f×%6.3f%s", pc.mem[m].b, pc.mem[m].h, pc.mem[m].gamma,
                      shape_suffix(pc.mem[m].div)));
-    put(f, plat::fmt("03  %2d", pc.mem[m].n));
-    put(f, plat::fmt("04  %9.3f", pc.mem[m].w));
-    put(f, plat::fmt("05  %8.3f", pc.mem[m].x));
-    put(f, plat::fmt("06  %10.3f", pc.mem[m].mx));
+    f.fmt("03  %2d", pc.mem[m].n);
+    f.fmt("04  %9.3f", pc.mem[m].w);
+    f.fmt("05  %8.3f", pc.mem[m].x);
+    f.fmt("06  %10.3f", pc.mem[m].mx);
   }
   put(f, "$0  VXT_BK21.PFM");
-  put(f, plat::fmt("04  %9.3f", pc.sum_w));
-  put(f, plat::fmt("05  %8.3f", pc.xg));
-  put(f, plat::fmt("06  %10.3f", pc.sum_mx));
+  f.fmt("04  %9.3f", pc.sum_w);
+  f.fmt("05  %8.3f", pc.xg);
+  f.fmt("06  %10.3f", pc.sum_mx);
 }
 
 // ---- per-point tables --------------------------------------------------------------------
@@ -391,7 +395,7 @@ const char* const kCheckNames[] = {"滑動用", "転倒用", "平均値", "支�
 const char* const kStateNames[] = {"永続状態", "変動状態(レベル1地震動)", "変動状態(引き波)"};
 
 void reserve(plat::LineWriter& f, int rows) {
-  f.raw(plat::fmt("$R  %d", rows));
+  f.fmt("$R  %d", rows);
 }
 
 // The rows of a per-point table: per point its listed pieces, its total line, and below it a
@@ -537,19 +541,19 @@ void write_knt_jf_pdt(const knt_jf_recs& recs, int mode, int heading, plat::Line
   write_points(f, recs,
                {"$0  VXT_BV02.PFM",
                 [](plat::LineWriter& f, const knt_jf_rec& r, int j) {
-                  put(f, plat::fmt("04  %10.3f", r.row(j).wd));
-                  put(f, plat::fmt("05  %7.3f", r.row(j).bx));
-                  put(f, plat::fmt("06  %10.3f", r.row(j).mw_b));
+                  f.fmt("04  %10.3f", r.row(j).wd);
+                  f.fmt("05  %7.3f", r.row(j).bx);
+                  f.fmt("06  %10.3f", r.row(j).mw_b);
                 },
                 "$0  VXT_BV03.PFM",
                 [](plat::LineWriter& f, const knt_jf_rec& r) {
-                  put(f, plat::fmt("04  %10.3f", r.sum_wd));
-                  put(f, plat::fmt("06  %10.3f", r.sum_mw_b));
+                  f.fmt("04  %10.3f", r.sum_wd);
+                  f.fmt("06  %10.3f", r.sum_mw_b);
                 },
                 "$0  VXT_BV04.PFM", false,
                 [](plat::LineWriter& f, const knt_jf_rec& r) {
-                  put(f, plat::fmt("05  %8.3f", r.dx_b));
-                  put(f, plat::fmt("06  %10.3f", r.tr_mw_b));
+                  f.fmt("05  %8.3f", r.dx_b);
+                  f.fmt("06  %10.3f", r.tr_mw_b);
                 },
                 false});
 }
@@ -567,13 +571,13 @@ void write_jf_katsudo_pdt(const knt_jf_recs& recs, int level, int state, plat::L
   write_points(f, recs,
                {"$0  VXT_BV10.PFM",
                 [](plat::LineWriter& f, const knt_jf_rec& r, int j) {
-                  put(f, plat::fmt("03  %10.3f", r.row(j).wm));
-                  put(f, plat::fmt("04  %4.2f", r.row(j).psf));
-                  put(f, plat::fmt("05  %10.3f", r.row(j).wd));
+                  f.fmt("03  %10.3f", r.row(j).wm);
+                  f.fmt("04  %4.2f", r.row(j).psf);
+                  f.fmt("05  %10.3f", r.row(j).wd);
                 },
                 "$0  VXT_BV11.PFM",
                 [](plat::LineWriter& f, const knt_jf_rec& r) {
-                  put(f, plat::fmt("05\t%10.3f", r.sum_wd)); // a tab, not two blanks
+                  f.fmt("05\t%10.3f", r.sum_wd); // a tab, not two blanks
                 },
                 "$0  VXT_BV12.PFM", true, nullptr, false});
 }
@@ -591,21 +595,21 @@ void write_jf_tento_pdt(const knt_jf_recs& recs, int check, plat::LineWriter& f)
   write_points(f, recs,
                {"$0  VXT_BV14.PFM",
                 [](plat::LineWriter& f, const knt_jf_rec& r, int j) {
-                  put(f, plat::fmt("03  %10.3f", r.row(j).wm));
-                  put(f, plat::fmt("04  %4.2f", r.row(j).psf));
-                  put(f, plat::fmt("05  %10.3f", r.row(j).wd));
-                  put(f, plat::fmt("06  %7.3f", r.row(j).bx));
-                  put(f, plat::fmt("07  %10.3f", r.row(j).mw_b));
+                  f.fmt("03  %10.3f", r.row(j).wm);
+                  f.fmt("04  %4.2f", r.row(j).psf);
+                  f.fmt("05  %10.3f", r.row(j).wd);
+                  f.fmt("06  %7.3f", r.row(j).bx);
+                  f.fmt("07  %10.3f", r.row(j).mw_b);
                 },
                 "$0  VXT_BV15.PFM",
                 [](plat::LineWriter& f, const knt_jf_rec& r) {
-                  put(f, plat::fmt("05  %10.3f", r.sum_wd));
-                  put(f, plat::fmt("07  %10.3f", r.sum_mw_b));
+                  f.fmt("05  %10.3f", r.sum_wd);
+                  f.fmt("07  %10.3f", r.sum_mw_b);
                 },
                 "$0  VXT_BV16.PFM", false,
                 [](plat::LineWriter& f, const knt_jf_rec& r) {
-                  put(f, plat::fmt("06  %7.3f", r.dx_b));
-                  put(f, plat::fmt("07  %10.3f", r.tr_mw_b));
+                  f.fmt("06  %7.3f", r.dx_b);
+                  f.fmt("07  %10.3f", r.tr_mw_b);
                 },
                 false});
 }
@@ -621,7 +625,7 @@ void write_kansei_pdt(const knt_jf_recs& recs, int level, int kind, plat::LineWr
     put(f, "$0  1行.PFM");
   } else {
     if (level > 0) {
-      put(f, plat::fmt("$M%1d 慣性力およびモーメント(設計用値:変動状態(レベル1地震動))", level));
+      f.sjfmt("$M%1d 慣性力およびモーメント(設計用値:変動状態(レベル1地震動))", level);
       put(f, "$0  1行.PFM");
     }
     put(f, "$0  1行.PFM");
@@ -647,21 +651,21 @@ void write_kansei_pdt(const knt_jf_recs& recs, int level, int kind, plat::LineWr
   write_points(f, recs,
                {"$0  VXT_BH02.PFM",
                 [](plat::LineWriter& f, const knt_jf_rec& r, int j) {
-                  put(f, plat::fmt("03  %10.3f", r.row(j).wd));
-                  put(f, plat::fmt("04  %5.3f", r.kh_d));
-                  put(f, plat::fmt("05  %10.3f", r.row(j).hk));
-                  put(f, plat::fmt("06  %8.3f", r.row(j).by));
-                  put(f, plat::fmt("07  %10.3f", r.row(j).mh_b));
+                  f.fmt("03  %10.3f", r.row(j).wd);
+                  f.fmt("04  %5.3f", r.kh_d);
+                  f.fmt("05  %10.3f", r.row(j).hk);
+                  f.fmt("06  %8.3f", r.row(j).by);
+                  f.fmt("07  %10.3f", r.row(j).mh_b);
                 },
                 "$0  VXT_BH03.PFM",
                 [](plat::LineWriter& f, const knt_jf_rec& r) {
-                  put(f, plat::fmt("05  %10.3f", r.sum_hk));
-                  put(f, plat::fmt("07  %10.3f", r.sum_mh_b));
+                  f.fmt("05  %10.3f", r.sum_hk);
+                  f.fmt("07  %10.3f", r.sum_mh_b);
                 },
                 "$0  VXT_BH04.PFM", false,
                 [](plat::LineWriter& f, const knt_jf_rec& r) {
-                  put(f, plat::fmt("06  %8.3f", r.dy_b));
-                  put(f, plat::fmt("07  %10.3f", r.tr_mh_b));
+                  f.fmt("06  %8.3f", r.dy_b);
+                  f.fmt("07  %10.3f", r.tr_mh_b);
                 },
                 true});
 }
@@ -702,7 +706,7 @@ void write_design_weights(plat::LineWriter& f, const Pass& p) {
   if (p.seismic) {
     bool one5 = s.jijyu_same[5] == 1, one6 = s.jijyu_same[6] == 1;
     auto heading = [&] {
-      put(f, plat::fmt("$M%1d 重量およびモーメント(設計用値:変動状態(レベル1地震動))", p.level));
+      f.sjfmt("$M%1d 重量およびモーメント(設計用値:変動状態(レベル1地震動))", p.level);
       put(f, "$0  3行.PFM");
     };
     if (one5 && one6) {
@@ -726,7 +730,7 @@ void write_design_weights(plat::LineWriter& f, const Pass& p) {
       return s.jijyu_same[9] == v && s.jijyu_same[10] == v && s.jijyu_same[11] == v;
     };
     auto heading = [&] {
-      put(f, plat::fmt("$M%1d 重量およびモーメント(設計用値:変動状態(引き波))", p.level));
+      f.sjfmt("$M%1d 重量およびモーメント(設計用値:変動状態(引き波))", p.level);
       put(f, "$0  3行.PFM");
     };
     if (all(2)) {
@@ -758,7 +762,7 @@ void write_inertia(plat::LineWriter& f, const Pass& p) {
   int level = p.level;
   std::string text = kansei_unit_text(flag[0], flag[1], flag[2]);
   if (!text.empty()) {
-    put(f, plat::fmt("$M%1d 慣性力およびモーメント(設計用値:変動状態(レベル1地震動))", level));
+    f.sjfmt("$M%1d 慣性力およびモーメント(設計用値:変動状態(レベル1地震動))", level);
     put(f, "$0  2行.PFM");
     put(f, "00    ※ " + text + kCharNote);
     level = 0;
@@ -797,14 +801,14 @@ int write_jijyu_pdt() {
           .raw(field_text(g.case_tide_nm[p.row]))
           .u(plat::fmt("時 %+1.3fm (R.W.L.= %+1.3fm)", g.case_tide[p.row], g.case_rwl[p.row]))
           .to(f);
-      put(f, plat::fmt("$%1d  1行.PFM", first_row ? 0 : 1));
+      f.sjfmt("$%1d  1行.PFM", first_row ? 0 : 1);
       first_row = false;
     }
-    put(f, plat::fmt("$M%1d 各ブロックの重量、重心", p.level));
+    f.sjfmt("$M%1d 各ブロックの重量、重心", p.level);
     put(f, "$0  1行.PFM");
     write_blk_pc_pdt(f, jijyu_pc[p.row], 0);
     put(f, "$0  2行.PFM");
-    put(f, plat::fmt("$0                  BDV%02d.PZK", jijyu_tide_free == 1 ? 0 : p.row));
+    f.fmt("$0                  BDV%02d.PZK", jijyu_tide_free == 1 ? 0 : p.row);
     write_knt_jf_pdt(knt_jf_tbl[p.row].jijyu[0], 0, p.level, f);
     if (g.psf_method == 1)
       write_design_weights(f, p);
