@@ -181,7 +181,7 @@ inline char* digits_back(char* end, std::uint64_t n) {
 // exact binary value. On a half (0.125 to two places, or a product a hair off one) it gives up
 // and returns nullptr. The text is written backwards ending at end; long_text tells whether its
 // digits without the leading zeros (those of the rounded product) pass kFixedDigitsMax.
-const char* fixed_fast(char* end, double a, int precision, bool& long_text) {
+char* fixed_fast(char* end, double a, int precision, bool& long_text) {
   static constexpr double kPow10[] = {1e0, 1e1, 1e2, 1e3, 1e4, 1e5, 1e6, 1e7, 1e8, 1e9};
   if (precision > 9)
     return nullptr;
@@ -235,12 +235,18 @@ int significant_digits(const char* begin, const char* end) {
 // One conversion of a format, as parsed: the text before it ("%%" made "%") as a piece of the
 // format's texts, its spec, whether its width and precision come from the arguments, and where
 // its "%" stands in the format.
+// The conversions most fields are (an int's "%4d", a real's "%8.3f", "%+7.3f", "%-10.3f"):
+// no zero padding, no width or precision from the arguments, a width below kSlack; a real's
+// precision within fixed_fast's. Their text goes into the field without the general padding.
+enum class Simple : unsigned char { no, integer, fixed };
+
 struct Conversion {
   std::uint32_t before = 0, before_len = 0;
   ConvSpec spec;
   bool width_arg = false, precision_arg = false;
   Length len = Length::none;
   char conv = 0;
+  Simple simple = Simple::no;
   std::uint32_t pct = 0;
 };
 
@@ -375,6 +381,13 @@ ParsedFormat parse_format(const char* format) {
     default:
       return done(false);
     }
+    if (!c.width_arg && !c.precision_arg && !s.zero && s.width < static_cast<int>(kSlack)) {
+      if ((c.conv == 'd' || c.conv == 'i') && s.precision < 0 &&
+          (c.len == Length::none || c.len == Length::l))
+        c.simple = Simple::integer;
+      else if ((c.conv == 'f' || c.conv == 'F') && s.precision <= 9)
+        c.simple = Simple::fixed;
+    }
     close_text(c.before, c.before_len);
     out.conversions.push_back(c);
   }
@@ -453,6 +466,66 @@ const ParsedFormat* kept(const char* format) {
   return e ? e->parsed.get() : nullptr;
 }
 
+// A finite real v in conversion conv (f F e E g G) of spec s.
+[[gnu::noinline]] bool put_real(Sink& out, const ConvSpec& s, char conv, double v,
+                                FixedForm fixed) {
+  const int precision = s.precision < 0 ? 6 : s.precision;
+  const char lower = static_cast<char>(conv | 0x20);
+  bool long_text = false;
+  if (lower == 'f') {
+    char buf[48 + kSlack];
+    char* const end = buf + 48;
+    const char* begin = fixed_fast(end, std::fabs(v), precision, long_text);
+    if (begin && (!long_text || fixed == FixedForm::as_printf)) {
+      put_field(out, s, sign_of(std::signbit(v), s), 0, begin, static_cast<size_t>(end - begin),
+                true, true);
+      return true;
+    }
+  }
+  const std::chars_format form = lower == 'f'   ? std::chars_format::fixed
+                                 : lower == 'e' ? std::chars_format::scientific
+                                                : std::chars_format::general;
+  // the integer digits of the largest double, a point and the precision's digits
+  char buf[kMaxPrecision + 340];
+  char* end = buf;
+  if (!long_text) {
+    auto r = std::to_chars(buf, buf + sizeof buf, std::fabs(v), form, precision);
+    if (r.ec != std::errc())
+      return false;
+    end = r.ptr;
+    if (lower == 'f' && fixed == FixedForm::long_as_exponent)
+      long_text = significant_digits(buf, end) > kFixedDigitsMax;
+  }
+  if (long_text) {
+    const std::string e = exponent_text(std::fabs(v));
+    put_field(out, s, sign_of(std::signbit(v), s), 0, e.data(), e.size(), true, false);
+    return true;
+  }
+  if (conv == 'E' || conv == 'G')
+    for (char* ch = buf; ch != end; ++ch)
+      if (*ch == 'e')
+        *ch = 'E';
+  put_field(out, s, sign_of(std::signbit(v), s), 0, buf, static_cast<size_t>(end - buf), true,
+            false);
+  return true;
+}
+
+// A simple conversion's text (its sign included), which has kSlack readable bytes after it, in
+// a field of a width below kSlack: blanks before it, or after it when left-justified.
+inline void put_simple(Sink& out, const ConvSpec& s, const char* body, size_t n) {
+  const size_t w = static_cast<size_t>(s.width);
+  const size_t total = w > n ? w : n;
+  char* d = out.room(total);
+  if (s.left) {
+    std::memcpy(d, body, kSlack);
+    std::memset(d + n, ' ', kSlack);
+  } else {
+    std::memset(d, ' ', kSlack);
+    copy_padded(d + (total - n), body, n);
+  }
+  out.advance(total);
+}
+
 // printf of the conversions the system uses (d i s c f e g with flags - + space 0, width,
 // precision, "*"), byte for byte as glibc writes them in the "C" locale, without its locale
 // switch and its multi-precision digits: std::to_chars with a precision rounds the exact binary
@@ -478,6 +551,38 @@ bool format_into(Sink& out, const ParsedFormat& pf, const char* whole, va_list a
       if (p > kMaxPrecision)
         return false;
       s.precision = p < 0 ? -1 : p;
+    }
+    if (c.simple == Simple::integer) {
+      const long v = c.len == Length::l ? va_arg(ap, long) : va_arg(ap, int);
+      const unsigned long mag = v < 0 ? 0UL - static_cast<unsigned long>(v) : v;
+      char buf[24 + kSlack];
+      char* begin = digits_back(buf + 24, mag);
+      if (const char sign = sign_of(v < 0, s))
+        *--begin = sign;
+      put_simple(out, s, begin, static_cast<size_t>(buf + 24 - begin));
+      continue;
+    }
+    if (c.simple == Simple::fixed) {
+      const double v = va_arg(ap, double);
+      if (!std::isfinite(v)) {
+        const char* const pct = whole + c.pct;
+        note_nonfinite(whole, pct);
+        if (nonfinite_hook)
+          nonfinite_hook(whole, pct);
+        return false;
+      }
+      char buf[48 + kSlack];
+      bool long_text = false;
+      char* begin = fixed_fast(buf + 48, std::fabs(v), s.precision < 0 ? 6 : s.precision, long_text);
+      if (begin && (!long_text || fixed == FixedForm::as_printf)) {
+        if (const char sign = sign_of(std::signbit(v), s))
+          *--begin = sign;
+        put_simple(out, s, begin, static_cast<size_t>(buf + 48 - begin));
+        continue;
+      }
+      if (!put_real(out, s, c.conv, v, fixed))
+        return false;
+      continue;
     }
     switch (c.conv) {
     case 'd':
@@ -541,44 +646,8 @@ bool format_into(Sink& out, const ParsedFormat& pf, const char* whole, va_list a
           nonfinite_hook(whole, pct);
         return false;
       }
-      const int precision = s.precision < 0 ? 6 : s.precision;
-      const char lower = static_cast<char>(c.conv | 0x20);
-      bool long_text = false;
-      if (lower == 'f') {
-        char buf[48 + kSlack];
-        char* const end = buf + 48;
-        const char* begin = fixed_fast(end, std::fabs(v), precision, long_text);
-        if (begin && (!long_text || fixed == FixedForm::as_printf)) {
-          put_field(out, s, sign_of(std::signbit(v), s), 0, begin,
-                    static_cast<size_t>(end - begin), true, true);
-          break;
-        }
-      }
-      const std::chars_format form = lower == 'f'   ? std::chars_format::fixed
-                                     : lower == 'e' ? std::chars_format::scientific
-                                                    : std::chars_format::general;
-      // the integer digits of the largest double, a point and the precision's digits
-      char buf[kMaxPrecision + 340];
-      char* end = buf;
-      if (!long_text) {
-        auto r = std::to_chars(buf, buf + sizeof buf, std::fabs(v), form, precision);
-        if (r.ec != std::errc())
-          return false;
-        end = r.ptr;
-        if (lower == 'f' && fixed == FixedForm::long_as_exponent)
-          long_text = significant_digits(buf, end) > kFixedDigitsMax;
-      }
-      if (long_text) {
-        const std::string e = exponent_text(std::fabs(v));
-        put_field(out, s, sign_of(std::signbit(v), s), 0, e.data(), e.size(), true, false);
-        break;
-      }
-      if (c.conv == 'E' || c.conv == 'G')
-        for (char* ch = buf; ch != end; ++ch)
-          if (*ch == 'e')
-            *ch = 'E';
-      put_field(out, s, sign_of(std::signbit(v), s), 0, buf, static_cast<size_t>(end - buf), true,
-                false);
+      if (!put_real(out, s, c.conv, v, fixed))
+        return false;
       break;
     }
     }

@@ -2,6 +2,7 @@
 // it by hand, point by point.
 #include "engine/checks/write_snaka.h"
 
+#include <cstdarg>
 #include <string>
 #include <string_view>
 
@@ -29,6 +30,19 @@ class Text {
 public:
   Text& u(std::string_view utf8) {
     s_ += plat::sj(utf8);
+    return *this;
+  }
+  // A constant text, converted once.
+  Text& u(const char* utf8) {
+    s_ += plat::sj_cached(utf8);
+    return *this;
+  }
+  // Numbers in a UTF-8 format, formatted in its CP932 form.
+  Text& uf(const char* utf8_format, ...) __attribute__((format(printf, 2, 3))) {
+    va_list ap;
+    va_start(ap, utf8_format);
+    plat::vsjfmt_to(s_, utf8_format, ap);
+    va_end(ap);
     return *this;
   }
   Text& raw(std::string_view cp932) {
@@ -82,11 +96,11 @@ int knt_count() {
 // only between terms, after every third one.
 void q_terms(Text& t, const snaka_pt_rec& p, std::string_view brk) {
   if (p.omega > kEps)
-    t.u(plat::fmt("%1.3f + ", v(p.omega)));
+    t.uf("%1.3f + ", v(p.omega));
   for (int i = 0; i < p.q_cnt; ++i) {
     if (i > 0)
       t.u(" + ");
-    t.u(plat::fmt("%6.3f × %6.3f", v(p.q_h[i]), v(p.q_gamma[i])));
+    t.uf("%6.3f × %6.3f", v(p.q_h[i]), v(p.q_gamma[i]));
     if ((i + 1) % 3 == 0 && i + 1 < p.q_cnt)
       t.u(brk);
   }
@@ -103,7 +117,7 @@ void p_terms(Text& t, const snaka_pt_rec& p, int e, std::string_view brk) {
         t.u(brk);
       t.u(" + ");
     }
-    t.u(plat::fmt("1/2×(%1.3f + %1.3f) × %1.3f", v(p.p_val[i - 1]), v(p.p_val[i]), v(p.p_dh[i])));
+    t.uf("1/2×(%1.3f + %1.3f) × %1.3f", v(p.p_val[i - 1]), v(p.p_val[i]), v(p.p_dh[i]));
     ++n;
   }
 }
@@ -149,11 +163,11 @@ std::string not_made_line(std::string_view lead, NotMade why) {
 
 // The four lines of Wt with their sums (trace file).
 void wt_lines(Text& t, double mv, double wf, double uf, double wt) {
-  t.u(plat::fmt("  Wt = %1.3f - ( %1.3f - %1.3f ) = %1.3f  (kN･m/m)\n", v(mv), v(wf), v(uf),
-                v(wt)));
-  t.u(plat::fmt("    壁体に作用する全鉛直力モーメント : %10.3f (kN･m/m)\n", v(mv)));
-  t.u(plat::fmt("    控除する中詰め材の重量モーメント : %10.3f (kN･m/m)\n", v(wf)));
-  t.u(plat::fmt("    控除する中詰め材の浮力モーメント : %10.3f (kN･m/m)\n", v(uf)));
+  t.uf("  Wt = %1.3f - ( %1.3f - %1.3f ) = %1.3f  (kN･m/m)\n", v(mv), v(wf), v(uf),
+                v(wt));
+  t.uf("    壁体に作用する全鉛直力モーメント : %10.3f (kN･m/m)\n", v(mv));
+  t.uf("    控除する中詰め材の重量モーメント : %10.3f (kN･m/m)\n", v(wf));
+  t.uf("    控除する中詰め材の浮力モーメント : %10.3f (kN･m/m)\n", v(uf));
 }
 
 void write_snaka_txt_pt(plat::LineWriter& w, int tide, int state, int j, const snaka_pt_rec& p,
@@ -165,40 +179,40 @@ void write_snaka_txt_pt(plat::LineWriter& w, int tide, int state, int j, const s
   if (g.knt_name_sw == 0)
     t.u(plat::fmt(" %c点 < %+7.3fm 面 >\n", 'a' + j, v(g.knt_tbl[j].y)));
   else
-    t.u(" ").raw(knt_sec_name(j)).u(plat::fmt(" < %+7.3fm 面 >\n", v(g.knt_tbl[j].y)));
+    t.u(" ").raw(knt_sec_name(j)).uf(" < %+7.3fm 面 >\n", v(g.knt_tbl[j].y));
   t.u(std::string(90, '-') + "\n");
 
   t.u("載荷重\n");
   if (p.q > kEps && p.omega > kEps)
-    t.u(plat::fmt("  ω = %1.3f (kN/m2)\n", v(p.omega)));
+    t.uf("  ω = %1.3f (kN/m2)\n", v(p.omega));
   if (p.q <= kEps) {
     t.u("  q =  0.000 (kN/m2)\n");
   } else if (p.q_cnt < 2) {
     if (p.omega > kEps)
-      t.u(plat::fmt("  q =  %1.3f + %1.3f × %1.3f  = %1.3f (kN/m2)\n", v(p.omega), v(p.q_h[0]),
-                    v(p.q_gamma[0]), v(p.q)));
+      t.uf("  q =  %1.3f + %1.3f × %1.3f  = %1.3f (kN/m2)\n", v(p.omega), v(p.q_h[0]),
+                    v(p.q_gamma[0]), v(p.q));
     else
-      t.u(plat::fmt("  q =  %1.3f × %1.3f  = %1.3f (kN/m2)\n", v(p.q_h[0]), v(p.q_gamma[0]),
-                    v(p.q)));
+      t.uf("  q =  %1.3f × %1.3f  = %1.3f (kN/m2)\n", v(p.q_h[0]), v(p.q_gamma[0]),
+                    v(p.q));
   } else {
     t.u("  q = ");
     q_terms(t, p, "\n   ");
-    t.u(plat::fmt(" = %6.3f (kN/m2)\n", v(p.q)));
+    t.uf(" = %6.3f (kN/m2)\n", v(p.q));
   }
 
   t.u("\n中詰め土圧強度\n");
   if (p.p_val[0] > kEps)
-    t.u(plat::fmt("  DL = %+7.3f(m)    p = %6.3f × %4.2f = %7.3f (kN/m2)\n", v(p.p_lv[0]), v(p.q),
-                  v(p.k), v(p.p_val[0])));
+    t.uf("  DL = %+7.3f(m)    p = %6.3f × %4.2f = %7.3f (kN/m2)\n", v(p.p_lv[0]), v(p.q),
+                  v(p.k), v(p.p_val[0]));
   else
-    t.u(plat::fmt("  DL = %+7.3f(m)    p = %7.3f (kN/m2)\n", v(p.p_lv[0]), v(p.p_val[0])));
+    t.uf("  DL = %+7.3f(m)    p = %7.3f (kN/m2)\n", v(p.p_lv[0]), v(p.p_val[0]));
   for (int i = 1; i < p.p_cnt; ++i) {
     if (p.p_kind[i] == 3)
-      t.u(plat::fmt("  DL = %+7.3f(m)    p = %6.3f × %6.3f × %4.2f + %7.3f = %7.3f (kN/m2)\n",
+      t.uf("  DL = %+7.3f(m)    p = %6.3f × %6.3f × %4.2f + %7.3f = %7.3f (kN/m2)\n",
                     v(p.p_lv[i]), v(p.p_dh[i]), v(p.p_gamma[i]), v(p.k), v(p.p_val[i - 1]),
-                    v(p.p_val[i])));
+                    v(p.p_val[i]));
     else
-      t.u(plat::fmt("  DL = %+7.3f(m)    p = %7.3f (kN/m2)\n", v(p.p_lv[i]), v(p.p_val[i])));
+      t.uf("  DL = %+7.3f(m)    p = %7.3f (kN/m2)\n", v(p.p_lv[i]), v(p.p_val[i]));
   }
   t.u("\n\n");
 
@@ -208,9 +222,9 @@ void write_snaka_txt_pt(plat::LineWriter& w, int tide, int state, int j, const s
       t.u(plat::fmt("ブロック%c部分\n", blk_letter(p.blk_idx[e])));
     t.u("中詰め土圧\n  P = ");
     p_terms(t, p, e, "\n   ");
-    t.u(plat::fmt(" = %1.3f  (kN/m)\n\n", v(wl.p_sum)));
+    t.uf(" = %1.3f  (kN/m)\n\n", v(wl.p_sum));
     t.u("中詰めによる壁面摩擦によって生じる抵抗力\n");
-    t.u(plat::fmt("  F = %1.3f × %1.2f = %1.3f (kN/m)\n\n", v(wl.p_sum), v(p.f), v(wl.f_force)));
+    t.uf("  F = %1.3f × %1.2f = %1.3f (kN/m)\n\n", v(wl.p_sum), v(p.f), v(wl.f_force));
     t.u("中詰めによる壁面摩擦によって生じる抵抗モーメント\n");
     t.u(plat::fmt("  Mf = %1.3f × (", v(wl.f_force)) + arms(wl) +
         plat::fmt(") = %1.3f (kN･m/m)\n\n", v(wl.mf_sum)));
@@ -219,8 +233,8 @@ void write_snaka_txt_pt(plat::LineWriter& w, int tide, int state, int j, const s
     t.u("\n抵抗モーメントの合計\n  ∑Mf = " + mf_sums(p) +
         plat::fmt(" = %1.3f (kN･m/m)\n", v(p.mf_total)));
   if (g.psf_method == 1)
-    t.u(plat::fmt("  Mfd = %1.2f × %1.3f = %1.3f (kN･m/m)\n", v(p.gamma_mf), v(p.mf_total),
-                  v(p.mf_d)));
+    t.uf("  Mfd = %1.2f × %1.3f = %1.3f (kN･m/m)\n", v(p.gamma_mf), v(p.mf_total),
+                  v(p.mf_d));
 
   for (int l = 0; l < sur_n; ++l) {
     t.u("\n\n");
@@ -230,21 +244,21 @@ void write_snaka_txt_pt(plat::LineWriter& w, int tide, int state, int j, const s
     t.u("\n中詰重量を除いた全鉛直力モーメント(特性値)\n");
     wt_lines(t, p.mv_k[l], p.wf_k[l], p.uf_k[l], p.wt_k[l]);
     t.u("\n全水平力モーメント(特性値)\n");
-    t.u(plat::fmt("  Ph = %1.3f  (kN･m/m)\n\n", v(p.ph_k[l])));
+    t.uf("  Ph = %1.3f  (kN･m/m)\n\n", v(p.ph_k[l]));
     t.u("転倒に対する安全率\n");
-    t.u(plat::fmt("       %9.3f +%9.3f  \n", v(p.wt_k[l]), v(p.mf_total)));
+    t.uf("       %9.3f +%9.3f  \n", v(p.wt_k[l]), v(p.mf_total));
     t.u("   F = ─────────── = " + fs_text(p, l));
-    t.u(plat::fmt("              %9.3f     \n", v(p.ph_k[l])));
+    t.uf("              %9.3f     \n", v(p.ph_k[l]));
     t.u(not_made_line("  ", snaka_fs_not_made(p, l)) + "\n\n");
     t.u("中詰重量を除いた全鉛直力モーメント(設計用値)\n");
     wt_lines(t, p.mv_d[l], p.wf_d[l], p.uf_d[l], p.wt_d[l]);
     t.u("\n全水平力モーメント(設計用値)\n");
-    t.u(plat::fmt("  Ph = %1.3f  (kN･m/m)\n\n", v(p.ph_d[l])));
+    t.uf("  Ph = %1.3f  (kN･m/m)\n\n", v(p.ph_d[l]));
     t.u("照査\n");
-    t.u(plat::fmt("  耐力   Wt + Mfd = %8.3f + %8.3f  = %8.3f (kN・m/m)\n", v(p.wt_d[l]), v(p.mf_d),
-                  v(p.r_d[l])));
-    t.u(plat::fmt("  作用力 γa・Ph  = %4.2f × %8.3f     = %8.3f (kN・m/m)\n", v(p.gamma_a[l]),
-                  v(p.act_ph[l]), v(p.s_d[l])));
+    t.uf("  耐力   Wt + Mfd = %8.3f + %8.3f  = %8.3f (kN・m/m)\n", v(p.wt_d[l]), v(p.mf_d),
+                  v(p.r_d[l]));
+    t.uf("  作用力 γa・Ph  = %4.2f × %8.3f     = %8.3f (kN・m/m)\n", v(p.gamma_a[l]),
+                  v(p.act_ph[l]), v(p.s_d[l]));
     t.u("  耐力作用比\n");
     t.u(plat::fmt("           %8.3f / %8.3f = ", v(p.r_d[l]), v(p.s_d[l])) + ratio_text(p, l));
     t.u(not_made_line("  ", snaka_ratio_not_made(p, l)));
@@ -257,38 +271,38 @@ void write_snaka_pdt_pt(plat::LineWriter& w, const snaka_pt_rec& p, int sur_n) {
   Text t;
   t.u("$0  1行.PFM\n00   載荷重\n$2  1行.PFM\n");
   if (p.q > kEps && p.omega > kEps)
-    t.u(plat::fmt("00   ω = %1.3f (kN/m$U2$Z)\n$2  1行.PFM\n", v(p.omega)));
+    t.uf("00   ω = %1.3f (kN/m$U2$Z)\n$2  1行.PFM\n", v(p.omega));
   if (p.q <= kEps) {
     t.u("00    q =  0.000 (kN/m$U2$Z)\n");
   } else if (p.q_cnt < 2) {
     if (p.omega > kEps)
-      t.u(plat::fmt("00    q =  %1.3f + %1.3f × %1.3f  = %1.3f (kN/m$U2$Z)\n", v(p.omega),
-                    v(p.q_h[0]), v(p.q_gamma[0]), v(p.q)));
+      t.uf("00    q =  %1.3f + %1.3f × %1.3f  = %1.3f (kN/m$U2$Z)\n", v(p.omega),
+                    v(p.q_h[0]), v(p.q_gamma[0]), v(p.q));
     else
-      t.u(plat::fmt("00    q =  %1.3f × %1.3f  = %1.3f (kN/m$U2$Z)\n", v(p.q_h[0]), v(p.q_gamma[0]),
-                    v(p.q)));
+      t.uf("00    q =  %1.3f × %1.3f  = %1.3f (kN/m$U2$Z)\n", v(p.q_h[0]), v(p.q_gamma[0]),
+                    v(p.q));
   } else {
     t.u("00    q = ");
     q_terms(t, p, "\n$2  1行.PFM\n00     ");
-    t.u(plat::fmt(" = %6.3f (kN/m$U2$Z)\n", v(p.q)));
+    t.uf(" = %6.3f (kN/m$U2$Z)\n", v(p.q));
   }
   t.u("$2  1行.PFM\n$0  1行.PFM\n");
-  t.u(plat::fmt("00   中詰め土圧強度 (土圧係数 K=%4.2f)\n", v(p.k)));
+  t.uf("00   中詰め土圧強度 (土圧係数 K=%4.2f)\n", v(p.k));
   if (p.p_val[0] > kEps)
-    t.u(plat::fmt("$2  1行.PFM\n00    DL = %+7.3f (m)    p = %6.3f × %4.2f = %7.3f (kN/m$U2$Z)\n",
-                  v(p.p_lv[0]), v(p.q), v(p.k), v(p.p_val[0])));
+    t.uf("$2  1行.PFM\n00    DL = %+7.3f (m)    p = %6.3f × %4.2f = %7.3f (kN/m$U2$Z)\n",
+                  v(p.p_lv[0]), v(p.q), v(p.k), v(p.p_val[0]));
   else
-    t.u(plat::fmt("$2  1行.PFM\n00    DL = %+7.3f (m)    p = %7.3f (kN/m$U2$Z)\n", v(p.p_lv[0]),
-                  v(p.p_val[0])));
+    t.uf("$2  1行.PFM\n00    DL = %+7.3f (m)    p = %7.3f (kN/m$U2$Z)\n", v(p.p_lv[0]),
+                  v(p.p_val[0]));
   for (int i = 1; i < p.p_cnt; ++i) {
     if (p.p_kind[i] == 3)
-      t.u(plat::fmt("$2  1行.PFM\n00    DL = %+7.3f (m)    p = %6.3f × %6.3f × %4.2f + %7.3f = "
+      t.uf("$2  1行.PFM\n00    DL = %+7.3f (m)    p = %6.3f × %6.3f × %4.2f + %7.3f = "
                     "%7.3f (kN/m$U2$Z)\n",
                     v(p.p_lv[i]), v(p.p_dh[i]), v(p.p_gamma[i]), v(p.k), v(p.p_val[i - 1]),
-                    v(p.p_val[i])));
+                    v(p.p_val[i]));
     else
-      t.u(plat::fmt("$2  1行.PFM\n00    DL = %+7.3f (m)    p = %7.3f (kN/m$U2$Z)\n", v(p.p_lv[i]),
-                    v(p.p_val[i])));
+      t.uf("$2  1行.PFM\n00    DL = %+7.3f (m)    p = %7.3f (kN/m$U2$Z)\n", v(p.p_lv[i]),
+                    v(p.p_val[i]));
   }
   t.u("$2  1行.PFM\n");
 
@@ -299,7 +313,7 @@ void write_snaka_pdt_pt(plat::LineWriter& w, const snaka_pt_rec& p, int sur_n) {
       t.u(plat::fmt("$0  1行.PFM\n00   ブロック%c部分\n", blk_letter(p.blk_idx[e])));
     t.u("$0  1行.PFM\n00   " + pre + "中詰め土圧\n$2  1行.PFM\n00     " + pre + "P = ");
     p_terms(t, p, e, "\n$2  1行.PFM\n00      " + pre);
-    t.u(plat::fmt(" = %1.3f  (kN/m)\n$2  1行.PFM\n", v(wl.p_sum)));
+    t.uf(" = %1.3f  (kN/m)\n$2  1行.PFM\n", v(wl.p_sum));
     t.u("$0  3行.PFM\n00   " + pre + "中詰めによる壁面摩擦によって生じる抵抗力\n");
     t.u("01     " + pre +
         plat::fmt("F = P・f = %1.3f × %1.2f = %1.3f (kN/m)\n", v(wl.p_sum), v(p.f), v(wl.f_force)));
@@ -411,7 +425,7 @@ int write_snaka_pdt() {
       if (g.knt_name_sw == 0)
         t.u(plat::fmt("$M2 %c点 < %+7.3fm 面 >\n", 'a' + j, v(g.knt_tbl[j].y)));
       else
-        t.u("$M2 ").raw(knt_sec_name(j)).u(plat::fmt(" < %+7.3fm 面 >\n", v(g.knt_tbl[j].y)));
+        t.u("$M2 ").raw(knt_sec_name(j)).uf(" < %+7.3fm 面 >\n", v(g.knt_tbl[j].y));
       t.u(first_pt ? "$0  1行.PFM\n" : "$1  1行.PFM\n");
       first_pt = false;
       t.to(w);

@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstdarg>
 #include <cstring>
 #include <string_view>
 #include <utility>
@@ -29,6 +30,19 @@ class Line {
 public:
   Line& u(std::string_view utf8) {
     s_ += plat::sj(utf8);
+    return *this;
+  }
+  // A constant text, converted once.
+  Line& u(const char* utf8) {
+    s_ += plat::sj_cached(utf8);
+    return *this;
+  }
+  // Numbers in a UTF-8 format, formatted in its CP932 form.
+  Line& uf(const char* utf8_format, ...) __attribute__((format(printf, 2, 3))) {
+    va_list ap;
+    va_start(ap, utf8_format);
+    plat::vsjfmt_to(s_, utf8_format, ap);
+    va_end(ap);
     return *this;
   }
   Line& raw(std::string_view cp932) {
@@ -475,7 +489,7 @@ void write_blk_pc_pdt(plat::LineWriter& f, const blk_pc_set& set, int mode) {
             .raw(std::string(1, blk_letter(pc.blk)))
             .u(":")
             .raw(field_text(pc.name))
-            .u(plat::fmt("》  γ=%7.3f(kN/m$U3$Z)", pc.mem[0].gamma))
+            .uf("》  γ=%7.3f(kN/m$U3$Z)", pc.mem[0].gamma)
             .to(f);
         form_caisson_band(p);
       } else {
@@ -799,7 +813,7 @@ int write_jijyu_pdt() {
       Line()
           .u("$M1  ")
           .raw(field_text(g.case_tide_nm[p.row]))
-          .u(plat::fmt("時 %+1.3fm (R.W.L.= %+1.3fm)", g.case_tide[p.row], g.case_rwl[p.row]))
+          .uf("時 %+1.3fm (R.W.L.= %+1.3fm)", g.case_tide[p.row], g.case_rwl[p.row])
           .to(f);
       f.sjfmt("$%1d  1行.PFM", first_row ? 0 : 1);
       first_row = false;
