@@ -153,25 +153,32 @@ private:
   out.advance(len + pad);
 }
 
-constexpr char kPairs[] = "00010203040506070809101112131415161718192021222324"
-                          "25262728293031323334353637383940414243444546474849"
-                          "50515253545556575859606162636465666768697071727374"
-                          "75767778798081828384858687888990919293949596979899";
+// The four digits of each number below 10000, "0000" to "9999": a number's digits go four at a
+// time from a table rather than one division by ten each.
+struct FourDigits {
+  char d[10000][4];
+  constexpr FourDigits() : d() {
+    for (int i = 0; i < 10000; ++i) {
+      d[i][0] = static_cast<char>('0' + i / 1000);
+      d[i][1] = static_cast<char>('0' + i / 100 % 10);
+      d[i][2] = static_cast<char>('0' + i / 10 % 10);
+      d[i][3] = static_cast<char>('0' + i % 10);
+    }
+  }
+};
+constexpr FourDigits kFourDigits;
 
-// The decimal digits of n written backwards ending at end; returns their start ("0" for 0).
+// The decimal digits of n written backwards ending at end ("0" for 0); returns their start. The
+// four bytes before the first digit may be written too.
 inline char* digits_back(char* end, std::uint64_t n) {
-  while (n >= 100) {
-    end -= 2;
-    std::memcpy(end, kPairs + 2 * (n % 100), 2);
-    n /= 100;
+  while (n >= 10000) {
+    const std::uint64_t q = n / 10000;
+    end -= 4;
+    std::memcpy(end, kFourDigits.d[n - q * 10000], 4);
+    n = q;
   }
-  if (n >= 10) {
-    end -= 2;
-    std::memcpy(end, kPairs + 2 * n, 2);
-  } else {
-    *--end = static_cast<char>('0' + n);
-  }
-  return end;
+  std::memcpy(end - 4, kFourDigits.d[n], 4);
+  return end - (n >= 1000 ? 4 : n >= 100 ? 3 : n >= 10 ? 2 : 1);
 }
 
 // "%.{precision}f" of a >= 0 without the general conversion, where the rounding is plain: the
@@ -179,9 +186,11 @@ inline char* digits_back(char* end, std::uint64_t n) {
 // doubles at s (that error is bounded, never computed), while s - r is a whole multiple of that
 // spacing. So when s - r is below a half, the exact product rounds to r, as printf rounds the
 // exact binary value. On a half (0.125 to two places, or a product a hair off one) it gives up
-// and returns nullptr. The text is written backwards ending at end; long_text tells whether its
-// digits without the leading zeros (those of the rounded product) pass kFixedDigitsMax.
-char* fixed_fast(char* end, double a, int precision, bool& long_text) {
+// and returns nullptr. The text is written backwards ending at end, as digits_back writes;
+// long_text tells whether its digits without the leading zeros (those of the rounded product)
+// pass kFixedDigitsMax.
+[[gnu::always_inline]] inline char* fixed_fast(char* end, double a, int precision,
+                                               bool& long_text) {
   static constexpr double kPow10[] = {1e0, 1e1, 1e2, 1e3, 1e4, 1e5, 1e6, 1e7, 1e8, 1e9};
   if (precision > 9)
     return nullptr;
@@ -196,18 +205,22 @@ char* fixed_fast(char* end, double a, int precision, bool& long_text) {
   static_assert(kFixedDigitsMax == 15);
   long_text = n >= 1000000000000000u;
   char* p = end;
-  if (precision > 0) {
-    int i = precision;
-    for (; i >= 2; i -= 2, n /= 100) {
-      p -= 2;
-      std::memcpy(p, kPairs + 2 * (n % 100), 2);
-    }
-    if (i == 1) {
-      *--p = static_cast<char>('0' + n % 10);
-      n /= 10;
-    }
-    *--p = '.';
+  int k = precision; // decimals still to write
+  for (; k >= 4; k -= 4) {
+    const std::uint64_t q = n / 10000;
+    p -= 4;
+    std::memcpy(p, kFourDigits.d[n - q * 10000], 4);
+    n = q;
   }
+  if (k > 0) {
+    const std::uint64_t q = k == 1 ? n / 10 : k == 2 ? n / 100 : n / 1000;
+    const std::uint64_t unit = k == 1 ? 10 : k == 2 ? 100 : 1000;
+    std::memcpy(p - 4, kFourDigits.d[n - q * unit], 4);
+    p -= k;
+    n = q;
+  }
+  if (precision > 0)
+    *--p = '.';
   return digits_back(p, n);
 }
 

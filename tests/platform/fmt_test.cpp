@@ -22,6 +22,8 @@
 #include <string>
 #include <vector>
 
+#include "platform/constant_text.h"
+#include "platform/cp932.h"
 #include "platform/input_numbers.h"
 #include "platform/numtext.h"
 #include "platform/text_file.h"
@@ -30,14 +32,17 @@
 namespace {
 
 // Compares against snprintf with the same arguments in the "C" locale, the exponent form of
-// long fixed texts turned off (FmtLongFixed checks it).
+// long fixed texts turned off (FmtLongFixed checks it): fmt itself, and each way of formatting
+// straight into a buffer.
 class FmtLikePrintf : public ::testing::Test {
 protected:
   void SetUp() override {
     c_ = newlocale(LC_ALL_MASK, "C", static_cast<locale_t>(nullptr));
     old_ = uselocale(c_);
+    plat::set_long_fixed(plat::FixedForm::as_printf);
   }
   void TearDown() override {
+    plat::set_long_fixed(plat::FixedForm::long_as_exponent);
     uselocale(old_);
     freelocale(c_);
   }
@@ -59,7 +64,23 @@ protected:
     return s;
   }
   template <class... A> static void expect_same(const char* f, A... a) {
-    EXPECT_EQ(as_printf(f, a...), printf_text(f, a...)) << "format \"" << f << "\"";
+    const std::string want = printf_text(f, a...);
+    EXPECT_EQ(as_printf(f, a...), want) << "format \"" << f << "\"";
+    EXPECT_EQ(plat::fmt(f, a...), want) << "format \"" << f << "\"";
+    // appended to what the buffer holds; an ASCII format is its own CP932 form
+    std::string out = "x";
+    plat::fmt_to(out, f, a...);
+    EXPECT_EQ(out, "x" + want) << "fmt_to, format \"" << f << "\"";
+    out = "y";
+    plat::sjfmt_to(out, f, a...);
+    EXPECT_EQ(out, "y" + want) << "sjfmt_to, format \"" << f << "\"";
+    plat::LineWriter w;
+    w.raw_no_eol("z");
+    w.fmt_no_eol(f, a...);
+    w.fmt(f, a...);
+    w.sjfmt(f, a...);
+    EXPECT_EQ(w.bytes(), "z" + want + want + "\r\n" + want + "\r\n")
+        << "LineWriter, format \"" << f << "\"";
   }
   locale_t c_ = nullptr;
   locale_t old_ = nullptr;
@@ -76,6 +97,8 @@ const char* const kRealFormats[] = {
     "%+e",      "%010.2e", "%g",      "%.0g",   "%.1g",    "%.3g",    "%.10g",    "%.15g",
     "%.17g",    "%G",      "%-12g|",  "%+g",    "%08.3g",  "% g",     "%30.20g",  "%F",
     "%.14e",    "%.300f",  "%400.3f", "%.999e",
+    // widths on either side of the short fields most numbers go into
+    "%31.3f",   "%32.3f",  "%-31.9f|", "%-32.9f|", "%+31.0f",
 };
 
 const double kReals[] = {
@@ -88,7 +111,10 @@ const double kReals[] = {
     1e-5, 0.0001, 0.00001234, 1e-7, 123456.0, 1234567.0, 1e15, 1e15 + 0.3, 999999999999999.9,
     123456789012345678.0, 1e16, 1e17, 1e22, 1e23, 1e300, -1e300, DBL_MAX, -DBL_MAX, DBL_MIN,
     std::numeric_limits<double>::denorm_min(), 5e-324, 1.0 / 3, -2.0 / 3, 0.1, 0.2, 0.3, 123.456,
-    -12.3456, 4.35, 1.005, 100.0, 1e-300};
+    -12.3456, 4.35, 1.005, 100.0, 1e-300,
+    // about 2^50 once scaled by the decimals: the largest products rounded without to_chars
+    1125899906842.623, 1125899906842.625, -1125899.9068426239, 1125899.9068426241,
+    1125899906842623.0, 1125899906842625.0};
 
 TEST_F(FmtLikePrintf, RealsInEveryFormTheyAreWritten) {
   for (const char* f : kRealFormats)
@@ -135,7 +161,8 @@ TEST_F(FmtLikePrintf, HalvesOfTheLastDigit) {
 TEST_F(FmtLikePrintf, Integers) {
   const char* const forms[] = {"%d",    "%i",   "%4d",   "%-4d|",   "%04d",   "%+d",   "% d",
                                "%+ d",  "%.3d", "%8.3d", "%-8.3d|", "%08.3d", "%.0d",  "%+.0d",
-                               "%5.0d", "%02d", "%1d",   "%-+6d|",  "%012d",  "%3000d"};
+                               "%5.0d", "%02d", "%1d",   "%-+6d|",  "%012d",  "%3000d",
+                               "%31d",  "%32d", "%-31d|", "%-32d|"};
   const int values[] = {0, 1, -1, 7, -7, 42, 12345, -12345, 1000000, INT_MAX, INT_MIN};
   for (const char* f : forms)
     for (int v : values)
@@ -143,6 +170,7 @@ TEST_F(FmtLikePrintf, Integers) {
   for (long v : {0L, -5L, LONG_MAX, LONG_MIN}) {
     expect_same("%ld", v);
     expect_same("%-22ld|", v);
+    expect_same("%31ld|%-31ld|", v, v);
     expect_same("%+025ld", v);
   }
   for (long long v : {0LL, LLONG_MAX, LLONG_MIN})
@@ -191,6 +219,47 @@ TEST_F(FmtLikePrintf, AFormatRewrittenInPlace) {
   EXPECT_EQ(as_printf(format, 7), "x+7%");
   std::strcpy(format, "%8.3fm");
   EXPECT_EQ(as_printf(format, -2.5), "  -2.500m");
+  // the same for a UTF-8 format and its CP932 form, and for a constant text in a buffer
+  std::strcpy(format, "長さ%d");
+  std::string out;
+  plat::sjfmt_to(out, format, 7);
+  std::strcpy(format, "%5d|高さ");
+  plat::sjfmt_to(out, format, 7);
+  EXPECT_EQ(out, plat::sj("長さ7    7|高さ"));
+  std::strcpy(format, "幅");
+  EXPECT_EQ(plat::sj_cached(format), plat::sj("幅"));
+  std::strcpy(format, "奥行");
+  EXPECT_EQ(plat::sj_cached(format), plat::sj("奥行"));
+  std::strcpy(format, "");
+  EXPECT_EQ(plat::sj_cached(format), "");
+}
+
+// A UTF-8 format is filled in its CP932 form: a width counts the CP932 bytes of a %s argument
+// (CP932 already) as the printed file does, and the literal texts come out CP932.
+TEST_F(FmtLikePrintf, Utf8FormatsFilledInTheirCp932Form) {
+  const std::string name = plat::sj("岸壁"); // four bytes
+  std::string out;
+  plat::sjfmt_to(out, "名称=%-6s|%+7.3fm 面|%3d段", name.c_str(), -1.5, 12);
+  EXPECT_EQ(out, plat::sj("名称=") + name + "  |" + " -1.500m" + plat::sj(" 面|") + " 12" +
+                     plat::sj("段"));
+  plat::LineWriter w;
+  w.sjfmt("γ=%7.3f(kN/m$U3$Z)", 18.0);
+  EXPECT_EQ(w.bytes(), plat::sj("γ= 18.000(kN/m$U3$Z)") + "\r\n");
+}
+
+// Only the program's own read-only data counts as a constant text, whose address alone tells
+// the text.
+TEST(ConstantText, TheProgramsReadOnlyDataOnly) {
+  static const char table[] = "定数";
+  static char writable[] = "可変";
+  char stack[] = "stack";
+  const std::string heap(40, 'h');
+  EXPECT_TRUE(plat::in_read_only_image("a literal"));
+  EXPECT_TRUE(plat::in_read_only_image(table));
+  EXPECT_FALSE(plat::in_read_only_image(writable));
+  EXPECT_FALSE(plat::in_read_only_image(stack));
+  EXPECT_FALSE(plat::in_read_only_image(heap.c_str()));
+  EXPECT_FALSE(plat::in_read_only_image(nullptr));
 }
 
 TEST_F(FmtLikePrintf, WholeLines) {
@@ -360,6 +429,17 @@ TEST(FmtNonFinite, HookSeesTheConversionAndItsLabel) {
   // CP932 labels, whose second bytes may look like ASCII ("ー" ends in "[")
   EXPECT_EQ(seen(plat::fmt("\x83\x6e\x83\x5c\x81\x5b=%f", inf)), "[ハソー]");
   EXPECT_EQ(seen(plat::fmt("%s%d %e %f", "p", 1, 1e308, -DBL_MAX)), "");
+  // a UTF-8 format is seen in the CP932 form it is filled in, on each way into a buffer
+  std::string out;
+  plat::sjfmt_to(out, "ハソー=%6.2f", inf);
+  EXPECT_EQ(seen(out), "[ハソー]");
+  plat::fmt_to(out, "GM=%8.3f,%d", nan, 1);
+  EXPECT_EQ(seen(out), "[GM]");
+  plat::LineWriter w;
+  w.fmt("Kv=%+7.3f", -inf);
+  EXPECT_EQ(seen(""), "[Kv]");
+  w.sjfmt("水深=%5.1f", nan);
+  EXPECT_EQ(seen(""), "[水深]");
   plat::set_nonfinite_hook(nullptr);
   // Without a hook the text is printf's.
   EXPECT_EQ(plat::fmt("%f %F", inf, -inf), "inf -INF");
