@@ -24,7 +24,8 @@ const std::vector<Range>& read_only_ranges() {
           for (int i = 0; i < info->dlpi_phnum; ++i) {
             const auto& ph = info->dlpi_phdr[i];
             if (ph.p_type == PT_LOAD && (ph.p_flags & PF_W) == 0)
-              out.push_back({info->dlpi_addr + ph.p_vaddr, info->dlpi_addr + ph.p_vaddr + ph.p_memsz});
+              out.push_back(
+                  {info->dlpi_addr + ph.p_vaddr, info->dlpi_addr + ph.p_vaddr + ph.p_memsz});
           }
           return 1; // the program comes first
         },

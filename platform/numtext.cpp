@@ -97,11 +97,6 @@ public:
       n_ += k;
     }
   }
-  void put(const char* p, size_t n) {
-    char* d = room(n);
-    std::memcpy(d, p, n);
-    advance(n);
-  }
   // Text with kSlack readable bytes after it.
   void put_padded(const char* p, size_t n) {
     copy_padded(room(n), p, n);
@@ -129,8 +124,8 @@ private:
 // sign (0: none), then lead_zeros zeros, then the body, padded to the width as printf pads. The
 // body has kSlack readable bytes after it when padded is set.
 [[gnu::always_inline]] inline void put_field(Sink& out, const ConvSpec& s, char sign,
-                                            size_t lead_zeros, const char* body,
-               size_t n, bool zero_pad, bool padded) {
+                                             size_t lead_zeros, const char* body, size_t n,
+                                             bool zero_pad, bool padded) {
   const size_t len = (sign != 0) + lead_zeros + n;
   const size_t pad = static_cast<size_t>(s.width) > len ? s.width - len : 0;
   char* d = out.room(len + pad);
@@ -266,7 +261,7 @@ struct Conversion {
 // A format parsed once: its conversions and the text after the last. usable is false when the
 // format holds anything the formatter leaves to printf; conversions then holds those before it.
 struct ParsedFormat {
-  std::string texts;  // the texts between the conversions, then kSlack bytes
+  std::string texts; // the texts between the conversions, then kSlack bytes
   std::vector<Conversion> conversions;
   std::uint32_t after = 0, after_len = 0;
   bool usable = false;
@@ -586,7 +581,8 @@ bool format_into(Sink& out, const ParsedFormat& pf, const char* whole, va_list a
       }
       char buf[48 + kSlack];
       bool long_text = false;
-      char* begin = fixed_fast(buf + 48, std::fabs(v), s.precision < 0 ? 6 : s.precision, long_text);
+      char* begin =
+          fixed_fast(buf + 48, std::fabs(v), s.precision < 0 ? 6 : s.precision, long_text);
       if (begin && (!long_text || fixed == FixedForm::as_printf)) {
         if (const char sign = sign_of(std::signbit(v), s))
           *--begin = sign;
@@ -692,21 +688,16 @@ void printf_to(std::string& out, const char* format, va_list ap) {
   uselocale(old);
 }
 
-// Formats into out with the parsed form of whole (parsed here when pf is nullptr), or through
-// printf when the formatter leaves it; out keeps what it held before.
-void format_or_printf(std::string& out, const ParsedFormat* pf, const char* whole, va_list ap,
+// Formats into out with the parsed form of whole, or through printf when the formatter leaves
+// it; out keeps what it held before.
+void format_or_printf(std::string& out, const ParsedFormat& pf, const char* whole, va_list ap,
                       FixedForm fixed) {
-  ParsedFormat own;
-  if (!pf) {
-    own = parse_format(whole);
-    pf = &own;
-  }
   va_list ap2;
   va_copy(ap2, ap);
   const size_t at = out.size();
   {
     Sink sink(out);
-    if (format_into(sink, *pf, whole, ap, fixed)) {
+    if (format_into(sink, pf, whole, ap, fixed)) {
       sink.finish();
       va_end(ap2);
       return;
@@ -715,6 +706,17 @@ void format_or_printf(std::string& out, const ParsedFormat* pf, const char* whol
   out.resize(at);
   printf_to(out, whole, ap2);
   va_end(ap2);
+}
+
+// The same with the kept form of the format, or one parsed for this call.
+void format_kept(std::string& out, const ParsedFormat* pf, const char* whole, va_list ap,
+                 FixedForm fixed) {
+  if (pf) {
+    format_or_printf(out, *pf, whole, ap, fixed);
+    return;
+  }
+  const ParsedFormat own = parse_format(whole);
+  format_or_printf(out, own, whole, ap, fixed);
 }
 
 FixedForm long_fixed = FixedForm::long_as_exponent;
@@ -834,7 +836,7 @@ std::string exponent_text(double v) {
 
 std::string vfmt(const char* format, va_list ap, FixedForm fixed) {
   std::string out;
-  format_or_printf(out, kept(format), format, ap, fixed);
+  format_kept(out, kept(format), format, ap, fixed);
   return out;
 }
 
@@ -846,7 +848,7 @@ std::string fmt(const char* format, ...) {
   va_list ap;
   va_start(ap, format);
   std::string out;
-  format_or_printf(out, kept(format), format, ap, long_fixed);
+  format_kept(out, kept(format), format, ap, long_fixed);
   va_end(ap);
   return out;
 }
@@ -854,12 +856,12 @@ std::string fmt(const char* format, ...) {
 void fmt_to(std::string& out, const char* format, ...) {
   va_list ap;
   va_start(ap, format);
-  format_or_printf(out, kept(format), format, ap, long_fixed);
+  format_kept(out, kept(format), format, ap, long_fixed);
   va_end(ap);
 }
 
 void vfmt_to(std::string& out, const char* format, va_list ap) {
-  format_or_printf(out, kept(format), format, ap, long_fixed);
+  format_kept(out, kept(format), format, ap, long_fixed);
 }
 
 void vsjfmt_to(std::string& out, const char* utf8_format, va_list ap) {
@@ -869,11 +871,11 @@ void vsjfmt_to(std::string& out, const char* utf8_format, va_list ap) {
         made.parsed = std::make_unique<ParsedFormat>(parse_format(made.cp932.c_str()));
       });
   if (e) {
-    format_or_printf(out, e->parsed.get(), e->cp932.c_str(), ap, long_fixed);
+    format_or_printf(out, *e->parsed, e->cp932.c_str(), ap, long_fixed);
     return;
   }
   const std::string cp932 = sj(utf8_format);
-  format_or_printf(out, nullptr, cp932.c_str(), ap, long_fixed);
+  format_kept(out, nullptr, cp932.c_str(), ap, long_fixed);
 }
 
 void sjfmt_to(std::string& out, const char* utf8_format, ...) {

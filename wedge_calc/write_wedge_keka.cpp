@@ -18,9 +18,9 @@ WedgeError write_wedge_keka(const std::filesystem::path& dir, const WedgeRun& ru
 
   plat::LineWriter csv;
   csv.utf8("Ｈ(m),Ｂ(m),Ｈw(m),α(度),φ(度),δ(度),θ(度),Ｋh,γ(kN/m3),γ’(kN/m3)");
-  csv.fmt("%f,%f,%f,%f,%f,%f,%f,%f,%f,%f", run.wedge_h, run.wedge_b, run.wedge_hw,
-                    run.wedge_alpha, run.wedge_phi, run.wedge_delta, run.wedge_theta, run.wedge_kh,
-                    run.wedge_gamma, run.wedge_gamma2);
+  csv.fmt("%f,%f,%f,%f,%f,%f,%f,%f,%f,%f", run.wedge_h, run.wedge_b, run.wedge_hw, run.wedge_alpha,
+          run.wedge_phi, run.wedge_delta, run.wedge_theta, run.wedge_kh, run.wedge_gamma,
+          run.wedge_gamma2);
   csv.raw("");
   csv.utf8("ω(度),Pa(kN/m),,Ｗ(kN/m),Ｗ1(m2),Ｗ2(m2),ｑ(kN/m)");
   const std::string mark = plat::sj("※ Max");

@@ -163,8 +163,7 @@ std::string not_made_line(std::string_view lead, NotMade why) {
 
 // The four lines of Wt with their sums (trace file).
 void wt_lines(Text& t, double mv, double wf, double uf, double wt) {
-  t.uf("  Wt = %1.3f - ( %1.3f - %1.3f ) = %1.3f  (kN･m/m)\n", v(mv), v(wf), v(uf),
-                v(wt));
+  t.uf("  Wt = %1.3f - ( %1.3f - %1.3f ) = %1.3f  (kN･m/m)\n", v(mv), v(wf), v(uf), v(wt));
   t.uf("    壁体に作用する全鉛直力モーメント : %10.3f (kN･m/m)\n", v(mv));
   t.uf("    控除する中詰め材の重量モーメント : %10.3f (kN･m/m)\n", v(wf));
   t.uf("    控除する中詰め材の浮力モーメント : %10.3f (kN･m/m)\n", v(uf));
@@ -190,10 +189,9 @@ void write_snaka_txt_pt(plat::LineWriter& w, int tide, int state, int j, const s
   } else if (p.q_cnt < 2) {
     if (p.omega > kEps)
       t.uf("  q =  %1.3f + %1.3f × %1.3f  = %1.3f (kN/m2)\n", v(p.omega), v(p.q_h[0]),
-                    v(p.q_gamma[0]), v(p.q));
+           v(p.q_gamma[0]), v(p.q));
     else
-      t.uf("  q =  %1.3f × %1.3f  = %1.3f (kN/m2)\n", v(p.q_h[0]), v(p.q_gamma[0]),
-                    v(p.q));
+      t.uf("  q =  %1.3f × %1.3f  = %1.3f (kN/m2)\n", v(p.q_h[0]), v(p.q_gamma[0]), v(p.q));
   } else {
     t.u("  q = ");
     q_terms(t, p, "\n   ");
@@ -202,15 +200,14 @@ void write_snaka_txt_pt(plat::LineWriter& w, int tide, int state, int j, const s
 
   t.u("\n中詰め土圧強度\n");
   if (p.p_val[0] > kEps)
-    t.uf("  DL = %+7.3f(m)    p = %6.3f × %4.2f = %7.3f (kN/m2)\n", v(p.p_lv[0]), v(p.q),
-                  v(p.k), v(p.p_val[0]));
+    t.uf("  DL = %+7.3f(m)    p = %6.3f × %4.2f = %7.3f (kN/m2)\n", v(p.p_lv[0]), v(p.q), v(p.k),
+         v(p.p_val[0]));
   else
     t.uf("  DL = %+7.3f(m)    p = %7.3f (kN/m2)\n", v(p.p_lv[0]), v(p.p_val[0]));
   for (int i = 1; i < p.p_cnt; ++i) {
     if (p.p_kind[i] == 3)
-      t.uf("  DL = %+7.3f(m)    p = %6.3f × %6.3f × %4.2f + %7.3f = %7.3f (kN/m2)\n",
-                    v(p.p_lv[i]), v(p.p_dh[i]), v(p.p_gamma[i]), v(p.k), v(p.p_val[i - 1]),
-                    v(p.p_val[i]));
+      t.uf("  DL = %+7.3f(m)    p = %6.3f × %6.3f × %4.2f + %7.3f = %7.3f (kN/m2)\n", v(p.p_lv[i]),
+           v(p.p_dh[i]), v(p.p_gamma[i]), v(p.k), v(p.p_val[i - 1]), v(p.p_val[i]));
     else
       t.uf("  DL = %+7.3f(m)    p = %7.3f (kN/m2)\n", v(p.p_lv[i]), v(p.p_val[i]));
   }
@@ -233,8 +230,7 @@ void write_snaka_txt_pt(plat::LineWriter& w, int tide, int state, int j, const s
     t.u("\n抵抗モーメントの合計\n  ∑Mf = " + mf_sums(p) +
         plat::fmt(" = %1.3f (kN･m/m)\n", v(p.mf_total)));
   if (g.psf_method == 1)
-    t.uf("  Mfd = %1.2f × %1.3f = %1.3f (kN･m/m)\n", v(p.gamma_mf), v(p.mf_total),
-                  v(p.mf_d));
+    t.uf("  Mfd = %1.2f × %1.3f = %1.3f (kN･m/m)\n", v(p.gamma_mf), v(p.mf_total), v(p.mf_d));
 
   for (int l = 0; l < sur_n; ++l) {
     t.u("\n\n");
@@ -256,9 +252,9 @@ void write_snaka_txt_pt(plat::LineWriter& w, int tide, int state, int j, const s
     t.uf("  Ph = %1.3f  (kN･m/m)\n\n", v(p.ph_d[l]));
     t.u("照査\n");
     t.uf("  耐力   Wt + Mfd = %8.3f + %8.3f  = %8.3f (kN・m/m)\n", v(p.wt_d[l]), v(p.mf_d),
-                  v(p.r_d[l]));
+         v(p.r_d[l]));
     t.uf("  作用力 γa・Ph  = %4.2f × %8.3f     = %8.3f (kN・m/m)\n", v(p.gamma_a[l]),
-                  v(p.act_ph[l]), v(p.s_d[l]));
+         v(p.act_ph[l]), v(p.s_d[l]));
     t.u("  耐力作用比\n");
     t.u(plat::fmt("           %8.3f / %8.3f = ", v(p.r_d[l]), v(p.s_d[l])) + ratio_text(p, l));
     t.u(not_made_line("  ", snaka_ratio_not_made(p, l)));
@@ -276,11 +272,10 @@ void write_snaka_pdt_pt(plat::LineWriter& w, const snaka_pt_rec& p, int sur_n) {
     t.u("00    q =  0.000 (kN/m$U2$Z)\n");
   } else if (p.q_cnt < 2) {
     if (p.omega > kEps)
-      t.uf("00    q =  %1.3f + %1.3f × %1.3f  = %1.3f (kN/m$U2$Z)\n", v(p.omega),
-                    v(p.q_h[0]), v(p.q_gamma[0]), v(p.q));
+      t.uf("00    q =  %1.3f + %1.3f × %1.3f  = %1.3f (kN/m$U2$Z)\n", v(p.omega), v(p.q_h[0]),
+           v(p.q_gamma[0]), v(p.q));
     else
-      t.uf("00    q =  %1.3f × %1.3f  = %1.3f (kN/m$U2$Z)\n", v(p.q_h[0]), v(p.q_gamma[0]),
-                    v(p.q));
+      t.uf("00    q =  %1.3f × %1.3f  = %1.3f (kN/m$U2$Z)\n", v(p.q_h[0]), v(p.q_gamma[0]), v(p.q));
   } else {
     t.u("00    q = ");
     q_terms(t, p, "\n$2  1行.PFM\n00     ");
@@ -290,19 +285,18 @@ void write_snaka_pdt_pt(plat::LineWriter& w, const snaka_pt_rec& p, int sur_n) {
   t.uf("00   中詰め土圧強度 (土圧係数 K=%4.2f)\n", v(p.k));
   if (p.p_val[0] > kEps)
     t.uf("$2  1行.PFM\n00    DL = %+7.3f (m)    p = %6.3f × %4.2f = %7.3f (kN/m$U2$Z)\n",
-                  v(p.p_lv[0]), v(p.q), v(p.k), v(p.p_val[0]));
+         v(p.p_lv[0]), v(p.q), v(p.k), v(p.p_val[0]));
   else
     t.uf("$2  1行.PFM\n00    DL = %+7.3f (m)    p = %7.3f (kN/m$U2$Z)\n", v(p.p_lv[0]),
-                  v(p.p_val[0]));
+         v(p.p_val[0]));
   for (int i = 1; i < p.p_cnt; ++i) {
     if (p.p_kind[i] == 3)
       t.uf("$2  1行.PFM\n00    DL = %+7.3f (m)    p = %6.3f × %6.3f × %4.2f + %7.3f = "
-                    "%7.3f (kN/m$U2$Z)\n",
-                    v(p.p_lv[i]), v(p.p_dh[i]), v(p.p_gamma[i]), v(p.k), v(p.p_val[i - 1]),
-                    v(p.p_val[i]));
+           "%7.3f (kN/m$U2$Z)\n",
+           v(p.p_lv[i]), v(p.p_dh[i]), v(p.p_gamma[i]), v(p.k), v(p.p_val[i - 1]), v(p.p_val[i]));
     else
       t.uf("$2  1行.PFM\n00    DL = %+7.3f (m)    p = %7.3f (kN/m$U2$Z)\n", v(p.p_lv[i]),
-                    v(p.p_val[i]));
+           v(p.p_val[i]));
   }
   t.u("$2  1行.PFM\n");
 

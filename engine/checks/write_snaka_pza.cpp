@@ -77,7 +77,7 @@ void fill_angle(plat::LineWriter& w, const Frame& f, double left, double right, 
   solid(w, xs, ys, f.x(end_x), f.y(top - drop));
   const double c = std::cos(225.0 * 3.14159265358979323846 / 180.0);
   w.fmt("P %4d %4d %4d %4d %4d %4d  %1d", xs - 60, ys, xs, ys, xs + fig_trunc(60 * c),
-                  ys - fig_trunc(60 * c), 1);
+        ys - fig_trunc(60 * c), 1);
   text(w, xs - 120, ys + 60, 40, plat::sj("45°"));
 }
 

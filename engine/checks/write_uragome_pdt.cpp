@@ -183,8 +183,7 @@ void write_body(plat::LineWriter& w, int head) {
 
 // Lower-left text record of the dimension lines: "K x y w h  <angle>  2".
 void dim_text(plat::LineWriter& w, int x, int y, bool turned, std::string_view text) {
-  w.fmt(turned ? "K %4d %4d %4d %4d  90  2" : "K %4d %4d %4d %4d  0   2", x, y, kText,
-                  kText);
+  w.fmt(turned ? "K %4d %4d %4d %4d  90  2" : "K %4d %4d %4d %4d  0   2", x, y, kText, kText);
   w.raw(text);
 }
 

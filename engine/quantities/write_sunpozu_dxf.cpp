@@ -25,8 +25,8 @@ void PltOutline::group(std::string_view name) {
 }
 
 void PltOutline::line(BlkView v, double x1, double y1, double x2, double y2, int /*kind*/) {
-  w_.fmt("DL%d,%d,%d,%d,%d,%f,%f,%f,%f", 0, 1, -1, -1, -1, fx(v, x1), fy(v, y1),
-                   fx(v, x2), fy(v, y2));
+  w_.fmt("DL%d,%d,%d,%d,%d,%f,%f,%f,%f", 0, 1, -1, -1, -1, fx(v, x1), fy(v, y1), fx(v, x2),
+         fy(v, y2));
 }
 
 double PltOutline::fx(BlkView v, double x) const {

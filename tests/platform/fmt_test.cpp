@@ -90,15 +90,15 @@ protected:
 #pragma GCC diagnostic ignored "-Wformat-nonliteral"
 #pragma GCC diagnostic ignored "-Wformat-security"
 
+// Widths 31 and 32 lie on either side of the short fields most numbers go into.
 const char* const kRealFormats[] = {
-    "%f",       "%.0f",    "%.1f",    "%.2f",   "%1.3f",   "%8.3f",   "%+7.3f",   "%+7.3fm",
-    "%-10.3f|", "%010.3f", "%05.1f",  "% .3f",  "%+08.2f", "% 08.2f", "%-+9.1f|", "%1.0f",
-    "%lf",      "%.20f",   "%.40f",   "%e",     "%.0e",    "%.3e",    "%12.4E",   "%-14.2e|",
-    "%+e",      "%010.2e", "%g",      "%.0g",   "%.1g",    "%.3g",    "%.10g",    "%.15g",
-    "%.17g",    "%G",      "%-12g|",  "%+g",    "%08.3g",  "% g",     "%30.20g",  "%F",
-    "%.14e",    "%.300f",  "%400.3f", "%.999e",
-    // widths on either side of the short fields most numbers go into
-    "%31.3f",   "%32.3f",  "%-31.9f|", "%-32.9f|", "%+31.0f",
+    "%f",       "%.0f",     "%.1f",     "%.2f",    "%1.3f",    "%8.3f",    "%+7.3f",
+    "%+7.3fm",  "%-10.3f|", "%010.3f",  "%05.1f",  "% .3f",    "%+08.2f",  "% 08.2f",
+    "%-+9.1f|", "%1.0f",    "%lf",      "%.20f",   "%.40f",    "%e",       "%.0e",
+    "%.3e",     "%12.4E",   "%-14.2e|", "%+e",     "%010.2e",  "%g",       "%.0g",
+    "%.1g",     "%.3g",     "%.10g",    "%.15g",   "%.17g",    "%G",       "%-12g|",
+    "%+g",      "%08.3g",   "% g",      "%30.20g", "%F",       "%.14e",    "%.300f",
+    "%400.3f",  "%.999e",   "%31.3f",   "%32.3f",  "%-31.9f|", "%-32.9f|", "%+31.0f",
 };
 
 const double kReals[] = {
@@ -159,10 +159,10 @@ TEST_F(FmtLikePrintf, HalvesOfTheLastDigit) {
 }
 
 TEST_F(FmtLikePrintf, Integers) {
-  const char* const forms[] = {"%d",    "%i",   "%4d",   "%-4d|",   "%04d",   "%+d",   "% d",
-                               "%+ d",  "%.3d", "%8.3d", "%-8.3d|", "%08.3d", "%.0d",  "%+.0d",
-                               "%5.0d", "%02d", "%1d",   "%-+6d|",  "%012d",  "%3000d",
-                               "%31d",  "%32d", "%-31d|", "%-32d|"};
+  const char* const forms[] = {"%d",    "%i",     "%4d",   "%-4d|", "%04d",    "%+d",
+                               "% d",   "%+ d",   "%.3d",  "%8.3d", "%-8.3d|", "%08.3d",
+                               "%.0d",  "%+.0d",  "%5.0d", "%02d",  "%1d",     "%-+6d|",
+                               "%012d", "%3000d", "%31d",  "%32d",  "%-31d|",  "%-32d|"};
   const int values[] = {0, 1, -1, 7, -7, 42, 12345, -12345, 1000000, INT_MAX, INT_MIN};
   for (const char* f : forms)
     for (int v : values)
