@@ -261,6 +261,9 @@ struct Conversion {
 // A format parsed once: its conversions and the text after the last. usable is false when the
 // format holds anything the formatter leaves to printf; conversions then holds those before it.
 struct ParsedFormat {
+  // Of a UTF-8 format: the CP932 form parsed, where it stays while a hook that formats again
+  // for a value that is not finite makes the kept formats grow.
+  std::string cp932;
   std::string texts; // the texts between the conversions, then kSlack bytes
   std::vector<Conversion> conversions;
   std::uint32_t after = 0, after_len = 0;
@@ -410,7 +413,6 @@ public:
     bool constant = false; // the text lies in the program's read-only data: it never changes
     std::string text;      // the text at key when it was parsed, unless constant
     std::unique_ptr<ParsedFormat> parsed;
-    std::string cp932; // of a UTF-8 format: its CP932 form, which was parsed
   };
   // The entry of key, its text checked; a new one is made by make(entry). nullptr when the table
   // is full (never reached by the system's writers): the caller parses the format itself.
@@ -534,6 +536,15 @@ inline void put_simple(Sink& out, const ConvSpec& s, const char* body, size_t n)
   out.advance(total);
 }
 
+// A real conversion met a value that is not finite: it is noted, and the hook told, before
+// printf writes it.
+[[gnu::noinline]] void met_nonfinite(const char* whole, const Conversion& c) {
+  const char* const pct = whole + c.pct;
+  note_nonfinite(whole, pct);
+  if (nonfinite_hook)
+    nonfinite_hook(whole, pct);
+}
+
 // printf of the conversions the system uses (d i s c f e g with flags - + space 0, width,
 // precision, "*"), byte for byte as glibc writes them in the "C" locale, without its locale
 // switch and its multi-precision digits: std::to_chars with a precision rounds the exact binary
@@ -573,10 +584,7 @@ bool format_into(Sink& out, const ParsedFormat& pf, const char* whole, va_list a
     if (c.simple == Simple::fixed) {
       const double v = va_arg(ap, double);
       if (!std::isfinite(v)) {
-        const char* const pct = whole + c.pct;
-        note_nonfinite(whole, pct);
-        if (nonfinite_hook)
-          nonfinite_hook(whole, pct);
+        met_nonfinite(whole, c);
         return false;
       }
       char buf[48 + kSlack];
@@ -649,10 +657,7 @@ bool format_into(Sink& out, const ParsedFormat& pf, const char* whole, va_list a
     default: { // f F e E g G
       const double v = va_arg(ap, double);
       if (!std::isfinite(v)) {
-        const char* const pct = whole + c.pct;
-        note_nonfinite(whole, pct);
-        if (nonfinite_hook)
-          nonfinite_hook(whole, pct);
+        met_nonfinite(whole, c);
         return false;
       }
       if (!put_real(out, s, c.conv, v, fixed))
@@ -867,11 +872,12 @@ void vfmt_to(std::string& out, const char* format, va_list ap) {
 void vsjfmt_to(std::string& out, const char* utf8_format, va_list ap) {
   const KeptFormats::Entry* e =
       kept_utf8_formats.get(utf8_format, [utf8_format](KeptFormats::Entry& made) {
-        made.cp932 = sj(utf8_format);
-        made.parsed = std::make_unique<ParsedFormat>(parse_format(made.cp932.c_str()));
+        std::string cp932 = sj(utf8_format);
+        made.parsed = std::make_unique<ParsedFormat>(parse_format(cp932.c_str()));
+        made.parsed->cp932 = std::move(cp932);
       });
   if (e) {
-    format_or_printf(out, *e->parsed, e->cp932.c_str(), ap, long_fixed);
+    format_or_printf(out, *e->parsed, e->parsed->cp932.c_str(), ap, long_fixed);
     return;
   }
   const std::string cp932 = sj(utf8_format);
