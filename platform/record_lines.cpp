@@ -73,6 +73,9 @@ std::vector<LineField> line_fields(std::string_view line) {
 }
 
 int line_value_count(std::string_view line) {
+  // Without a quote every comma parts two values.
+  if (line.find('"') == std::string_view::npos)
+    return is_blank_line(line) ? 0 : 1 + static_cast<int>(std::count(line.begin(), line.end(), ','));
   int n = 0;
   each_field(line, [&](const LineField&) { ++n; });
   return n;

@@ -10,6 +10,7 @@
 #include "platform/file_lookup.h"
 #include "platform/input_numbers.h"
 #include "platform/numtext.h"
+#include "platform/plain_decimal.h"
 #include "platform/record_lines.h"
 #include "platform/text_file.h"
 #include "rules/input_codes.h"
@@ -113,7 +114,8 @@ template <class T, class Scan> LineItems& LineItems::real(T& v, Scan scan, bool 
   if (!at_item())
     return *this;
   size_t used = 0;
-  const plat::RealScan got = scan(rest_, v, &used);
+  const plat::RealScan got = plat::scan_plain_decimal(rest_, v, used) ? plat::RealScan::number
+                                                                      : scan(rest_, v, &used);
   if (got == plat::RealScan::refused && file_)
     refuse(rest_.substr(0, used), "数値");
   if (got == plat::RealScan::none && file_)
@@ -189,7 +191,9 @@ LineItems& LineItems::operator()(float& v, const ItemDomain& d) {
     // The bound holds for the value as written as well: single precision keeps 1e15 as
     // 9.99999987e14, below the bound, and the drawings would carry it on.
     double written = v;
-    plat::scan_double(item_text_, written);
+    size_t used = 0;
+    if (!plat::scan_plain_decimal(item_text_, written, used))
+      plat::scan_double(item_text_, written);
     file_->judge(written, size_only(d), position_);
     file_->judge(v, size_only(d), position_);
   }
