@@ -8,6 +8,12 @@
 #include <type_traits>
 
 namespace plat {
+namespace plain_decimal_detail {
+// The powers of ten a double holds exactly; a float holds the first eleven.
+template <class T>
+inline constexpr T kTens[] = {1e0,  1e1,  1e2,  1e3,  1e4,  1e5,  1e6,  1e7,  1e8,  1e9,  1e10, 1e11,
+                              1e12, 1e13, 1e14, 1e15, 1e16, 1e17, 1e18, 1e19, 1e20, 1e21, 1e22};
+} // namespace plain_decimal_detail
 
 // A plain decimal at the very start of text: an optional minus, digits, and a point with digits
 // after it, followed by nothing or by a character that cannot continue a number (not a digit,
@@ -21,8 +27,6 @@ template <class T> bool scan_plain_decimal(std::string_view text, T& out, std::s
   // 2^53 and 10^22 for a double, 2^24 and 10^10 for a float
   constexpr std::uint64_t kExactMax = std::is_same_v<T, double> ? (1ULL << 53) : (1ULL << 24);
   constexpr int kDecimalsMax = std::is_same_v<T, double> ? 22 : 10;
-  constexpr T kTens[] = {1e0,  1e1,  1e2,  1e3,  1e4,  1e5,  1e6,  1e7,  1e8,  1e9,  1e10, 1e11,
-                         1e12, 1e13, 1e14, 1e15, 1e16, 1e17, 1e18, 1e19, 1e20, 1e21, 1e22};
   const char* p = text.data();
   const char* const end = p + text.size();
   const bool minus = p != end && *p == '-';
@@ -47,7 +51,7 @@ template <class T> bool scan_plain_decimal(std::string_view text, T& out, std::s
     return false;
   if (p != end && (*p == '.' || *p == 'e' || *p == 'E' || *p == 'x' || *p == 'X'))
     return false;
-  const T v = static_cast<T>(m) / kTens[decimals];
+  const T v = static_cast<T>(m) / plain_decimal_detail::kTens<T>[decimals];
   out = minus ? -v : v;
   used = static_cast<std::size_t>(p - text.data());
   return true;

@@ -105,7 +105,8 @@ LineItems& LineItems::operator()(int& v) {
   whole_item(item, "整数");
   // an out-of-range "%d" has no defined value; the nearest int is the least surprising one
   v = x > INT_MAX ? INT_MAX : x < INT_MIN ? INT_MIN : static_cast<int>(x);
-  log_item(false);
+  if (item_log)
+    log_item(false);
   ++converted_;
   return *this;
 }
@@ -124,7 +125,7 @@ template <class T, class Scan> LineItems& LineItems::real(T& v, Scan scan, bool 
     stopped_ = true;
     return *this;
   }
-  if (logged)
+  if (logged && item_log)
     log_item(true);
   item_text_ = rest_.substr(0, used);
   const std::string_view item = rest_;
@@ -350,10 +351,9 @@ void CalLines::judge_at(int line, int position, double v, const ItemDomain& d,
     for (ReadItem& item : *item_log)
       if (item.file == file_name_ && item.line == line && item.position == position)
         item.judged = true;
-  const ItemDomain rule = domains_judged ? d : size_only(d);
-  const std::string tail = domain_violation(v, rule);
+  const std::string tail = domains_judged ? domain_violation(v, d) : domain_violation(v, size_only(d));
   if (!tail.empty())
-    fatal(plat::fmt("%s の %d 行目 %d 番目の%s%.*s%s", label_.c_str(), line, position, rule.name,
+    fatal(plat::fmt("%s の %d 行目 %d 番目の%s%.*s%s", label_.c_str(), line, position, d.name,
                     static_cast<int>(detail.size()), detail.data(), tail.c_str()));
 }
 
