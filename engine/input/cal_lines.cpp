@@ -79,6 +79,14 @@ void LineItems::refuse(std::string_view item, const char* kind) const {
               plat::full_width_number_note(shown));
 }
 
+void LineItems::not_real(plat::RealScan got, size_t used) {
+  if (got == plat::RealScan::refused && file_)
+    refuse(rest_.substr(0, used), "数値");
+  if (got == plat::RealScan::none && file_)
+    refuse(rest_.substr(0, rest_.find(',')), "数値");
+  stopped_ = true;
+}
+
 void LineItems::whole_item(std::string_view from_item, const char* kind) {
   if (!file_)
     return;
@@ -115,15 +123,12 @@ template <class T, class Scan> LineItems& LineItems::real(T& v, Scan scan, bool 
   if (!at_item())
     return *this;
   size_t used = 0;
-  const plat::RealScan got = plat::scan_plain_decimal(rest_, v, used) ? plat::RealScan::number
-                                                                      : scan(rest_, v, &used);
-  if (got == plat::RealScan::refused && file_)
-    refuse(rest_.substr(0, used), "数値");
-  if (got == plat::RealScan::none && file_)
-    refuse(rest_.substr(0, rest_.find(',')), "数値");
-  if (got != plat::RealScan::number) {
-    stopped_ = true;
-    return *this;
+  if (!plat::scan_plain_decimal(rest_, v, used)) {
+    const plat::RealScan got = scan(rest_, v, &used);
+    if (got != plat::RealScan::number) {
+      not_real(got, used);
+      return *this;
+    }
   }
   if (logged && item_log)
     log_item(true);
@@ -351,10 +356,14 @@ void CalLines::judge_at(int line, int position, double v, const ItemDomain& d,
     for (ReadItem& item : *item_log)
       if (item.file == file_name_ && item.line == line && item.position == position)
         item.judged = true;
-  const std::string tail = domains_judged ? domain_violation(v, d) : domain_violation(v, size_only(d));
-  if (!tail.empty())
-    fatal(plat::fmt("%s の %d 行目 %d 番目の%s%.*s%s", label_.c_str(), line, position, d.name,
-                    static_cast<int>(detail.size()), detail.data(), tail.c_str()));
+  ItemDomain sized{};
+  const ItemDomain* rule = &d;
+  if (!domains_judged)
+    rule = &(sized = size_only(d));
+  if (in_domain(v, *rule))
+    return;
+  fatal(plat::fmt("%s の %d 行目 %d 番目の%s", label_.c_str(), line, position, d.name) +
+        std::string(detail) + domain_violation(v, *rule));
 }
 
 void CalLines::fail(const std::string& detail_utf8) const {
