@@ -168,8 +168,11 @@ LineItems& LineItems::kept(double& v, const ItemDomain& d, bool judged,
     item_log->back().domain = &d;
     item_log->back().judged = judged;
   }
-  if (judged)
-    file_->judge(v, kind ? printed_as(d, *kind) : d, position_);
+  // only a row typed into a box gains a print bound
+  if (judged && kind && d.box)
+    file_->judge(v, printed_as(d, *kind), position_);
+  else if (judged)
+    file_->judge(v, d, position_);
   else if (got)
     file_->judge(v, size_only(d), position_);
   return *this;
@@ -362,8 +365,10 @@ void CalLines::judge_at(int line, int position, double v, const ItemDomain& d,
     rule = &(sized = size_only(d));
   if (in_domain(v, *rule))
     return;
-  fatal(plat::fmt("%s の %d 行目 %d 番目の%s", label_.c_str(), line, position, d.name) +
-        std::string(detail) + domain_violation(v, *rule));
+  const std::string tail = domain_violation(v, *rule);
+  const std::string shown(detail);
+  fatal(plat::fmt("%s の %d 行目 %d 番目の%s%.*s%s", label_.c_str(), line, position, rule->name,
+                  static_cast<int>(shown.size()), shown.c_str(), tail.c_str()));
 }
 
 void CalLines::fail(const std::string& detail_utf8) const {
