@@ -11,8 +11,9 @@ namespace plat {
 namespace plain_decimal_detail {
 // The powers of ten a double holds exactly; a float holds the first eleven.
 template <class T>
-inline constexpr T kTens[] = {1e0,  1e1,  1e2,  1e3,  1e4,  1e5,  1e6,  1e7,  1e8,  1e9,  1e10, 1e11,
-                              1e12, 1e13, 1e14, 1e15, 1e16, 1e17, 1e18, 1e19, 1e20, 1e21, 1e22};
+inline constexpr T kTens[] = {1e0,  1e1,  1e2,  1e3,  1e4,  1e5,  1e6,  1e7,
+                              1e8,  1e9,  1e10, 1e11, 1e12, 1e13, 1e14, 1e15,
+                              1e16, 1e17, 1e18, 1e19, 1e20, 1e21, 1e22};
 
 // scan_plain_decimal past the lone "0".
 template <class T> bool read_digits(std::string_view text, T& out, std::size_t& used) {

@@ -50,14 +50,14 @@ TEST(PlainDecimal, TakesTheFilesNumbersAndLeavesTheRestToTheScanner) {
       {"0.15 ", true, true},
       {"-0.0", true, true},
       {"2.45m", true, true},
-      {"16777216", true, true},                  // 2^24
-      {"16777217", true, false},                 // beyond a float's exact integers
-      {"9007199254740992", true, false},         // 2^53
-      {"9007199254740993", false, false},        // beyond a double's
-      {"0.0000000001", true, true},              // ten decimals
-      {"0.00000000001", true, false},            // eleven
-      {"0.000000000000000001", true, false},     // 19 digits
-      {"0.0000000000000000001", false, false},   // 20
+      {"16777216", true, true},                // 2^24
+      {"16777217", true, false},               // beyond a float's exact integers
+      {"9007199254740992", true, false},       // 2^53
+      {"9007199254740993", false, false},      // beyond a double's
+      {"0.0000000001", true, true},            // ten decimals
+      {"0.00000000001", true, false},          // eleven
+      {"0.000000000000000001", true, false},   // 19 digits
+      {"0.0000000000000000001", false, false}, // 20
       {"00000000000000000001", false, false},
       {"1e5", false, false},
       {"1.5E-3", false, false},
