@@ -1,6 +1,7 @@
 #include "report_files/figure_file.h"
 
 #include <algorithm>
+#include <array>
 #include <charconv>
 #include <initializer_list>
 #include <string>
@@ -12,26 +13,58 @@
 namespace eng {
 namespace {
 
-// A figure record: its letter, then each value as " %*d" with its width. Figure files hold
-// thousands of such lines, so they are put together here rather than through the formatter.
+// A figure record: its letter, then each value as " %*d" with its width. Figure files
+// hold thousands of such lines, so they are put together here, line end included, rather than
+// through the formatter.
 struct Field {
   int value, width;
 };
 
+// The two digits of each number from 0 to 99.
+constexpr std::array<char, 200> kDigitPairs = [] {
+  std::array<char, 200> pairs{};
+  for (int n = 0; n < 100; ++n) {
+    pairs[2 * n] = static_cast<char>('0' + n / 10);
+    pairs[2 * n + 1] = static_cast<char>('0' + n % 10);
+  }
+  return pairs;
+}();
+
+// " %*d" of one field at p; returns the end.
+char* put_field(char* p, int value, int width) {
+  *p++ = ' ';
+  if (width == 4 && value >= 0 && value < 10000) {
+    // The most of a figure's fields: four columns, the digits after the blanks.
+    const char* hi = &kDigitPairs[2 * (value / 100)];
+    const char* lo = &kDigitPairs[2 * (value % 100)];
+    const char digits[4] = {hi[0], hi[1], lo[0], lo[1]};
+    const int blanks = value < 10 ? 3 : value < 100 ? 2 : value < 1000 ? 1 : 0;
+    for (int k = 0; k < 4; ++k)
+      p[k] = k < blanks ? ' ' : digits[k];
+    return p + 4;
+  }
+  if (width == 1 && value >= 0 && value < 10) {
+    *p = static_cast<char>('0' + value);
+    return p + 1;
+  }
+  char digits[16];
+  const char* end = std::to_chars(digits, digits + sizeof digits, value).ptr;
+  for (auto n = end - digits; n < width; ++n)
+    *p++ = ' ';
+  for (const char* d = digits; d != end; ++d)
+    *p++ = *d;
+  return p;
+}
+
 void put_record(plat::LineWriter& w, char letter, std::initializer_list<Field> fields) {
-  char line[128];
+  char line[8 + 16 * 8];
   char* p = line;
   *p++ = letter;
-  for (const Field& f : fields) {
-    char digits[16];
-    const char* end = std::to_chars(digits, digits + sizeof digits, f.value).ptr;
-    *p++ = ' ';
-    for (auto n = end - digits; n < f.width; ++n)
-      *p++ = ' ';
-    for (const char* d = digits; d != end; ++d)
-      *p++ = *d;
-  }
-  w.raw(std::string_view(line, static_cast<std::size_t>(p - line)));
+  for (const Field& f : fields)
+    p = put_field(p, f.value, f.width);
+  *p++ = '\r';
+  *p++ = '\n';
+  w.raw_no_eol(std::string_view(line, static_cast<std::size_t>(p - line)));
 }
 
 } // namespace
