@@ -3,7 +3,7 @@
 #include <algorithm>
 #include <array>
 #include <charconv>
-#include <initializer_list>
+#include <cstring>
 #include <string>
 
 #include "platform/numtext.h"
@@ -20,33 +20,22 @@ struct Field {
   int value, width;
 };
 
-// The two digits of each number from 0 to 99.
-constexpr std::array<char, 200> kDigitPairs = [] {
-  std::array<char, 200> pairs{};
-  for (int n = 0; n < 100; ++n) {
-    pairs[2 * n] = static_cast<char>('0' + n / 10);
-    pairs[2 * n + 1] = static_cast<char>('0' + n % 10);
+// " %4d" of each number from 0 to 9999 less its blank: the most of a figure's fields.
+using FourColumns = std::array<char, 4>;
+constexpr std::array<FourColumns, 10000> kFourColumns = [] {
+  std::array<FourColumns, 10000> table{};
+  for (int n = 0; n < 10000; ++n) {
+    int rest = n;
+    for (int k = 3; k >= 0; --k) {
+      table[n][k] = k < 3 && rest == 0 ? ' ' : static_cast<char>('0' + rest % 10);
+      rest /= 10;
+    }
   }
-  return pairs;
+  return table;
 }();
 
-// " %*d" of one field at p; returns the end.
-char* put_field(char* p, int value, int width) {
-  *p++ = ' ';
-  if (width == 4 && value >= 0 && value < 10000) {
-    // The most of a figure's fields: four columns, the digits after the blanks.
-    const char* hi = &kDigitPairs[2 * (value / 100)];
-    const char* lo = &kDigitPairs[2 * (value % 100)];
-    const char digits[4] = {hi[0], hi[1], lo[0], lo[1]};
-    const int blanks = value < 10 ? 3 : value < 100 ? 2 : value < 1000 ? 1 : 0;
-    for (int k = 0; k < 4; ++k)
-      p[k] = k < blanks ? ' ' : digits[k];
-    return p + 4;
-  }
-  if (width == 1 && value >= 0 && value < 10) {
-    *p = static_cast<char>('0' + value);
-    return p + 1;
-  }
+// "%*d" of any value at p; returns the end.
+char* put_digits(char* p, int value, int width) {
   char digits[16];
   const char* end = std::to_chars(digits, digits + sizeof digits, value).ptr;
   for (auto n = end - digits; n < width; ++n)
@@ -56,8 +45,24 @@ char* put_field(char* p, int value, int width) {
   return p;
 }
 
-void put_record(plat::LineWriter& w, char letter, std::initializer_list<Field> fields) {
-  char line[8 + 16 * 8];
+// " %*d" of one field at p; returns the end.
+inline char* put_field(char* p, int value, int width) {
+  *p++ = ' ';
+  if (width == 4 && value >= 0 && value < 10000) {
+    std::memcpy(p, kFourColumns[value].data(), 4);
+    return p + 4;
+  }
+  if (width == 1 && value >= 0 && value < 10) {
+    *p = static_cast<char>('0' + value);
+    return p + 1;
+  }
+  return put_digits(p, value, width);
+}
+
+// A template on the count of fields: each record's layout is known where it is written.
+template <std::size_t N>
+void put_record(plat::LineWriter& w, char letter, const Field (&fields)[N]) {
+  char line[8 + 16 * N];
   char* p = line;
   *p++ = letter;
   for (const Field& f : fields)
