@@ -1,5 +1,10 @@
 #include <gtest/gtest.h>
 
+#include <climits>
+#include <cstdio>
+#include <string>
+#include <vector>
+
 #include "platform/cp932.h"
 #include "report_files/figure_file.h"
 #include "report_files/report_text.h"
@@ -173,6 +178,25 @@ TEST(FigureFile, EngineRecordForms) {
       "$E",
   };
   EXPECT_EQ(lines_of(w), want);
+}
+
+// Every value a record's field can hold, the columns filled or not, as printf lays out " %4d" and
+// " %d": each four-column number from 0 to 9999 and its neighbours, a sign, and the widest.
+TEST(FigureFile, RecordFieldsAsPrintfLaysThemOut) {
+  std::vector<int> values = {INT_MIN, INT_MIN + 1, -100000, -99999, 99999, 100000, INT_MAX};
+  for (int v = -10001; v <= 10001; ++v)
+    values.push_back(v);
+  plat::LineWriter w;
+  std::string want;
+  for (size_t i = 0; i < values.size(); ++i) {
+    const int v = values[i], u = values[values.size() - 1 - i];
+    const int small = static_cast<int>(i % 13) - 1; // -1 to 11 in the one-column fields
+    eng::pzk_line(w, v, u, 0, v, small, 2);
+    char line[128];
+    std::snprintf(line, sizeof line, "L %4d %4d %4d %4d %1d %1d\r\n", v, u, 0, v, small, 2);
+    want += line;
+  }
+  EXPECT_EQ(w.bytes(), want);
 }
 
 TEST(FigureReader, SetWithThreeFiguresHasThreeEnds) {
