@@ -6,6 +6,7 @@
 #include <charconv>
 #include <cmath>
 #include <cstring>
+#include <forward_list>
 #include <numbers>
 #include <optional>
 #include <span>
@@ -35,18 +36,21 @@ size_t char_size(std::string_view text, size_t i) {
 // "\U" and "\D" mark the one character after them, as the viewer reads them.
 void runs_of(std::string_view text, std::vector<Run>& runs) {
   runs.clear();
+  const auto marker = [&text](size_t i) {
+    return text[i] == '\\' && i + 2 < text.size() && (text[i + 1] == 'U' || text[i + 1] == 'D');
+  };
   for (size_t i = 0; i < text.size();) {
-    if (text[i] == '\\' && i + 2 < text.size() && (text[i + 1] == 'U' || text[i + 1] == 'D')) {
+    if (marker(i)) {
       runs.push_back({i + 2, char_size(text, i + 2), text[i + 1] == 'U' ? 1 : -1});
       i += 2 + runs.back().size;
       continue;
     }
-    const size_t n = char_size(text, i);
-    if (!runs.empty() && runs.back().shift == 0 && runs.back().from + runs.back().size == i)
-      runs.back().size += n;
-    else
-      runs.push_back({i, n, 0});
-    i += n;
+    // The characters up to the next marker, drawn at the text's size.
+    const size_t from = i;
+    do
+      i += char_size(text, i);
+    while (i < text.size() && !marker(i));
+    runs.push_back({from, i - from, 0});
   }
 }
 
@@ -191,8 +195,8 @@ struct TextRecord {
   size_t y_from = 0, y_to = 0;    // and that of y
   int x = 0, y = 0, height = 0, angle = 0;
   std::string_view text;
-  std::string merged; // the text naming an earlier text's value too, when it does
   bool dropped = false, moved = false;
+  bool merged = false; // its text names an earlier text's value too
   size_t ink_from = 0, ink_size = 0; // its quads in the figure's ink
   size_t forms_from = 0;             // and their forms, once worked out
   unsigned query = 0;                // the last search of the kept texts that met it
@@ -229,19 +233,21 @@ struct FigureInk {
 bool read_integer(std::string_view line, size_t& i, long& v) {
   const size_t digits = i + (line[i] == '-' ? 1 : 0);
   size_t end = digits;
-  long n = 0;
-  while (end < line.size() && end - digits < 18 && line[end] >= '0' && line[end] <= '9')
-    n = n * 10 + (line[end++] - '0');
+  unsigned long n = 0; // wraps past 18 digits, where from_chars reads the number instead
+  while (end < line.size() && static_cast<unsigned char>(line[end] - '0') < 10)
+    n = n * 10 + static_cast<unsigned long>(line[end++] - '0');
   if (end == digits)
     return false;
-  if (end < line.size() && line[end] >= '0' && line[end] <= '9') {
+  if (end - digits > 18) {
     const auto [past, ec] = std::from_chars(line.data() + i, line.data() + line.size(), v);
     if (ec != std::errc())
       return false;
     i = static_cast<size_t>(past - line.data());
     return true;
   }
-  v = digits > i ? -n : n;
+  v = static_cast<long>(n);
+  if (digits > i)
+    v = -v;
   i = end;
   return true;
 }
@@ -550,17 +556,17 @@ void settle_figure_texts(plat::LineWriter& w) {
 
   // Each text record and the line after it, its text.
   std::vector<TextRecord> texts;
+  TextRecord t; // each record read, before it is kept
   for (size_t i = start; i < bytes.size();) {
     const size_t eol = end_of_line(i);
-    TextRecord t;
     if (bytes[i] == 'K' && eol + 2 < bytes.size() &&
         read_text_record(bytes.substr(i, eol - i), t)) {
       t.line = i;
       t.line_end = eol;
       t.text_end = end_of_line(eol + 2);
       t.text = bytes.substr(eol + 2, t.text_end - (eol + 2));
-      texts.push_back(std::move(t));
-      i = texts.back().text_end + 2;
+      texts.push_back(t);
+      i = t.text_end + 2;
     } else {
       i = eol + 2;
     }
@@ -574,6 +580,7 @@ void settle_figure_texts(plat::LineWriter& w) {
   std::vector<TextRecord*> close;
   KeptTexts kept;
   kept.clear();
+  std::forward_list<std::string> merged_texts; // where they stay while the texts are rewritten
   for (TextRecord& t : texts) {
     ink.set(t.height, t.angle, t.text);
     own.clear();
@@ -586,8 +593,9 @@ void settle_figure_texts(plat::LineWriter& w) {
     } else if (at == AtPlace::Both) {
       // The later record gives both names where the earlier stood, and the earlier goes.
       const Named a = *named(b->text), n = *named(t.text);
-      t.merged = std::string(a.names) + "=" + std::string(n.names) + "=" + std::string(a.value);
-      t.text = t.merged;
+      t.text = merged_texts.emplace_front(std::string(a.names) + "=" + std::string(n.names) + "=" +
+                                         std::string(a.value));
+      t.merged = true;
       t.x = b->x;
       t.y = b->y;
       ink.set(t.height, t.angle, t.text);
@@ -596,7 +604,7 @@ void settle_figure_texts(plat::LineWriter& w) {
       figure.give(t, own);
       b->dropped = true;
     }
-    changed = changed || t.dropped || !t.merged.empty();
+    changed = changed || t.dropped || t.merged;
     if (t.dropped)
       continue;
     // Only the second letter of the centre-line mark may stand over another text.
@@ -614,7 +622,7 @@ void settle_figure_texts(plat::LineWriter& w) {
   out.reserve(bytes.size() - start + 64);
   size_t copied = start;
   for (const TextRecord& t : texts) {
-    if (!t.dropped && !t.moved && t.merged.empty())
+    if (!t.dropped && !t.moved && !t.merged)
       continue;
     out.append(bytes.substr(copied, t.line - copied));
     copied = std::min(t.text_end + 2, bytes.size());
