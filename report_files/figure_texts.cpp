@@ -152,19 +152,48 @@ bool bounds_apart(const Bounds& a, const Bounds& b, double margin) {
 }
 
 // A quad with what the overlap test takes of it worked out once, for a quad tested against many:
-// its bounds and the unit normals of its first two edges (none for an edge of no length).
+// its bounds and the unit normals of its first two edges (none for an edge of no length). A normal
+// along y or x (an edge of a text at 0 or 90 degrees) projects a point on its coordinate itself,
+// and a quad on its bounds: the sum with the zero product changes no value.
 struct QuadForm {
+  enum class Along { Any, PlusY, MinusY, PlusX, MinusX };
   FigureQuad quad;
   Bounds bounds{HUGE_VAL, HUGE_VAL, -HUGE_VAL, -HUGE_VAL};
   double nx[2] = {}, ny[2] = {};
   bool axis[2] = {};
+  Along along[2] = {};
   explicit QuadForm(const FigureQuad& q) : quad(q) {
     widen_to(bounds, q);
     for (int k = 0; k < 2; ++k) {
       const double ex = q[k + 1].x - q[k].x, ey = q[k + 1].y - q[k].y;
-      const double len = std::hypot(ex, ey);
+      // hypot of a leg and a zero is the leg's size, exactly.
+      const double len = ey == 0 ? std::fabs(ex) : ex == 0 ? std::fabs(ey) : std::hypot(ex, ey);
       axis[k] = !(len <= 0);
       nx[k] = -ey / len, ny[k] = ex / len;
+      if (axis[k] && ey == 0)
+        along[k] = ny[k] > 0 ? Along::PlusY : Along::MinusY;
+      else if (axis[k] && ex == 0)
+        along[k] = nx[k] > 0 ? Along::PlusX : Along::MinusX;
+    }
+  }
+  // The projections of the quad on normal k of form f.
+  void project_on(const QuadForm& f, int k, double& lo, double& hi) const {
+    switch (f.along[k]) {
+    case Along::PlusY:
+      lo = bounds.lo_y, hi = bounds.hi_y;
+      return;
+    case Along::MinusY:
+      lo = -bounds.hi_y, hi = -bounds.lo_y;
+      return;
+    case Along::PlusX:
+      lo = bounds.lo_x, hi = bounds.hi_x;
+      return;
+    case Along::MinusX:
+      lo = -bounds.hi_x, hi = -bounds.lo_x;
+      return;
+    case Along::Any:
+      project(quad, f.nx[k], f.ny[k], lo, hi);
+      return;
     }
   }
 };
@@ -177,9 +206,9 @@ bool forms_overlap(const QuadForm& a, const QuadForm& b, double gap) {
     for (int k = 0; k < 2; ++k) {
       if (!q->axis[k])
         continue;
-      double alo, ahi, blo, bhi;
-      project(a.quad, q->nx[k], q->ny[k], alo, ahi);
-      project(b.quad, q->nx[k], q->ny[k], blo, bhi);
+      double alo = 0, ahi = 0, blo = 0, bhi = 0;
+      a.project_on(*q, k, alo, ahi);
+      b.project_on(*q, k, blo, bhi);
       if (ahi + gap <= blo || bhi + gap <= alo)
         return false;
     }
