@@ -587,9 +587,17 @@ void settle_figure_texts(plat::LineWriter& w) {
   std::vector<TextRecord> texts;
   TextRecord t; // each record read, before it is kept
   for (size_t i = start; i < bytes.size();) {
+    // Only a line that begins with "K" may be a record: the next "K" that begins a line.
+    const size_t k = bytes.find('K', i);
+    if (k == std::string_view::npos)
+      break;
+    if (k != start && (bytes[k - 2] != '\r' || bytes[k - 1] != '\n')) {
+      i = k + 1;
+      continue;
+    }
+    i = k;
     const size_t eol = end_of_line(i);
-    if (bytes[i] == 'K' && eol + 2 < bytes.size() &&
-        read_text_record(bytes.substr(i, eol - i), t)) {
+    if (eol + 2 < bytes.size() && read_text_record(bytes.substr(i, eol - i), t)) {
       t.line = i;
       t.line_end = eol;
       t.text_end = end_of_line(eol + 2);
