@@ -2,7 +2,6 @@
 
 #include <algorithm>
 #include <array>
-#include <utility>
 #include <charconv>
 #include <cmath>
 #include <cstring>
@@ -11,6 +10,7 @@
 #include <optional>
 #include <span>
 #include <string>
+#include <utility>
 
 #include "platform/cp932.h"
 #include "platform/shifted_text.h"
@@ -218,14 +218,14 @@ bool forms_overlap(const QuadForm& a, const QuadForm& b, double gap) {
 // A text record of the figure: where its line and its numbers x and y stand, its text, and where
 // its ink is kept among the quads of the figure.
 struct TextRecord {
-  size_t line = 0, line_end = 0;  // the record line in the writer's bytes, before its line end
-  size_t text_end = 0;            // the end of its text line, which begins after line_end
-  size_t x_from = 0, x_to = 0;    // the field of x in the record line, blanks before it
-  size_t y_from = 0, y_to = 0;    // and that of y
+  size_t line = 0, line_end = 0; // the record line in the writer's bytes, before its line end
+  size_t text_end = 0;           // the end of its text line, which begins after line_end
+  size_t x_from = 0, x_to = 0;   // the field of x in the record line, blanks before it
+  size_t y_from = 0, y_to = 0;   // and that of y
   int x = 0, y = 0, height = 0, angle = 0;
   std::string_view text;
   bool dropped = false, moved = false;
-  bool merged = false; // its text names an earlier text's value too
+  bool merged = false;               // its text names an earlier text's value too
   size_t ink_from = 0, ink_size = 0; // its quads in the figure's ink
   size_t forms_from = 0;             // and their forms, once worked out
   unsigned query = 0;                // the last search of the kept texts that met it
@@ -631,7 +631,7 @@ void settle_figure_texts(plat::LineWriter& w) {
       // The later record gives both names where the earlier stood, and the earlier goes.
       const Named a = *named(b->text), n = *named(t.text);
       t.text = merged_texts.emplace_front(std::string(a.names) + "=" + std::string(n.names) + "=" +
-                                         std::string(a.value));
+                                          std::string(a.value));
       t.merged = true;
       t.x = b->x;
       t.y = b->y;

@@ -278,10 +278,10 @@ TEST(SettleFigureTexts, TextsSettleAlikeWhereverTheFigureStands) {
     const char* text;
   };
   const std::vector<Text> crowd = {
-      {100, 200, 0, "AAAA"},   {120, 210, 0, "BB"},        {110, 190, 90, "CCC"},
-      {100, 200, 0, "AAAA"},   {300, 150, 0, "x=1.000m"},  {300, 150, 0, "y=1.000m"},
+      {100, 200, 0, "AAAA"},      {120, 210, 0, "BB"},         {110, 190, 90, "CCC"},
+      {100, 200, 0, "AAAA"},      {300, 150, 0, "x=1.000m"},   {300, 150, 0, "y=1.000m"},
       {150, 260, 0, "p\\D1=2.5"}, {150, 260, 0, "p\\D1'=2.5"}, {130, 230, 90, "m\\U2 kN"},
-      {488, 125, 0, "C"},      {498, 145, 0, "L"},         {480, 130, 0, "DDDDDDDDDD"},
+      {488, 125, 0, "C"},         {498, 145, 0, "L"},          {480, 130, 0, "DDDDDDDDDD"},
   };
   // The texts' records after settling, each as x, y, angle and text, less the figure's offset.
   const auto settled = [&crowd](int dx, int dy) {
@@ -308,12 +308,12 @@ TEST(SettleFigureTexts, TextsSettleAlikeWhereverTheFigureStands) {
   int moved = 0;
   for (const std::string& t : near_origin)
     moved += std::none_of(crowd.begin(), crowd.end(), [&t](const Text& c) {
-      return t == std::to_string(c.x) + " " + std::to_string(c.y) + " " +
-                      std::to_string(c.angle) + " " + c.text;
+      return t == std::to_string(c.x) + " " + std::to_string(c.y) + " " + std::to_string(c.angle) +
+                      " " + c.text;
     });
   EXPECT_GE(moved, 4) << "texts that moved or name two";
-  const std::pair<int, int> offsets[] = {{7900, 7900}, {7940, 60}, {12000, 100}, {100, 50000},
-                                         {200000, 300000}};
+  const std::pair<int, int> offsets[] = {
+      {7900, 7900}, {7940, 60}, {12000, 100}, {100, 50000}, {200000, 300000}};
   for (const auto& [dx, dy] : offsets)
     EXPECT_EQ(settled(dx, dy), near_origin) << "at " << dx << ", " << dy;
 }
