@@ -418,6 +418,7 @@ public:
     reach_.fill(-1);
     corner_.fill(-1);
     entries_.clear();
+    entries_.reserve(256);
   }
 
   void add(TextRecord& t) {
@@ -585,6 +586,7 @@ void settle_figure_texts(plat::LineWriter& w) {
 
   // Each text record and the line after it, its text.
   std::vector<TextRecord> texts;
+  texts.reserve(64); // room for most figures' texts at once
   TextRecord t; // each record read, before it is kept
   for (size_t i = start; i < bytes.size();) {
     // Only a line that begins with "K" may be a record: the next "K" that begins a line.
@@ -611,6 +613,7 @@ void settle_figure_texts(plat::LineWriter& w) {
 
   bool changed = false;
   FigureInk figure;
+  figure.quads.reserve(2 * texts.size());
   TextInk ink;
   std::vector<FigureQuad> own;
   std::vector<QuadForm> forms;
