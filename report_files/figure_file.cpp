@@ -88,13 +88,16 @@ void pza_end(plat::LineWriter& w) {
   pdt_end(w);
 }
 
-void pzk_line(plat::LineWriter& w, int x1, int y1, int x2, int y2, int line_type, int pen) {
-  put_record(w, 'L', {{x1, 4}, {y1, 4}, {x2, 4}, {y2, 4}, {line_type, 1}, {pen, 1}});
+void pzk_line(plat::LineWriter& w, int x1, int y1, int x2, int y2, int line_type, int pen,
+              int small_columns) {
+  put_record(
+      w, 'L',
+      {{x1, 4}, {y1, 4}, {x2, 4}, {y2, 4}, {line_type, small_columns}, {pen, small_columns}});
 }
 
 void pzk_text(plat::LineWriter& w, int x, int y, int width, int height, int angle, int pen,
-              std::string_view text) {
-  put_record(w, 'K', {{x, 4}, {y, 4}, {width, 4}, {height, 4}, {angle, 4}, {pen, 1}});
+              std::string_view text, int pen_columns) {
+  put_record(w, 'K', {{x, 4}, {y, 4}, {width, 4}, {height, 4}, {angle, 4}, {pen, pen_columns}});
   w.raw(text);
 }
 

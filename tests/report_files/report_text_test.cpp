@@ -180,8 +180,9 @@ TEST(FigureFile, EngineRecordForms) {
   EXPECT_EQ(lines_of(w), want);
 }
 
-// Every value a record's field can hold, the columns filled or not, as printf lays out " %4d" and
-// " %d": each four-column number from 0 to 9999 and its neighbours, a sign, and the widest.
+// Every value a record's field can hold, the columns filled or not, as printf lays out " %4d",
+// " %1d" and " %2d": each four-column number from 0 to 9999 and its neighbours, a sign, and the
+// widest.
 TEST(FigureFile, RecordFieldsAsPrintfLaysThemOut) {
   std::vector<int> values = {INT_MIN, INT_MIN + 1, -100000, -99999, 99999, 100000, INT_MAX};
   for (int v = -10001; v <= 10001; ++v)
@@ -192,8 +193,14 @@ TEST(FigureFile, RecordFieldsAsPrintfLaysThemOut) {
     const int v = values[i], u = values[values.size() - 1 - i];
     const int small = static_cast<int>(i % 13) - 1; // -1 to 11 in the one-column fields
     eng::pzk_line(w, v, u, 0, v, small, 2);
-    char line[128];
-    std::snprintf(line, sizeof line, "L %4d %4d %4d %4d %1d %1d\r\n", v, u, 0, v, small, 2);
+    // A sheet's own columns for the last fields.
+    eng::pzk_line(w, u, v, v, 0, small, u, 2);
+    eng::pzk_text(w, v, 1, 2, 3, u, small, "t", 2);
+    char line[256];
+    std::snprintf(line, sizeof line,
+                  "L %4d %4d %4d %4d %1d %1d\r\nL %4d %4d %4d %4d %2d %2d\r\n"
+                  "K %4d %4d %4d %4d %4d %2d\r\nt\r\n",
+                  v, u, 0, v, small, 2, u, v, v, 0, small, u, v, 1, 2, 3, u, small);
     want += line;
   }
   EXPECT_EQ(w.bytes(), want);
