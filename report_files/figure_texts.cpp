@@ -414,10 +414,9 @@ AtPlace at_place(const TextRecord& earlier, const TextRecord& later) {
 // found in the cells about it.
 class KeptTexts {
 public:
-  void clear() {
+  KeptTexts() {
     reach_.fill(-1);
     corner_.fill(-1);
-    entries_.clear();
     entries_.reserve(256);
   }
 
@@ -587,7 +586,7 @@ void settle_figure_texts(plat::LineWriter& w) {
   // Each text record and the line after it, its text.
   std::vector<TextRecord> texts;
   texts.reserve(64); // room for most figures' texts at once
-  TextRecord t; // each record read, before it is kept
+  TextRecord read; // each record read, before it is kept
   for (size_t i = start; i < bytes.size();) {
     // Only a line that begins with "K" may be a record: the next "K" that begins a line.
     const size_t k = bytes.find('K', i);
@@ -599,13 +598,13 @@ void settle_figure_texts(plat::LineWriter& w) {
     }
     i = k;
     const size_t eol = end_of_line(i);
-    if (eol + 2 < bytes.size() && read_text_record(bytes.substr(i, eol - i), t)) {
-      t.line = i;
-      t.line_end = eol;
-      t.text_end = end_of_line(eol + 2);
-      t.text = bytes.substr(eol + 2, t.text_end - (eol + 2));
-      texts.push_back(t);
-      i = t.text_end + 2;
+    if (eol + 2 < bytes.size() && read_text_record(bytes.substr(i, eol - i), read)) {
+      read.line = i;
+      read.line_end = eol;
+      read.text_end = end_of_line(eol + 2);
+      read.text = bytes.substr(eol + 2, read.text_end - (eol + 2));
+      texts.push_back(read);
+      i = read.text_end + 2;
     } else {
       i = eol + 2;
     }
@@ -619,7 +618,6 @@ void settle_figure_texts(plat::LineWriter& w) {
   std::vector<QuadForm> forms;
   std::vector<TextRecord*> close;
   KeptTexts kept;
-  kept.clear();
   std::forward_list<std::string> merged_texts; // where they stay while the texts are rewritten
   for (TextRecord& t : texts) {
     ink.set(t.height, t.angle, t.text);
