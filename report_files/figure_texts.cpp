@@ -586,7 +586,7 @@ void settle_figure_texts(plat::LineWriter& w) {
   // Each text record and the line after it, its text.
   std::vector<TextRecord> texts;
   texts.reserve(64); // room for most figures' texts at once
-  TextRecord read; // each record read, before it is kept
+  TextRecord read;   // each record read, before it is kept
   for (size_t i = start; i < bytes.size();) {
     // Only a line that begins with "K" may be a record: the next "K" that begins a line.
     const size_t k = bytes.find('K', i);
