@@ -7,6 +7,7 @@
 
 #include <climits>
 #include <cstddef>
+#include <initializer_list>
 #include <span>
 #include <string>
 #include <string_view>
@@ -21,7 +22,7 @@ public:
 
 private:
   friend struct forms;
-  friend struct FormFamily;
+  friend class FormFamily;
   constexpr explicit FormName(std::string_view text) : size_(0) { append(text); }
   constexpr void append(std::string_view s) {
     for (char c : s)
@@ -41,8 +42,10 @@ enum class FormSource {
 
 // A numbered family: prefix, the number with at least `width` digits, suffix. A writer takes a
 // member by its number; a number the family does not have is a fault of the writer and is
-// refused (std::out_of_range), at compile time where the number is a constant.
-struct FormFamily {
+// refused (std::out_of_range), at compile time where the number is a constant. Only the list
+// makes a family, so no family of other numbers can make names.
+class FormFamily {
+public:
   // from > to: no number (a family of fewer ranges).
   struct Range {
     int from = 1, to = 0;
@@ -75,6 +78,14 @@ struct FormFamily {
   }
 
 private:
+  friend struct forms;
+  constexpr FormFamily(std::string_view prefix, int width, std::string_view suffix,
+                       std::initializer_list<Range> numbers, FormSource source)
+      : prefix(prefix), width(width), suffix(suffix), ranges{}, source(source) {
+    int k = 0;
+    for (const Range& r : numbers)
+      ranges[k++] = r;
+  }
   [[noreturn]] void refuse(int n) const;
 };
 

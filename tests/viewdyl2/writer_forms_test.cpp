@@ -17,6 +17,8 @@
 #include <set>
 #include <stdexcept>
 #include <string>
+#include <string_view>
+#include <type_traits>
 #include <vector>
 
 #include "platform/cp932.h"
@@ -120,6 +122,13 @@ TEST(WriterForms, EveryListedNameIsInstalledAndEveryInstalledOneIsListed) {
         << e.path().filename() << " is in no writer's list";
   }
 }
+
+// Only the list makes a name or a family: a writer cannot build one from a string.
+static_assert(!std::is_constructible_v<eng::FormName, const char*>);
+static_assert(!std::is_constructible_v<eng::FormName, std::string>);
+static_assert(!std::is_constructible_v<eng::FormName, std::string_view>);
+static_assert(!std::is_constructible_v<FormFamily, std::string_view, int, std::string_view,
+                                       std::initializer_list<FormFamily::Range>, FormSource>);
 
 // A family names each of its numbers and refuses the numbers beside each of its ranges.
 TEST(WriterForms, FamiliesTakeTheirNumbersOnly) {
