@@ -73,6 +73,17 @@ std::vector<LineField> line_fields(std::string_view line) {
 }
 
 int line_value_count(std::string_view line) {
+  // Without a quote every comma parts two values, and a line of blanks holds none.
+  int commas = 0;
+  bool quoted = false;
+  for (const char c : line) {
+    if (c == ',')
+      ++commas;
+    else if (c == '"')
+      quoted = true;
+  }
+  if (!quoted)
+    return commas > 0 ? 1 + commas : is_blank_line(line) ? 0 : 1;
   int n = 0;
   each_field(line, [&](const LineField&) { ++n; });
   return n;

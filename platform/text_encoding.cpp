@@ -1,6 +1,8 @@
 #include "platform/text_encoding.h"
 
 #include <algorithm>
+#include <cstdint>
+#include <cstring>
 #include <span>
 
 #include "platform/cp932.h"
@@ -41,10 +43,18 @@ bool japanese_code_point(char32_t c) {
          (c >= 0xFF00 && c <= 0xFFEF);
 }
 
+constexpr std::uint64_t kHighBits = 0x8080808080808080ULL;
+
 // Reads the bytes as UTF-8 into r, stopping at the first byte that is no part of a well-formed
 // character (an overlong form, a surrogate or a value beyond U+10FFFF included).
 void read_utf8(std::string_view s, Utf8Reading& r) {
   for (std::size_t i = 0; i < s.size() && r.valid;) {
+    // ASCII eight bytes at a time: most lines of the files are numbers
+    std::uint64_t eight = 0;
+    if (i + 8 <= s.size() && (std::memcpy(&eight, s.data() + i, 8), (eight & kHighBits) == 0)) {
+      i += 8;
+      continue;
+    }
     const auto b = static_cast<unsigned char>(s[i]);
     if (b < 0x80) {
       ++i;

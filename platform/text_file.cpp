@@ -281,7 +281,9 @@ int write_files_atomic(const std::vector<FileContent>& files, AfterRename after_
 
 void LineWriter::raw(std::string_view cp932_line) {
   buf_.append(cp932_line);
-  buf_.append("\r\n");
+  // Two characters put in place cost less than a second append.
+  buf_.push_back('\r');
+  buf_.push_back('\n');
 }
 
 void LineWriter::raw_no_eol(std::string_view cp932) {

@@ -1,8 +1,9 @@
 #include "report_files/figure_file.h"
 
 #include <algorithm>
+#include <array>
 #include <charconv>
-#include <initializer_list>
+#include <cstring>
 #include <string>
 
 #include "platform/numtext.h"
@@ -12,26 +13,63 @@
 namespace eng {
 namespace {
 
-// A figure record: its letter, then each value as " %*d" with its width. Figure files hold
-// thousands of such lines, so they are put together here rather than through the formatter.
+// A figure record: its letter, then each value as " %*d" with its width. Figure files
+// hold thousands of such lines, so they are put together here, line end included, rather than
+// through the formatter.
 struct Field {
   int value, width;
 };
 
-void put_record(plat::LineWriter& w, char letter, std::initializer_list<Field> fields) {
-  char line[128];
+// " %4d" of each number from 0 to 9999 less its blank: the most of a figure's fields.
+using FourColumns = std::array<char, 4>;
+constexpr std::array<FourColumns, 10000> kFourColumns = [] {
+  std::array<FourColumns, 10000> table{};
+  for (int n = 0; n < 10000; ++n) {
+    int rest = n;
+    for (int k = 3; k >= 0; --k) {
+      table[n][k] = k < 3 && rest == 0 ? ' ' : static_cast<char>('0' + rest % 10);
+      rest /= 10;
+    }
+  }
+  return table;
+}();
+
+// "%*d" of any value at p; returns the end.
+char* put_digits(char* p, int value, int width) {
+  char digits[16];
+  const char* end = std::to_chars(digits, digits + sizeof digits, value).ptr;
+  for (auto n = end - digits; n < width; ++n)
+    *p++ = ' ';
+  for (const char* d = digits; d != end; ++d)
+    *p++ = *d;
+  return p;
+}
+
+// " %*d" of one field at p; returns the end.
+inline char* put_field(char* p, int value, int width) {
+  *p++ = ' ';
+  if (width == 4 && value >= 0 && value < 10000) {
+    std::memcpy(p, kFourColumns[value].data(), 4);
+    return p + 4;
+  }
+  if (width == 1 && value >= 0 && value < 10) {
+    *p = static_cast<char>('0' + value);
+    return p + 1;
+  }
+  return put_digits(p, value, width);
+}
+
+// A template on the count of fields: each record's layout is known where it is written.
+template <std::size_t N>
+void put_record(plat::LineWriter& w, char letter, const Field (&fields)[N]) {
+  char line[8 + 16 * N];
   char* p = line;
   *p++ = letter;
-  for (const Field& f : fields) {
-    char digits[16];
-    const char* end = std::to_chars(digits, digits + sizeof digits, f.value).ptr;
-    *p++ = ' ';
-    for (auto n = end - digits; n < f.width; ++n)
-      *p++ = ' ';
-    for (const char* d = digits; d != end; ++d)
-      *p++ = *d;
-  }
-  w.raw(std::string_view(line, static_cast<std::size_t>(p - line)));
+  for (const Field& f : fields)
+    p = put_field(p, f.value, f.width);
+  *p++ = '\r';
+  *p++ = '\n';
+  w.raw_no_eol(std::string_view(line, static_cast<std::size_t>(p - line)));
 }
 
 } // namespace
@@ -50,13 +88,16 @@ void pza_end(plat::LineWriter& w) {
   pdt_end(w);
 }
 
-void pzk_line(plat::LineWriter& w, int x1, int y1, int x2, int y2, int line_type, int pen) {
-  put_record(w, 'L', {{x1, 4}, {y1, 4}, {x2, 4}, {y2, 4}, {line_type, 1}, {pen, 1}});
+void pzk_line(plat::LineWriter& w, int x1, int y1, int x2, int y2, int line_type, int pen,
+              int small_columns) {
+  put_record(
+      w, 'L',
+      {{x1, 4}, {y1, 4}, {x2, 4}, {y2, 4}, {line_type, small_columns}, {pen, small_columns}});
 }
 
 void pzk_text(plat::LineWriter& w, int x, int y, int width, int height, int angle, int pen,
-              std::string_view text) {
-  put_record(w, 'K', {{x, 4}, {y, 4}, {width, 4}, {height, 4}, {angle, 4}, {pen, 1}});
+              std::string_view text, int pen_columns) {
+  put_record(w, 'K', {{x, 4}, {y, 4}, {width, 4}, {height, 4}, {angle, 4}, {pen, pen_columns}});
   w.raw(text);
 }
 

@@ -49,11 +49,13 @@ void pza_begin(plat::LineWriter& w, std::string_view figure_name, int kind, int 
 // settled (figure_texts.h).
 void pza_end(plat::LineWriter& w);
 
-// "L x1 y1 x2 y2 type pen": a straight line.
-void pzk_line(plat::LineWriter& w, int x1, int y1, int x2, int y2, int line_type, int pen);
-// "K x y width height angle pen", then the text (CP932) as its own line.
+// "L x1 y1 x2 y2 type pen": a straight line. A sheet with columns of its own gives type and pen
+// small_columns each.
+void pzk_line(plat::LineWriter& w, int x1, int y1, int x2, int y2, int line_type, int pen,
+              int small_columns = 1);
+// "K x y width height angle pen", then the text (CP932) as its own line; pen in pen_columns.
 void pzk_text(plat::LineWriter& w, int x, int y, int width, int height, int angle, int pen,
-              std::string_view text);
+              std::string_view text, int pen_columns = 1);
 // "Y x1 y1 x2 y2 head-length head-width style": an arrow.
 void pzk_arrow(plat::LineWriter& w, int x1, int y1, int x2, int y2, int head_len, int head_w,
                int style);

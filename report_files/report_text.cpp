@@ -24,14 +24,27 @@ void pdt_title_heading(plat::LineWriter& w, int level, std::string_view text) {
   w.raw(directive('N', level) + " " + std::string(text));
 }
 
-void pdt_template(plat::LineWriter& w, int code, std::string_view templ) {
-  w.raw(placement(code) + "  " + std::string(templ));
+void pdt_template(plat::LineWriter& w, int code, FormName templ) {
+  w.raw(pdt_template_text(code, templ));
 }
 
-void pdt_template_figure(plat::LineWriter& w, int code, std::string_view templ,
-                         std::string_view figure) {
-  // Four blanks whatever the name's length: a reader splits the parts by blanks.
-  w.raw(placement(code) + "  " + std::string(templ) + "    " + std::string(figure));
+std::string pdt_template_text(int code, FormName templ) {
+  return placement(code) + "  " + templ.str();
+}
+
+void pdt_template_closing(plat::LineWriter& w, int code, FormName templ) {
+  w.raw(pdt_template_text(code, templ) + " /F");
+}
+
+void pdt_table_head(plat::LineWriter& w, FormName templ) {
+  w.raw("$H  " + templ.str());
+}
+
+void pdt_template_figure(plat::LineWriter& w, int code, FormName templ, std::string_view figure,
+                         int gap) {
+  // A reader splits the parts by blanks, so the gap only keeps the reports as they were.
+  w.raw(pdt_template_text(code, templ) + std::string(static_cast<std::size_t>(gap), ' ') +
+        std::string(figure));
 }
 
 void pdt_figure(plat::LineWriter& w, int code, std::string_view figure) {
@@ -51,12 +64,8 @@ void pdt_field(plat::LineWriter& w, int field_no, std::string_view text) {
   w.raw(text);
 }
 
-std::string line_template(int lines) {
-  return plat::sj(plat::fmt("%d行.PFM", lines));
-}
-
 void pdt_lines(plat::LineWriter& w, int code, std::initializer_list<std::string_view> texts) {
-  pdt_template(w, code, line_template(static_cast<int>(texts.size())));
+  pdt_template(w, code, forms::lines(static_cast<int>(texts.size())));
   int n = 0;
   for (std::string_view t : texts) {
     if (!t.empty())

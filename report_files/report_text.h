@@ -8,6 +8,7 @@
 #include <string_view>
 
 #include "platform/text_file.h"
+#include "report_files/form_names.h"
 
 namespace eng {
 
@@ -21,10 +22,17 @@ void pdt_heading(plat::LineWriter& w, int level, std::string_view text);
 // "$N<level> <text>": the title heading of the lists and graph reports.
 void pdt_title_heading(plat::LineWriter& w, int level, std::string_view text);
 // "$<code>  <template>": one instance of a form template; field lines follow.
-void pdt_template(plat::LineWriter& w, int code, std::string_view templ);
-// "$<code>  <template>    <figure>": a template with the figure that goes with it.
-void pdt_template_figure(plat::LineWriter& w, int code, std::string_view templ,
-                         std::string_view figure);
+void pdt_template(plat::LineWriter& w, int code, FormName templ);
+// The same record as text, for a writer that gathers its lines before writing them.
+std::string pdt_template_text(int code, FormName templ);
+// "$<code>  <template> /F": a template that closes its table.
+void pdt_template_closing(plat::LineWriter& w, int code, FormName templ);
+// "$H  <template>": the head repeated over each page of the table that follows.
+void pdt_table_head(plat::LineWriter& w, FormName templ);
+// "$<code>  <template>    <figure>": a template with the figure that goes with it, gap blanks
+// between them.
+void pdt_template_figure(plat::LineWriter& w, int code, FormName templ, std::string_view figure,
+                         int gap = 4);
 // "$<code>" + 18 blanks + figure: a figure on its own.
 void pdt_figure(plat::LineWriter& w, int code, std::string_view figure);
 // "$R  <n>": the following block takes n lines.
@@ -34,8 +42,6 @@ void pdt_end(plat::LineWriter& w);
 // "<nn>  <text>": field nn (00 to 93) of the template placed last.
 void pdt_field(plat::LineWriter& w, int field_no, std::string_view text);
 
-// The line templates "1行.PFM" to "9行.PFM" (n text lines), in CP932.
-std::string line_template(int lines);
 // "$<code>  <n>行.PFM" with one field line 00.. per text; an empty text is left out, which the
 // template shows as a blank line.
 void pdt_lines(plat::LineWriter& w, int code, std::initializer_list<std::string_view> texts);

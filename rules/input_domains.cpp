@@ -1,6 +1,5 @@
 #include "rules/input_domains.h"
 
-#include <climits>
 #include <cmath>
 #include <vector>
 
@@ -21,40 +20,38 @@ std::string range_text(double v, const ItemDomain& d, const char* range) {
 } // namespace
 
 std::string domain_violation(double v, const ItemDomain& d) {
+  if (in_domain(v, d))
+    return {};
   if (!(std::fabs(v) < kInputMagnitudeMax))
     return plat::fmt("の値 %.6g が大きすぎます（絶対値 %g 未満）。", v, kInputMagnitudeMax);
   if (d.print > 0 && !(std::fabs(v) < d.print))
     return " " + plat::plain_number(v) + " は桁数が多く、帳票の数値欄に収まりません（絶対値 " +
            plat::plain_number(d.print) + " 未満）。";
+  // Outside its row's set: the words of the row.
   switch (d.kind) {
   case Domain::finite:
     return {};
   case Domain::positive:
-    // The calculation works to 0.0001: a value below it is 0 there, which the row refuses.
-    if (v > 0 && v < kPositiveMin)
+    if (v > 0)
       return " " + plat::plain_number(v) + " が " + plat::plain_number(kPositiveMin) +
              " 未満で、0 とみなされます。";
-    return v > 0 ? std::string() : "が0以下か数値ではありません。";
+    return "が0以下か数値ではありません。";
   case Domain::non_negative:
-    return v >= 0 ? std::string() : "が負の値です。";
+    return "が負の値です。";
   case Domain::open_range:
-    return v > d.lo && v < d.hi ? std::string() : range_text(v, d, "%s～%s");
+    return range_text(v, d, "%s～%s");
   case Domain::closed_open:
-    return v >= d.lo && v < d.hi ? std::string() : range_text(v, d, "%s 以上 %s 未満");
+    return range_text(v, d, "%s 以上 %s 未満");
   case Domain::open_closed:
-    return v > d.lo && v <= d.hi ? std::string() : range_text(v, d, "%s を超え %s 以下");
+    return range_text(v, d, "%s を超え %s 以下");
   case Domain::closed_range:
-    return v >= d.lo && v <= d.hi ? std::string() : range_text(v, d, "%s 以上 %s 以下");
+    return range_text(v, d, "%s 以上 %s 以下");
   case Domain::at_least:
-    return v >= d.lo ? std::string()
-                     : "が" + plat::plain_number(d.lo) + "未満か数値ではありません。";
+    return "が" + plat::plain_number(d.lo) + "未満か数値ではありません。";
   case Domain::zero_or_at_least:
-    return v == 0 || v >= d.lo
-               ? std::string()
-               : "が0でも" + plat::plain_number(d.lo) + "以上でもないか数値ではありません。";
+    return "が0でも" + plat::plain_number(d.lo) + "以上でもないか数値ではありません。";
   case Domain::whole_number:
-    return v == std::trunc(v) && v >= INT_MIN && v <= INT_MAX ? std::string()
-                                                              : "が整数ではありません。";
+    return "が整数ではありません。";
   }
   return {};
 }

@@ -13,6 +13,8 @@
 // scanner refuses nan and infinity, and every kept item stays below kInputMagnitudeMax.
 #pragma once
 
+#include <climits>
+#include <cmath>
 #include <span>
 #include <string>
 
@@ -56,11 +58,38 @@ inline constexpr double kPositiveMin = 0.0001;
 // 0.001 of a unit; a value of this size or more describes nothing it can compute or print.
 inline constexpr double kInputMagnitudeMax = 1e15;
 
+// Whether v lies in d: below the size bound, below the print bound where d has one, and in the
+// row's set of values (a value that is no number in none).
+inline bool in_domain(double v, const ItemDomain& d) {
+  if (!(std::fabs(v) < kInputMagnitudeMax) || (d.print > 0 && !(std::fabs(v) < d.print)))
+    return false;
+  switch (d.kind) {
+  case Domain::finite:
+    return true;
+  case Domain::positive:
+    // The calculation works to 0.0001: a value below it is 0 there, which the row refuses.
+    return v >= kPositiveMin;
+  case Domain::non_negative:
+    return v >= 0;
+  case Domain::open_range:
+    return v > d.lo && v < d.hi;
+  case Domain::closed_open:
+    return v >= d.lo && v < d.hi;
+  case Domain::open_closed:
+    return v > d.lo && v <= d.hi;
+  case Domain::closed_range:
+    return v >= d.lo && v <= d.hi;
+  case Domain::at_least:
+    return v >= d.lo;
+  case Domain::zero_or_at_least:
+    return v == 0 || v >= d.lo;
+  case Domain::whole_number:
+    return v == std::trunc(v) && v >= INT_MIN && v <= INT_MAX;
+  }
+  return true;
+}
 // The tail of the stop for v outside d ("が0以下か数値ではありません。"); empty inside.
 std::string domain_violation(double v, const ItemDomain& d);
-inline bool in_domain(double v, const ItemDomain& d) {
-  return domain_violation(v, d).empty();
-}
 // What the row admits, for a list of refused values ("0より大きい値"); for a value beyond the
 // size bound, the bound.
 std::string domain_words(double v, const ItemDomain& d);

@@ -23,8 +23,8 @@ void field(plat::LineWriter& w, int no, const std::string& text) {
   eng::pdt_field(w, no, text);
 }
 
-void form(plat::LineWriter& w, int code, const char* templ_utf8) {
-  eng::pdt_template(w, code, plat::sj(templ_utf8));
+void form(plat::LineWriter& w, int code, eng::FormName templ) {
+  eng::pdt_template(w, code, templ);
 }
 
 // Rows of the ground surface from the wall top up to the segment the slip line cuts; the list
@@ -51,16 +51,16 @@ void ground_row_fields(plat::LineWriter& w, const WedgeRun& run, int r, int firs
 void write_ground_rows(plat::LineWriter& w, const WedgeRun& run) {
   std::vector<int> rows = ground_rows(run);
   if (rows.size() <= 10) {
-    form(w, 0, "LOMVEX07.PFM");
+    form(w, 0, eng::forms::LOMVEX07);
     for (int r : rows) {
-      form(w, 0, "LOMVEX04.PFM");
+      form(w, 0, eng::forms::LOMVEX04);
       ground_row_fields(w, run, r, 1);
     }
     return;
   }
-  form(w, 0, "LOMVEX08.PFM");
+  form(w, 0, eng::forms::LOMVEX08);
   for (size_t i = 0; i < rows.size(); i += 2) {
-    form(w, 0, "LOMVEX09.PFM");
+    form(w, 0, eng::forms::LOMVEX09);
     ground_row_fields(w, run, rows[i], 1);
     if (i + 1 < rows.size())
       ground_row_fields(w, run, rows[i + 1], 5);
@@ -68,10 +68,10 @@ void write_ground_rows(plat::LineWriter& w, const WedgeRun& run) {
 }
 
 void write_vertices(plat::LineWriter& w, const double* x, const double* y, int n, int number) {
-  form(w, 0, "LOMVEX00.PFM");
+  form(w, 0, eng::forms::LOMVEX00);
   double sum = 0;
   for (int i = 0; i < n; ++i) {
-    form(w, 0, "LOMVEX01.PFM");
+    form(w, 0, eng::forms::LOMVEX01);
     if (i == 0)
       field(w, 1, "W" + eng::pdt_sub(fmt("%d", number)));
     field(w, 2, fmt("%10.3f", x[i]));
@@ -80,7 +80,7 @@ void write_vertices(plat::LineWriter& w, const double* x, const double* y, int n
     field(w, 4, fmt("%16.6f", t));
     sum += t;
   }
-  form(w, 0, "LOMVEX02.PFM");
+  form(w, 0, eng::forms::LOMVEX02);
   field(w, 1, fmt("%16.6f", std::fabs(sum)));
   field(w, 2, fmt("%16.7f", std::fabs(sum) * 0.5));
 }
@@ -134,7 +134,7 @@ WedgeError write_wedge_pdt(const std::filesystem::path& dir, const WedgeRun& run
   w.raw(eng::pdt_header_line(ymd, hms, plat::sj("試行くさび")));
   eng::pdt_title_heading(w, 0, title);
 
-  form(w, 1, "LOMVEX03.PFM");
+  form(w, 1, eng::forms::LOMVEX03);
   field(w, 1, fmt("%7.3f", run.wedge_h));
   field(w, 9, fmt("%7.3f", run.wedge_b));
   field(w, 2, fmt("%7.3f", run.wedge_alpha));
@@ -152,17 +152,17 @@ WedgeError write_wedge_pdt(const std::filesystem::path& dir, const WedgeRun& run
   w.raw("$0" + std::string(19, ' ') + kPzkName);
 
   if (run.w1_max > 0.0001) {
-    form(w, 1, "1行.PFM");
+    form(w, 1, eng::forms::lines(1));
     field(w, 0, plat::sj("   すべり領域（水上部）"));
     write_vertices(w, run.up_x_max.data(), run.up_y_max.data(), run.up_n_max, 1);
   }
   if (run.w2_max > 0.0001) {
-    form(w, 0, "2行.PFM");
+    form(w, 0, eng::forms::lines(2));
     field(w, 1, plat::sj("   すべり領域（水中部）"));
     write_vertices(w, run.dn_x_max.data(), run.dn_y_max.data(), run.dn_n_max, 2);
   }
-  form(w, 0, "1行.PFM");
-  form(w, 0, run.wedge_kh > 0.0001 ? "LOMVEX06.PFM" : "LOMVEX05.PFM");
+  form(w, 0, eng::forms::lines(1));
+  form(w, 0, run.wedge_kh > 0.0001 ? eng::forms::LOMVEX06 : eng::forms::LOMVEX05);
   if (WedgeError e = write_formula(w, run); !e.empty())
     return e;
   if (!w.close(dir / kPdtName))

@@ -5,6 +5,7 @@
 
 #include "engine/core/engine_run.h"
 #include "engine/core/knt_name.h"
+#include "report_files/report_text.h"
 
 namespace eng {
 namespace {
@@ -15,13 +16,13 @@ double fv(double v) {
 
 } // namespace
 
-void write_plane_items(TextLines& t, const knt_force_rec* planes, const char* item_tpl,
-                       const char* sum_tpl, const char* carry_tpl) {
+void write_plane_items(TextLines& t, const knt_force_rec* planes, FormName item_tpl,
+                       FormName sum_tpl, FormName carry_tpl) {
   const int cnt = knt_in_use();
   for (int k = 0; k < cnt; ++k) {
     const knt_force_rec& p = planes[k];
     for (int j = 0; j < std::clamp(p.m, 0, kKntItemMax); ++j) {
-      t.line("$0  %s.PFM", item_tpl);
+      pdt_template(t.out(), 0, item_tpl);
       t.line("01  %d", p.no[j]);
       t.line(p.shape[j] == kItemTriangle ? "02  1/2 ×%8.3f ×%7.3f " : "02        %8.3f ×%7.3f ",
              fv(p.p[j]), fv(p.h[j]));
@@ -29,12 +30,12 @@ void write_plane_items(TextLines& t, const knt_force_rec* planes, const char* it
       t.line("04  %8.3f", fv(p.y[j]));
       t.line("05  %12.3f", fv(p.M[j]));
     }
-    t.line("$0  %s.PFM", sum_tpl);
+    pdt_template(t.out(), 0, sum_tpl);
     t.line("01  %s", knt_level_label(k).c_str());
     t.line("03  %10.3f", fv(p.sum_P));
     t.line("05  %12.3f", fv(p.sum_M));
     if (k < cnt - 1 && std::fabs(p.carry_M) > 0.0001) {
-      t.line("$0  %s.PFM", carry_tpl);
+      pdt_template(t.out(), 0, carry_tpl);
       t.line("04  %8.3f", fv(p.dy));
       t.line("05  %12.3f", fv(p.carry_M));
     }

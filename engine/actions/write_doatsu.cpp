@@ -20,6 +20,7 @@
 #include "platform/cp932.h"
 #include "platform/file_lookup.h"
 #include "report_files/check_files.h"
+#include "report_files/report_text.h"
 
 namespace eng {
 namespace {
@@ -60,7 +61,7 @@ void write_mikake_kh(plat::LineWriter& f, int row, const doatsu_rec& rec) {
       const std::string head = doatsu_point_label(i, "00  %s <%+7.3fm 面 >") +
                                sjf("     土層%8.3f m", fv(p.lv_y[j + 1]));
       if (g.mikake_kh_sw == 3) {
-        out(f, "$0  VNQ_SHI3.PFM");
+        pdt_template(f, 0, forms::VNQ_SHI3);
         f.raw(head);
         const int m = within(p.ay_idx[j], kLayMax - 1);
         const doatsu_lay_rec& a = g.arayoko_sw == 1 ? rec.ards[i] : rec.ards_last;
@@ -73,7 +74,7 @@ void write_mikake_kh(plat::LineWriter& f, int row, const doatsu_rec& rec) {
         out(f, "07  %5.*f", g.kh_digits, fv(g.kh_doatsu));
         out(f, "08  %5.*f", g.kh_digits, fv(p.kh[j][1]));
       } else {
-        out(f, "$0  VNQ_SHI4.PFM");
+        pdt_template(f, 0, forms::VNQ_SHI4);
         f.raw(head);
         out(f, "01  %7.3f", fv(p.sgh_lay[j]));
         out(f, "02  %7.3f", fv(p.pw_lay[j]));
@@ -101,14 +102,15 @@ bool differs(const double (&v)[2], double tol) {
 int write_doatsu_keisu(plat::LineWriter& f, int row, int s, const doatsu_rec& rec) {
   out(f, "$M2 土圧係数");
   if (s == 1) {
-    out(f, "$0  VNQ_DKS1.PFM    VNQ_DKS1.PZK");
-    out(f, g.mikake_kh_sw == 1   ? "$0  VNQ_SHI1.PFM"
-           : g.mikake_kh_sw == 3 ? "$0  VNQ_SHI2.PFM"
-                                 : "$0  VNQ_SHI0.PFM");
+    pdt_template_figure(f, 0, forms::VNQ_DKS1, "VNQ_DKS1.PZK");
+    pdt_template(f, 0,
+                 g.mikake_kh_sw == 1   ? forms::VNQ_SHI1
+                 : g.mikake_kh_sw == 3 ? forms::VNQ_SHI2
+                                       : forms::VNQ_SHI0);
     if (g.mikake_kh_sw != 1)
       write_mikake_kh(f, row, rec);
   } else {
-    out(f, "$0  VNQ_DKS0.PFM    VNQ_DKS0.PZK");
+    pdt_template_figure(f, 0, forms::VNQ_DKS0, "VNQ_DKS0.PZK");
   }
   int result = 0;
   const int n = doatsu_knt_cnt();
@@ -124,24 +126,24 @@ int write_doatsu_keisu(plat::LineWriter& f, int row, int s, const doatsu_rec& re
       continue;
     }
     out(f, "$R  %d", rows);
-    out(f, "$0  1行.PFM");
+    pdt_template(f, 0, forms::lines(1));
     f.raw(doatsu_point_heading(i));
-    out(f, s == 1 ? "$0  VNQ_DKS4.PFM" : "$0  VNQ_DKS2.PFM");
+    pdt_template(f, 0, s == 1 ? forms::VNQ_DKS4 : forms::VNQ_DKS2);
     for (int j : doatsu_thick_layers(p)) {
       if (s != 1) {
-        out(f, "$0  VNQ_DKS3.PFM");
+        pdt_template(f, 0, forms::VNQ_DKS3);
         out(f, "01  %7.3f～%7.3f", fv(p.lvp[j][0]), fv(p.lvp[j][1]));
         layer_angles(f, p, j);
         out(f, "06  %6.4f", fv(p.ka[j][0]));
       } else if (!differs(p.ka[j], kSame) && !differs(p.theta[j], kSame)) {
-        out(f, "$0  VNQ_DKS5.PFM");
+        pdt_template(f, 0, forms::VNQ_DKS5);
         out(f, "01  %7.3f～%7.3f", fv(p.lvp[j][0]), fv(p.lvp[j][1]));
         layer_angles(f, p, j);
         out(f, "06  %6.*f", g.kh_digits, fv(p.kh[j][0]));
         out(f, "07  %6.2f", fv(p.theta[j][0]));
         out(f, "08  %6.4f", fv(p.ka[j][0]));
       } else {
-        out(f, "$0  VNQ_DKS6.PFM");
+        pdt_template(f, 0, forms::VNQ_DKS6);
         out(f, "01  %7.3f～", fv(p.lvp[j][0]));
         layer_angles(f, p, j);
         out(f, "06  %6.*f", g.kh_digits, fv(p.kh[j][0]));
@@ -153,7 +155,7 @@ int write_doatsu_keisu(plat::LineWriter& f, int row, int s, const doatsu_rec& re
         out(f, "12  %6.4f", fv(p.ka[j][1]));
       }
     }
-    out(f, i == n - 1 ? "$0  2行.PFM" : "$0  1行.PFM");
+    pdt_template(f, 0, i == n - 1 ? forms::lines(2) : forms::lines(1));
   }
   return result;
 }
@@ -164,7 +166,8 @@ void write_doatsu_kyodo(plat::LineWriter& f, const doatsu_rec& rec, bool first_c
   bool heading_due = !first_case;
   if (first_case) {
     out(f, "$M2 土圧強度");
-    out(f, "$0  VNQ_DKK.PFM     VNQ_DKK.PZK");
+    // Five blanks: the figure's name stands where it does after the longer names.
+    pdt_template_figure(f, 0, forms::VNQ_DKK, "VNQ_DKK.PZK", 5);
     if (g.doatsu_kei_sw == 1)
       out(f, "00  ・cos(δ+ψ)");
   }
@@ -177,12 +180,12 @@ void write_doatsu_kyodo(plat::LineWriter& f, const doatsu_rec& rec, bool first_c
     out(f, "$R  %d", 4 + 2 * thick + (heading_due ? 2 : 0));
     if (heading_due) {
       out(f, "$M2 土圧強度");
-      out(f, "$0  1行.PFM");
+      pdt_template(f, 0, forms::lines(1));
       heading_due = false;
     }
-    out(f, "$0  1行.PFM");
+    pdt_template(f, 0, forms::lines(1));
     f.raw(doatsu_point_heading(i));
-    out(f, "$0  VNQ_DKK3.PFM");
+    pdt_template(f, 0, forms::VNQ_DKK3);
     if (g.doatsu_kei_sw == 0) {
       out(f, "00  Ka");
     } else {
@@ -190,7 +193,7 @@ void write_doatsu_kyodo(plat::LineWriter& f, const doatsu_rec& rec, bool first_c
       out(f, "01  δ+ψ)");
     }
     for (int j : doatsu_thick_layers(p)) {
-      out(f, "$0  VNQ_DKK4.PFM");
+      pdt_template(f, 0, forms::VNQ_DKK4);
       for (int k = 0; k < 2; ++k) {
         const int b = 9 * k;
         out(f, "%02d  %8.3f", b + 1, fv(p.lvp[j][k]));
@@ -204,7 +207,7 @@ void write_doatsu_kyodo(plat::LineWriter& f, const doatsu_rec& rec, bool first_c
         out(f, "%02d  %8.3f", b + 9, fv(g.doatsu_red_sw == 1 ? p.pa0[j][k] : p.pa[j][k]));
       }
     }
-    out(f, "$0  1行.PFM");
+    pdt_template(f, 0, forms::lines(1));
   }
   if (g.doatsu_red_sw != 1)
     return;
@@ -216,15 +219,15 @@ void write_doatsu_kyodo(plat::LineWriter& f, const doatsu_rec& rec, bool first_c
       continue;
     out(f, "$R  %d", 3 + 2 * thick + 1 + (note_due ? 2 : 0));
     if (note_due) {
-      out(f, "$0  2行.PFM");
+      pdt_template(f, 0, forms::lines(2));
       out(f, "01   ※ 低減係数(%1.4f)を考慮した土圧強度", fv(g.doatsu_red));
       note_due = false;
     }
-    out(f, "$0  1行.PFM");
+    pdt_template(f, 0, forms::lines(1));
     f.raw(doatsu_point_heading(i));
-    out(f, "$0  VNQ_DKK5.PFM");
+    pdt_template(f, 0, forms::VNQ_DKK5);
     for (int j : doatsu_thick_layers(p)) {
-      out(f, "$0  VNQ_DKK6.PFM");
+      pdt_template(f, 0, forms::VNQ_DKK6);
       for (int k = 0; k < 2; ++k) {
         const int b = 10 * k;
         out(f, "%02d  %8.3f", b + 1, fv(p.lvp[j][k]));
@@ -232,7 +235,7 @@ void write_doatsu_kyodo(plat::LineWriter& f, const doatsu_rec& rec, bool first_c
         out(f, "%02d  %8.3f", b + 3, fv(p.pa[j][k]));
       }
     }
-    out(f, "$0  1行.PFM");
+    pdt_template(f, 0, forms::lines(1));
   }
 }
 
@@ -264,19 +267,19 @@ void write_doatsu_force(plat::LineWriter& f, const doatsu_rec& rec, bool first_c
     if (heading_due) {
       out(f, kei ? "$M2 土圧水平力及びモーメント" : "$M2 土  圧");
       if (first_case) {
-        out(f, "$0  VNQ_DAT.PFM");
+        pdt_template(f, 0, forms::VNQ_DAT);
         out(f, kei ? "00   PH" : "00   PG");
       } else {
-        out(f, "$0  1行.PFM");
+        pdt_template(f, 0, forms::lines(1));
       }
       heading_due = false;
     }
-    out(f, "$0  1行.PFM");
+    pdt_template(f, 0, forms::lines(1));
     f.raw(doatsu_point_heading(i));
     if (!kei) {
-      out(f, "$0  VNQ_DAT1.PFM");
+      pdt_template(f, 0, forms::VNQ_DAT1);
     } else {
-      out(f, "$0  VNQ_DAT4.PFM");
+      pdt_template(f, 0, forms::VNQ_DAT4);
       force_labels(f, "01  P$SHk$Z", "01  PH");
     }
     int tri = 1;
@@ -285,9 +288,9 @@ void write_doatsu_force(plat::LineWriter& f, const doatsu_rec& rec, bool first_c
       if (!doatsu_thick(p, j) || t == 0)
         continue;
       if (t == 2)
-        out(f, kei ? "$0  VNQ_DAT5.PFM" : "$0  VNQ_DAT2.PFM");
+        pdt_template(f, 0, kei ? forms::VNQ_DAT5 : forms::VNQ_DAT2);
       else
-        out(f, kei ? "$0  VNQ_DAT6.PFM" : "$0  VNQ_DAT3.PFM");
+        pdt_template(f, 0, kei ? forms::VNQ_DAT6 : forms::VNQ_DAT3);
       int d = 0;
       for (int k = 0; k < 2; ++k) {
         if (std::fabs(p.pa[j][k]) < kSame)
@@ -302,11 +305,11 @@ void write_doatsu_force(plat::LineWriter& f, const doatsu_rec& rec, bool first_c
       }
     }
     if (kei) {
-      out(f, "$0  VNQ_DAT7.PFM");
+      pdt_template(f, 0, forms::VNQ_DAT7);
       out(f, "01  %8.3f", fv(p.ph_sum));
       out(f, "02  %9.3f", fv(p.phy_sum));
     }
-    out(f, i == n - 1 ? "$0  2行.PFM" : "$0  1行.PFM");
+    pdt_template(f, 0, i == n - 1 ? forms::lines(2) : forms::lines(1));
   }
 }
 
@@ -323,16 +326,16 @@ void write_doatsu_component(plat::LineWriter& f, const doatsu_rec& rec, bool ver
     out(f, "$R  %d", nz + 5 + (i == n - 1 ? 1 : 0) + (heading_due ? 2 : 0));
     if (heading_due) {
       out(f, vertical ? "$M2 土圧鉛直力及びモーメント" : "$M2 土圧水平力及びモーメント");
-      out(f, "$0  1行.PFM");
+      pdt_template(f, 0, forms::lines(1));
       heading_due = false;
     }
-    out(f, "$0  1行.PFM");
+    pdt_template(f, 0, forms::lines(1));
     f.raw(doatsu_point_heading(i));
     if (!vertical) {
-      out(f, "$0  VNQ_DHV1.PFM");
+      pdt_template(f, 0, forms::VNQ_DHV1);
       force_labels(f, "01  P$SHk$Z(kN/m)", "01  PH (kN/m)");
     } else {
-      out(f, kei ? "$0  VNQ_DHV6.PFM" : "$0  VNQ_DHV5.PFM");
+      pdt_template(f, 0, kei ? forms::VNQ_DHV6 : forms::VNQ_DHV5);
       if (psf()) {
         out(f, "01  P$SVk$Z(kN/m)");
         out(f, "02  P$SVk$Z・x");
@@ -352,9 +355,9 @@ void write_doatsu_component(plat::LineWriter& f, const doatsu_rec& rec, bool ver
         continue;
       const bool ignored = vertical && p.pv_zero[j] == 1;
       if (ignored)
-        out(f, t == 2 ? "$0  VNQ_DHV7.PFM" : "$0  VNQ_DHV8.PFM");
+        pdt_template(f, 0, t == 2 ? forms::VNQ_DHV7 : forms::VNQ_DHV8);
       else
-        out(f, t == 2 ? "$0  VNQ_DHV2.PFM" : "$0  VNQ_DHV3.PFM");
+        pdt_template(f, 0, t == 2 ? forms::VNQ_DHV2 : forms::VNQ_DHV3);
       int d = 0;
       for (int k = 0; k < 2; ++k) {
         if (std::fabs(p.pa[j][k]) < kSame)
@@ -380,10 +383,10 @@ void write_doatsu_component(plat::LineWriter& f, const doatsu_rec& rec, bool ver
         ++tri;
       }
     }
-    out(f, "$0  VNQ_DHV4.PFM");
+    pdt_template(f, 0, forms::VNQ_DHV4);
     out(f, "01  %8.3f", fv(vertical ? p.pv_sum : p.ph_sum));
     out(f, "02  %9.3f", fv(vertical ? p.pvx_sum : p.phy_sum));
-    out(f, i == n - 1 ? "$0  2行.PFM" : "$0  1行.PFM");
+    pdt_template(f, 0, i == n - 1 ? forms::lines(2) : forms::lines(1));
   }
 }
 
@@ -397,8 +400,8 @@ void write_doatsu_pv(plat::LineWriter& f, const doatsu_rec& rec) {
 
 void write_doatsu_given(plat::LineWriter& f, const doatsu_rec& rec) {
   out(f, "$M2 土圧及びモーメント");
-  out(f, "$0  1行.PFM");
-  out(f, "$0  VNQ_DK00.PFM");
+  pdt_template(f, 0, forms::lines(1));
+  pdt_template(f, 0, forms::VNQ_DK00);
   const char* k = psf() ? "k" : "";
   out(f, "02  P$SH%s$Z", k);
   out(f, "03  P$SH%s$Z・y", k);
@@ -406,7 +409,7 @@ void write_doatsu_given(plat::LineWriter& f, const doatsu_rec& rec) {
   out(f, "05  P$SV%s$Z・x", k);
   for (int i = 0; i < doatsu_knt_cnt(); ++i) {
     const doatsu_pt_rec& p = rec.pt[i];
-    out(f, "$0  VNQ_DK01.PFM");
+    pdt_template(f, 0, forms::VNQ_DK01);
     f.raw(doatsu_point_label(i, "01   %s(%+7.3fm)"));
     out(f, "02  %8.3f", fv(p.ph_sum));
     out(f, "03  %9.3f", fv(p.phy_sum));
@@ -466,57 +469,57 @@ void write_doatsu_dv_st(plat::LineWriter& f, int c, int s) {
   for (const Table& t : tables) {
     if (t.v == 2)
       out(f, "$R  %d", n + 3);
-    out(f, "$0  VNQ_DV01.PFM");
+    pdt_template(f, 0, forms::VNQ_DV01);
     out(f, t.title);
     for (const char* l : t.labels)
       out(f, l);
     out(f, t.unit);
     for (int i = 0; i < n; ++i) {
-      out(f, "$0  VNQ_DV02.PFM");
+      pdt_template(f, 0, forms::VNQ_DV02);
       f.raw(doatsu_point_label(i, "01   %s(%+7.3fm)"));
       const shousa_row_rec& r = dv_point(c, i);
       dv_row(f, r.items[t.ph_item], r.items[t.pv_item], t.v, 4 * s + t.v, 2);
     }
-    out(f, "$0  1行.PFM");
+    pdt_template(f, 0, forms::lines(1));
   }
 }
 
 void write_doatsu_dv_mean(plat::LineWriter& f, int c, int s) {
   const int n = doatsu_knt_cnt();
   out(f, "$R  %d", 2 * n + 5);
-  out(f, "$0  VNQ_DV06.PFM");
+  pdt_template(f, 0, forms::VNQ_DV06);
   for (const char* l :
        {"02  P$SHk$Z", "04  P$SH$Z", "05  P$SVk$Z", "07  P$SV$Z", "11   [平均値]", "12  (kN/m)",
         "13  μ$SPH$Z", "16  μ$SPV$Z", "22  P$SHk$Z・y", "23  /P$SHk$Z", "24  P$SH$Z・y",
         "25  P$SVk$Z・x", "26  /P$SVk$Z", "27  P$SV$Z・x", "32  (kN・m/m)"})
     out(f, l);
   for (int i = 0; i < n; ++i) {
-    out(f, "$0  VNQ_DV07.PFM");
+    pdt_template(f, 0, forms::VNQ_DV07);
     f.raw(doatsu_point_label(i, "01   %s(%+7.3fm)"));
     const shousa_row_rec& r = dv_point(c, i);
     dv_row(f, r.items[item::ph], r.items[item::pv], 3, 4 * s + 3, 2);
     dv_row(f, r.items[item::ph_m], r.items[item::pv_m], 3, 4 * s + 3, 12);
   }
-  out(f, "$0  1行.PFM");
+  pdt_template(f, 0, forms::lines(1));
 }
 
 void write_doatsu_dv_bearing(plat::LineWriter& f, int c, int s) {
   const int n = doatsu_knt_cnt();
   const int col = 4 * s + 4;
   out(f, "$R  %d", n + 3);
-  out(f, "$0  VNQ_DV04.PFM");
+  pdt_template(f, 0, forms::VNQ_DV04);
   for (const char* l :
        {"01   [支持力用]", "02  P$SHk$Z", "03  γ$SPH$Z", "04  P$SHd$Z", "11  (kN/m)"})
     out(f, l);
   for (int i = 0; i < n; ++i) {
-    out(f, "$0  VNQ_DV05.PFM");
+    pdt_template(f, 0, forms::VNQ_DV05);
     f.raw(doatsu_point_label(i, "01   %s(%+7.3fm)"));
     const double(&ph)[kPsfVarMax] = dv_point(c, i).items[item::ph];
     out(f, "02  %12.3f", fv(ph[0]));
     out(f, "03  %6.2f", fv(factor(1, col)));
     out(f, "04  %12.3f", fv(ph[4]));
   }
-  out(f, "$0  1行.PFM");
+  pdt_template(f, 0, forms::lines(1));
 }
 
 constexpr char kNoteStOne[] =
@@ -532,7 +535,7 @@ int write_doatsu_design(plat::LineWriter& f, int c, int s) {
     out(f, "$R  %d", doatsu_knt_cnt() + 5);
   out(f, "$M2 土圧水平力・鉛直力の設計用値");
   if (s == 1) {
-    out(f, "$0  1行.PFM");
+    pdt_template(f, 0, forms::lines(1));
     if (!a && !b) {
       out(f,
           "00   ※ 滑動・転倒・支持力照査時の部分係数は1.0のため、設計用値として特性値を使用する。");
@@ -541,12 +544,12 @@ int write_doatsu_design(plat::LineWriter& f, int c, int s) {
     if (!a)
       out(f, kNoteStOne);
   } else if (!a && !m && !b) {
-    out(f, "$0  2行.PFM");
+    pdt_template(f, 0, forms::lines(2));
     out(f, "00   ※ 滑動・転倒・支持力照査時の部分係数、および、平均値の偏りは1.0のため、");
     out(f, "01      設計用値、平均値として特性値を使用する。");
     return 1;
   } else {
-    out(f, "$0  1行.PFM");
+    pdt_template(f, 0, forms::lines(1));
     if (!a && m && b)
       out(f, kNoteStOne);
   }
@@ -556,7 +559,7 @@ int write_doatsu_design(plat::LineWriter& f, int c, int s) {
     if (m) {
       write_doatsu_dv_mean(f, c, s);
     } else {
-      out(f, "$0  2行.PFM");
+      pdt_template(f, 0, forms::lines(2));
       out(f, "00   ※ 支持力照査時の平均値の偏りは1.0のため、平均値として特性値を使用する。");
     }
   }
@@ -564,10 +567,10 @@ int write_doatsu_design(plat::LineWriter& f, int c, int s) {
   if (b) {
     write_doatsu_dv_bearing(f, c, s);
   } else {
-    out(f, "$0  2行.PFM");
+    pdt_template(f, 0, forms::lines(2));
     out(f, "00   ※ 支持力照査時の部分係数は1.0のため、設計用値として特性値を使用する。");
   }
-  out(f, "$0  1行.PFM");
+  pdt_template(f, 0, forms::lines(1));
   return 0;
 }
 
@@ -722,7 +725,7 @@ int write_doatsu_pdt() {
   PdtReport rep(kPdtDoatsu, "DOATSU", plat::sj("土圧の算定"));
   plat::LineWriter& f = rep.out();
   out(f, "$M0 土圧の算定");
-  out(f, "$1  1行.PFM");
+  pdt_template(f, 1, forms::lines(1));
   bool first_case = true;
   bool lead_full = true;
   const int n = doatsu_knt_cnt();
@@ -734,7 +737,7 @@ int write_doatsu_pdt() {
       const doatsu_rec& rec = doatsu_tbl[row][s];
       out(f, "$M1  %s時 %+1.3fm %s R.W.L. = %+1.3fm", field_text(g.case_tide_nm[row]).c_str(),
           fv(g.case_tide[row]), plat::sj(state_label(s)).c_str(), fv(g.case_rwl[row]));
-      out(f, first_case ? "$0  1行.PFM" : lead_full ? "$1  1行.PFM" : "$0  1行.PFM");
+      pdt_template(f, first_case ? 0 : lead_full ? 1 : 0, forms::lines(1));
       bool full = true;
       int fd = 0;
       if (s == 2 && doatsu_rw_differs(row, 2, fd) == 0) {
@@ -743,18 +746,18 @@ int write_doatsu_pdt() {
         } else {
           lead_full = false;
           if (!psf()) {
-            out(f, "$0  3行.PFM");
+            pdt_template(f, 0, forms::lines(3));
             out(f, "00   ※ 常時と同じため、常時の土圧を使用する");
             first_case = false;
             continue;
           }
           if (fd == 0) {
-            out(f, "$0  3行.PFM");
+            pdt_template(f, 0, forms::lines(3));
             out(f, "00   ※ 永続状態と同じため、永続状態の土圧を使用する");
             first_case = false;
             continue;
           }
-          out(f, "$0  2行.PFM");
+          pdt_template(f, 0, forms::lines(2));
           out(f, "00   ※ 特性値は永続状態と同じため、永続状態の特性値を使用する");
           full = false;
         }
@@ -767,11 +770,11 @@ int write_doatsu_pdt() {
           if (g.moritsuchi_sw == 1) {
             write_mrd_conv_pdt(row, s, rec, rec.jsk, rec.wedge, f);
             write_mrd_pza(row, s, rec, rec.jsk, rec.wedge, jsk_set);
-            out(f, "$0  1行.PFM");
+            pdt_template(f, 0, forms::lines(1));
           } else if (sur != 0) {
             write_jsk_conv_pdt(row, s, rec, rec.jsk, f);
             write_jsk_pza(row, s, rec, rec.jsk, jsk_set);
-            out(f, "$0  1行.PFM");
+            pdt_template(f, 0, forms::lines(1));
           }
           write_doatsu_keisu(f, row, s, rec);
           write_doatsu_kyodo(f, rec, first_case);
@@ -779,7 +782,7 @@ int write_doatsu_pdt() {
         if (g.doatsu_input != 2) {
           for (int i = 0; i < n; ++i)
             out(f, "$0                  DZU%1d%02d.PZK", c, i);
-          out(f, "$0  1行.PFM");
+          pdt_template(f, 0, forms::lines(1));
           write_doatsu_force(f, rec, first_case);
           if (g.doatsu_kei_sw == 0)
             write_doatsu_ph(f, rec);

@@ -21,6 +21,7 @@
 #include "platform/file_lookup.h"
 #include "report_files/check_files.h"
 #include "report_files/figure_file.h"
+#include "report_files/report_text.h"
 
 namespace eng {
 namespace {
@@ -44,40 +45,40 @@ bool seismic_on(int r) {
 
 void write_dosui_kd_lines(TextLines& t, const dosui_var_rec& v, int check) {
   t.line("$M2 %s(%s)設計震度", sjf(kCheckNames[check]).c_str(), sjf(kSeismicState).c_str());
-  t.line("$1  2行.PFM");
+  pdt_template(t.out(), 1, forms::lines(2));
   t.line("00     k$Shd$Z = %s・k$Shk$Z = %4.2f×%1.3f = %1.3f", sjf(kFactorSymbols[check]).c_str(),
          fv(v.gamma_kh), fv(v.kh), fv(v.khd));
 }
 
 void write_dosui_tables(TextLines& t, const dosui_var_rec& v) {
-  t.line("$0  VXT_DS08.PFM");
+  pdt_template(t.out(), 0, forms::VXT_DS08);
   t.line("01  %7.3f  ", fv(v.ground_lv));
   t.line("02  %7.3f  ", fv(v.h));
-  t.line("$0  1行.PFM");
+  pdt_template(t.out(), 0, forms::lines(1));
   const bool over = v.over_top == 1;
   if (over) {
     t.line("$R  5");
-    t.line("$0  1行.PFM");
+    pdt_template(t.out(), 0, forms::lines(1));
     t.line("00   静水面から天端までの動水圧(控除部分)");
-    t.line("$0  VXT_DS03.PFM");
-    t.line("$0  VXT_DS04.PFM");
+    pdt_template(t.out(), 0, forms::VXT_DS03);
+    pdt_template(t.out(), 0, forms::VXT_DS04);
     t.line("02  %6.3f", fv(v.ded_y));
     t.line("03  %7.3f", fv(v.ded_pdw));
     t.line("04  %7.3f", -fv(v.ded_pdw_res));
     t.line("05  %7.3f", fv(v.ded_hdw));
-    t.line("$0  1行.PFM");
+    pdt_template(t.out(), 0, forms::lines(1));
   }
   const int cnt = knt_in_use();
   int rows = 3;
   for (int i = 0; i < cnt; ++i)
     rows += 1 + (v.net_pdw_res[i] > kTol ? (over ? 2 : 1) : 0);
   t.line("$R  %d", rows);
-  t.line("$0  1行.PFM");
+  pdt_template(t.out(), 0, forms::lines(1));
   t.line("00   検討点毎の動水圧");
-  t.line("$0  VXT_DS05.PFM");
+  pdt_template(t.out(), 0, forms::VXT_DS05);
   for (int i = 0; i < cnt; ++i) {
     if (v.net_pdw_res[i] > kTol) {
-      t.line("$0  VXT_DS06.PFM");
+      pdt_template(t.out(), 0, forms::VXT_DS06);
       t.line("02  %6.3f", fv(v.y_dw[i]));
       t.line("03  %7.3f", fv(v.pdw[i]));
       t.line("04  %7.3f", fv(v.pdw_res[i]));
@@ -85,14 +86,14 @@ void write_dosui_tables(TextLines& t, const dosui_var_rec& v) {
       t.line("06  %7.3f", fv(v.arm[i]));
       t.line("07  %8.3f", fv(v.m[i]));
       if (over) {
-        t.line("$0  VXT_DS06.PFM");
+        pdt_template(t.out(), 0, forms::VXT_DS06);
         t.line("01     控除");
         t.line("04  %7.3f", -fv(v.ded_pdw_res));
         t.line("06  %7.3f", fv(v.ded_arm[i]));
         t.line("07  %8.3f", -fv(v.ded_m[i]));
       }
     }
-    t.line("$0  VXT_DS07.PFM");
+    pdt_template(t.out(), 0, forms::VXT_DS07);
     t.line("01   %s", knt_level_label(i).c_str());
     t.line("04  %7.3f", fv(v.net_pdw_res[i]));
     t.line("07  %8.3f", fv(v.net_m[i]));
@@ -235,8 +236,8 @@ void write_dosui_pdt() {
   PdtReport rep(kPdtDosui, "DOSUI", sjf(kTitle));
   TextLines t(rep.out());
   t.line("$M0 %s", sjf(kTitle).c_str());
-  t.line("$1  1行.PFM");
-  t.line("$0  VXT_DS01.PFM    VXT_DS01.PZK");
+  pdt_template(t.out(), 1, forms::lines(1));
+  pdt_template_figure(t.out(), 0, forms::VXT_DS01, "VXT_DS01.PZK");
   if (!partial) {
     t.line("03  %6.3f", fv(g.kh_doatsu));
     t.line("04  %6.3f", fv(g.dosui_rwl_sw == 1 ? g.dosui_rwl_gamma : g.gamma_w));
@@ -252,9 +253,9 @@ void write_dosui_pdt() {
              fv(g.case_tide[r]), fv(v0.lv));
     else
       t.line("$M1  %s時 %+1.3fm ", field_text(g.case_tide_nm[r]).c_str(), fv(v0.lv));
-    t.line("$0  1行.PFM");
+    pdt_template(t.out(), 0, forms::lines(1));
     if (d.present == 0) {
-      t.line("$0  3行.PFM");
+      pdt_template(t.out(), 0, forms::lines(3));
       t.line("00   前面潮位(%+1.3fm)が壁体底面(%+1.3fm)より下に位置するため動水圧は作用しない",
              fv(v0.lv), fv(v0.ground_lv));
       continue;
@@ -265,7 +266,7 @@ void write_dosui_pdt() {
       const dosui_var_rec& v = d.var[k];
       if (k == 0 && variants > 1) {
         t.line("$M2 特性値 設計震度 Kh=%1.3f", fv(v.khd));
-        t.line("$0  1行.PFM");
+        pdt_template(t.out(), 0, forms::lines(1));
       } else if (k >= 1) {
         write_dosui_kd_lines(t, v, k - 1);
       }
@@ -273,13 +274,13 @@ void write_dosui_pdt() {
       if (k == 0 && partial) {
         const std::string list = list_unit_psf_checks(d.differs[1], d.differs[2], 1, d.differs[4]);
         if (!list.empty()) {
-          t.line("$0  3行.PFM");
+          pdt_template(t.out(), 0, forms::lines(3));
           t.line("01   ※ %s照査時の設計震度に関する係数γ$Skh$Zは 1.0 のため設計用値として",
                  list.c_str());
           t.line("02      特性値を使用する。");
         }
       }
-      t.line("$0  1行.PFM");
+      pdt_template(t.out(), 0, forms::lines(1));
       t.line("$0                  DSU%02d%1d.PZK", r, k);
     }
   }

@@ -15,6 +15,7 @@
 #include "engine/core/tables.h"
 #include "platform/file_lookup.h"
 #include "report_files/check_files.h"
+#include "report_files/report_text.h"
 
 namespace eng {
 namespace {
@@ -104,10 +105,10 @@ void write_table(TextLines& t, const gairyoku_pt_rec* pts, const Direction& dir,
     rows += n == 1 ? 1 : n > 1 ? n + 1 : 0;
   }
   t.line("$R  %d", rows);
-  t.line("$0  1行.PFM");
+  pdt_template(t.out(), 0, forms::lines(1));
   if (v == 0) {
     t.line(partial ? "00   %s[特性値]" : "00   %s", sjf(dir.word).c_str());
-    t.line("$0  VXT_GA21.PFM");
+    pdt_template(t.out(), 0, forms::VXT_GA21);
     t.line(partial ? "03  %sk" : "03  %s", dir.sym);
     t.line("04  %s", dir.arm_sym);
     t.line(partial ? "05  %sk・%s" : "05  %s・%s", dir.sym, dir.arm_sym);
@@ -115,7 +116,7 @@ void write_table(TextLines& t, const gairyoku_pt_rec* pts, const Direction& dir,
     constexpr const char* kTitles[kPsfVarMax] = {"", "滑動用", "転倒用", "支持力用:平均値",
                                                  "支持力用"};
     t.line("00   %s[%s]", sjf(dir.word).c_str(), sjf(kTitles[v]).c_str());
-    t.line("$0  VXT_GA24.PFM");
+    pdt_template(t.out(), 0, forms::VXT_GA24);
     t.line("04  %s", dir.arm_sym);
     if (v == kMeanVariant) {
       t.line("03  %s", dir.sym);
@@ -132,10 +133,10 @@ void write_table(TextLines& t, const gairyoku_pt_rec* pts, const Direction& dir,
     const int n = entries(p, dir);
     const std::string label =
         knt_label(i) + plat::fmt("(%+7.3fm)", fv(g.knt_tbl[i].y_in)); // the input level
-    const char* form =
-        v == 0 ? (n == 1 ? "VXT_GA22" : "VXT_GA23") : (n == 1 ? "VXT_GA25" : "VXT_GA26");
+    const FormName form = v == 0 ? (n == 1 ? forms::VXT_GA22 : forms::VXT_GA23)
+                                 : (n == 1 ? forms::VXT_GA25 : forms::VXT_GA26);
     for (int e = 0; e < n; ++e) {
-      t.line("$0  %s.PFM", form);
+      pdt_template(t.out(), 0, form);
       if (n == 1)
         t.line("01  %s", label.c_str());
       t.line("02  %s", name_of(p, dir, e).c_str());
@@ -148,13 +149,13 @@ void write_table(TextLines& t, const gairyoku_pt_rec* pts, const Direction& dir,
       t.line(v == kMeanVariant ? "07  %6.3f" : "07  %6.2f", fv((p.*dir.f)[e][v]));
     }
     if (n > 1) {
-      t.line("$0  %s.PFM /F", form);
+      pdt_template_closing(t.out(), 0, form);
       t.line("01  %s", label.c_str());
       t.line("03  %8.3f", fv((p.*dir.d_sum)[v]));
       t.line("05  %10.3f", fv((p.*dir.md_sum)[v]));
     }
   }
-  t.line("$0  1行.PFM");
+  pdt_template(t.out(), 0, forms::lines(1));
 }
 
 void write_direction(TextLines& t, const gairyoku_pt_rec* pts, const Direction& dir) {
@@ -178,7 +179,7 @@ void write_direction(TextLines& t, const gairyoku_pt_rec* pts, const Direction& 
     any = true;
   }
   if (any)
-    t.line("$2  1行.PFM");
+    pdt_template(t.out(), 2, forms::lines(1));
 }
 
 void write_gairyoku_case(TextLines& t, int c, bool first) {
@@ -186,7 +187,7 @@ void write_gairyoku_case(TextLines& t, int c, bool first) {
   const char* const* states = g.psf_method == 1 ? kStatePsf : kStateSf;
   t.line("$M1  %s時 %+1.3fm %s", field_text(g.case_tide_nm[r]).c_str(), fv(g.case_tide[r]),
          sjf(states[c % 3]).c_str());
-  t.line(first ? "$0  1行.PFM" : "$1  1行.PFM");
+  pdt_template(t.out(), first ? 0 : 1, forms::lines(1));
   write_direction(t, gairyoku_tbl[c].pt, kHorizontal);
   write_direction(t, gairyoku_tbl[c].pt, kVertical);
 }
@@ -241,7 +242,7 @@ int write_gairyoku_pdt() {
   PdtReport rep(kPdtGairyoku, "GAIRYOKU", sjf(kTitle));
   TextLines t(rep.out());
   t.line("$M0 %s", sjf(kTitle).c_str());
-  t.line("$1  1行.PFM");
+  pdt_template(t.out(), 1, forms::lines(1));
   bool first = true;
   for (int c = 0; c < kCaseMax; ++c) {
     if (gairyoku_tbl[c].any != 1)

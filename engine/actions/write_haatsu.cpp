@@ -21,6 +21,7 @@
 #include "platform/file_lookup.h"
 #include "report_files/check_files.h"
 #include "report_files/figure_file.h"
+#include "report_files/report_text.h"
 
 namespace eng {
 namespace {
@@ -48,17 +49,17 @@ void write_haatsu_wave(const haatsu_rec& h, TextLines& t) {
   if (h.wave_type == kWaveStanding) {
     t.line("$M2 波  長");
     if (h.l_given == 1) {
-      t.line("$0  VXT_HT02.PFM");
+      pdt_template(t.out(), 0, forms::VXT_HT02);
       t.line("00  %7.3f", fv(h.l));
     } else {
-      t.line("$0  VXT_HT01.PFM");
+      pdt_template(t.out(), 0, forms::VXT_HT01);
       t.line("00  %7.3f", fv(h.l));
       t.line("01  %6.3f", fv(h.h));
       t.line("02  %6.3f", fv(h.t));
     }
   }
   t.line("$M2 設計波高");
-  t.line("$0  VXT_HT03.PFM");
+  pdt_template(t.out(), 0, forms::VXT_HT03);
   t.line("00  %7.3f", fv(h.hd));
 }
 
@@ -73,10 +74,10 @@ void write_haatsu_intensity(const haatsu_rec& h, bool first_row, TextLines& t) {
       t.line("03  %7.3f", fv(h.l));
     };
     if (first_row) {
-      t.line("$0  VXT_HTB23.PFM    VXT_HTB23.PZK");
+      pdt_template_figure(t.out(), 0, forms::VXT_HTB23, "VXT_HTB23.PZK");
       common();
     }
-    t.line("$0  VXT_HTB24.PFM    VXT_HTB24.PZK");
+    pdt_template_figure(t.out(), 0, forms::VXT_HTB24, "VXT_HTB24.PZK");
     common();
     t.line("04  %6.3f", fv(h.delta0));
     t.line("05  %7.3f", fv(h.p1));
@@ -93,10 +94,10 @@ void write_haatsu_intensity(const haatsu_rec& h, bool first_row, TextLines& t) {
     t.line("02  %7.3f", fv(h.p_half));
   };
   if (first_row) {
-    t.line("$0  VXT_HTB25.PFM");
+    pdt_template(t.out(), 0, forms::VXT_HTB25);
     fields();
   }
-  t.line("$0  VXT_HTB26.PFM");
+  pdt_template(t.out(), 0, forms::VXT_HTB26);
   fields();
 }
 
@@ -107,36 +108,36 @@ void write_haatsu_forces(const haatsu_rec& h, TextLines& t) {
     rows += std::clamp(h.knt[k].m, 0, kKntItemMax) + 1 + (k < cnt - 1 ? 1 : 0);
   t.line("$R  %d", rows);
   t.line(partial() ? "$M2 波圧合力およびモーメント(特性値)" : "$M2 波圧合力およびモーメント");
-  t.line("$0  1行.PFM");
-  t.line("$0  VXT_HTB01.PFM");
+  pdt_template(t.out(), 0, forms::lines(1));
+  pdt_template(t.out(), 0, forms::VXT_HTB01);
   t.line(partial() ? "01  P$SHk$Z" : "01  P$SH$Z");
   t.line(partial() ? "02  P$SHk$Z・y" : "02  P$SH$Z・y");
-  write_plane_items(t, h.knt, "VXT_HTB02", "VXT_HTB03", "VXT_HTB04");
+  write_plane_items(t, h.knt, forms::VXT_HTB02, forms::VXT_HTB03, forms::VXT_HTB04);
 }
 
 void write_uplift_intensity(const haatsu_rec& h, TextLines& t, int r) {
   t.line("$M2 揚圧力強度");
   if (g.pu_rule == 2) {
-    t.line("$0  VXT_HT35.PFM");
+    pdt_template(t.out(), 0, forms::VXT_HT35);
     return;
   }
   const double w0 = fv(g.gamma_w);
   if (h.wave_type == kWaveStanding) {
-    t.line("$0  VXT_HT28.PFM");
+    pdt_template(t.out(), 0, forms::VXT_HT28);
     t.line("01  %6.3f", w0);
     t.line("02  %6.3f", fv(h.hd));
     t.line("03  %6.3f", fv(g.case_tide[r] - g.wall_base_lv));
     t.line("04  %7.3f", fv(h.l));
     t.line("05  %7.3f", fv(h.pu_base));
   } else {
-    t.line("$0  VXT_HT29.PFM");
+    pdt_template(t.out(), 0, forms::VXT_HT29);
     t.line("01  %6.3f", w0);
     t.line("02  %6.3f", fv(h.hd));
     t.line("03  %7.3f", fv(h.pu_base));
   }
   if (g.pu_rule == 0 && knt_in_use() > 1)
-    t.line("$2  VXT_HT31.PFM");
-  t.line("$2  1行.PFM");
+    pdt_template(t.out(), 2, forms::VXT_HT31);
+  pdt_template(t.out(), 2, forms::lines(1));
 }
 
 void write_uplift_forces(const haatsu_rec& h, TextLines& t) {
@@ -152,18 +153,18 @@ void write_uplift_forces(const haatsu_rec& h, TextLines& t) {
   else
     t.line("$R  5");
   t.line(partial() ? "$M2 揚圧力およびモーメント(特性値)" : "$M2 揚圧力およびモーメント");
-  t.line("$0  1行.PFM");
+  pdt_template(t.out(), 0, forms::lines(1));
   if (!table) {
-    t.line("$0  3行.PFM");
+    pdt_template(t.out(), 0, forms::lines(3));
     t.line(any_pu ? "00   ※ 揚圧力は考慮しない" : "00   ※ 揚圧力は作用しない");
     return;
   }
-  t.line("$0  VXT_HTB05.PFM");
+  pdt_template(t.out(), 0, forms::VXT_HTB05);
   t.line(partial() ? "01  P$SUk$Z" : "01  P$SU$Z");
   t.line(partial() ? "02  P$SUk$Z・x" : "02  P$SU$Z・x");
   for (int k = 0; k < cnt; ++k) {
     const uplift_rec& u = h.uplift[k];
-    t.line("$0  VXT_HTB06.PFM");
+    pdt_template(t.out(), 0, forms::VXT_HTB06);
     t.line("01  %s", knt_level_label(k).c_str());
     if (std::fabs(u.pu) < kTol) {
       t.line("02  作用しない            ");
@@ -177,7 +178,7 @@ void write_uplift_forces(const haatsu_rec& h, TextLines& t) {
       t.line("04  %8.3f", fv(u.x));
     t.line("05  %12.3f", fv(u.M));
   }
-  t.line("$0  2行.PFM");
+  pdt_template(t.out(), 0, forms::lines(2));
 }
 
 void write_haatsu_design(TextLines& t, int c, int r) {
@@ -188,26 +189,26 @@ void write_haatsu_design(TextLines& t, int c, int r) {
   auto one = [](double f) { return std::fabs(f - 1.0) <= kTol; };
   if (one(f_pn_s) && one(f_pn_o) && one(f_pu_s) && one(f_pu_o)) {
     t.line("$M2 引波波力・揚圧力の設計用値");
-    t.line("$0  1行.PFM");
+    pdt_template(t.out(), 0, forms::lines(1));
     t.line("00   ※ 滑動・転倒検討時の部分係数は1.0のため、設計用値として特性値を使用する。");
     return;
   }
   const int cnt = knt_in_use();
   const bool no_uplift = g.uplift_off[r] == 1;
-  const char* head = no_uplift ? "$0  VNQ_DV04.PFM" : "$0  VNQ_DV01.PFM";
-  const char* row = no_uplift ? "$0  VNQ_DV05.PFM" : "$0  VNQ_DV02.PFM";
+  const FormName head = no_uplift ? forms::VNQ_DV04 : forms::VNQ_DV01;
+  const FormName row = no_uplift ? forms::VNQ_DV05 : forms::VNQ_DV02;
   const shousa_rec& s = shousa_tbl[c];
   auto item = [&](int k, int it, int v) { return fv(s.row[k].items[it][v]); };
 
   t.line("$R  %d", cnt + 5);
   t.line("$M2 引波波力・揚圧力の設計用値");
-  t.line("$0  1行.PFM");
-  t.line(head);
+  pdt_template(t.out(), 0, forms::lines(1));
+  pdt_template(t.out(), 0, head);
   for (const char* l : {"01   [滑動用]", "02  P$Snk$Z", "03  γ$SPn$Z", "04  P$Snd$Z", "05  P$SUk$Z",
                         "06  γ$SPU$Z", "07  P$SUd$Z", "11  (kN/m)"})
     t.line(l);
   for (int k = 0; k < cnt; ++k) {
-    t.line(row);
+    pdt_template(t.out(), 0, row);
     t.line("01   %s", knt_level_label(k).c_str());
     t.line("02  %12.3f", item(k, item::pn, 0));
     t.line("03  %6.2f", f_pn_s);
@@ -216,14 +217,14 @@ void write_haatsu_design(TextLines& t, int c, int r) {
     t.line("06  %6.2f", f_pu_s);
     t.line("07  %12.3f", item(k, item::pu, 1));
   }
-  t.line("$0  1行.PFM");
+  pdt_template(t.out(), 0, forms::lines(1));
   t.line("$R  %d", cnt + 2);
-  t.line(head);
+  pdt_template(t.out(), 0, head);
   for (const char* l : {"01   [転倒用]", "02  P$Snk$Z・y", "03  γ$SPn$Z", "04  P$Snd$Z・y",
                         "05  P$SUk$Z・x", "06  γ$SPU$Z", "07  P$SUd$Z・x", "11  (kN・m/m)"})
     t.line(l);
   for (int k = 0; k < cnt; ++k) {
-    t.line(row);
+    pdt_template(t.out(), 0, row);
     t.line("01   %s", knt_level_label(k).c_str());
     t.line("02  %12.3f", item(k, item::pn_m, 0));
     t.line("03  %6.2f", f_pn_o);
@@ -411,22 +412,22 @@ void write_haatsu_pdt() {
   PdtReport rep(kPdtHaatsu, "HAATSU", sjf(kTitle));
   TextLines t(rep.out());
   t.line("$M0 %s", sjf(kTitle).c_str());
-  t.line("$1  1行.PFM");
+  pdt_template(t.out(), 1, forms::lines(1));
   bool first = true;
   for (int r = 0; r < kTideMax; ++r) {
     if (!case_on(r, 2))
       continue;
     const haatsu_rec& h = rec_of(r);
     t.line("$M1  %s時 %+7.3fm ", field_text(g.case_tide_nm[r]).c_str(), fv(g.case_tide[r]));
-    t.line(first ? "$0  1行.PFM" : "$1  1行.PFM");
+    pdt_template(t.out(), first ? 0 : 1, forms::lines(1));
     write_haatsu_wave(h, t);
     write_haatsu_intensity(h, first, t);
     t.line("$0                  HZU%02d.PZK", 2 * r + 1);
     write_haatsu_forces(h, t);
-    t.line("$0  2行.PFM");
+    pdt_template(t.out(), 0, forms::lines(2));
     if (g.uplift_off[r] == 1) {
       t.line("$M2 揚圧力およびモーメント");
-      t.line("$0  2行.PFM");
+      pdt_template(t.out(), 0, forms::lines(2));
       t.line("00    ※ 揚圧力は考慮しない");
     } else {
       write_uplift_intensity(h, t, r);

@@ -6,6 +6,7 @@
 
 #include "engine/actions/doatsu_report_text.h"
 #include "platform/cp932.h"
+#include "report_files/report_text.h"
 
 namespace eng {
 
@@ -78,11 +79,11 @@ std::string conv_figure_name(const char* kind, int row, int state, int p, int q)
 namespace {
 
 void zeta_lines(plat::LineWriter& f, const doatsu_pt_rec& pt, int state, int q) {
-  out(f, "$0  VNQ_JK02.PFM");
+  pdt_template(f, 0, forms::VNQ_JK02);
   for (int k = 0; k < q; ++k) {
     if (!doatsu_thick(pt, k))
       continue;
-    out(f, "$0  VNQ_JK03.PFM");
+    pdt_template(f, 0, forms::VNQ_JK03);
     out(f, "01  %3d", k + 1);
     out(f, "02  %+8.3fm", fv(pt.lv_y[k + 1]));
     f.raw(sjf("03  ") + dms_text(conv_zeta(pt, state, q, k), "%3d°%2d′%5.2f″"));
@@ -98,31 +99,34 @@ void figure_line(plat::LineWriter& f, const std::string& name) {
 int write_jsk_conv_pdt(int row, int state, const doatsu_rec& rec, const jsk_rec& jsk,
                        plat::LineWriter& f) {
   out(f, "$M2 上載荷重の算定");
-  out(f, state == 1 ? "$0  VNQ_JK01.PFM    VNQ_JK01.PZK" : "$0  VNQ_JK00.PFM    VNQ_JK00.PZK");
+  if (state == 1)
+    pdt_template_figure(f, 0, forms::VNQ_JK01, "VNQ_JK01.PZK");
+  else
+    pdt_template_figure(f, 0, forms::VNQ_JK00, "VNQ_JK00.PZK");
   for (const ConvBlock& b : conv_blocks(rec, true)) {
     const JskConv c = jsk_conv(rec, jsk, b.p, b.q, g.knt_tbl[b.p].dap_x[0]);
     const int n = static_cast<int>(c.pieces.size());
     out(f, "$R  %d", b.q + n + 7 + (g.sur_w_rule != 2 ? 1 : 0));
     if (g.sur_w_rule != 2) {
-      out(f, "$0  1行.PFM");
+      pdt_template(f, 0, forms::lines(1));
       f.raw(sjf("00    ") + conv_heading(rec, b.p, b.q));
     }
     zeta_lines(f, rec.pt[b.p], state, b.q);
-    out(f, "$0  1行.PFM");
-    out(f, "$0  VNQ_JK05.PFM");
+    pdt_template(f, 0, forms::lines(1));
+    pdt_template(f, 0, forms::VNQ_JK05);
     for (int k = 0; k < n; ++k) {
       const JskPiece& pc = c.pieces[k];
-      out(f, "$0  VNQ_JK06.PFM");
+      pdt_template(f, 0, forms::VNQ_JK06);
       out(f, "00  %3d", k + 1);
       out(f, "01  %8.3f", fv(pc.w));
       out(f, "02  %9.5f", fv(pc.b));
       out(f, "03  %10.4f", fv(pc.load));
     }
-    out(f, "$0  VNQ_JK07.PFM");
+    pdt_template(f, 0, forms::VNQ_JK07);
     out(f, "00  %9.5f", fv(c.width));
     out(f, "01  %10.4f", fv(c.sum));
     out(f, "02  %10.4f", fv(c.equiv));
-    out(f, "$0  1行.PFM");
+    pdt_template(f, 0, forms::lines(1));
     figure_line(f, conv_figure_name("JSK", row, state, b.p, b.q));
   }
   return 0;
@@ -131,35 +135,38 @@ int write_jsk_conv_pdt(int row, int state, const doatsu_rec& rec, const jsk_rec&
 int write_mrd_conv_pdt(int row, int state, const doatsu_rec& rec, const jsk_rec& /*jsk*/,
                        const doatsu_wedge_rec (&wedge)[kKntMax][kLayMax][2], plat::LineWriter& f) {
   out(f, "$M2 上載荷重の算定");
-  out(f, state == 1 ? "$0  VNQ_MR01.PFM    VNQ_JK01.PZK" : "$0  VNQ_MR00.PFM    VNQ_JK00.PZK");
+  if (state == 1)
+    pdt_template_figure(f, 0, forms::VNQ_MR01, "VNQ_JK01.PZK");
+  else
+    pdt_template_figure(f, 0, forms::VNQ_MR00, "VNQ_JK00.PZK");
   for (const ConvBlock& b : conv_blocks(rec, false)) {
     const doatsu_wedge_rec& w = wedge[b.p][b.q - 1][1];
     if (g.sur_w_rule != 2) {
       out(f, "$R  %d", b.q + 3);
-      out(f, "$0  2行.PFM");
+      pdt_template(f, 0, forms::lines(2));
       f.raw(sjf("01    ") + conv_heading(rec, b.p, b.q));
     } else {
       out(f, "$R  %d", b.q + 2);
-      out(f, "$0  1行.PFM");
+      pdt_template(f, 0, forms::lines(1));
     }
     zeta_lines(f, rec.pt[b.p], state, b.q);
 
     if (w.qb_sum > kDoatsuThin) {
       const int ns = within(w.n_sur, kWedgeSurMax);
       out(f, "$R  %d", ns + 5);
-      out(f, "$0  2行.PFM");
+      pdt_template(f, 0, forms::lines(2));
       out(f, "01     (上載荷重の換算)");
-      out(f, "$0  VNQ_MR10.PFM");
+      pdt_template(f, 0, forms::VNQ_MR10);
       for (int k = 0; k < ns; ++k) {
-        out(f, "$0  VNQ_MR11.PFM");
+        pdt_template(f, 0, forms::VNQ_MR11);
         out(f, "01  %8.3f", fv(w.sur_q[k]));
         out(f, "02  %9.5f", fv(w.sur_b[k]));
         out(f, "03  %10.4f", fv(w.sur_qb[k]));
       }
-      out(f, "$0  VNQ_MR12.PFM");
+      pdt_template(f, 0, forms::VNQ_MR12);
       out(f, "01  %10.4f", fv(w.qb_sum));
     } else {
-      out(f, "$0  3行.PFM");
+      pdt_template(f, 0, forms::lines(3));
       out(f, "01     (上載荷重の換算)");
       out(f, "02       上載荷重は作用しない");
     }
@@ -170,51 +177,51 @@ int write_mrd_conv_pdt(int row, int state, const doatsu_rec& rec, const jsk_rec&
         const int nv = within(w.pc_n[m], kWedgePcVtxMax);
         out(f, "$R  %d", nv + 5);
         if (m == 0) {
-          out(f, "$0  2行.PFM");
+          pdt_template(f, 0, forms::lines(2));
           out(f, "01     (土荷重の換算)");
         } else {
-          out(f, "$0  1行.PFM");
+          pdt_template(f, 0, forms::lines(1));
         }
-        out(f, "$0  VNQ_MR02.PFM");
+        pdt_template(f, 0, forms::VNQ_MR02);
         for (int v = 0; v < nv; ++v) {
-          out(f, "$0  VNQ_MR03.PFM");
+          pdt_template(f, 0, forms::VNQ_MR03);
           if (v == 0)
             out(f, "01  %3d", m + 1);
           out(f, "02  %8.4f", fv(w.pc_x[m][v]));
           out(f, "03  %8.4f", fv(w.pc_y[m][v]));
           out(f, "04  %16.8f", fv(w.pc_term[m][v]));
         }
-        out(f, "$0  VNQ_MR05.PFM");
+        pdt_template(f, 0, forms::VNQ_MR05);
         out(f, "01  %16.8f", fv(w.pc_area2[m]));
         out(f, "02  %16.9f", fv(w.pc_area[m]));
       }
       out(f, "$R  %d", npc + 4);
-      out(f, "$0  1行.PFM");
-      out(f, "$0  VNQ_MR06.PFM");
+      pdt_template(f, 0, forms::lines(1));
+      pdt_template(f, 0, forms::VNQ_MR06);
       for (int m = 0; m < npc; ++m) {
-        out(f, "$0  VNQ_MR07.PFM");
+        pdt_template(f, 0, forms::VNQ_MR07);
         out(f, "01  %3d", m + 1);
         out(f, "02  %16.9f", fv(w.pc_area[m]));
         out(f, "03  %8.3f", fv(w.pc_gamma[m]));
         out(f, "04  %10.4f", fv(w.pc_wt[m]));
       }
-      out(f, "$0  VNQ_MR08.PFM");
+      pdt_template(f, 0, forms::VNQ_MR08);
       out(f, "01  %10.4f", fv(w.wt_sum));
     } else {
-      out(f, "$0  3行.PFM");
+      pdt_template(f, 0, forms::lines(3));
       out(f, "01     (土荷重の換算)");
       out(f, "02       土荷重は作用しない");
     }
 
     out(f, "$R  %d", 6);
-    out(f, "$0  2行.PFM");
+    pdt_template(f, 0, forms::lines(2));
     out(f, "01     (換算後の等分布荷重)");
-    out(f, "$0  VNQ_MR09.PFM");
+    pdt_template(f, 0, forms::VNQ_MR09);
     out(f, "01  %10.4f", fv(w.wt_sum));
     out(f, "02  %10.4f", fv(w.qb_sum));
     out(f, "03  %8.4f", fv(w.width));
     out(f, "04  %10.4f", fv(w.w_eq));
-    out(f, "$0  1行.PFM");
+    pdt_template(f, 0, forms::lines(1));
     figure_line(f, conv_figure_name("MRD", row, state, b.p, b.q));
   }
   return 0;

@@ -16,6 +16,7 @@
 #include "engine/core/tables.h"
 #include "platform/file_lookup.h"
 #include "report_files/check_files.h"
+#include "report_files/report_text.h"
 
 namespace eng {
 namespace {
@@ -68,16 +69,19 @@ void write_jskajyu_vert(TextLines& t, int c, bool with_tide) {
            sjf(state).c_str());
   else
     t.line("$M1  %s", sjf(state).c_str());
-  t.line("$0  1行.PFM");
+  pdt_template(t.out(), 0, forms::lines(1));
   t.line("$M2  鉛直力");
-  t.line("$0  1行.PFM");
-  t.line("$0  VXT_JW01.PFM");
+  pdt_template(t.out(), 0, forms::lines(1));
+  pdt_template(t.out(), 0, forms::VXT_JW01);
   t.line(partial() ? "01  Vj$Sk$Z" : "01  Vj");
   for (int i = 0; i < knt_in_use(); ++i) {
     const jskajyu_pt_rec& p = var[i];
     const int n = pieces(p);
     for (int j = 0; j < n; ++j) {
-      t.line(n == 1 ? "$0  VXT_JW02.PFM /F" : "$0  VXT_JW02.PFM");
+      if (n == 1)
+        pdt_template_closing(t.out(), 0, forms::VXT_JW02);
+      else
+        pdt_template(t.out(), 0, forms::VXT_JW02);
       if (j == 0)
         t.line("01  %s", point_label(i).c_str());
       t.line("02  %d", j + 1);
@@ -87,12 +91,12 @@ void write_jskajyu_vert(TextLines& t, int c, bool with_tide) {
       t.line("07  %9.3f", fv(p.vd_x[j]));
     }
     if (n > 1) {
-      t.line("$0  VXT_JW03.PFM");
+      pdt_template(t.out(), 0, forms::VXT_JW03);
       t.line("05  %8.3f", fv(p.sum_vd));
       t.line("07  %9.3f", fv(p.sum_vd_x));
     }
   }
-  t.line("$0  1行.PFM");
+  pdt_template(t.out(), 0, forms::lines(1));
 }
 
 void write_jskajyu_inertia(TextLines& t, int c, int k) {
@@ -100,19 +104,19 @@ void write_jskajyu_inertia(TextLines& t, int c, int k) {
   t.line("$R  %d", block_rows(var, k == 0 ? 5 : 4));
   if (k == 0) {
     t.line("$M2  慣性力");
-    t.line("$0  1行.PFM");
+    pdt_template(t.out(), 0, forms::lines(1));
   }
   if (partial()) {
     if (k == 0) {
       t.line("00   [%s]", sjf(kVariantNames[0]).c_str());
     } else {
       const jskajyu_pt_rec& f = jskajyu_factor_record(jskajyu_tbl[c], k);
-      t.line("$0  1行.PFM");
+      pdt_template(t.out(), 0, forms::lines(1));
       t.line("00   [%s]  k$Shd$Z = γ$Skh$Z・k$Shk$Z = %1.2f×%1.3f = %1.3f",
              sjf(kVariantNames[k]).c_str(), fv(f.gamma_pf), fv(f.kh), fv(f.khd));
     }
   }
-  t.line("$0  VXT_JW04.PFM");
+  pdt_template(t.out(), 0, forms::VXT_JW04);
   if (!partial()) {
     t.line("01       Vj        kh");
     t.line("02  Hj");
@@ -127,7 +131,10 @@ void write_jskajyu_inertia(TextLines& t, int c, int k) {
     const jskajyu_pt_rec& p = var[i];
     const int n = pieces(p);
     for (int j = 0; j < n; ++j) {
-      t.line(n == 1 ? "$0  VXT_JW05.PFM /F" : "$0  VXT_JW05.PFM");
+      if (n == 1)
+        pdt_template_closing(t.out(), 0, forms::VXT_JW05);
+      else
+        pdt_template(t.out(), 0, forms::VXT_JW05);
       if (j == 0)
         t.line("01  %s", point_label(i).c_str());
       t.line("02  %d", j + 1);
@@ -137,12 +144,12 @@ void write_jskajyu_inertia(TextLines& t, int c, int k) {
       t.line("06  %9.3f", fv(p.hd_y[j]));
     }
     if (n > 1) {
-      t.line("$0  VXT_JW06.PFM");
+      pdt_template(t.out(), 0, forms::VXT_JW06);
       t.line("04  %8.3f", fv(p.sum_hd));
       t.line("06  %9.3f", fv(p.sum_hd_y));
     }
   }
-  t.line("$0  1行.PFM");
+  pdt_template(t.out(), 0, forms::lines(1));
 }
 
 void write_block(TextLines& t, int c, bool with_tide) {
@@ -153,7 +160,7 @@ void write_block(TextLines& t, int c, bool with_tide) {
       const int* d = jskajyu_tbl[c].differs_kh;
       const std::string list = list_unit_psf_checks(d[1], d[2], 1, d[4]);
       if (!list.empty()) {
-        t.line("$0  1行.PFM");
+        pdt_template(t.out(), 0, forms::lines(1));
         t.line("00    ※ %sの部分係数は 1.0 のため特性値を使用する。", list.c_str());
       }
       for (int k = 1; k < kJskVarMax; ++k)
@@ -161,7 +168,7 @@ void write_block(TextLines& t, int c, bool with_tide) {
           write_jskajyu_inertia(t, c, k);
     }
   }
-  t.line("$0  2行.PFM");
+  pdt_template(t.out(), 0, forms::lines(2));
 }
 
 } // namespace
@@ -172,7 +179,7 @@ void write_jskajyu_pdt() {
   PdtReport rep(kPdtJskajyu, "JSKAJYU", sjf(kTitle));
   TextLines t(rep.out());
   t.line("$M0 %s", sjf(kTitle).c_str());
-  t.line("$1  1行.PFM");
+  pdt_template(t.out(), 1, forms::lines(1));
   if (g.jskajyu_case_sw == 0) {
     const int state_flag[kJotaiMax] = {g.case_flags[6], g.case_flags[0], g.case_flags[5]};
     for (int s = 0; s < kJotaiMax; ++s) {

@@ -19,6 +19,7 @@
 #include "platform/file_lookup.h"
 #include "report_files/check_files.h"
 #include "report_files/figure_file.h"
+#include "report_files/report_text.h"
 
 namespace eng {
 namespace {
@@ -53,7 +54,7 @@ double fv(double v) {
 void write_zansui_rwl_lines(TextLines& t, const zansui_rwl_rec& c, int state, int check, int form) {
   t.line("$M2 %s(%s)残留水位 %+7.3fm", sjf(kCheckNames[check]).c_str(),
          sjf(kStateNames[state]).c_str(), fv(c.rwl_d));
-  t.line("$%1d  1行.PFM", form);
+  pdt_template(t.out(), form, forms::lines(1));
   const std::string sym = sjf(check == kMeanCheck ? "μ$SRWL$Z/RWL$Sk$Z" : "γ$SRWL$Z");
   if (g.zansui_rwl_method == 2)
     t.line("00     RWL$Sd$Z = %s・RWL = %1.2f ×(%1.3f %s) %s = %+1.3f (m)", sym.c_str(),
@@ -75,12 +76,12 @@ void write_zansui_forces(TextLines& t, const knt_force_rec* planes, int j) {
     rows += std::clamp(planes[k].m, 0, kKntItemMax) + 1 +
             (k < cnt - 1 && std::fabs(planes[k].carry_M) > kTol ? 1 : 0);
   t.line("$R  %d", rows);
-  t.line("$0  VNQ_ZSU4.PFM");
+  pdt_template(t.out(), 0, forms::VNQ_ZSU4);
   const char* sub = g.psf_method == 0 ? "W" : j >= 1 ? "Wd" : "Wk";
   t.line("01  P$S%s$Z", sub);
   t.line("02  P$S%s$Z・y", sub);
-  write_plane_items(t, planes, "VNQ_ZSU5", "VNQ_ZSU6", "VNQ_ZSU7");
-  t.line("$0  1行.PFM");
+  write_plane_items(t, planes, forms::VNQ_ZSU5, forms::VNQ_ZSU6, forms::VNQ_ZSU7);
+  pdt_template(t.out(), 0, forms::lines(1));
 }
 
 void write_equal_factor_note(TextLines& t, const zansui_rec& z, int r) {
@@ -95,7 +96,7 @@ void write_equal_factor_note(TextLines& t, const zansui_rec& z, int r) {
   const bool receding = case_on(r, 2) && not_one({9, 10, 11, 12});
   if (!(normal || seismic || receding))
     return;
-  t.line("$2  2行.PFM");
+  pdt_template(t.out(), 2, forms::lines(2));
   t.line("00   ※ 以下のケースでは各係数が1.0のため、残留水位の設計用値は特性値と同値となる。");
   t.line("01      よって、各照査時の残留水圧の設計用値として特性値を使用する。");
   const int* f = z.psf_flag;
@@ -115,7 +116,7 @@ void write_equal_factor_note(TextLines& t, const zansui_rec& z, int r) {
   for (const Line& l : lines) {
     if (!l.on || l.list.empty())
       continue;
-    t.line("$2  1行.PFM");
+    pdt_template(t.out(), 2, forms::lines(1));
     t.line(l.format, l.list.c_str());
   }
 }
@@ -265,9 +266,9 @@ void write_zansui_pdt() {
   PdtReport rep(kPdtZansui, "ZANSUI", sjf(kTitle));
   TextLines t(rep.out());
   t.line("$M0 %s", sjf(kTitle).c_str());
-  t.line("$1  1行.PFM");
+  pdt_template(t.out(), 1, forms::lines(1));
   if (g.zansui_sw == 1) {
-    t.line("$0  2行.PFM");
+    pdt_template(t.out(), 0, forms::lines(2));
     t.line("00   　残留水圧は作用しない");
   } else {
     const int cases = g.psf_method != 0 ? kPsfCaseMax : 1;
@@ -280,18 +281,18 @@ void write_zansui_pdt() {
              fv(g.case_tide[r]), fv(g.case_rwl[r]));
       const zansui_rwl_rec& c0 = z.rwl_case[0];
       if (c0.status == kZansuiNoDifference) {
-        t.line("$0  2行.PFM");
+        pdt_template(t.out(), 0, forms::lines(2));
         t.line("00    水位差 0.0 のため、残留水圧は作用しない。前面水位=%+1.3fm  残留水位=%+1.3fm",
                fv(c0.tide), fv(c0.rwl));
         continue;
       }
       if (c0.status == kZansuiBelowEnd) {
-        t.line("$0  2行.PFM");
+        pdt_template(t.out(), 0, forms::lines(2));
         t.line("00    残留水位が堤体底面より下に位置するため残留水圧は作用しない。堤体底面=%+1.3fm",
                fv(g.wall_base_lv));
         continue;
       }
-      t.line("$%1d  1行.PFM", first_row ? 0 : 1);
+      pdt_template(t.out(), first_row ? 0 : 1, forms::lines(1));
       first_row = false;
       bool first_block = true;
       for (int j = 0; j < cases; ++j) {
@@ -301,13 +302,13 @@ void write_zansui_pdt() {
         if (j == 0) {
           if (cases == kPsfCaseMax) {
             t.line("$M2 残留水位(特性値) %+7.3fm", fv(c.rwl));
-            t.line("$%1d  1行.PFM", first_block ? 0 : 1);
+            pdt_template(t.out(), first_block ? 0 : 1, forms::lines(1));
           }
         } else {
           write_zansui_rwl_lines(t, c, (j - 1) / 4, (j - 1) % 4, first_block ? 0 : 1);
         }
         first_block = false;
-        t.line("$0  2行.PFM");
+        pdt_template(t.out(), 0, forms::lines(2));
         t.line("00     水位差 = %1.3f %s = %1.3f (m)", fv(c.rwl_d),
                signed_term('-', fv(c.tide)).c_str(), fv(c.dh));
         t.line("01     残留水圧強度 pw = %1.3f×%1.3f = %1.3f (kN/m$U2$Z)", fv(c.dh), fv(g.gamma_w),
@@ -317,11 +318,11 @@ void write_zansui_pdt() {
         if (j == 0 && g.psf_method != 0)
           write_equal_factor_note(t, z, r);
         if (j >= 1 && j <= 3 && case_on(r, 2) && z.psf_flag[j + 8] == 2) {
-          t.line("$2  1行.PFM");
+          pdt_template(t.out(), 2, forms::lines(1));
           t.line("%s:変動状態(引き波)の係数は永続状態と同じため、永続状態の設計用値を使用する。",
                  sjf(kNotePrefix[j]).c_str());
         }
-        t.line("$2  2行.PFM");
+        pdt_template(t.out(), 2, forms::lines(2));
       }
     }
   }

@@ -61,10 +61,10 @@ void write_required_tables(plat::LineWriter& w) {
     if (!tide_row_on(r))
       continue;
     for (int l = 0; l < surcharge_variants(); ++l) {
-      put(w, "$0  1行.PFM");
+      pdt_template(w, 0, forms::lines(1));
       put(w, "00     %s時%s", field_text(g.case_tide_nm[r]).c_str(),
           plat::sj(l == 1 ? " (壁体上の上載荷重を考慮)" : "").c_str());
-      put(w, "$0  VXT_TBL%02d.PFM", 20 + listed);
+      pdt_template(w, 0, forms::vxt_tbl(20 + listed));
       for (int p = 0, f = 1; p < kJotaiMax; ++p)
         if (state_listed(p)) {
           put(w, "%02d  %s", f, state_name(p).c_str());
@@ -73,7 +73,7 @@ void write_required_tables(plat::LineWriter& w) {
       for (int j = 0; j < knt_in_use(); ++j) {
         if (g.ankar_knt_sw[j] != 1)
           continue;
-        put(w, "$0  VXT_TBL%02d.PFM", 30 + listed);
+        pdt_template(w, 0, forms::vxt_tbl(30 + listed));
         put(w, "00  %s", point_name(j).c_str());
         for (int p = 0, f = 1; p < kJotaiMax; ++p) {
           if (!state_listed(p))
@@ -86,7 +86,7 @@ void write_required_tables(plat::LineWriter& w) {
           f += 2;
         }
       }
-      put(w, "$0  1行.PFM");
+      pdt_template(w, 0, forms::lines(1));
     }
   }
 }
@@ -96,18 +96,18 @@ bool has_tension(int p) {
 }
 
 void write_design_tension(plat::LineWriter& w) {
-  put(w, "$0  1行.PFM");
+  pdt_template(w, 0, forms::lines(1));
   put(w, "00    ※ 設計アンカー張力を以下とする。");
   for (int p = 0; p < kJotaiMax; ++p)
     if (has_tension(p)) {
-      put(w, "$2  1行.PFM");
+      pdt_template(w, 2, forms::lines(1));
       put(w, "00      [%s]     %8.3f (kN/m)", state_name(p).c_str(), fin(ankar_tbl.ankar_t[p]));
     }
-  put(w, "$2  2行.PFM");
+  pdt_template(w, 2, forms::lines(2));
 
   put(w, "$M1 設計アンカー張力およびモーメント");
-  put(w, "$0  1行.PFM");
-  put(w, "$0  2行.PFM");
+  pdt_template(w, 0, forms::lines(1));
+  pdt_template(w, 0, forms::lines(2));
   put(w, "00    アンカー設置角度  %6.3f (度)    アンカー設置位置( x=%1.3f , y=%1.3f )",
       fin(g.ankar_alpha), fin(g.ankar_x), fin(g.ankar_y));
   for (int p = 0; p < kJotaiMax; ++p) {
@@ -115,7 +115,7 @@ void write_design_tension(plat::LineWriter& w) {
       continue;
     const double t = fin(ankar_tbl.ankar_t[p]), tv = fin(ankar_tbl.ankar_tv[p]),
                  th = fin(ankar_tbl.ankar_th[p]);
-    put(w, "$0  4行.PFM");
+    pdt_template(w, 0, forms::lines(4));
     put(w, "00      [%s]", state_name(p).c_str());
     put(w, "01        T$SV$Z = T・sinα = %8.3f × sin%6.3f   =  %8.3f (kN/m)", t, g.ankar_alpha, tv);
     put(w, "02        T$SH$Z = T・cosα = %8.3f × cos%6.3f   =  %8.3f (kN/m)", t, g.ankar_alpha, th);
@@ -123,7 +123,7 @@ void write_design_tension(plat::LineWriter& w) {
       if (g.ankar_knt_sw[j] != 1)
         continue;
       const double dx = fin(g.ankar_x - g.knt_tbl[j].x), dy = fin(g.ankar_y - g.knt_tbl[j].y);
-      put(w, "$0  4行.PFM");
+      pdt_template(w, 0, forms::lines(4));
       put(w, "00        %s(%+7.3fm 面)", point_name(j).c_str(), fin(g.knt_tbl[j].y));
       put(w, "01        T$SV$Z・x = %8.3f × %7.3f             = %9.3f (kN・m/m)", tv, dx,
           fin(marume(dx * tv, 0.001, Round::ordinary)));
@@ -132,24 +132,24 @@ void write_design_tension(plat::LineWriter& w) {
     }
   }
 
-  put(w, "$2  1行.PFM");
+  pdt_template(w, 2, forms::lines(1));
   put(w, "$M1 1本あたりの必要張力");
-  put(w, "$0  1行.PFM");
-  put(w, "$0  1行.PFM");
+  pdt_template(w, 0, forms::lines(1));
+  pdt_template(w, 0, forms::lines(1));
   put(w, "00    アンカー設置間隔 %6.3f (m)", fin(g.ankar_pitch));
   for (int p = 0; p < kJotaiMax; ++p)
     if (state_listed(p)) {
-      put(w, "$0  1行.PFM");
+      pdt_template(w, 0, forms::lines(1));
       put(w, "00      [%s]     %8.3f ×%6.3f  =   %8.3f (kN/本)", state_name(p).c_str(),
           fin(ankar_tbl.ankar_t[p]), fin(g.ankar_pitch), fin(ankar_tbl.ankar_tt[p]));
     }
 }
 
 void write_choice(plat::LineWriter& w, const tibulank_rec& a) {
-  put(w, "$0  2行.PFM");
+  pdt_template(w, 0, forms::lines(2));
   put(w, "$M1 アンカーの選定");
-  put(w, "$0  1行.PFM");
-  put(w, "$0  5行.PFM");
+  pdt_template(w, 0, forms::lines(1));
+  pdt_template(w, 0, forms::lines(5));
   put(w, "00    アンカーを[%s]と仮定する。", field_text(a.name).c_str());
   put(w, "01       引張荷重        Tus              = %4.0f   (kN/本)", fin(a.tus));
   static constexpr const char* kTas[] = {
@@ -162,23 +162,23 @@ void write_choice(plat::LineWriter& w, const tibulank_rec& a) {
       put(w, kTas[p], fin(g.ankar_tas_div[p]), fin(a.tas[p]));
   for (int p = 0; p < kJotaiMax; ++p)
     if (has_tension(p)) {
-      put(w, "$0  1行.PFM");
+      pdt_template(w, 0, forms::lines(1));
       put(w, "00      [%s]     %8.3f (kN/本)   <  %6.1f (kN/本)  ...  OK", state_name(p).c_str(),
           fin(ankar_tbl.ankar_tt[p]), fin(a.tas[p]));
     }
 }
 
 void write_length(plat::LineWriter& w, const tibulank_rec& a) {
-  put(w, "$0  2行.PFM");
+  pdt_template(w, 0, forms::lines(2));
   put(w, "$R  11");
   put(w, "$M1 アンカー体定着長");
-  put(w, "$0  1行.PFM");
+  pdt_template(w, 0, forms::lines(1));
   put(w, "$M2 テンドン付着長");
-  put(w, "$0  VNQ_ANK0.PFM");
+  pdt_template(w, 0, forms::VNQ_ANK0);
   const auto per_anchor = [](int p) { return std::fabs(ankar_tbl.ankar_tt[p]) >= 0.0001; };
   for (int p = 0; p < kJotaiMax; ++p)
     if (per_anchor(p)) {
-      put(w, "$0  VNQ_ANK1.PFM");
+      pdt_template(w, 0, forms::VNQ_ANK1);
       put(w, "00  [%s]", state_name(p).c_str());
       put(w, "01  %8.3f", fin(ankar_tbl.ankar_tt[p]));
       put(w, "02  %5.1f", fin(a.tendon_dia));
@@ -186,10 +186,10 @@ void write_length(plat::LineWriter& w, const tibulank_rec& a) {
       put(w, "04  %8.1f", fin(ankar_tbl.ankar_la1[p]));
     }
   put(w, "$M2 アンカー体定着長");
-  put(w, "$0  VNQ_ANK2.PFM");
+  pdt_template(w, 0, forms::VNQ_ANK2);
   for (int p = 0; p < kJotaiMax; ++p)
     if (per_anchor(p)) {
-      put(w, "$0  VNQ_ANK3.PFM");
+      pdt_template(w, 0, forms::VNQ_ANK3);
       put(w, "00  [%s]", state_name(p).c_str());
       put(w, "01  %8.3f", fin(ankar_tbl.ankar_tt[p]));
       put(w, "02  %4.1f", fin(g.ankar_sf[p]));
@@ -197,7 +197,7 @@ void write_length(plat::LineWriter& w, const tibulank_rec& a) {
       put(w, "04  %5.2f", fin(g.ankar_tau));
       put(w, "05  %8.1f", fin(ankar_tbl.ankar_la2[p]));
     }
-  put(w, "$0  4行.PFM");
+  pdt_template(w, 0, forms::lines(4));
   put(w, "01     定着長      %4.1f (m)", fin(ankar_tbl.ankar_la_req));
   put(w, "02     最小定着長  %4.1f (m)", fin(g.ankar_len_min));
   put(w, "03     したがって、定着長 %4.1f (m)", fin(ankar_tbl.ankar_len));
@@ -209,13 +209,13 @@ int write_ankar_pdt() {
   PdtReport rep(kPdtShousaPsf, "ANKAR", plat::sj("アンカー張力の算定"));
   plat::LineWriter& w = rep.out();
   put(w, "$M0 アンカー張力の算定");
-  put(w, "$1  1行.PFM");
+  pdt_template(w, 1, forms::lines(1));
   put(w, "$M1 各検討ケースでの必要アンカー張力");
-  put(w, "$0  1行.PFM");
+  pdt_template(w, 0, forms::lines(1));
   write_required_tables(w);
 
   if (ankar_on == 0) {
-    put(w, "$0  3行.PFM");
+    pdt_template(w, 0, forms::lines(3));
     put(w,
         "01    ※ 壁体自重で安全率を満足するため、アンカー張力を考慮した検討をキャンセルします。");
     rep.finish(kPdtFailure);

@@ -13,7 +13,7 @@
 namespace eng {
 namespace {
 
-constexpr const char* kRowForm = "VNQ_AN01.PFM";
+constexpr FormName kRowForm = forms::VNQ_AN01;
 
 // Field numbers of the form's value columns.
 enum Col { kV = 2, kH = 3, kMv = 4, kMh = 5 };
@@ -70,7 +70,7 @@ int write_gairyoku_ichiran(plat::LineWriter& file, int var_force, int var_moment
   const auto M = [&](int it) { return row.items[it][m]; };
   const gairyoku_pt_rec& gai = gairyoku_tbl[3 * tide_row + state].pt[point];
 
-  pdt_template(file, 0, f == m ? "VNQ_AN00.PFM" : "VNQ_AN10.PFM");
+  pdt_template(file, 0, f == m ? forms::VNQ_AN00 : forms::VNQ_AN10);
 
   const Cell earth[4] = {val(F(item::pv)), val(F(item::ph)), val(M(item::pv_m)),
                          val(M(item::ph_m))};
@@ -100,7 +100,7 @@ int write_gairyoku_ichiran(plat::LineWriter& file, int var_force, int var_moment
   }
 
   const int l = sur_var;
-  pdt_template(file, 0, "VNQ_AN02.PFM");
+  pdt_template(file, 0, forms::VNQ_AN02);
   const auto sum_text = [&](int q, int k, const char* form) {
     return plat::fmt(form, require_finite(row.sums[q][k][l], "外力一覧の合計"));
   };

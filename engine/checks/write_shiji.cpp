@@ -319,10 +319,10 @@ constexpr const char* kPzaFailure = "帳票-地盤反力図  %s OPEN不可";
 class Pdt {
 public:
   explicit Pdt(plat::LineWriter& w) : w_(w) {}
-  // "$<code>  <form>" (form UTF-8).
-  void form(int code, const char* utf8_form) { pdt_template(w_, code, plat::sj(utf8_form)); }
-  void form_fig(int code, const char* utf8_form, const char* figure) {
-    pdt_template_figure(w_, code, plat::sj(utf8_form), figure);
+  // "$<code>  <form>".
+  void form(int code, FormName form) { pdt_template(w_, code, form); }
+  void form_fig(int code, FormName form, const char* figure) {
+    pdt_template_figure(w_, code, form, figure);
   }
   template <class... A> void field(int no, const char* utf8_format, A... args) {
     pdt_field(w_, no, cells(utf8_format, args...));
@@ -340,10 +340,10 @@ private:
 
 void pdt_theta(Pdt& p, const hanryoku_rec& r) {
   if (r.dist_form == 2 && g.e_neg_angle_sw == 1) {
-    p.form(0, "1行.PFM");
+    p.form(0, forms::lines(1));
     p.field(0, "  反力は等分布とするため、θは 0°とする。");
   } else {
-    p.form_fig(0, "VXT_SJ11.PFM", "VXT_SJ11.PZK");
+    p.form_fig(0, forms::VXT_SJ11, "VXT_SJ11.PZK");
     p.field(2, "%8.3f", r.h);
     p.field(3, "%8.3f", r.v);
     p.field(4, "%5.1f", r.incl_deg);
@@ -364,7 +364,7 @@ void pdt_judge_leq(Pdt& p, int sign_no, double q1, double qa, const char* ok) {
 
 void write_resultant(plat::LineWriter& file, const hanryoku_rec& h, const ReactionTerms& t) {
   Pdt p(file);
-  p.form(0, t.beyond_sums() ? "VXT_SJ06.PFM" : "VXT_SJ00.PFM");
+  p.form(0, t.beyond_sums() ? forms::VXT_SJ06 : forms::VXT_SJ00);
   p.field(0, "%10.3f", h.mv);
   p.field(1, "%10.3f", h.mh);
   p.field(2, "%8.3f", h.v);
@@ -407,11 +407,11 @@ int write_shiji_hanryoku(plat::LineWriter& file, int r, int i, int /*mirror*/, i
                                   : "";
   p.raw(cells("$M1 %s ", plat::sj(state).c_str()) + field_text(g.case_tide_nm[r]) +
         cells("時%+7.3fm  %s", g.case_tide[r], plat::sj(variant).c_str()));
-  p.form(first == 1 ? 0 : 1, "1行.PFM");
+  p.form(first == 1 ? 0 : 1, forms::lines(1));
   p.line("$M2 壁体底面における地盤反力");
   const int low = g.knt_cnt - 1;
   if (g.psf_method == 1) {
-    p.form(0, "2行.PFM");
+    p.form(0, forms::lines(2));
     p.field(1, "  外力一覧(特性値)");
     write_gairyoku_ichiran(file, 0, 0, r, i, k, low, shousa_tbl[3 * r + i].row[low]);
   }
@@ -419,7 +419,7 @@ int write_shiji_hanryoku(plat::LineWriter& file, int r, int i, int /*mirror*/, i
       file, h,
       reaction_terms(shousa_tbl[3 * r + i].row[low], shousa_tbl[3 * r + i].uragome[low], 0, k));
   if (h.dist_form == 0 || h.dist_form == 3) {
-    p.form_fig(0, "VXT_SJ01.PFM", "VXT_SJ01.PZK");
+    p.form_fig(0, forms::VXT_SJ01, "VXT_SJ01.PZK");
     p.field(0, "%6.3f", std::fabs(h.ecc));
     p.field(1, "%6.3f", h.b);
     p.field(2, "%8.3f", h.v);
@@ -427,7 +427,7 @@ int write_shiji_hanryoku(plat::LineWriter& file, int r, int i, int /*mirror*/, i
     p.field(4, "%8.3f", h.p2);
     p.field(10, "%6.3f", h.b / 6.0);
   } else if (reversed_triangle(h)) {
-    p.form(0, "VXT_SJ04.PFM");
+    p.form(0, forms::VXT_SJ04);
     p.field(0, "%8.3f", h.v);
     p.field(1, "%6.3f", h.x);
     p.field(2, "%8.3f", h.p1);
@@ -436,14 +436,14 @@ int write_shiji_hanryoku(plat::LineWriter& file, int r, int i, int /*mirror*/, i
     p.field(5, "%6.3f", h.x_rev);
     p.field(10, "%6.3f", h.b / 6.0);
   } else if (plain_triangle(h)) {
-    p.form(0, "VXT_SJ02.PFM");
+    p.form(0, forms::VXT_SJ02);
     p.field(0, "%8.3f", h.v);
     p.field(1, "%6.3f", h.x);
     p.field(2, "%8.3f", h.p1);
     p.field(3, "%6.3f", h.load_b);
     p.field(10, "%6.3f", h.b / 6.0);
   } else {
-    p.form(0, "VXT_SJ03.PFM");
+    p.form(0, forms::VXT_SJ03);
     p.field(0, "%8.3f", h.v);
     p.field(1, "%6.3f", h.b);
     p.field(2, "%8.3f", h.p1);
@@ -451,10 +451,10 @@ int write_shiji_hanryoku(plat::LineWriter& file, int r, int i, int /*mirror*/, i
   const double qt = g.sf_tbl[6][i == 1 ? 1 : 0];
   if (const NotMade why = reaction_not_made(h); why != NotMade::made) {
     // A cancelled reaction is no toe pressure to judge: the check is cancelled, and so said.
-    p.form(0, "1行.PFM");
+    p.form(0, forms::lines(1));
     p.raw(plat::sj(std::string("00    ※ ") + not_made_text(why)));
   } else if (qt > 0.0001) {
-    p.form(0, "VXT_SJ05.PFM");
+    p.form(0, forms::VXT_SJ05);
     p.field(0, "%8.3f", h.p1);
     p.field(1, "%8.3f", qt);
     pdt_judge_leq(p, 2, h.p1, qt, "OK ");
@@ -482,71 +482,71 @@ int write_shiji_siki(plat::LineWriter& file) {
     int letter = 0;
     const auto mark = [&p](int m) { p.field(1, "%c) ", 'a' + m); };
     if (!js && !jc) {
-      p.form(1, "VNQ_JG30.PFM");
+      p.form(1, forms::VNQ_JG30);
     } else {
-      p.form(0, "VNQ_JG20.PFM");
+      p.form(0, forms::VNQ_JG20);
       if (js) {
-        p.form_fig(0, "VNQ_JG21.PFM", "VNQ_JG21.PZK");
+        p.form_fig(0, forms::VNQ_JG21, "VNQ_JG21.PZK");
         mark(letter++);
       }
       if (jc) {
-        p.form_fig(0, "VNQ_JG22.PFM", "VNQ_JG22.PZK");
+        p.form_fig(0, forms::VNQ_JG22, "VNQ_JG22.PZK");
         mark(letter++);
       }
-      p.form(0, "VNQ_JG23.PFM");
+      p.form(0, forms::VNQ_JG23);
       mark(letter++);
     }
-    p.form(0, "VNQ_JG24.PFM");
+    p.form(0, forms::VNQ_JG24);
     mark(letter);
-    p.form(0, "VNQ_JG25.PFM");
+    p.form(0, forms::VNQ_JG25);
     mark(letter + 1);
-    p.form(0, "VNQ_JG26.PFM");
-    p.form_fig(0, "VNQ_JG27.PFM", "VNQ_JG27.PZK");
+    p.form(0, forms::VNQ_JG26);
+    p.form_fig(0, forms::VNQ_JG27, "VNQ_JG27.PZK");
     pdt_figure(file, 0, "VNQ_JG28.PZK");
     letter += 2;
     if (sand) {
-      p.form(0, "VNQ_JG28.PFM");
+      p.form(0, forms::VNQ_JG28);
       mark(letter++);
-      p.form(0, !js && !jc ? "VNQ_JG33.PFM" : "VNQ_JG32.PFM");
+      p.form(0, !js && !jc ? forms::VNQ_JG33 : forms::VNQ_JG32);
     }
     if (clay) {
-      p.form(0, "VNQ_JG29.PFM");
+      p.form(0, forms::VNQ_JG29);
       mark(letter);
     }
     if (scp) {
-      p.form(0, g.kijun == 1 ? "VNQ_JBK6.PFM" : "VNQ_JBK4.PFM");
+      p.form(0, g.kijun == 1 ? forms::VNQ_JBK6 : forms::VNQ_JBK4);
       p.field(0, "** ");
       p.field(1, " **");
     }
-    p.form(2, "2行.PFM");
+    p.form(2, forms::lines(2));
     return 0;
   }
   const bool rock = any_kind(6, 6, 6);
   const bool calc = any([](const jib_rec& j) { return j.type == 1 && j.nr_nq_sw == 1; });
-  p.form_fig(0, "VNQ_JBK0.PFM", "VNQ_JBK0.PZK");
+  p.form_fig(0, forms::VNQ_JBK0, "VNQ_JBK0.PZK");
   const auto stars = [&p] {
     p.field(0, "* ");
     p.field(1, " *");
   };
   if (rock && !sand && !clay && !scp)
     return 0;
-  p.form(0, "VNQ_JBK1.PFM");
+  p.form(0, forms::VNQ_JBK1);
   if (sand) {
     if (g.psf_method == 1)
-      p.form(0, calc ? "VXT_SJ51.PFM" : "VXT_SJ52.PFM");
+      p.form(0, calc ? forms::VXT_SJ51 : forms::VXT_SJ52);
     else
-      p.form(0, "VNQ_JBK2.PFM");
+      p.form(0, forms::VNQ_JBK2);
     stars();
   }
   if (clay) {
     if (g.kijun == 1)
-      p.form(0, g.psf_method == 1 ? "VXT_SJ53.PFM" : "VNQ_JBK5.PFM");
+      p.form(0, g.psf_method == 1 ? forms::VXT_SJ53 : forms::VNQ_JBK5);
     else
-      p.form(0, "VNQ_JBK3.PFM");
+      p.form(0, forms::VNQ_JBK3);
     stars();
   }
   if (scp) {
-    p.form(0, g.kijun == 1 ? "VNQ_JBK6.PFM" : "VNQ_JBK4.PFM");
+    p.form(0, g.kijun == 1 ? forms::VNQ_JBK6 : forms::VNQ_JBK4);
     stars();
   }
   return 0;
@@ -555,15 +555,15 @@ int write_shiji_siki(plat::LineWriter& file) {
 int write_shiji_genkai(plat::LineWriter& file, const genkai_rec& gk, const hanryoku_rec& r,
                        const jib_head_rec& head) {
   Pdt p(file);
-  p.form(0, "1行.PFM");
+  p.form(0, forms::lines(1));
   p.field(0, gk.kind == 0 ? " ** 下層が砂質土地盤の場合の限界法肩幅 **"
                           : " ** 下層が粘性土地盤の場合の限界法肩幅 **");
   pdt_theta(p, r);
   const bool centred = r.dist_kind < 3;
   if (gk.kind == 0)
-    p.form_fig(0, centred ? "VXT_SJ23.PFM" : "VXT_SJ24.PFM", "VXT_SJ23.PZK");
+    p.form_fig(0, centred ? forms::VXT_SJ23 : forms::VXT_SJ24, "VXT_SJ23.PZK");
   else
-    p.form_fig(0, centred ? "VXT_SJ25.PFM" : "VXT_SJ26.PFM",
+    p.form_fig(0, centred ? forms::VXT_SJ25 : forms::VXT_SJ26,
                centred ? "VXT_SJ25.PZK" : "VXT_SJ26.PZK");
   p.field(4, "%5.1f", r.th1_deg);
   p.field(13, "%5.1f", r.th2_deg);
@@ -597,14 +597,14 @@ int write_shiji_genkai(plat::LineWriter& file, const genkai_rec& gk, const hanry
 int write_shiji_bunsan(plat::LineWriter& file, const hanryoku_rec& r, const bunsan_rec& b,
                        const jib_head_rec& head, int show_theta, int level) {
   Pdt p(file);
-  p.form(0, "1行.PFM");
+  p.form(0, forms::lines(1));
   if (head.judge == 0)
     p.field(0, " ** 検討面における地盤反力(%+1.3fm) **", level == 0 ? b.y_mb : b.y_lb);
   else
     p.field(0, " ** 二層地盤の境界面に作用する地盤反力 **");
   if (show_theta == 1)
     pdt_theta(p, r);
-  p.form(0, "VXT_SJ12.PFM");
+  p.form(0, forms::VXT_SJ12);
   p.field(4, "%5.1f", r.th1_deg);
   p.field(13, "%5.1f", r.th2_deg);
   p.field(5, "%6.3f", b.width_up);
@@ -629,18 +629,18 @@ int write_shiji_yugen(plat::LineWriter& file, const yugen_rec& y, const hanryoku
                       const jib_head_rec& head) {
   Pdt p(file);
   if (r.dist_form == 0 || r.dist_form == 3)
-    p.form(0, "VXT_SJ27.PFM");
+    p.form(0, forms::VXT_SJ27);
   else if (r.dist_form == 1 || r.dist_form == 4)
-    p.form(0, "VXT_SJ28.PFM");
+    p.form(0, forms::VXT_SJ28);
   else
-    p.form(0, "VXT_SJ29.PFM");
+    p.form(0, forms::VXT_SJ29);
   p.field(0, "%6.3f", r.load_b);
   p.field(1, "%6.3f", r.x_eff);
   p.field(2, "%7.3f", r.p1);
   p.field(3, "%7.3f", r.p2);
   p.field(4, "%7.3f", r.q_eff);
   p.field(5, "%6.3f", 2.0 * r.x_eff);
-  p.form(0, "VXT_SJ30.PFM");
+  p.form(0, forms::VXT_SJ30);
   p.field(4, "%5.1f", r.th1_deg);
   p.field(13, "%5.1f", r.th2_deg);
   p.field(6, "%6.3f", head.ds1);
@@ -649,7 +649,7 @@ int write_shiji_yugen(plat::LineWriter& file, const yugen_rec& y, const hanryoku
   p.field(22, "%6.3f", y.b2);
   p.field(23, "%7.3f", r.q_eff);
   p.field(24, "%7.3f", y.q);
-  p.form(0, "VXT_SJ31.PFM");
+  p.form(0, forms::VXT_SJ31);
   p.field(5, "%6.3f", r.b);
   if (y.zw == 0)
     p.field(9, "%6.3f ×%6.3f", y.gas, y.hs);
@@ -664,7 +664,7 @@ int write_shiji_yugen(plat::LineWriter& file, const yugen_rec& y, const hanryoku
   p.field(29, "%6.3f", y.l2);
   p.field(30, "%6.3f", y.s2);
   p.field(31, "%6.3f", y.l2_len);
-  p.form_fig(0, "VXT_SJ32.PFM", "VXT_SJ32.PZK");
+  p.form_fig(0, forms::VXT_SJ32, "VXT_SJ32.PZK");
   p.field(21, "%6.3f", y.b1);
   p.field(22, "%6.3f", y.b2);
   p.field(24, "%7.3f", y.q);
@@ -693,24 +693,24 @@ int write_shiji_suna(plat::LineWriter& file, const suna_rec& su, int c, int s,
                      plat::LineWriter& pza) {
   Pdt p(file);
   if (su.phi_form >= 1 && su.phi_form <= 5) {
-    p.form_fig(0, "VXT_SJ13.PFM", "VXT_SJ13.PZK");
+    p.form_fig(0, forms::VXT_SJ13, "VXT_SJ13.PZK");
     p.field(0, "%5.1f", su.n_avg);
     p.field(1, "%3d", su.phi_a);
     p.field(2, "%3d", su.phi_b);
     p.field(3, "%4.1f", su.phi_n);
     p.field(4, "%3.0f", su.phi);
   } else if (su.phi_form == 6) {
-    p.form(0, "VXT_SJ14.PFM");
+    p.form(0, forms::VXT_SJ14);
     p.field(4, "%3.0f", su.phi);
   } else {
     const int t = su.fai_form;
     const int rows = within(su.fai_cnt, kFaiMax);
-    p.form_fig(0, "VXT_SJ61.PFM", "VXT_SJ61.PZK");
-    p.line("$0  VXT_SJ%02d.PFM", 62 + t);
-    p.line("$0  VXT_SJ%02d.PFM", 64 + t);
+    p.form_fig(0, forms::VXT_SJ61, "VXT_SJ61.PZK");
+    p.form(0, forms::vxt_sj(62 + t));
+    p.form(0, forms::vxt_sj(64 + t));
     p.field(1, "%+7.2f", su.fai_lv[0]);
     for (int i = 1; i < rows; ++i) {
-      p.line("$0  VXT_SJ%02d.PFM", 64 + t);
+      p.form(0, forms::vxt_sj(64 + t));
       p.field(1, "%+7.2f", su.fai_lv[i]);
       p.field(2, "%7.1f", su.fai_n[i]);
       p.field(3, "%7.2f", su.fai_thk[i]);
@@ -718,24 +718,24 @@ int write_shiji_suna(plat::LineWriter& file, const suna_rec& su, int c, int s,
       p.field(5, "%7.2f", su.fai_pvo[i]);
       p.field(6, "%7.1f", su.fai_phi[i]);
     }
-    p.line("$0  VXT_SJ%02d.PFM", 66 + t);
+    p.form(0, forms::vxt_sj(66 + t));
     p.field(2, "%7.1f", su.fai_n_avg);
     p.field(6, "%7.1f", su.fai_phi_avg);
-    p.form(0, "2行.PFM");
+    p.form(0, forms::lines(2));
     p.field(1, "   よって、φ=%4.1f とする。", su.fai_phi_use);
     write_jibf_figure(file, su, c, s, pza);
   }
   const bool calc = su.calc_nq == 1;
   if (calc) {
-    p.form(0, "VXT_SJ33.PFM");
+    p.form(0, forms::VXT_SJ33);
     p.field(1, "%4.1f", su.phi);
     p.field(2, "%6.2f", su.n_q);
     p.field(3, "%6.2f", su.n_gamma);
   }
   if (g.psf_method == 1)
-    p.form(0, calc ? "VXT_SJ34.PFM" : "VXT_SJ36.PFM");
+    p.form(0, calc ? forms::VXT_SJ34 : forms::VXT_SJ36);
   else
-    p.form(0, calc ? "VXT_SJ35.PFM" : "VXT_SJ15.PFM");
+    p.form(0, calc ? forms::VXT_SJ35 : forms::VXT_SJ15);
   p.field(5, "%6.2f", su.n_gamma);
   p.field(6, "%6.2f", su.n_q);
   p.field(8, "%4.2f", su.f);
@@ -903,9 +903,9 @@ int write_shiji_nendo(plat::LineWriter& file, const nendo_rec& n) {
   // The form of the factor the capacity was computed with: the port standard's resistance factor
   // (its formula is always form 3), else the safety factor, by the strength's increase.
   if (clay_resistance_factor())
-    p.form(0, "VXT_SJ38.PFM");
+    p.form(0, forms::VXT_SJ38);
   else
-    p.form(0, n.form == 0 ? "VXT_SJ16.PFM" : "VXT_SJ17.PFM");
+    p.form(0, n.form == 0 ? forms::VXT_SJ16 : forms::VXT_SJ17);
   clay_ratio_line(p, n.form, n.c, n.k, n.width);
   p.field(1, "%5.3f", n.c1);
   p.field(2, "%4.2f", n.c2);
@@ -923,7 +923,7 @@ int write_shiji_nendo(plat::LineWriter& file, const nendo_rec& n) {
   }
   p.field(9, "%8.3f", n.qa);
   p.field(10, "%8.3f", overburden_pressure(n.g, n.h, n.gs, n.hs));
-  p.form(0, "VXT_SJ18.PFM");
+  p.form(0, forms::VXT_SJ18);
   p.field(0, "%7.3f", n.q1);
   p.field(1, "%8.3f", n.qa);
   pdt_judge_leq(p, 2, n.q1, n.qa, "OK");
@@ -932,7 +932,7 @@ int write_shiji_nendo(plat::LineWriter& file, const nendo_rec& n) {
 
 int write_shiji_kairyo(plat::LineWriter& file, const kairyo_rec& kr) {
   Pdt p(file);
-  p.form(0, "VXT_SJ19.PFM");
+  p.form(0, forms::VXT_SJ19);
   p.field(0, "%5.1f", kr.phi_s);
   p.field(1, "%6.2f", kr.n_gamma);
   p.field(2, "%6.2f", kr.n_q);
@@ -967,7 +967,7 @@ int write_shiji_kairyo(plat::LineWriter& file, const kairyo_rec& kr) {
     p.field(9, "+%6.3f×%6.3f+%6.3f×%6.3f)×%6.2f)", kr.gb, kr.hb, kr.gbs, kr.hbs, kr.n_q);
     break;
   }
-  p.form(0, kr.form == 0 ? "VXT_SJ20.PFM" : "VXT_SJ21.PFM");
+  p.form(0, kr.form == 0 ? forms::VXT_SJ20 : forms::VXT_SJ21);
   clay_ratio_line(p, kr.form, kr.c, kr.k, kr.width);
   p.field(1, "%5.3f", kr.c1);
   p.field(2, "%4.2f", kr.c2);
@@ -977,7 +977,7 @@ int write_shiji_kairyo(plat::LineWriter& file, const kairyo_rec& kr) {
   p.field(6, "%7.3f", kr.c);
   p.field(7, "%5.3f", kr.alpha);
   p.field(8, "%8.3f", kr.qc);
-  p.form(0, "VXT_SJ22.PFM");
+  p.form(0, forms::VXT_SJ22);
   p.field(0, "%8.3f", kr.qs);
   p.field(1, "%8.3f", kr.qc);
   if (kr.zo == 0)
@@ -995,7 +995,7 @@ int write_shiji_kairyo(plat::LineWriter& file, const kairyo_rec& kr) {
 
 int write_shiji_ganban(plat::LineWriter& file, const ganban_rec& gb) {
   Pdt p(file);
-  p.form(0, "6行.PFM");
+  p.form(0, forms::lines(6));
   p.field(0, " ** 岩盤の許容支持力 **");
   p.field(1, "  qa =  %8.3f (kN/m$U2$Z)", gb.qa);
   p.field(3, "  岩盤位置の反力  ≦  岩盤の許容支持力  ならば  OK");
@@ -1020,7 +1020,7 @@ int write_shiji_jib(plat::LineWriter& file, plat::LineWriter& pza, int r, int i,
   const shiji_rec& s = shiji_tbl[c];
   const hanryoku_rec& h = s.hanryoku[k];
   p.line("$M2 支持地盤の検討");
-  p.form(1, "1行.PFM");
+  p.form(1, forms::lines(1));
   if (intro_done == 0)
     write_shiji_siki(file);
   for (int a = 0; a < section_count(); ++a) {
@@ -1029,7 +1029,7 @@ int write_shiji_jib(plat::LineWriter& file, plat::LineWriter& pza, int r, int i,
       continue;
     const jib_head_rec& head = s.jib_head[k][a];
     p.raw(cells("$M3 %c断面 ", 'A' + a) + cells(kTitles[kind], head.y_mb, head.y_lb));
-    p.form(intro_done == 0 ? 1 : 0, "1行.PFM");
+    p.form(intro_done == 0 ? 1 : 0, forms::lines(1));
     if (head.judge > 0)
       write_shiji_genkai(file, s.genkai[k][a], h, head);
     if (head.spread == 0)
@@ -1064,7 +1064,7 @@ int write_shiji_pdt() {
   plat::LineWriter& pza = figures.out();
   Pdt p(file);
   p.line("$M0 支持力の検討");
-  p.form(1, "1行.PFM");
+  p.form(1, forms::lines(1));
   int first = 1, intro_done = 0;
   for (int i = 0; i < 3; ++i)
     for (int r = 0; r < 3; ++r) {

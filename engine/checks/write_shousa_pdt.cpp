@@ -41,7 +41,7 @@ double level_of(int k) {
 void theta_block(TextLines& t, const shousa_row_rec& row, int var, int l, double theta,
                  const std::string& pad) {
   const auto s = [&](int q) { return row.sums[q][var][l]; };
-  pdt_template(t.out(), 0, line_template(9));
+  pdt_template(t.out(), 0, forms::lines(9));
   t.put_raw("01 " + pad);
   t.line("[底面傾斜角による分力]");
   const std::string p = "   " + pad;
@@ -83,7 +83,7 @@ void pf_ratio_line(TextLines& t, const char* no, double r, double s, double rati
 
 void pf_checks(TextLines& t, const shousa_row_rec& row, const shousa_chk_rec& chk, int l) {
   const auto s = [&](int q, int k) { return row.sums[q][k][l]; };
-  pdt_template(t.out(), 0, line_template(6));
+  pdt_template(t.out(), 0, forms::lines(6));
   t.line("00   [滑 動] ");
   t.line("01     摩擦係数 f$Sd$Z = γ$Sf$Z・f$Sk$Z = %1.2f×%1.2f = %1.2f", chk.gamma_f[1],
          chk.mu_k[1], chk.mu_d[1]);
@@ -94,7 +94,7 @@ void pf_checks(TextLines& t, const shousa_row_rec& row, const shousa_chk_rec& ch
   pf_ratio_line(t, "04", s(sum::r, 1), s(sum::s, 1), chk.fs[1][l], chk.fs_judge[1][l],
                 not_made_of(row, chk, kCheckSlide, 1, l));
 
-  pdt_template(t.out(), 0, line_template(6));
+  pdt_template(t.out(), 0, forms::lines(6));
   t.line("00   [転 倒] ");
   t.line("01     耐力      M$SV$Z = %1.3f (kN・m/m)", s(sum::mv, 2));
   t.line("02     作用 γ$Sa$Z・M$SH$Z = %1.2f×%1.3f = %1.3f (kN・m/m)", chk.gamma_a[2],
@@ -117,9 +117,9 @@ void sf_ratio_fields(TextLines& t, int n, double factor, double required, int ju
 
 // Sliding form of the safety-factor report.
 void sf_sliding(TextLines& t, const shousa_row_rec& row, const shousa_chk_rec& chk, int s) {
-  const char* form = row.anc_on[0] == 0 ? "VNQ_AN03.PFM"
-                     : g.ankth_sw == 0  ? "VNQ_AN20.PFM"
-                                        : "VNQ_AN22.PFM";
+  const FormName form = row.anc_on[0] == 0 ? forms::VNQ_AN03
+                        : g.ankth_sw == 0  ? forms::VNQ_AN20
+                                           : forms::VNQ_AN22;
   pdt_template(t.out(), 0, form);
   t.line("00  %10.3f", row.sums[sum::v][0][s]);
   t.line("01  %10.3f", row.sums[sum::h][0][s]);
@@ -136,9 +136,9 @@ void sf_overturning(TextLines& t, int state, const shousa_row_rec& row, const sh
   const double v = row.sums[sum::v][0][s], mv = row.sums[sum::mv][0][s];
   const double mh = row.sums[sum::mh][0][s];
   if (g.kijun != 3) {
-    const char* form = row.anc_on[0] == 0 ? "VNQ_AN04.PFM"
-                       : g.ankth_sw == 0  ? "VNQ_AN21.PFM"
-                                          : "VNQ_AN23.PFM";
+    const FormName form = row.anc_on[0] == 0 ? forms::VNQ_AN04
+                          : g.ankth_sw == 0  ? forms::VNQ_AN21
+                                             : forms::VNQ_AN23;
     pdt_template(t.out(), 0, form);
     t.line("07  %12.3f", mv);
     t.line("08  %12.3f", mh);
@@ -149,7 +149,7 @@ void sf_overturning(TextLines& t, int state, const shousa_row_rec& row, const sh
   }
   const double x = chk.res_x[s], b = chk.base_b[s], e = chk.ecc[s], limit = chk.ecc_allow[s];
   const bool by_ecc = g.tento_d_sw == 0;
-  pdt_template(t.out(), 0, by_ecc ? "VNQ_AN05.PFM" : "VNQ_AN06.PFM");
+  pdt_template(t.out(), 0, by_ecc ? forms::VNQ_AN05 : forms::VNQ_AN06);
   t.line("00  %10.3f", v);
   t.line("07  %12.3f", mv);
   t.line("08  %12.3f", mh);
@@ -236,7 +236,7 @@ int write_shousa_pf_body(plat::LineWriter& file) {
                                 (state_due ? 2 : 0) + (case_due ? 2 : 0));
           if (state_due) {
             t.line(state_heading(p, true));
-            pdt_template(file, flag, line_template(1));
+            pdt_template(file, flag, forms::lines(1));
             flag = 1;
             state_due = false;
           }
@@ -246,10 +246,10 @@ int write_shousa_pf_body(plat::LineWriter& file) {
               t.put(j == 0 ? "  壁体上の上載荷重を鉛直力として考慮しない場合"
                            : "  壁体上の上載荷重を鉛直力として考慮する場合");
             t.end();
-            pdt_template(file, 0, line_template(1));
+            pdt_template(file, 0, forms::lines(1));
             case_due = false;
           }
-          pdt_template(file, 0, line_template(1));
+          pdt_template(file, 0, forms::lines(1));
           if (g.knt_name_sw != 0)
             t.line("00    %s(%+7.3fm)", knt_sec_name(k).c_str(), level_of(k));
           else
@@ -270,7 +270,7 @@ int write_shousa_pf_pdt() {
   const char* title = "安定性の照査(滑動・転倒)";
   PdtReport rep(kPdtShousaPsf, "SHOUSA", plat::sj(title));
   pdt_heading(rep.out(), 0, plat::sj(title));
-  pdt_template(rep.out(), 1, line_template(1));
+  pdt_template(rep.out(), 1, forms::lines(1));
   write_shousa_pf_body(rep.out());
   rep.finish(kOpenFailure);
   return 0;
@@ -301,7 +301,7 @@ int write_shousa_sf_block(plat::LineWriter& file, int tide_row, int state, int s
   if (full == 1) {
     if (state_head == 1) {
       t.line(state_heading(state, false));
-      pdt_template(file, 0, line_template(1));
+      pdt_template(file, 0, forms::lines(1));
     }
     if (point == 0) {
       t.put_raw(case_heading(tide_row));
@@ -309,15 +309,15 @@ int write_shousa_sf_block(plat::LineWriter& file, int tide_row, int state, int s
       if (sur_count == 2)
         t.put(s == 0 ? "  壁体上の上載荷重を考慮しない場合" : "  壁体上の上載荷重を考慮する場合");
       t.end();
-      pdt_template(file, 0, line_template(1));
+      pdt_template(file, 0, forms::lines(1));
     }
-    pdt_template(file, 0, line_template(1));
+    pdt_template(file, 0, forms::lines(1));
     if (g.knt_name_sw != 0)
       t.line("00   %s < %+7.3fm 面 >", knt_sec_name(point).c_str(), level_of(point));
     else
       t.line("00   %c点 < %+7.3fm 面 >", 'a' + point, level_of(point));
   } else {
-    pdt_template(file, 0, line_template(2));
+    pdt_template(file, 0, forms::lines(2));
     t.line("01   ※ 支持力の検討では以下の壁体上の上載荷重を鉛直力として考慮した値での計算も行う。");
   }
 
@@ -325,15 +325,15 @@ int write_shousa_sf_block(plat::LineWriter& file, int tide_row, int state, int s
   if (turned)
     theta_block(t, row, 0, s, theta, "   ");
   if (full != 1) {
-    pdt_template(file, 0, line_template(2));
+    pdt_template(file, 0, forms::lines(2));
     return 0;
   }
   if (skip) {
     if (notes.empty()) {
-      pdt_template(file, 0, line_template(3));
+      pdt_template(file, 0, forms::lines(3));
       t.line("01     水平力が作用しないので検討を省略する");
     } else {
-      pdt_template(file, 0, line_template(note_rows + 1));
+      pdt_template(file, 0, forms::lines(note_rows + 1));
       note_lines(t, notes);
     }
     return 1;
@@ -341,10 +341,10 @@ int write_shousa_sf_block(plat::LineWriter& file, int tide_row, int state, int s
   sf_sliding(t, row, checks, s);
   sf_overturning(t, state, row, checks, s);
   if (!notes.empty()) {
-    pdt_template(file, 0, line_template(note_rows));
+    pdt_template(file, 0, forms::lines(note_rows));
     note_lines(t, notes);
   }
-  pdt_template(file, 0, line_template(2));
+  pdt_template(file, 0, forms::lines(2));
   return 0;
 }
 
@@ -353,7 +353,7 @@ int write_shousa_sf_pdt() {
   PdtReport rep(kPdtShousaSf, "SHOUSA", plat::sj(title));
   plat::LineWriter& file = rep.out();
   pdt_heading(file, 0, plat::sj(title));
-  pdt_template(file, 1, line_template(1));
+  pdt_template(file, 1, forms::lines(1));
   const int low = knt_in_use() - 1;
   for (int p = 0; p < 3; ++p) {
     if (!state_on(p))

@@ -19,6 +19,7 @@
 #include "platform/numtext.h"
 #include "platform/text_file.h"
 #include "report_files/check_files.h"
+#include "report_files/report_text.h"
 
 namespace eng {
 namespace {
@@ -49,6 +50,12 @@ public:
     s_ += cp932;
     return *this;
   }
+  // A template record on a line of its own.
+  Text& form(int code, FormName templ) {
+    s_ += pdt_template_text(code, templ) + "\n";
+    return *this;
+  }
+  const std::string& bytes() const { return s_; }
   // Writes the finished lines (a CP932 trail byte is never 0x0A).
   void to(plat::LineWriter& w) {
     std::size_t from = 0;
@@ -94,7 +101,7 @@ int knt_count() {
 
 // The load terms of q: "  q = " (trace) or "00    q = " (report) already written; breaks go
 // only between terms, after every third one.
-void q_terms(Text& t, const snaka_pt_rec& p, std::string_view brk) {
+void q_terms(Text& t, const snaka_pt_rec& p, const Text& brk) {
   if (p.omega > kEps)
     t.uf("%1.3f + ", v(p.omega));
   for (int i = 0; i < p.q_cnt; ++i) {
@@ -102,19 +109,19 @@ void q_terms(Text& t, const snaka_pt_rec& p, std::string_view brk) {
       t.u(" + ");
     t.uf("%6.3f × %6.3f", v(p.q_h[i]), v(p.q_gamma[i]));
     if ((i + 1) % 3 == 0 && i + 1 < p.q_cnt)
-      t.u(brk);
+      t.raw(brk.bytes());
   }
 }
 
 // "1/2×(p1 + p2) × dh" of the levels owned by stack position e, two to a line.
-void p_terms(Text& t, const snaka_pt_rec& p, int e, std::string_view brk) {
+void p_terms(Text& t, const snaka_pt_rec& p, int e, const Text& brk) {
   int n = 0;
   for (int i = 1; i < p.p_cnt; ++i) {
     if (p.p_owner[i] != e)
       continue;
     if (n > 0) {
       if (n % 2 == 0)
-        t.u(brk);
+        t.raw(brk.bytes());
       t.u(" + ");
     }
     t.uf("1/2×(%1.3f + %1.3f) × %1.3f", v(p.p_val[i - 1]), v(p.p_val[i]), v(p.p_dh[i]));
@@ -194,7 +201,7 @@ void write_snaka_txt_pt(plat::LineWriter& w, int tide, int state, int j, const s
       t.uf("  q =  %1.3f × %1.3f  = %1.3f (kN/m2)\n", v(p.q_h[0]), v(p.q_gamma[0]), v(p.q));
   } else {
     t.u("  q = ");
-    q_terms(t, p, "\n   ");
+    q_terms(t, p, Text().u("\n   "));
     t.uf(" = %6.3f (kN/m2)\n", v(p.q));
   }
 
@@ -218,7 +225,7 @@ void write_snaka_txt_pt(plat::LineWriter& w, int tide, int state, int j, const s
     if (p.blk_cnt > 1)
       t.u(plat::fmt("ブロック%c部分\n", blk_letter(p.blk_idx[e])));
     t.u("中詰め土圧\n  P = ");
-    p_terms(t, p, e, "\n   ");
+    p_terms(t, p, e, Text().u("\n   "));
     t.uf(" = %1.3f  (kN/m)\n\n", v(wl.p_sum));
     t.u("中詰めによる壁面摩擦によって生じる抵抗力\n");
     t.uf("  F = %1.3f × %1.2f = %1.3f (kN/m)\n\n", v(wl.p_sum), v(p.f), v(wl.f_force));
@@ -265,9 +272,9 @@ void write_snaka_txt_pt(plat::LineWriter& w, int tide, int state, int j, const s
 
 void write_snaka_pdt_pt(plat::LineWriter& w, const snaka_pt_rec& p, int sur_n) {
   Text t;
-  t.u("$0  1行.PFM\n00   載荷重\n$2  1行.PFM\n");
+  t.form(0, forms::lines(1)).u("00   載荷重\n").form(2, forms::lines(1));
   if (p.q > kEps && p.omega > kEps)
-    t.uf("00   ω = %1.3f (kN/m$U2$Z)\n$2  1行.PFM\n", v(p.omega));
+    t.uf("00   ω = %1.3f (kN/m$U2$Z)\n", v(p.omega)).form(2, forms::lines(1));
   if (p.q <= kEps) {
     t.u("00    q =  0.000 (kN/m$U2$Z)\n");
   } else if (p.q_cnt < 2) {
@@ -278,63 +285,77 @@ void write_snaka_pdt_pt(plat::LineWriter& w, const snaka_pt_rec& p, int sur_n) {
       t.uf("00    q =  %1.3f × %1.3f  = %1.3f (kN/m$U2$Z)\n", v(p.q_h[0]), v(p.q_gamma[0]), v(p.q));
   } else {
     t.u("00    q = ");
-    q_terms(t, p, "\n$2  1行.PFM\n00     ");
+    q_terms(t, p, Text().u("\n").form(2, forms::lines(1)).u("00     "));
     t.uf(" = %6.3f (kN/m$U2$Z)\n", v(p.q));
   }
-  t.u("$2  1行.PFM\n$0  1行.PFM\n");
+  t.form(2, forms::lines(1)).form(0, forms::lines(1));
   t.uf("00   中詰め土圧強度 (土圧係数 K=%4.2f)\n", v(p.k));
   if (p.p_val[0] > kEps)
-    t.uf("$2  1行.PFM\n00    DL = %+7.3f (m)    p = %6.3f × %4.2f = %7.3f (kN/m$U2$Z)\n",
-         v(p.p_lv[0]), v(p.q), v(p.k), v(p.p_val[0]));
+    t.form(2, forms::lines(1))
+        .uf("00    DL = %+7.3f (m)    p = %6.3f × %4.2f = %7.3f (kN/m$U2$Z)\n", v(p.p_lv[0]),
+            v(p.q), v(p.k), v(p.p_val[0]));
   else
-    t.uf("$2  1行.PFM\n00    DL = %+7.3f (m)    p = %7.3f (kN/m$U2$Z)\n", v(p.p_lv[0]),
-         v(p.p_val[0]));
+    t.form(2, forms::lines(1))
+        .uf("00    DL = %+7.3f (m)    p = %7.3f (kN/m$U2$Z)\n", v(p.p_lv[0]), v(p.p_val[0]));
   for (int i = 1; i < p.p_cnt; ++i) {
     if (p.p_kind[i] == 3)
-      t.uf("$2  1行.PFM\n00    DL = %+7.3f (m)    p = %6.3f × %6.3f × %4.2f + %7.3f = "
-           "%7.3f (kN/m$U2$Z)\n",
-           v(p.p_lv[i]), v(p.p_dh[i]), v(p.p_gamma[i]), v(p.k), v(p.p_val[i - 1]), v(p.p_val[i]));
+      t.form(2, forms::lines(1))
+          .uf("00    DL = %+7.3f (m)    p = %6.3f × %6.3f × %4.2f + %7.3f = "
+              "%7.3f (kN/m$U2$Z)\n",
+              v(p.p_lv[i]), v(p.p_dh[i]), v(p.p_gamma[i]), v(p.k), v(p.p_val[i - 1]),
+              v(p.p_val[i]));
     else
-      t.uf("$2  1行.PFM\n00    DL = %+7.3f (m)    p = %7.3f (kN/m$U2$Z)\n", v(p.p_lv[i]),
-           v(p.p_val[i]));
+      t.form(2, forms::lines(1))
+          .uf("00    DL = %+7.3f (m)    p = %7.3f (kN/m$U2$Z)\n", v(p.p_lv[i]), v(p.p_val[i]));
   }
-  t.u("$2  1行.PFM\n");
+  t.form(2, forms::lines(1));
 
   const std::string pre = p.blk_cnt > 1 ? " " : "";
   for (int e = 0; e < p.blk_cnt; ++e) {
     const snaka_wall_rec& wl = p.wall[e];
     if (p.blk_cnt > 1)
-      t.u(plat::fmt("$0  1行.PFM\n00   ブロック%c部分\n", blk_letter(p.blk_idx[e])));
-    t.u("$0  1行.PFM\n00   " + pre + "中詰め土圧\n$2  1行.PFM\n00     " + pre + "P = ");
-    p_terms(t, p, e, "\n$2  1行.PFM\n00      " + pre);
-    t.uf(" = %1.3f  (kN/m)\n$2  1行.PFM\n", v(wl.p_sum));
-    t.u("$0  3行.PFM\n00   " + pre + "中詰めによる壁面摩擦によって生じる抵抗力\n");
+      t.form(0, forms::lines(1)).u(plat::fmt("00   ブロック%c部分\n", blk_letter(p.blk_idx[e])));
+    t.form(0, forms::lines(1))
+        .u("00   " + pre + "中詰め土圧\n")
+        .form(2, forms::lines(1))
+        .u("00     " + pre + "P = ");
+    p_terms(t, p, e, Text().u("\n").form(2, forms::lines(1)).u("00      " + pre));
+    t.uf(" = %1.3f  (kN/m)\n", v(wl.p_sum)).form(2, forms::lines(1));
+    t.form(0, forms::lines(3)).u("00   " + pre + "中詰めによる壁面摩擦によって生じる抵抗力\n");
     t.u("01     " + pre +
         plat::fmt("F = P・f = %1.3f × %1.2f = %1.3f (kN/m)\n", v(wl.p_sum), v(p.f), v(wl.f_force)));
-    t.u("$0  1行.PFM\n00   " + pre + "中詰めによる壁面摩擦によって生じる抵抗モーメント\n");
-    t.u("$2  1行.PFM\n00     " + pre + plat::fmt("Mf = F・l = %1.3f × (", v(wl.f_force)) +
-        arms(wl) + plat::fmt(") = %1.3f (kN・m/m)\n$2  1行.PFM\n", v(wl.mf_sum)));
+    t.form(0, forms::lines(1))
+        .u("00   " + pre + "中詰めによる壁面摩擦によって生じる抵抗モーメント\n");
+    t.form(2, forms::lines(1))
+        .u("00     " + pre + plat::fmt("Mf = F・l = %1.3f × (", v(wl.f_force)) + arms(wl) +
+           plat::fmt(") = %1.3f (kN・m/m)\n", v(wl.mf_sum)));
+    t.form(2, forms::lines(1));
   }
   if (p.blk_cnt > 1)
-    t.u("$0  1行.PFM\n00   抵抗モーメントの合計\n$2  1行.PFM\n00    ∑Mf = " + mf_sums(p) +
-        plat::fmt(" = %1.3f (kN・m/m)\n$2  1行.PFM\n", v(p.mf_total)));
+    t.form(0, forms::lines(1))
+        .u("00   抵抗モーメントの合計\n")
+        .form(2, forms::lines(1))
+        .u("00    ∑Mf = " + mf_sums(p) + plat::fmt(" = %1.3f (kN・m/m)\n", v(p.mf_total)))
+        .form(2, forms::lines(1));
   if (g.psf_method == 1)
-    t.u("$2  2行.PFM\n00   抵抗モーメントの設計用値(γ$SMf$Z=γ$SWSAND$Z)\n" +
-        plat::fmt("01     Mf$Sd$Z = γ$SMf$Z × Mf = %1.2f × %1.3f = %1.3f (kN・m/m)\n",
-                  v(p.gamma_mf), v(p.mf_total), v(p.mf_d)) +
-        "$2  1行.PFM\n");
-  t.u("$2  1行.PFM\n");
+    t.form(2, forms::lines(2))
+        .u("00   抵抗モーメントの設計用値(γ$SMf$Z=γ$SWSAND$Z)\n" +
+           plat::fmt("01     Mf$Sd$Z = γ$SMf$Z × Mf = %1.2f × %1.3f = %1.3f (kN・m/m)\n",
+                     v(p.gamma_mf), v(p.mf_total), v(p.mf_d)))
+        .form(2, forms::lines(1));
+  t.form(2, forms::lines(1));
 
   const bool psf = g.psf_method == 1;
   std::string vp;
   for (int l = 0; l < sur_n; ++l) {
     if (sur_n == 1) {
-      t.u("$0  6行.PFM\n");
+      t.form(0, forms::lines(6));
     } else {
       vp = " ";
-      t.u(l == 0 ? "$0  2行.PFM\n00  〔壁体上の上載荷重を鉛直力として考慮しない場合〕\n"
-                 : "$0  2行.PFM\n00  〔壁体上の上載荷重を鉛直力として考慮した場合〕\n");
-      t.u("$2  6行.PFM\n");
+      t.form(0, forms::lines(2))
+          .u(l == 0 ? "00  〔壁体上の上載荷重を鉛直力として考慮しない場合〕\n"
+                    : "00  〔壁体上の上載荷重を鉛直力として考慮した場合〕\n");
+      t.form(2, forms::lines(6));
     }
     const double mv = psf ? p.mv_d[l] : p.mv_k[l], wf = psf ? p.wf_d[l] : p.wf_k[l];
     const double uf = psf ? p.uf_d[l] : p.uf_k[l], wt = psf ? p.wt_d[l] : p.wt_k[l];
@@ -348,16 +369,16 @@ void write_snaka_pdt_pt(plat::LineWriter& w, const snaka_pt_rec& p, int sur_n) {
         plat::fmt("控除する中詰め材の重量モーメント : %10.3f (kN・m/m)\n", v(wf)));
     t.u("04       " + vp +
         plat::fmt("控除する中詰め材の浮力モーメント : %10.3f (kN・m/m)\n", v(uf)));
-    t.u("$0  3行.PFM\n00   " + vp + "全水平力モーメント\n");
+    t.form(0, forms::lines(3)).u("00   " + vp + "全水平力モーメント\n");
     t.u("01     " + vp + plat::fmt("Ph = %1.3f  (kN・m/m)\n", v(psf ? p.ph_d[l] : p.ph_k[l])));
     if (!psf) {
-      t.u("$0  6行.PFM\n00   " + vp + "転倒に対する安全率\n");
+      t.form(0, forms::lines(6)).u("00   " + vp + "転倒に対する安全率\n");
       t.u("01   " + vp + plat::fmt("      %9.3f +%9.3f  \n", v(p.wt_k[l]), v(p.mf_total)));
       t.u("02   " + vp + "  F = ─────────── = " + fs_text(p, l));
       t.u("03   " + vp + plat::fmt("             %9.3f     \n", v(p.ph_k[l])));
       t.u(not_made_line("04   " + vp + "  ", snaka_fs_not_made(p, l)));
     } else {
-      t.u("$0  7行.PFM\n00   " + vp + "照査\n");
+      t.form(0, forms::lines(7)).u("00   " + vp + "照査\n");
       t.u("01   " + vp +
           plat::fmt(" 耐力   Wt + Mf$Sd$Z = %8.3f + %7.3f  = %8.3f (kN・m/m)\n", v(p.wt_d[l]),
                     v(p.mf_d), v(p.r_d[l])));
@@ -401,7 +422,7 @@ int write_snaka_pdt() {
   PdtReport rep(kPdtSnaka, "SNAKA", plat::sj("中詰め抜け出しの検討"));
   plat::LineWriter& w = rep.out();
   Text t;
-  t.u("$M0 中詰め抜け出しの検討\n$1  1行.PFM\n");
+  t.u("$M0 中詰め抜け出しの検討\n").form(1, forms::lines(1));
   const int n = knt_count();
   bool first_case = true;
   for (int c = 0; c < kCaseMax; ++c) {
@@ -410,7 +431,7 @@ int write_snaka_pdt() {
     const int tide = c / 3;
     t.u("$M1 ").raw(field_text(g.case_tide_nm[tide]));
     t.u(plat::fmt("%+7.3fm %s  \n", v(g.case_tide[tide]), state_name_pdt(c % 3)));
-    t.u(first_case ? "$0  1行.PFM\n" : "$1  1行.PFM\n");
+    t.form(first_case ? 0 : 1, forms::lines(1));
     first_case = false;
     bool first_pt = true;
     for (int j = 0; j < n; ++j) {
@@ -420,7 +441,7 @@ int write_snaka_pdt() {
         t.u(plat::fmt("$M2 %c点 < %+7.3fm 面 >\n", 'a' + j, v(g.knt_tbl[j].y)));
       else
         t.u("$M2 ").raw(knt_sec_name(j)).uf(" < %+7.3fm 面 >\n", v(g.knt_tbl[j].y));
-      t.u(first_pt ? "$0  1行.PFM\n" : "$1  1行.PFM\n");
+      t.form(first_pt ? 0 : 1, forms::lines(1));
       first_pt = false;
       t.to(w);
       write_snaka_pdt_pt(w, snaka_tbl[c].pt[j], snaka_tbl[c].sur_n[j]);

@@ -64,17 +64,17 @@ void judge_lines(plat::LineWriter& w, int ok_field, int judge) {
 
 void write_wedge(plat::LineWriter& w, int k, const uragome_rec& r) {
   if (r.conv == 1) {
-    put(w, "$2  2行.PFM");
+    pdt_template(w, 2, forms::lines(2));
     put(w, "00    水上部の高さはγ/γ'で換算する h = %1.3f + %1.3f×%1.3f/%1.3f = %1.3f (m)",
         fin(r.d_below), fin(r.d_above), fin(r.gamma), fin(r.gamma_sub), fin(r.hw));
   }
   const double theta_deg = fin(r.theta * 180.0 / plat::kPiExact);
   if (r.theta > 0.00001) {
-    put(w, "$2  2行.PFM");
+    pdt_template(w, 2, forms::lines(2));
     put(w, "00    θ' = tan$U-1$Zk' = tan$U-1$Z(%5.3f) = %6.3f (度)", fin(g.knt_tbl[k].pp_v3),
         theta_deg);
   }
-  put(w, r.full == 0 ? "$2  VNB_ZN06.PFM    VNB_ZN06.PZK" : "$2  VNB_ZN07.PFM    VNB_ZN06.PZK");
+  pdt_template_figure(w, 2, r.full == 0 ? forms::VNB_ZN06 : forms::VNB_ZN07, "VNB_ZN06.PZK");
   // Fields 00 to 15 of the wedge form, in order.
   const struct {
     const char* format;
@@ -104,11 +104,11 @@ void write_checks(plat::LineWriter& w, int s, const uragome_rec& r) {
   const NotMade slide = uragome_not_made(r, kCheckSlide, s);
   const NotMade over = uragome_not_made(r, kCheckOver, s);
   if (slide != NotMade::made && over != NotMade::made) {
-    put(w, "$0  2行.PFM");
+    pdt_template(w, 0, forms::lines(2));
     put(w, "01     %s", plat::sj(not_made_text(slide)).c_str());
     return;
   }
-  put(w, "$0  VNB_ZN02.PFM");
+  pdt_template(w, 0, forms::VNB_ZN02);
   put(w, "00  %10.3f", fin(r.v[s]));
   put(w, "01  %10.3f", fin(r.h[s]));
   put(w, "02  %5.3f", fin(r.mu));
@@ -125,7 +125,7 @@ void write_checks(plat::LineWriter& w, int s, const uragome_rec& r) {
   // The one check left out: which, and why.
   for (const auto& [name, why] : {std::pair{"滑動", slide}, std::pair{"転倒", over}})
     if (why != NotMade::made) {
-      put(w, "$0  2行.PFM");
+      pdt_template(w, 0, forms::lines(2));
       put(w, "01     ※ %s：%s", plat::sj(name).c_str(), plat::sj(not_made_text(why)).c_str());
     }
 }
@@ -151,7 +151,7 @@ void write_body(plat::LineWriter& w, int head) {
     if (!state_on(p))
       continue;
     put(w, kStateHeads[p]);
-    put(w, head == 5 && !written ? "$0  1行.PFM" : "$1  1行.PFM");
+    pdt_template(w, head == 5 && !written ? 0 : 1, forms::lines(1));
     bool first_block = true;
     for (int r = 0; r < 3; ++r) {
       const int c = 3 * r + p;
@@ -164,7 +164,7 @@ void write_body(plat::LineWriter& w, int head) {
                                    : "  壁体上の上載荷重を鉛直力として考慮する場合";
         w.raw(sjf("$M2 %s時", field_text(g.case_tide_nm[r]).c_str()) +
               sjf("%+7.3fm%s", fin(g.case_tide[r]), plat::sj(sub).c_str()));
-        put(w, first_block ? "$0  1行.PFM" : "$1  1行.PFM");
+        pdt_template(w, first_block ? 0 : 1, forms::lines(1));
         first_block = false;
         written = true;
         for (int k = 0; k < knt_in_use(); ++k) {
@@ -196,26 +196,26 @@ void block_line(plat::LineWriter& w, int x1, int y1, int x2, int y2, int kind = 
 void write_uragome_method(plat::LineWriter& w, int kind) {
   if (kind != 1)
     return;
-  put(w, "$0  VNB_ZN00.PFM");
+  pdt_template(w, 0, forms::VNB_ZN00);
   pdt_figure(w, 0, "VNB_ZN00.PZK");
-  put(w, "$0  VNB_ZN04.PFM    VNB_ZN04.PZK");
+  pdt_template_figure(w, 0, forms::VNB_ZN04, "VNB_ZN04.PZK");
 }
 
 void write_uragome_point(plat::LineWriter& w, int k, int /*row*/, int s, const uragome_rec& rec) {
   if (rec.kind == 1) {
-    put(w, "$0  2行.PFM");
+    pdt_template(w, 0, forms::lines(2));
     point_line(w, "00   ", k);
     write_wedge(w, k, rec);
   } else {
     put(w, "$R  15");
-    put(w, "$0  5行.PFM");
+    pdt_template(w, 0, forms::lines(5));
     point_line(w, "01   ", k);
     put(w, "03     R  = %8.3f (kN/m)", fin(rec.ph));
     put(w, "04     Rm = %8.3f (kN・m/m)", fin(rec.mp));
   }
   write_checks(w, s, rec);
   if (rec.kind != 1)
-    put(w, "$0  1行.PFM");
+    pdt_template(w, 0, forms::lines(1));
 }
 
 int write_uragome_pdt() {
@@ -228,7 +228,7 @@ int write_uragome_pdt() {
   PdtReport rep(kPdtUragome, "URAGOME", plat::sj("裏込抵抗の検討"));
   plat::LineWriter& w = rep.out();
   put(w, "$M0 受働土圧を考慮した照査");
-  put(w, "$1  1行.PFM");
+  pdt_template(w, 1, forms::lines(1));
   write_uragome_method(w, head);
   write_body(w, head);
   rep.finish(kPdtFailure);

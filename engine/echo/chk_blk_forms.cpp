@@ -23,12 +23,12 @@ template <class... A> void rec(plat::LineWriter& w, const char* format, A... arg
   w.raw(sjf(format, args...));
 }
 
-void templ(plat::LineWriter& w, const std::string& name, int code = kPlaceNormal) {
+void templ(plat::LineWriter& w, FormName name, int code = kPlaceNormal) {
   pdt_template(w, code, name);
 }
 
 void templ_no(plat::LineWriter& w, int number) {
-  templ(w, plat::fmt("VNQ_IB%02d.PFM", number));
+  templ(w, forms::vnq_ib(number));
 }
 
 std::string class_name(int psf) {
@@ -48,10 +48,10 @@ template <size_t N> void fields(plat::LineWriter& w, const Field (&f)[N]) {
 void block_start(plat::LineWriter& w, int reserve, bool first, int label, const std::string& name) {
   rec(w, "$R  %2d", reserve);
   if (first) {
-    templ(w, line_template(1));
+    templ(w, forms::lines(1));
     rec(w, T::kBlkHeading);
   }
-  templ(w, line_template(2));
+  templ(w, forms::lines(2));
   rec(w, T::kBlkTitle, 'A' + label, name.c_str());
 }
 
@@ -180,7 +180,7 @@ void l_shaped(plat::LineWriter& w, const blk_rec& b) {
 
   const int lyr = within(b.lbk_lyr_cnt, kFillLyrMax);
   if (lyr > 0) {
-    templ(w, line_template(1));
+    templ(w, forms::lines(1));
     rec(w, T::kLbkFill);
     templ_no(w, 9);
     for (int j = 0; j < lyr; ++j) {
@@ -247,7 +247,7 @@ void caisson(plat::LineWriter& w, const blk_rec& b) {
 
   const int lyr = within(b.ksn_lyr_cnt, kFillLyrMax);
   if (lyr > 0) {
-    templ(w, line_template(1));
+    templ(w, forms::lines(1));
     rec(w, T::kKsnFill);
     const bool one_thickness =
         b.ksn_lyr_per_cell == 0 || (b.ksn_lyr_per_cell == 1 && b.ksn_cell_cnt_x == 1);
@@ -285,7 +285,7 @@ void caisson(plat::LineWriter& w, const blk_rec& b) {
     }
   }
   if (cellular) {
-    templ(w, line_template(1));
+    templ(w, forms::lines(1));
     rec(w, T::kCellularNote);
   }
 }
@@ -367,14 +367,14 @@ bool shape_in_use(int t) {
 }
 
 void shape_form(plat::LineWriter& w, const shb_rec& s, bool first) {
-  templ(w, line_template(2), kPlaceFirst);
+  templ(w, forms::lines(2), kPlaceFirst);
   if (first) {
     rec(w, T::kShbHeading);
-    templ(w, line_template(2));
+    templ(w, forms::lines(2));
   }
   rec(w, T::kShbName, field_text(s.sh_name).c_str());
   rec(w, T::kShbText, field_text(s.sh_text).c_str());
-  templ(w, line_template(5));
+  templ(w, forms::lines(5));
   rec(w, T::kShbB, s.sh_b, s.sh_gx);
   rec(w, T::kShbL, s.sh_l, s.sh_gy);
   w.raw(sjf(T::kShbH, s.sh_h) + sjf(s.sh_i != 0 ? T::kShbGxPerLayer : T::kShbGxOne));
@@ -382,12 +382,12 @@ void shape_form(plat::LineWriter& w, const shb_rec& s, bool first) {
 
   // Layers two per line; the centroid column only when each layer has its own.
   const bool gx = s.sh_i == 1;
-  templ(w, line_template(2));
+  templ(w, forms::lines(2));
   rec(w, T::kShbLayers);
   rec(w, gx ? T::kShbLayerColsGx : T::kShbLayerCols);
   const int nl = within(s.sh_pt_cnt, kShPtMax);
   for (int p = 0; p < nl; p += 2) {
-    templ(w, line_template(1));
+    templ(w, forms::lines(1));
     std::string line = plat::fmt("00      %2d  %6.3f  %6.3f  %7.3f", p + 1, s.sh_pt_a[p],
                                  s.sh_pt_b[p], s.sh_pt_c[p]);
     if (gx)
@@ -406,12 +406,12 @@ void shape_form(plat::LineWriter& w, const shb_rec& s, bool first) {
   }
 
   // Outline points three per line, segments four per line, both numbered from 1.
-  templ(w, line_template(3));
+  templ(w, forms::lines(3));
   rec(w, T::kShbPoints);
   rec(w, T::kShbPointCols);
   const int np = within(s.sh_ol_cnt, kShOlMax - 1);
   for (int k = 1; k <= np; k += 3) {
-    templ(w, line_template(1));
+    templ(w, forms::lines(1));
     std::string line = plat::fmt("00      %2d  %7.3f  %7.3f", k, s.sh_ol_x[k], s.sh_ol_y[k]);
     for (int d = 1; d < 3; ++d)
       line += k + d <= np
@@ -419,12 +419,12 @@ void shape_form(plat::LineWriter& w, const shb_rec& s, bool first) {
                   : std::string("      --    -----    -----");
     w.raw(line);
   }
-  templ(w, line_template(3));
+  templ(w, forms::lines(3));
   rec(w, T::kShbSegments);
   rec(w, T::kShbSegmentCols);
   const int ns = within(s.sh_seg_cnt, kShSegMax - 1);
   for (int k = 1; k <= ns; k += 4) {
-    templ(w, line_template(1));
+    templ(w, forms::lines(1));
     std::string line = plat::fmt("00      %2d %4d %4d", k, s.sh_seg_a[k], s.sh_seg_b[k]);
     for (int d = 1; d < 4; ++d)
       line += k + d <= ns

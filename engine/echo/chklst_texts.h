@@ -9,7 +9,6 @@ namespace eng::chk_text {
 // --- files and the report
 inline constexpr char kTmpFile[] = "CHKLIST.TMP";
 inline constexpr char kCntFile[] = "CHKCNT.TMP";
-inline constexpr char kTemplateName[] = "CHKLST%d.PFM";
 inline constexpr char kReportWord[] = "CHKLST";
 inline constexpr char kReportTitle[] = "入力データチェックリスト";
 inline constexpr char kReportHeading[] = "入力チェックリスト";

@@ -283,7 +283,7 @@ int write_chklst_pdt() {
     // The counts were taken from this very file; a page it lacks means the file was changed.
     if (pos > lines.size() || static_cast<size_t>(m) > lines.size() - pos)
       fail(T::kTmpFile);
-    std::string name = plat::fmt(T::kTemplateName, n);
+    const std::string name = forms::chklst(n).str();
     plat::LineWriter templ;
     templ.raw(name);
     templ.fmt("%ld", m);
@@ -297,7 +297,7 @@ int write_chklst_pdt() {
   plat::LineWriter& out = rep.out();
   pdt_title_heading(out, 0, plat::sj(T::kReportHeading));
   for (int k = 0; k < n; ++k)
-    pdt_template(out, kPlaceNormal, plat::fmt(T::kTemplateName, k));
+    pdt_template(out, kPlaceNormal, forms::chklst(k));
   chk_blk_forms(out);
   if (g.psf_method == 1)
     write_psf_list(out, 0);

@@ -47,7 +47,7 @@ constexpr char kBiasNote[] = "00    ※ μ/Xk：平均値の偏り(平均値/特
 constexpr char kAnchorTitle[] = "00  【タイブルアンカー】";
 
 void templ_chk(plat::LineWriter& w, int number) {
-  pdt_template(w, kPlaceNormal, plat::fmt("VNQ_CHK%02d.PFM", number));
+  pdt_template(w, kPlaceNormal, forms::vnq_chk(number));
 }
 
 } // namespace
@@ -56,12 +56,12 @@ int write_psf_list(plat::LineWriter& file, int flag) {
   // Template set by the states in use: receding wave, else seismic, else normal only.
   const int t = g.case_flags[5] == 1 ? 10 : g.case_flags[0] == 1 ? 0 : 20;
   if (flag == 0) {
-    pdt_template(file, kPlaceFirst, line_template(1));
+    pdt_template(file, kPlaceFirst, forms::lines(1));
     file.raw(plat::sj(kListTitle));
   } else {
     pdt_reserve(file, 18);
     pdt_heading(file, 1, plat::sj(kConditionsHeading));
-    pdt_template(file, kPlaceNormal, line_template(1));
+    pdt_template(file, kPlaceNormal, forms::lines(1));
   }
 
   templ_chk(file, t + 1);
@@ -80,7 +80,7 @@ int write_psf_list(plat::LineWriter& file, int flag) {
     }
   }
 
-  pdt_template(file, kPlaceNormal, line_template(2));
+  pdt_template(file, kPlaceNormal, forms::lines(2));
   file.raw(plat::sj(kBiasNote));
 
   // Mean-value biases: 27 fields, a dash where the table has no value.
@@ -107,15 +107,15 @@ int write_psf_list(plat::LineWriter& file, int flag) {
 int write_tibulank_list(plat::LineWriter& file) {
   const int n = std::clamp(g.tibulank_cnt, 0, static_cast<int>(g.tibulank.size()));
   pdt_reserve(file, n + 6);
-  pdt_template(file, kPlaceNormal, line_template(2));
-  pdt_template(file, kPlaceNormal, line_template(1));
+  pdt_template(file, kPlaceNormal, forms::lines(2));
+  pdt_template(file, kPlaceNormal, forms::lines(1));
   file.raw(plat::sj(kAnchorTitle));
-  pdt_template(file, kPlaceNormal, "VXT_TBL11.PFM");
+  pdt_template(file, kPlaceNormal, forms::VXT_TBL11);
   file.fmt("03  %3.1f", g.ankar_tas_div[0]);
   file.fmt("04  %3.1f", g.ankar_tas_div[1]);
   for (int i = 0; i < n; ++i) {
     const tibulank_rec& a = g.tibulank[i];
-    pdt_template(file, kPlaceNormal, "VXT_TBL12.PFM");
+    pdt_template(file, kPlaceNormal, forms::VXT_TBL12);
     file.fmt("01  %s", field_text(a.name).c_str());
     file.fmt("02  %8.0f", a.tus);
     file.fmt("03  %8.1f", a.tas[0]);

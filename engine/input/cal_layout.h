@@ -147,18 +147,11 @@ template <class F, class B> class CalWalk {
 public:
   CalWalk(CalLines& in, B& b) : in_(in), b_(b) {}
 
-  void line(std::span<const lay::Item<F>> items) {
-    std::vector<lay::Item<F>> one;
-    one.reserve(static_cast<std::size_t>(lay::value_count(items)));
-    lay::each_element(items, [&](const lay::Item<F>& e) { one.push_back(e); });
-    Read(one);
-  }
+  void line(std::span<const lay::Item<F>> items) { Read(elements(items)); }
   void cut(std::span<const lay::Item<F>> items, int per) {
-    std::vector<lay::Item<F>> all;
-    lay::each_element(items, [&](const lay::Item<F>& e) { all.push_back(e); });
+    const std::span<const lay::Item<F>> all = elements(items);
     for (std::size_t from = 0; from < all.size(); from += static_cast<std::size_t>(per))
-      Read(std::span<const lay::Item<F>>(all).subspan(
-          from, std::min(all.size() - from, static_cast<std::size_t>(per))));
+      Read(all.subspan(from, std::min(all.size() - from, static_cast<std::size_t>(per))));
   }
   void text(F id, const lay::Ix& ix) {
     CalSlot s(in_.line_no() + 1, 0);
@@ -192,11 +185,20 @@ private:
     int value;
   };
 
+  // Every element of the items as a single item, in the walk's buffer (kept from line to line,
+  // as is the one of the judgements, so that a line costs no allocation).
+  std::span<const lay::Item<F>> elements(std::span<const lay::Item<F>> items) {
+    elements_.clear();
+    lay::each_element(items, [&](const lay::Item<F>& e) { elements_.push_back(e); });
+    return elements_;
+  }
+
   // One item line of single elements: each read as its binding says, then the counts and codes
   // judged in the line's order (one marked now() right after its item).
   void Read(std::span<const lay::Item<F>> items) {
     LineItems it = in_.items();
-    std::vector<Judged> later;
+    std::vector<Judged>& later = later_;
+    later.clear();
     int position = 0;
     for (const lay::Item<F>& one : items) {
       CalSlot s(in_.line_no(), ++position);
@@ -242,6 +244,8 @@ private:
   CalLines& in_;
   B& b_;
   lay::KeyValues<F> keys_;
+  std::vector<lay::Item<F>> elements_;
+  std::vector<Judged> later_;
 };
 
 } // namespace eng

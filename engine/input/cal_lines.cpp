@@ -10,6 +10,7 @@
 #include "platform/file_lookup.h"
 #include "platform/input_numbers.h"
 #include "platform/numtext.h"
+#include "platform/plain_decimal.h"
 #include "platform/record_lines.h"
 #include "platform/text_file.h"
 #include "rules/input_codes.h"
@@ -78,6 +79,14 @@ void LineItems::refuse(std::string_view item, const char* kind) const {
               plat::full_width_number_note(shown));
 }
 
+void LineItems::not_real(plat::RealScan got, size_t used) {
+  if (got == plat::RealScan::refused && file_)
+    refuse(rest_.substr(0, used), "数値");
+  if (got == plat::RealScan::none && file_)
+    refuse(rest_.substr(0, rest_.find(',')), "数値");
+  stopped_ = true;
+}
+
 void LineItems::whole_item(std::string_view from_item, const char* kind) {
   if (!file_)
     return;
@@ -104,7 +113,8 @@ LineItems& LineItems::operator()(int& v) {
   whole_item(item, "整数");
   // an out-of-range "%d" has no defined value; the nearest int is the least surprising one
   v = x > INT_MAX ? INT_MAX : x < INT_MIN ? INT_MIN : static_cast<int>(x);
-  log_item(false);
+  if (item_log)
+    log_item(false);
   ++converted_;
   return *this;
 }
@@ -113,16 +123,14 @@ template <class T, class Scan> LineItems& LineItems::real(T& v, Scan scan, bool 
   if (!at_item())
     return *this;
   size_t used = 0;
-  const plat::RealScan got = scan(rest_, v, &used);
-  if (got == plat::RealScan::refused && file_)
-    refuse(rest_.substr(0, used), "数値");
-  if (got == plat::RealScan::none && file_)
-    refuse(rest_.substr(0, rest_.find(',')), "数値");
-  if (got != plat::RealScan::number) {
-    stopped_ = true;
-    return *this;
+  if (!plat::scan_plain_decimal(rest_, v, used)) {
+    const plat::RealScan got = scan(rest_, v, &used);
+    if (got != plat::RealScan::number) {
+      not_real(got, used);
+      return *this;
+    }
   }
-  if (logged)
+  if (logged && item_log)
     log_item(true);
   item_text_ = rest_.substr(0, used);
   const std::string_view item = rest_;
@@ -160,8 +168,11 @@ LineItems& LineItems::kept(double& v, const ItemDomain& d, bool judged,
     item_log->back().domain = &d;
     item_log->back().judged = judged;
   }
-  if (judged)
-    file_->judge(v, kind ? printed_as(d, *kind) : d, position_);
+  // only a row typed into a box gains a print bound
+  if (judged && kind && d.box)
+    file_->judge(v, printed_as(d, *kind), position_);
+  else if (judged)
+    file_->judge(v, d, position_);
   else if (got)
     file_->judge(v, size_only(d), position_);
   return *this;
@@ -189,7 +200,9 @@ LineItems& LineItems::operator()(float& v, const ItemDomain& d) {
     // The bound holds for the value as written as well: single precision keeps 1e15 as
     // 9.99999987e14, below the bound, and the drawings would carry it on.
     double written = v;
-    plat::scan_double(item_text_, written);
+    size_t used = 0;
+    if (!plat::scan_plain_decimal(item_text_, written, used))
+      plat::scan_double(item_text_, written);
     file_->judge(written, size_only(d), position_);
     file_->judge(v, size_only(d), position_);
   }
@@ -346,11 +359,16 @@ void CalLines::judge_at(int line, int position, double v, const ItemDomain& d,
     for (ReadItem& item : *item_log)
       if (item.file == file_name_ && item.line == line && item.position == position)
         item.judged = true;
-  const ItemDomain rule = domains_judged ? d : size_only(d);
-  const std::string tail = domain_violation(v, rule);
-  if (!tail.empty())
-    fatal(plat::fmt("%s の %d 行目 %d 番目の%s%.*s%s", label_.c_str(), line, position, rule.name,
-                    static_cast<int>(detail.size()), detail.data(), tail.c_str()));
+  ItemDomain sized{};
+  const ItemDomain* rule = &d;
+  if (!domains_judged)
+    rule = &(sized = size_only(d));
+  if (in_domain(v, *rule))
+    return;
+  const std::string tail = domain_violation(v, *rule);
+  const std::string shown(detail);
+  fatal(plat::fmt("%s の %d 行目 %d 番目の%s%.*s%s", label_.c_str(), line, position, rule->name,
+                  static_cast<int>(shown.size()), shown.c_str(), tail.c_str()));
 }
 
 void CalLines::fail(const std::string& detail_utf8) const {

@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "layouts/layout.h"
+#include "platform/numtext.h"
 
 namespace eng {
 
@@ -102,6 +103,9 @@ private:
   // With the file: stops the run naming the item, which does not read as a whole `kind`.
   [[noreturn]] void refuse(std::string_view item, const char* kind) const;
   void whole_item(std::string_view from_item, const char* kind); // with the file: all of it read
+  // A real item that is no number: with the file, the stop naming it; without, the end of the
+  // conversion.
+  [[gnu::cold]] void not_real(plat::RealScan got, std::size_t used);
   LineItems& kept(double& v, const ItemDomain& d, bool judged,
                   std::optional<lay::Kind> kind = std::nullopt);
   template <class T, class Scan> LineItems& real(T& v, Scan scan, bool logged = true);

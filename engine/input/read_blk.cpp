@@ -114,7 +114,21 @@ private:
   static blk_rec& blk(const lay::Ix& x) { return g.blk_tbl[x[0]]; }
   static shb_rec& shape(const lay::Ix& x) { return g.shb_tbl[x[0]]; }
 
+  // The head fields of b, found again only when the record or its kind changes (every element
+  // of a record is bound in turn).
+  const Head& head(blk_rec& b) {
+    if (head_rec_ != &b || head_kind_ != b.kind) {
+      head_ = head_of(b);
+      head_rec_ = &b;
+      head_kind_ = b.kind;
+    }
+    return head_;
+  }
+
   CalLines& in_;
+  Head head_{};
+  const blk_rec* head_rec_ = nullptr;
+  int head_kind_ = 0;
   std::int16_t footing_ = 0;
   int shb_idx_line_[kBlkMax] = {};
   ItemPlace appendix_at_[kShbMax] = {};
@@ -130,7 +144,7 @@ void BlkBinding::bind(BlkField f, const lay::Ix& x, CalSlot& s) {
   const int i = x[0], j = x[1], k = x[2];
   blk_rec& b = g.blk_tbl[std::clamp(i, 0, kBlkMax - 1)];
   shb_rec& sh = g.shb_tbl[std::clamp(i, 0, kShbMax - 1)];
-  const Head hd = head_of(b);
+  const Head& hd = head(b);
   switch (f) {
     QLV_BLK_FIELDS(QLV_ENG_BLK_CASE)
   case F::kind:

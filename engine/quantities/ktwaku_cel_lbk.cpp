@@ -8,6 +8,7 @@
 #include "engine/core/marume.h"
 #include "engine/quantities/write_ktwaku_pdt.h"
 #include "engine/weight/blk_fields.h"
+#include "report_files/report_text.h"
 
 namespace eng {
 namespace {
@@ -20,15 +21,15 @@ struct LbkItem {
 
 void block_title(TextLines& pdt, TextLines& csv, const char* name_field, std::size_t size) {
   const std::string name = field_text(name_field, size);
-  pdt.line("$0  2行.PFM");
+  pdt_template(pdt.out(), 0, forms::lines(2));
   pdt.line("00  〔%s〕", name.c_str());
   csv.line(",〔%s〕", name.c_str());
 }
 
 void formwork_head(TextLines& pdt, TextLines& csv) {
-  pdt.line("$0  1行.PFM");
+  pdt_template(pdt.out(), 0, forms::lines(1));
   pdt.line("00    [型  枠]");
-  pdt.line("$0  VXT_WK00.PFM");
+  pdt_template(pdt.out(), 0, forms::VXT_WK00);
   pdt.line("03   数量 (m$U2$Z)");
   csv.line(",, [型  枠]");
   csv.line(",,名称,計算式,数量 (m2)");
@@ -95,7 +96,7 @@ int write_ktwaku_cel(const blk_rec& r, int slot, TextLines& pdt, TextLines& csv)
   double total = 0.0;
   for (const ktwaku_item& it : v) {
     const std::string f = ktwaku_formula_pdt(it);
-    pdt.line("$0  VXT_WK01.PFM");
+    pdt_template(pdt.out(), 0, forms::VXT_WK01);
     pdt.line("01  %s", it.name.c_str());
     pdt.put_raw(f);
     pdt.end();
@@ -104,9 +105,9 @@ int write_ktwaku_cel(const blk_rec& r, int slot, TextLines& pdt, TextLines& csv)
     csv.line(",,%s,%s,%1.3f", it.name.c_str(), ktwaku_formula_csv(it).substr(1).c_str(), it.area);
     total += it.area;
   }
-  pdt.line("$0  VXT_WK02.PFM");
+  pdt_template(pdt.out(), 0, forms::VXT_WK02);
   pdt.line("03  %1.3f", require_finite(total, "型枠面積"));
-  pdt.line("$0  2行.PFM");
+  pdt_template(pdt.out(), 0, forms::lines(2));
   csv.line(",,合計,,%1.3f", total);
   csv.blank();
   csv.blank();
@@ -121,9 +122,9 @@ int write_ktwaku_lbk(const blk_rec& r, int slot, TextLines& pdt, TextLines& csv)
   if (shape == 3) {
     // The inclined front wall keeps other quantities in these fields: the face formulas
     // would give wrong areas, so none are given.
-    pdt.line("$0  1行.PFM");
+    pdt_template(pdt.out(), 0, forms::lines(1));
     pdt.line("00    [型  枠]  前壁傾斜形状の型枠は算定対象外");
-    pdt.line("$0  2行.PFM");
+    pdt_template(pdt.out(), 0, forms::lines(2));
     csv.line(",, [型  枠]  前壁傾斜形状の型枠は算定対象外");
     csv.blank();
     csv.blank();
@@ -201,7 +202,7 @@ int write_ktwaku_lbk(const blk_rec& r, int slot, TextLines& pdt, TextLines& csv)
   formwork_head(pdt, csv);
   double total = 0.0;
   for (const LbkItem& it : v) {
-    pdt.line("$0  VXT_WK01.PFM");
+    pdt_template(pdt.out(), 0, forms::VXT_WK01);
     pdt.line("01  %s", it.name.c_str());
     pdt.line("02  %s", it.text.c_str());
     pdt.line("03  %1.3f", it.area);
@@ -209,20 +210,20 @@ int write_ktwaku_lbk(const blk_rec& r, int slot, TextLines& pdt, TextLines& csv)
     total += it.area;
   }
   require_finite(total, "型枠面積");
-  pdt.line("$0  VXT_WK02.PFM");
+  pdt_template(pdt.out(), 0, forms::VXT_WK02);
   pdt.line("03  %1.3f", total);
 
   const std::string base_text = sjf("%1.3f×%1.3f", Lt, B);
   const double base_area = require_finite(Lt * B, "底面積");
-  pdt.line("$0  2行.PFM");
+  pdt_template(pdt.out(), 0, forms::lines(2));
   pdt.line("01    [底面型枠]");
-  pdt.line("$0  VXT_WK00.PFM");
+  pdt_template(pdt.out(), 0, forms::VXT_WK00);
   pdt.line("03   数量 (m$U2$Z)");
-  pdt.line("$0  VXT_WK01.PFM /F");
+  pdt_template_closing(pdt.out(), 0, forms::VXT_WK01);
   pdt.line("01  底 面 積");
   pdt.line("02  %s", base_text.c_str());
   pdt.line("03  %1.3f", base_area);
-  pdt.line("$0  2行.PFM");
+  pdt_template(pdt.out(), 0, forms::lines(2));
   csv.line(",,合計,,%1.3f", total);
   csv.blank();
   csv.line(",, [底面型枠]");

@@ -10,6 +10,7 @@
 #include "engine/quantities/write_ktwaku_pdt.h"
 #include "engine/weight/blk_fields.h"
 #include "engine/weight/list_ksn_members.h"
+#include "report_files/report_text.h"
 
 namespace eng {
 namespace {
@@ -208,15 +209,15 @@ std::vector<ConcLine> lift_concrete(int slot, double E, double D, double& sum) {
 // Head of one lift's table in both files; volume: the concrete table, else the formwork one.
 void lift_head(TextLines& pdt, TextLines& csv, bool several, int k, double h, bool volume) {
   if (several) {
-    pdt.line("$0  2行.PFM");
+    pdt_template(pdt.out(), 0, forms::lines(2));
     pdt.line("01     %d断面 (h =%6.3fm)", k + 1, h);
   } else {
-    pdt.line("$0  1行.PFM");
+    pdt_template(pdt.out(), 0, forms::lines(1));
   }
   const char* unit = volume ? "03   体積 (m$U3$Z)" : "03   面積 (m$U2$Z)";
-  pdt.line("$0  VXT_WK00.PFM");
+  pdt_template(pdt.out(), 0, forms::VXT_WK00);
   pdt.line(unit);
-  pdt.line("$H  VXT_WK00.PFM");
+  pdt_table_head(pdt.out(), forms::VXT_WK00);
   pdt.line(unit);
   if (several)
     csv.line(",%d断面 (h =%6.3fm)", k + 1, h);
@@ -224,7 +225,7 @@ void lift_head(TextLines& pdt, TextLines& csv, bool several, int k, double h, bo
 }
 
 void lift_foot(TextLines& pdt, TextLines& csv, double sum) {
-  pdt.line("$0  VXT_WK02.PFM");
+  pdt_template(pdt.out(), 0, forms::VXT_WK02);
   pdt.line("03  %1.3f", sum);
   pdt.line("$H  ");
   csv.line(",計,,%1.3f", sum);
@@ -233,15 +234,15 @@ void lift_foot(TextLines& pdt, TextLines& csv, double sum) {
 // The lift summary of both files; volume: concrete sums, else formwork sums.
 void summary(TextLines& pdt, TextLines& csv, const std::vector<Lift>& lifts, bool volume) {
   const char* head = volume ? "03   体積 (m$U3$Z)" : "03   面積 (m$U2$Z)";
-  pdt.line("$0  1行.PFM");
-  pdt.line("$0  VXT_WK03.PFM");
+  pdt_template(pdt.out(), 0, forms::lines(1));
+  pdt_template(pdt.out(), 0, forms::VXT_WK03);
   pdt.line(head);
   csv.blank();
   csv.line(volume ? ",段,高さ,体積(m3)" : ",段,高さ,面積(m2)");
   double h_sum = 0.0, q_sum = 0.0;
   for (std::size_t k = 0; k < lifts.size(); ++k) {
     const double q = volume ? lifts[k].conc_sum : lifts[k].area_sum;
-    pdt.line("$0  VXT_WK04.PFM");
+    pdt_template(pdt.out(), 0, forms::VXT_WK04);
     pdt.line("01  %d断面", static_cast<int>(k) + 1);
     pdt.line("02  %1.3f", lifts[k].h);
     pdt.line("03  %1.3f", q);
@@ -249,7 +250,7 @@ void summary(TextLines& pdt, TextLines& csv, const std::vector<Lift>& lifts, boo
     h_sum += lifts[k].h;
     q_sum += q;
   }
-  pdt.line("$0  VXT_WK05.PFM");
+  pdt_template(pdt.out(), 0, forms::VXT_WK05);
   pdt.line("02  %1.3f", require_finite(h_sum, "施工高さ"));
   pdt.line("03  %1.3f", require_finite(q_sum, volume ? "コンクリート体積" : "型枠面積"));
   csv.line(",計,%1.3f,%1.3f", h_sum, q_sum);
@@ -283,9 +284,9 @@ int write_ktwaku_ksn(const blk_rec& r, int slot, TextLines& pdt, TextLines& csv)
   const double base_area = require_finite(base_b * d.L, "底面積");
 
   const std::string name = field_text(r.ksn_name);
-  pdt.line("$0  2行.PFM");
+  pdt_template(pdt.out(), 0, forms::lines(2));
   pdt.line("00  〔%s〕", name.c_str());
-  pdt.line("$0  1行.PFM");
+  pdt_template(pdt.out(), 0, forms::lines(1));
   pdt.line("00    [コンクリート体積]");
   csv.line("〔%s〕", name.c_str());
   csv.line(",[コンクリート体積]");
@@ -293,7 +294,7 @@ int write_ktwaku_ksn(const blk_rec& r, int slot, TextLines& pdt, TextLines& csv)
     const Lift& lift = lifts[k];
     lift_head(pdt, csv, several, static_cast<int>(k), lift.h, true);
     for (const ConcLine& c : lift.conc) {
-      pdt.line("$0  VXT_WK01.PFM");
+      pdt_template(pdt.out(), 0, forms::VXT_WK01);
       pdt.line("01  %s", c.name.c_str());
       pdt.line("02  %s", c.formula.c_str());
       pdt.line("03  %1.3f", c.v);
@@ -304,7 +305,7 @@ int write_ktwaku_ksn(const blk_rec& r, int slot, TextLines& pdt, TextLines& csv)
   if (several)
     summary(pdt, csv, lifts, true);
 
-  pdt.line("$1  1行.PFM");
+  pdt_template(pdt.out(), 1, forms::lines(1));
   pdt.line("00    [型枠面積]");
   csv.blank();
   csv.line(",[型枠面積]");
@@ -315,7 +316,7 @@ int write_ktwaku_ksn(const blk_rec& r, int slot, TextLines& pdt, TextLines& csv)
       // A negative area (a clear length below zero) is printed, so the lines add up to the sum.
       if (std::fabs(it.area) < kTiny)
         continue;
-      pdt.line("$0  VXT_WK01.PFM");
+      pdt_template(pdt.out(), 0, forms::VXT_WK01);
       pdt.line("01  %s", it.name.c_str());
       pdt.put_raw(ktwaku_formula_pdt(it));
       pdt.end();
@@ -329,15 +330,15 @@ int write_ktwaku_ksn(const blk_rec& r, int slot, TextLines& pdt, TextLines& csv)
   if (several)
     summary(pdt, csv, lifts, false);
 
-  pdt.line("$0  2行.PFM");
+  pdt_template(pdt.out(), 0, forms::lines(2));
   pdt.line("01    [底面型枠]");
-  pdt.line("$0  VXT_WK00.PFM");
+  pdt_template(pdt.out(), 0, forms::VXT_WK00);
   pdt.line("03   数量 (m$U2$Z)");
-  pdt.line("$0  VXT_WK01.PFM /F");
+  pdt_template_closing(pdt.out(), 0, forms::VXT_WK01);
   pdt.line("01  底面積");
   pdt.line("02  %6.3f×%6.3f", base_b, d.L);
   pdt.line("03  %1.3f", base_area);
-  pdt.line("$0  2行.PFM");
+  pdt_template(pdt.out(), 0, forms::lines(2));
   csv.blank();
   csv.line(",[底面型枠]");
   csv.line(",名称,算定式,面積(m2)");

@@ -11,6 +11,7 @@
 #include "engine/weight/jijyu_tables.h"
 #include "platform/file_lookup.h"
 #include "report_files/check_files.h"
+#include "report_files/report_text.h"
 
 namespace eng {
 namespace {
@@ -167,9 +168,9 @@ int write_ktwaku_conc(int slot, TextLines& pdt, TextLines& csv) {
   }
   if (main == nullptr)
     return 1;
-  pdt.line("$0  1行.PFM");
+  pdt_template(pdt.out(), 0, forms::lines(1));
   pdt.line("00    [コンクリート]");
-  pdt.line("$0  VXT_WK00.PFM");
+  pdt_template(pdt.out(), 0, forms::VXT_WK00);
   pdt.line("03   V (m$U3$Z)");
   csv.line(",, [コンクリート]");
   csv.line(",,名称,計算式,V (m3)");
@@ -179,16 +180,16 @@ int write_ktwaku_conc(int slot, TextLines& pdt, TextLines& csv) {
     const std::string f = ktwaku_member_formula(main->mem[m].b, main->mem[m].h, main->mem[m].l,
                                                 main->mem[m].div, main->mem[m].n);
     const double v = require_finite(main->mem[m].v, "コンクリート体積");
-    pdt.line("$0  VXT_WK01.PFM");
+    pdt_template(pdt.out(), 0, forms::VXT_WK01);
     pdt.line("01  %s", name.c_str());
     pdt.line("02  %s", f.c_str());
     pdt.line("03  %1.3f", v);
     csv.line(",,%s,%s,%1.3f", name.c_str(), f.c_str(), v);
   }
   const double sum = require_finite(main->sum_v, "コンクリート体積");
-  pdt.line("$0  VXT_WK02.PFM");
+  pdt_template(pdt.out(), 0, forms::VXT_WK02);
   pdt.line("03  %1.3f", sum);
-  pdt.line("$0  2行.PFM");
+  pdt_template(pdt.out(), 0, forms::lines(2));
   csv.line(",,合計,,%1.3f", sum);
   csv.blank();
   return 0;
@@ -201,7 +202,7 @@ int write_ktwaku_pdt() {
   PdtReport report(kPdtKtwaku, "KTWAKU", plat::sj("型枠の算定"));
   TextLines pdt(report.out()), csv(csv_file);
   pdt.line("$M0 型枠の算定");
-  pdt.line("$1  1行.PFM");
+  pdt_template(pdt.out(), 1, forms::lines(1));
   for (int k = 0; k < kBlkMax; ++k)
     for (int b = 0; b < kBlkMax; ++b) {
       const blk_rec& r = g.blk_tbl[b];

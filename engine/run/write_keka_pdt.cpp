@@ -41,15 +41,16 @@ constexpr int kXR = col_x(kCols); // right edge
 constexpr const char* kPdtFail = "帳票-結果一覧  %s OPEN不可";
 constexpr const char* kPzaFail = "帳票-結果一覧  %s OPEN不可";
 
-// The records of this sheet have their own field widths.
+// The records of this sheet have their own field widths: two columns for a line's type and pen
+// and a text's pen.
+constexpr int kOwnColumns = 2;
 void line(plat::LineWriter& w, int x1, int y1, int x2, int y2) {
-  w.fmt("L %4d %4d %4d %4d %2d %2d", x1, y1, x2, y2, 0, 1);
+  pzk_line(w, x1, y1, x2, y2, 0, 1, kOwnColumns);
 }
 
 // (x, y) is the lower left of the text; cp932 is the text's bytes.
 void text(plat::LineWriter& w, int x, int y, const std::string& cp932, int size = kK) {
-  w.fmt("K %4d %4d %4d %4d %4d %2d", x, y, size, size, 0, 2);
-  w.raw(cp932);
+  pzk_text(w, x, y, size, size, 0, 2, cp932, kOwnColumns);
 }
 
 std::string cell_num(int col, double v) {

@@ -27,7 +27,7 @@ constexpr const char* kPdtFail = "帳票-結果一覧(表形式)  %s OPEN不可"
 // The five forms of a case page, chosen by the number of table columns.
 struct FormSet {
   int first; // number of form 1
-  std::string form(int k) const { return fmt("VNQ_KE%02d.PFM", first + k - 1); }
+  FormName form(int k) const { return forms::vnq_ke(first + k - 1); }
 };
 
 FormSet form_set(int columns) {
@@ -48,7 +48,7 @@ void field(plat::LineWriter& w, int no, const std::string& cp932) {
 
 // The condition box: the tide column with the backfill column appended.
 void write_conditions(plat::LineWriter& w) {
-  pdt_template(w, kPlaceFirst, "VNQ_KE70.PFM");
+  pdt_template(w, kPlaceFirst, forms::VNQ_KE70);
   std::string f[6] = {
       sj(" 潮  位                "),
       fmt("   H.W.L. %+7.3f (m)  ", g.case_tide[1]),
@@ -133,11 +133,11 @@ std::string pull_out_values(const KekaPullOut& p, int presentation) {
 }
 
 void write_point(plat::LineWriter& w, int c, int j, const std::vector<Column>& cols,
-                 const FormSet& forms, bool shows_q, int presentation) {
+                 const FormSet& set, bool shows_q, int presentation) {
   const shousa_row_rec& r = shousa_tbl[c].row[j];
   const int state = case_state(c);
   const bool two = stab_variants(c, j) == 2;
-  pdt_template(w, kPlaceNormal, forms.form(2));
+  pdt_template(w, kPlaceNormal, set.form(2));
   field(w, 0, sj(fmt("%+1.3f m 面", g.knt_tbl[j].y)));
   for (const Column& col : cols) {
     const KekaComponent k = keka_component(col.col, state);
@@ -152,22 +152,22 @@ void write_point(plat::LineWriter& w, int c, int j, const std::vector<Column>& c
     field(w, 22, fmt("%7.3f", shousa_tbl[c].chk[j].ecc_allow[0]));
   }
 
-  pdt_template(w, kPlaceNormal, forms.form(3));
+  pdt_template(w, kPlaceNormal, set.form(3));
   write_check_fields(w, c, j, 0, presentation);
   if (two) {
-    pdt_template(w, kPlaceNormal, forms.form(4));
+    pdt_template(w, kPlaceNormal, set.form(4));
     field(w, 0, sj("壁体上の上載荷重を鉛直力として考慮した場合"));
     write_check_fields(w, c, j, 1, presentation);
   }
   if (keka_pull_out_at(c, j)) {
     const KekaPullOut p0 = keka_pull_out(c, j, 0, presentation);
-    pdt_template(w, kPlaceNormal, forms.form(3));
+    pdt_template(w, kPlaceNormal, set.form(3));
     field(w, 1, sj("[抜け出し検討]  ") + pull_out_values(p0, presentation));
     field(w, 2, "   ----");
     field(w, 3, keka_check_cell("%7.3f", 7, p0.value, p0.why));
     if (two) {
       const KekaPullOut p1 = keka_pull_out(c, j, 1, presentation);
-      pdt_template(w, kPlaceNormal, forms.form(4));
+      pdt_template(w, kPlaceNormal, set.form(4));
       field(w, 0, sj("[抜け出し検討]  壁体上の上載荷重を鉛直力として考慮した場合"));
       field(w, 1, std::string(16, ' ') + pull_out_values(p1, presentation));
       field(w, 2, "   ----");
@@ -180,18 +180,18 @@ void write_point(plat::LineWriter& w, int c, int j, const std::vector<Column>& c
   for (const std::string& note : keka_not_made_notes(c, j, presentation))
     notes.push_back(note);
   for (const std::string& note : notes) {
-    pdt_template(w, kPlaceNormal, line_template(1));
+    pdt_template(w, kPlaceNormal, forms::lines(1));
     field(w, 0, sj("   " + note));
   }
 }
 
 void write_reaction(plat::LineWriter& w, int c, int rows) {
   if (rows == 2) {
-    pdt_template(w, kPlaceNormal, "VNQ_KE51.PFM");
-    pdt_template(w, kPlaceNormal, "VNQ_KE53.PFM");
+    pdt_template(w, kPlaceNormal, forms::VNQ_KE51);
+    pdt_template(w, kPlaceNormal, forms::VNQ_KE53);
   } else {
-    pdt_template(w, kPlaceNormal, line_template(1));
-    pdt_template(w, kPlaceNormal, "VNQ_KE52.PFM");
+    pdt_template(w, kPlaceNormal, forms::lines(1));
+    pdt_template(w, kPlaceNormal, forms::VNQ_KE52);
   }
   for (int r = 0; r < rows; ++r) {
     const hanryoku_rec& h = shiji_tbl[c].hanryoku[r];
@@ -246,13 +246,13 @@ void write_bearing(plat::LineWriter& w, int c, int rows) {
   const int sections = result_jib_cnt();
   if (sections == 0)
     return;
-  pdt_template(w, kPlaceNormal, "VNQ_KE61.PFM");
+  pdt_template(w, kPlaceNormal, forms::VNQ_KE61);
   field(w, 1, sj("地盤支持力"));
   if (rows == 2)
     field(w, 11, sj("地盤支持力"));
   for (int i = 0; i < sections; ++i) {
     if (sections >= 2) {
-      pdt_template(w, kPlaceNormal, "VNQ_KE61.PFM");
+      pdt_template(w, kPlaceNormal, forms::VNQ_KE61);
       field(w, 1, sj(fmt(" %c断面", 'A' + i)));
       if (rows == 2)
         field(w, 11, sj(fmt(" %c断面", 'A' + i)));
@@ -263,10 +263,10 @@ void write_bearing(plat::LineWriter& w, int c, int rows) {
     // The forms that name qa the partial-factor design value where the capacity is one.
     const bool design = qa_is_design_value(b0.type, false);
     if (b0.has_upper) {
-      const char* f = form == 0 ? (rows == 2 ? (design ? "VNQ_KE66.PFM" : "VNQ_KE62.PFM")
-                                             : (design ? "VNQ_KE67.PFM" : "VNQ_KE64.PFM"))
-                                : (rows == 2 ? (design ? "VNQ_KE68.PFM" : "VNQ_KE63.PFM")
-                                             : (design ? "VNQ_KE69.PFM" : "VNQ_KE65.PFM"));
+      const FormName f = form == 0 ? (rows == 2 ? (design ? forms::VNQ_KE66 : forms::VNQ_KE62)
+                                                : (design ? forms::VNQ_KE67 : forms::VNQ_KE64))
+                                   : (rows == 2 ? (design ? forms::VNQ_KE68 : forms::VNQ_KE63)
+                                                : (design ? forms::VNQ_KE69 : forms::VNQ_KE65));
       pdt_template(w, kPlaceNormal, f);
       for (int r = 0; r < rows; ++r) {
         const BearingSection b = bearing_section(c, r, i);
@@ -276,15 +276,15 @@ void write_bearing(plat::LineWriter& w, int c, int rows) {
     if (b0.has_lower) {
       const bool lower_design = qa_is_design_value(b0.type, true);
       pdt_template(w, kPlaceNormal,
-                   rows == 2 ? (lower_design ? "VNQ_KE66.PFM" : "VNQ_KE62.PFM")
-                             : (lower_design ? "VNQ_KE67.PFM" : "VNQ_KE64.PFM"));
+                   rows == 2 ? (lower_design ? forms::VNQ_KE66 : forms::VNQ_KE62)
+                             : (lower_design ? forms::VNQ_KE67 : forms::VNQ_KE64));
       for (int r = 0; r < rows; ++r) {
         const BearingSection b = bearing_section(c, r, i);
         write_layer(w, r, b.type == 2 ? "粘性土面" : "SCP改良面", b.lower, 0, b,
                     !keka_bearing_cancelled(c, r));
       }
     }
-    pdt_template(w, kPlaceNormal, line_template(1));
+    pdt_template(w, kPlaceNormal, forms::lines(1));
   }
 }
 
@@ -305,10 +305,10 @@ void write_page(plat::LineWriter& w, int c, int presentation) {
     s = s || stab_variants(c, j) == 2;
   }
   const std::vector<Column> cols = table_columns(state, s, p, ph2);
-  const FormSet forms = form_set(static_cast<int>(cols.size()));
+  const FormSet set = form_set(static_cast<int>(cols.size()));
 
   write_conditions(w);
-  pdt_template(w, kPlaceNormal, forms.form(1));
+  pdt_template(w, kPlaceNormal, set.form(1));
   field(w, 0,
         sj(fmt(" %s   検討潮位 : ", keka_state_name(presentation, state))) +
             field_text(g.case_tide_nm[row]) + fmt(" %+7.3fm", g.case_tide[row]));
@@ -327,13 +327,13 @@ void write_page(plat::LineWriter& w, int c, int presentation) {
 
   for (int j = 0; j < n; ++j) {
     const bool shows_q = stab_variants(c, j) == 2 || (j == n - 1 && rows == 2);
-    write_point(w, c, j, cols, forms, shows_q, presentation);
+    write_point(w, c, j, cols, set, shows_q, presentation);
   }
   if (n > 0 && stab_variants(c, n - 1) == 1 && rows == 2) {
     // The lowest point's sums with the surcharge, without the factor on H and MH.
     const shousa_row_rec& r = shousa_tbl[c].row[n - 1];
     const int fv = keka_force_var(presentation), mv = keka_moment_var(presentation);
-    pdt_template(w, kPlaceNormal, forms.form(5));
+    pdt_template(w, kPlaceNormal, set.form(5));
     field(w, 1, sj("壁体上の上載荷重を鉛直力として考慮した場合"));
     field(w, 2,
           sj(fmt("ΣV=%1.3f  ΣH=%1.3f  ΣMV=%1.3f  ΣMH=%1.3f", r.sums[sum::v][fv][1],
@@ -345,7 +345,7 @@ void write_page(plat::LineWriter& w, int c, int presentation) {
   for (const std::string& note : keka_reaction_notes(c))
     reaction_notes.push_back(note);
   for (const std::string& note : reaction_notes) {
-    pdt_template(w, kPlaceNormal, line_template(1));
+    pdt_template(w, kPlaceNormal, forms::lines(1));
     field(w, 0, sj("   " + note));
   }
 }

@@ -52,8 +52,6 @@ constexpr const char* kKhKansei =
 constexpr const char* kFigures = "検討条件図";
 constexpr const char* kKentoFigure = "KENTO%02d.PZK";
 constexpr const char* kBlockFigures = "寸法図";
-constexpr const char* kOneLineZ = "1行Z.PFM";
-constexpr const char* kTwoLinesZ = "2行Z.PFM";
 
 // Surcharge, one set for all tide rows: state label (set A or B) then the ranges.
 constexpr const char* kSurAllOne = "                            %7.3f (kN/m$U2$Z)";
@@ -152,7 +150,7 @@ std::string short_state_label(int s) {
 }
 
 void line_block(plat::LineWriter& w, int code, int lines) {
-  pdt_template(w, code, line_template(lines));
+  pdt_template(w, code, forms::lines(lines));
 }
 
 void write_levels(plat::LineWriter& w) {
@@ -196,7 +194,7 @@ void write_ranges(plat::LineWriter& w, Head&& head, Range&& range) {
   for (int j = 0; j < kSurRangeMax; ++j) {
     if (!range_used(j))
       continue;
-    pdt_template(w, 0, plat::sj(j == 0 ? text::kTwoLinesZ : text::kOneLineZ));
+    pdt_template(w, 0, j == 0 ? forms::lines_z(2) : forms::lines_z(1));
     w.raw(head(j) + range(j));
   }
 }

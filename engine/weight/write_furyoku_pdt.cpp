@@ -16,6 +16,7 @@
 #include "engine/weight/write_jijyu_pza.h"
 #include "platform/cp932.h"
 #include "platform/numtext.h"
+#include "report_files/report_text.h"
 
 namespace eng {
 namespace {
@@ -40,7 +41,7 @@ void write_char_note(plat::LineWriter& f, int t) {
   const knt_jf_set& s = knt_jf_tbl[t];
   const int* d = s.furyoku_diff;
   if (std::fabs(furyoku_pc[0][t].fur_rwl) < kSame) {
-    put(f, "$2  3行.PFM");
+    pdt_template(f, 2, forms::lines(3));
     put(f, "00   ※ 残留水位が±0.000mのため、部分係数を考慮した滑動、転倒、支持力照査時における");
     put(f, "01      水位の設計用値は±0.000mとなる。よって、各照査時の浮力の設計用値として特性値");
     put(f, "02      を使用する。");
@@ -52,13 +53,13 @@ void write_char_note(plat::LineWriter& f, int t) {
                    (receding && !(d[9] == 1 && d[10] == 1 && d[11] == 1));
   if (!due)
     return;
-  put(f, "$2  2行.PFM");
+  pdt_template(f, 2, forms::lines(2));
   put(f, "00   ※ 以下のケースでは各係数が1.0のため、残留水位の設計用値は特性値と同値となる。");
   put(f, "01      よって、各照査時の浮力の設計用値として特性値を使用する。");
   auto line = [&](bool on, const char* head, const std::string& text) {
     if (!on || text.empty())
       return;
-    put(f, "$2  1行.PFM");
+    pdt_template(f, 2, forms::lines(1));
     put(f, head + text);
   };
   line(normal, "00        永続状態                       ", furyoku_unit_text3(d[1], d[2], d[3]));
@@ -73,7 +74,7 @@ void write_case(plat::LineWriter& f, int t, int c, int cases, int& opening) {
   if (c == 0) {
     if (cases > 1) {
       f.sjfmt("$M2 残留水位(特性値) %+7.3fm", require_finite(set.fur_rwl_d, "残留水位"));
-      f.sjfmt("$%1d  1行.PFM", opening);
+      pdt_template(f, opening, forms::lines(1));
     }
   } else {
     write_rwl_design_pdt(f, set.fur_rwl_d, set.fur_rwl, g.case_tide[t], set.fur_psf, (c - 1) / 4,
@@ -82,9 +83,9 @@ void write_case(plat::LineWriter& f, int t, int c, int cases, int& opening) {
   opening = 1;
 
   put(f, cases == 1 ? "$M2 各ブロックの浮力、浮心" : "$M3 各ブロックの浮力、浮心");
-  put(f, "$0  1行.PFM");
+  pdt_template(f, 0, forms::lines(1));
   write_blk_pc_pdt(f, set, 1);
-  put(f, "$0  2行.PFM");
+  pdt_template(f, 0, forms::lines(2));
   f.fmt("$0                  FDVA%1d%1d.PZK", t, c);
   write_knt_jf_pdt(knt_jf_tbl[t].furyoku[c], 1, cases == 1 ? 3 : c + 5, f);
 
@@ -92,11 +93,11 @@ void write_case(plat::LineWriter& f, int t, int c, int cases, int& opening) {
     write_char_note(f, t);
   if (c >= 1 && c <= 3 && case_on(t, 2) && knt_jf_tbl[t].furyoku_diff[8 + c] == 2) {
     static const char* const heads[] = {"00   ※ 滑動", "00   ※ 転倒", "00   ※ 平均値"};
-    put(f, "$2  1行.PFM");
+    pdt_template(f, 2, forms::lines(1));
     put(f, std::string(heads[c - 1]) +
                ":変動状態(引き波)の係数は永続状態と同じため、永続状態の設計用値を使用する。");
   }
-  put(f, "$2  2行.PFM");
+  pdt_template(f, 2, forms::lines(2));
 }
 
 } // namespace
@@ -119,7 +120,7 @@ void write_rwl_design_pdt(plat::LineWriter& f, double design, double rwl, double
   check = check < 0 ? 0 : (check > 3 ? 3 : check);
   const char* sym = kLevelSymbols[check];
   put(f, plat::fmt("$M2 %s(%s)残留水位 %+7.3fm", kCheckLabels[check], kStateLabels[state], design));
-  f.sjfmt("$%1d  2行.PFM", opening);
+  pdt_template(f, opening, forms::lines(2));
   const int rule = g.zansui_rwl_method;
   if (rule != 0 && rule != 1) {
     // Every rule other than 0 and 1 moves the level from the tide, as the stage does.
@@ -139,7 +140,7 @@ int write_furyoku_pdt() {
   PdtReport rep(kPdtFuryoku, "FURYOKU", plat::sj("浮力の算定"));
   plat::LineWriter& f = rep.out();
   put(f, "$M0 浮力の算定");
-  put(f, "$1  1行.PFM");
+  pdt_template(f, 1, forms::lines(1));
 
   const int cases = g.psf_method == 1 ? kPsfCaseMax : 1;
   int row_opening = 0;
@@ -148,10 +149,10 @@ int write_furyoku_pdt() {
       continue;
     f.raw(plat::sj("$M1  ") + field_text(g.case_tide_nm[t]) +
           plat::sj(plat::fmt("時 %+1.3fm (R.W.L.= %+1.3fm)", g.case_tide[t], g.case_rwl[t])));
-    f.sjfmt("$%1d  1行.PFM", row_opening);
+    pdt_template(f, row_opening, forms::lines(1));
     const knt_jf_set& s = knt_jf_tbl[t];
     if (s.furyoku_on != 1) {
-      put(f, "$0  3行.PFM");
+      pdt_template(f, 0, forms::lines(3));
       put(f, "00   残留水位は堤体底面以下に位置するため浮力は作用しない");
       continue;
     }

@@ -70,15 +70,16 @@ private:
   std::string text_;
 };
 
-std::string point_label(int i) {
-  if (g.knt_name_sw == 0)
-    return plat::fmt("%c", 'a' + i) + plat::sj("点");
-  return knt_sec_name(i);
-}
-
-// ",<label> < +1.234m 面 >" of study point i.
+// ",<label> < +1.234m 面 >" of study point i: its letter and "点", or its section's name.
 void point_line(Dump& d, int i) {
-  d.raw(",").raw(point_label(i)).f(" < %+7.3fm ", g.knt_tbl[i].y).u("面 >");
+  d.raw(",");
+  if (g.knt_name_sw == 0) {
+    const char letter = static_cast<char>('a' + i);
+    d.raw({&letter, 1}).u("点");
+  } else {
+    d.raw(knt_sec_name(i));
+  }
+  d.f(" < %+7.3fm ", g.knt_tbl[i].y).u("面 >");
 }
 
 // "<tide label> <R.W.L.>m " of the weight dumps; the buoyancy dumps leave out the first blank.

@@ -18,6 +18,7 @@
 #include "engine/weight/write_jijyu_pza.h"
 #include "platform/cp932.h"
 #include "platform/numtext.h"
+#include "report_files/report_text.h"
 
 namespace eng {
 namespace {
@@ -115,12 +116,9 @@ struct PieceForm {
   const blk_pc_rec& pc;
   int mode;
   int n;
-  // The template name of the weight form, or of the buoyancy form in brackets.
-  std::string tpl(int weight_no, int buoyancy_no) const {
-    return plat::fmt("$0  VXT_BK%02d.PFM", mode == 0 ? weight_no : buoyancy_no);
-  }
-  std::string head(int weight_no, int buoyancy_no) const {
-    return plat::fmt("$H  VXT_BK%02d.PFM", mode == 0 ? weight_no : buoyancy_no);
+  // The weight form, or the buoyancy form in brackets.
+  FormName form(int weight_no, int buoyancy_no) const {
+    return forms::vxt_bk(mode == 0 ? weight_no : buoyancy_no);
   }
   const char* unit() const { return mode == 0 ? " γ   " : "γ-γ'"; }
   // The total per metre, weight or buoyancy, with the block's length.
@@ -134,7 +132,7 @@ void form_plain(const PieceForm& p) {
   plat::LineWriter& f = p.f;
   const blk_pc_rec& pc = p.pc;
   if (p.n == 1) {
-    put(f, p.tpl(3, 14));
+    pdt_template(f, 0, p.form(3, 14));
     put(f, plat::fmt("00        底辺 × 高さ ×%s", p.unit()));
     put(f, "01  1");
     put(f, plat::fmt("02  %s%6.3f×%6.3f×%6.3f", shape_prefix(pc.mem[0].div), pc.mem[0].b,
@@ -145,12 +143,12 @@ void form_plain(const PieceForm& p) {
     return;
   }
   std::string cols = plat::fmt("01        底辺 × 高さ ×%s", p.unit());
-  put(f, p.tpl(0, 11));
+  pdt_template(f, 0, p.form(0, 11));
   put(f, cols);
-  put(f, p.head(0, 11));
+  pdt_table_head(f, p.form(0, 11));
   put(f, cols);
   for (int m = 0; m < p.n; ++m) {
-    put(f, p.tpl(1, 12));
+    pdt_template(f, 0, p.form(1, 12));
     f.fmt("01  %d", m + 1);
     put(f, plat::fmt("02  %s%6.3f×%6.3f×%6.3f", shape_prefix(pc.mem[m].div), pc.mem[m].b,
                      pc.mem[m].h, pc.mem[m].gamma));
@@ -160,7 +158,7 @@ void form_plain(const PieceForm& p) {
     f.fmt("06  %10.3f", pc.mem[m].mx);
     f.fmt("07  %10.3f", pc.mem[m].my);
   }
-  put(f, p.tpl(2, 13));
+  pdt_template(f, 0, p.form(2, 13));
   f.fmt("03  %9.3f", pc.sum_w);
   f.fmt("04  %8.3f", pc.xg);
   f.fmt("05  %8.3f", pc.yg);
@@ -178,7 +176,7 @@ void form_plain_len(const PieceForm& p) {
   };
   std::string per_metre = p.per_metre("  ");
   if (p.n == 1) {
-    put(f, p.tpl(30, 31));
+    pdt_template(f, 0, p.form(30, 31));
     put(f, plat::fmt("00        底辺 × 高さ × 延長 ×%s", p.unit()));
     put(f, "01  1");
     put(f, dims(0));
@@ -190,12 +188,12 @@ void form_plain_len(const PieceForm& p) {
     return;
   }
   std::string cols = plat::fmt("01        底辺 × 高さ × 延長 ×%s", p.unit());
-  put(f, p.tpl(22, 26));
+  pdt_template(f, 0, p.form(22, 26));
   put(f, cols);
-  put(f, p.head(22, 26));
+  pdt_table_head(f, p.form(22, 26));
   put(f, cols);
   for (int m = 0; m < p.n; ++m) {
-    put(f, p.tpl(23, 27));
+    pdt_template(f, 0, p.form(23, 27));
     f.fmt("01  %d", m + 1);
     put(f, dims(m));
     f.fmt("03  %10.3f", pc.mem[m].w);
@@ -204,13 +202,13 @@ void form_plain_len(const PieceForm& p) {
     f.fmt("06  %11.3f", pc.mem[m].mx);
     f.fmt("07  %11.3f", pc.mem[m].my);
   }
-  put(f, p.tpl(24, 28));
+  pdt_template(f, 0, p.form(24, 28));
   f.fmt("03  %10.3f", pc.sum_w);
   f.fmt("04  %8.3f", pc.xg);
   f.fmt("05  %8.3f", pc.yg);
   f.fmt("06  %11.3f", pc.sum_mx);
   f.fmt("07  %11.3f", pc.sum_my);
-  put(f, p.tpl(25, 29));
+  pdt_template(f, 0, p.form(25, 29));
   put(f, "01  " + per_metre);
   f.fmt("03  %9.3f", pc.w);
   put(f, "$H  ");
@@ -220,17 +218,17 @@ void form_plain_len(const PieceForm& p) {
 void form_caisson_band(const PieceForm& p) {
   plat::LineWriter& f = p.f;
   const blk_pc_rec& pc = p.pc;
-  put(f, "$0  VXT_BK51.PFM");
-  put(f, "$H  VXT_BK51.PFM");
+  pdt_template(f, 0, forms::VXT_BK51);
+  pdt_table_head(f, forms::VXT_BK51);
   for (int m = 0; m < p.n; ++m) {
     bool new_name = m == 0 || std::strncmp(pc.mem[m].name, pc.mem[m - 1].name, kPcNameLen) != 0 ||
                     std::strncmp(pc.mem[m].note, pc.mem[m - 1].note, kPcNameLen) != 0;
     if (new_name) {
-      put(f, "$0  VXT_BK52.PFM");
+      pdt_template(f, 0, forms::VXT_BK52);
       f.raw(mem_name_field("01  %-12s", pc.mem[m].name));
       f.raw(mem_name_field("02  %-12s", pc.mem[m].note));
     } else {
-      put(f, "$0  VXT_BK53.PFM");
+      pdt_template(f, 0, forms::VXT_BK53);
     }
     put(f, plat::fmt("03  %6.3f×%6.3f×%6.3f%s", pc.mem[m].b, pc.mem[m].l, pc.mem[m].h,
                      shape_suffix(pc.mem[m].div)));
@@ -242,14 +240,14 @@ void form_caisson_band(const PieceForm& p) {
     f.fmt("09  %7.3f", pc.mem[m].y);
     f.fmt("10  %11.3f", pc.mem[m].my);
   }
-  put(f, "$0  VXT_BK54.PFM");
+  pdt_template(f, 0, forms::VXT_BK54);
   f.fmt("01  %9.3f", pc.sum_v);
   f.fmt("02  %10.3f", pc.sum_w);
   f.fmt("03  %7.3f", pc.xg);
   f.fmt("04  %11.3f", pc.sum_mx);
   f.fmt("05  %7.3f", pc.yg);
   f.fmt("06  %11.3f", pc.sum_my);
-  put(f, "$0  VXT_BK55.PFM");
+  pdt_template(f, 0, forms::VXT_BK55);
   put(f, "01  " + p.per_metre("   "));
   f.fmt("02  %10.3f", pc.w);
   put(f, "$H  ");
@@ -259,11 +257,11 @@ void form_caisson_band(const PieceForm& p) {
 void form_member_list(const PieceForm& p) {
   plat::LineWriter& f = p.f;
   const blk_pc_rec& pc = p.pc;
-  put(f, "$0  VXT_BK04.PFM");
+  pdt_template(f, 0, forms::VXT_BK04);
   put(f, plat::fmt("01  %s", p.mode == 0 ? "γ" : "γ-γ'"));
   put(f, plat::fmt("02  %s", p.mode == 0 ? "W" : "Wf"));
   for (int m = 0; m < p.n; ++m) {
-    put(f, "$0  VXT_BK05.PFM");
+    pdt_template(f, 0, forms::VXT_BK05);
     f.raw(mem_name_field("01  %-16s", pc.mem[m].name));
     put(f, plat::fmt("02  %6.3f×%6.3f×%6.3f%s", pc.mem[m].b, pc.mem[m].l, pc.mem[m].h,
                      shape_suffix(pc.mem[m].div)));
@@ -272,17 +270,17 @@ void form_member_list(const PieceForm& p) {
     f.fmt("05  %7.3f", pc.mem[m].gamma);
     f.fmt("06  %10.3f", pc.mem[m].w);
   }
-  put(f, "$0  VXT_BK06.PFM");
+  pdt_template(f, 0, forms::VXT_BK06);
   put(f, "01   計");
   f.fmt("02  %9.3f", pc.sum_v);
   f.fmt("03  %10.3f", pc.sum_w);
-  put(f, "$0  VXT_BK07.PFM");
+  pdt_template(f, 0, forms::VXT_BK07);
   put(f, "01  " + p.per_metre("  "));
   f.fmt("03  %10.3f", pc.w);
-  put(f, "$0  1行.PFM");
-  put(f, p.tpl(8, 15));
+  pdt_template(f, 0, forms::lines(1));
+  pdt_template(f, 0, p.form(8, 15));
   for (int m = 0; m < p.n; ++m) {
-    put(f, p.tpl(9, 16));
+    pdt_template(f, 0, p.form(9, 16));
     f.raw(mem_name_field("01  %-16s", pc.mem[m].name));
     f.fmt("02  %10.3f", pc.mem[m].w);
     f.fmt("03  %7.3f", pc.mem[m].x);
@@ -290,7 +288,7 @@ void form_member_list(const PieceForm& p) {
     f.fmt("05  %11.3f", pc.mem[m].mx);
     f.fmt("06  %11.3f", pc.mem[m].my);
   }
-  put(f, p.tpl(10, 17));
+  pdt_template(f, 0, p.form(10, 17));
   put(f, "01   計");
   f.fmt("02  %10.3f", pc.sum_w);
   f.fmt("03  %7.3f", pc.xg);
@@ -303,7 +301,7 @@ void form_member_list(const PieceForm& p) {
 void form_given_volume(const PieceForm& p) {
   plat::LineWriter& f = p.f;
   const blk_pc_rec& pc = p.pc;
-  put(f, p.tpl(3, 14));
+  pdt_template(f, 0, p.form(3, 14));
   put(f, plat::fmt("00       V   /    L  × %s", p.unit()));
   put(f, "01  1");
   f.sjfmt("02    %6.3f / %6.3f×%6.3f  ", pc.mem[0].v, pc.len, pc.mem[0].gamma);
@@ -316,9 +314,9 @@ void form_given_volume(const PieceForm& p) {
 void form_submerged_len(const PieceForm& p) {
   plat::LineWriter& f = p.f;
   const blk_pc_rec& pc = p.pc;
-  put(f, "$0  VXT_BK36.PFM");
+  pdt_template(f, 0, forms::VXT_BK36);
   for (int m = 0; m < p.n; ++m) {
-    put(f, "$0  VXT_BK37.PFM");
+    pdt_template(f, 0, forms::VXT_BK37);
     f.raw(mem_name_field("01  %-16s", pc.mem[m].name));
     std::string dims =
         plat::fmt("11  %s%6.3f×%6.3f×%6.3f×%6.3f", shape_prefix(std::abs(pc.mem[m].div)),
@@ -330,12 +328,12 @@ void form_submerged_len(const PieceForm& p) {
     f.fmt("14  %11.3f", pc.mem[m].mx);
   }
   if (p.n > 1) {
-    put(f, "$0  VXT_BK38.PFM");
+    pdt_template(f, 0, forms::VXT_BK38);
     f.fmt("02  %10.3f", pc.sum_w);
     f.fmt("03  %8.3f", pc.xg);
     f.fmt("04  %11.3f", pc.sum_mx);
   }
-  put(f, "$0  VXT_BK39.PFM");
+  pdt_template(f, 0, forms::VXT_BK39);
   put(f, "01  " + p.per_metre("  "));
   f.fmt("02  %10.3f", pc.w);
 }
@@ -344,15 +342,15 @@ void form_submerged(const PieceForm& p) {
   plat::LineWriter& f = p.f;
   const blk_pc_rec& pc = p.pc;
   if (p.n == 1) {
-    put(f, "$0  VXT_BK18.PFM");
+    pdt_template(f, 0, forms::VXT_BK18);
     f.sjfmt("01  %6.3f×%6.3f×%6.3f", pc.mem[0].b, pc.mem[0].h, pc.mem[0].gamma);
     f.fmt("03  %10.3f", pc.mem[0].w);
     f.fmt("04  %8.3f", pc.mem[0].x);
     return;
   }
-  put(f, "$0  VXT_BK19.PFM");
+  pdt_template(f, 0, forms::VXT_BK19);
   for (int m = 0; m < p.n; ++m) {
-    put(f, "$0  VXT_BK20.PFM");
+    pdt_template(f, 0, forms::VXT_BK20);
     f.raw(mem_name_field("01  %-16s", pc.mem[m].name));
     put(f, plat::fmt("02  %6.3f×%6.3f×%6.3f%s", pc.mem[m].b, pc.mem[m].h, pc.mem[m].gamma,
                      shape_suffix(pc.mem[m].div)));
@@ -361,7 +359,7 @@ void form_submerged(const PieceForm& p) {
     f.fmt("05  %8.3f", pc.mem[m].x);
     f.fmt("06  %10.3f", pc.mem[m].mx);
   }
-  put(f, "$0  VXT_BK21.PFM");
+  pdt_template(f, 0, forms::VXT_BK21);
   f.fmt("04  %9.3f", pc.sum_w);
   f.fmt("05  %8.3f", pc.xg);
   f.fmt("06  %10.3f", pc.sum_mx);
@@ -415,11 +413,11 @@ void reserve(plat::LineWriter& f, int rows) {
 // The rows of a per-point table: per point its listed pieces, its total line, and below it a
 // separator (independent sums) or the transfer to the next point (incremental sums).
 struct PointForm {
-  const char* row_tpl;
+  FormName row_tpl;
   void (*row)(plat::LineWriter&, const knt_jf_rec&, int j);
-  const char* total_tpl;
+  FormName total_tpl;
   void (*total)(plat::LineWriter&, const knt_jf_rec&);
-  const char* separator_tpl;
+  FormName separator_tpl;
   bool separator_after_last;
   void (*transfer)(plat::LineWriter&, const knt_jf_rec&); // in the row template; null for none
   bool transfer_always;                                   // else only when there is one
@@ -430,23 +428,23 @@ void write_points(plat::LineWriter& f, const knt_jf_recs& recs, const PointForm&
   for (int i = 0; i < n; ++i) {
     const knt_jf_rec& r = recs[i];
     for (int j = 0; j < rows_of(r); ++j) {
-      put(f, form.row_tpl);
+      pdt_template(f, 0, form.row_tpl);
       row_names(f, r, j);
       form.row(f, r, j);
     }
-    put(f, form.total_tpl);
+    pdt_template(f, 0, form.total_tpl);
     point_label_line(f, i);
     form.total(f, r);
     const bool last = i + 1 >= n;
     if (!incremental()) {
       if (!last || form.separator_after_last)
-        put(f, form.separator_tpl);
+        pdt_template(f, 0, form.separator_tpl);
     } else if (!last && form.transfer && (form.transfer_always || has_transfer(r))) {
-      put(f, form.row_tpl);
+      pdt_template(f, 0, form.row_tpl);
       form.transfer(f, r);
     }
   }
-  put(f, "$0  1行.PFM");
+  pdt_template(f, 0, forms::lines(1));
 }
 
 } // namespace
@@ -464,7 +462,7 @@ void write_blk_pc_pdt(plat::LineWriter& f, const blk_pc_set& set, int mode) {
     auto open = [&](int rows, bool limited) {
       if (rows >= 0 && (!limited || rows < kRowLimit))
         reserve(f, rows);
-      put(f, first ? "$0  1行Z.PFM" : "$0  2行Z.PFM");
+      pdt_template(f, 0, first ? forms::lines_z(1) : forms::lines_z(2));
     };
     const bool caisson_band = pc.blk >= 0 && pc.blk < kBlkMax && g.blk_tbl[pc.blk].kind == 2 &&
                               g.blk_tbl[pc.blk].ksn_hachi_on == 1;
@@ -539,9 +537,9 @@ void write_knt_jf_pdt(const knt_jf_recs& recs, int mode, int heading, plat::Line
     int c = heading - 6;
     put(f, plat::fmt("$M3 浮力およびモーメント(%s:%s)", kCheckNames[c % 4], kStateNames[c / 4]));
   }
-  put(f, "$0  1行.PFM");
+  pdt_template(f, 0, forms::lines(1));
 
-  put(f, "$0  VXT_BV01.PFM");
+  pdt_template(f, 0, forms::VXT_BV01);
   const char* sym = nullptr;
   if (heading >= 6 && heading <= 17)
     sym = mode == 1 ? "P$SBd$Z" : "W$Sd$Z";
@@ -553,18 +551,18 @@ void write_knt_jf_pdt(const knt_jf_recs& recs, int mode, int heading, plat::Line
   put(f, plat::fmt("02  %s・x", sym));
 
   write_points(f, recs,
-               {"$0  VXT_BV02.PFM",
+               {forms::VXT_BV02,
                 [](plat::LineWriter& f, const knt_jf_rec& r, int j) {
                   f.fmt("04  %10.3f", r.row(j).wd);
                   f.fmt("05  %7.3f", r.row(j).bx);
                   f.fmt("06  %10.3f", r.row(j).mw_b);
                 },
-                "$0  VXT_BV03.PFM",
+                forms::VXT_BV03,
                 [](plat::LineWriter& f, const knt_jf_rec& r) {
                   f.fmt("04  %10.3f", r.sum_wd);
                   f.fmt("06  %10.3f", r.sum_mw_b);
                 },
-                "$0  VXT_BV04.PFM", false,
+                forms::VXT_BV04, false,
                 [](plat::LineWriter& f, const knt_jf_rec& r) {
                   f.fmt("05  %8.3f", r.dx_b);
                   f.fmt("06  %10.3f", r.tr_mw_b);
@@ -578,22 +576,22 @@ void write_jf_katsudo_pdt(const knt_jf_recs& recs, int level, int state, plat::L
   if (level > 0)
     put(f, plat::fmt("$M%1d 重量およびモーメント(設計用値:%s)", level,
                      kStateNames[std::clamp(state, 0, 2)]));
-  put(f, "$0  1行.PFM");
-  put(f, "$0  1行.PFM");
+  pdt_template(f, 0, forms::lines(1));
+  pdt_template(f, 0, forms::lines(1));
   put(f, "00  ［滑動］");
-  put(f, "$0  VXT_BV09.PFM");
+  pdt_template(f, 0, forms::VXT_BV09);
   write_points(f, recs,
-               {"$0  VXT_BV10.PFM",
+               {forms::VXT_BV10,
                 [](plat::LineWriter& f, const knt_jf_rec& r, int j) {
                   f.fmt("03  %10.3f", r.row(j).wm);
                   f.fmt("04  %4.2f", r.row(j).psf);
                   f.fmt("05  %10.3f", r.row(j).wd);
                 },
-                "$0  VXT_BV11.PFM",
+                forms::VXT_BV11,
                 [](plat::LineWriter& f, const knt_jf_rec& r) {
                   f.fmt("05\t%10.3f", r.sum_wd); // a tab, not two blanks
                 },
-                "$0  VXT_BV12.PFM", true, nullptr, false});
+                forms::VXT_BV12, true, nullptr, false});
 }
 
 void write_jf_tento_pdt(const knt_jf_recs& recs, int check, plat::LineWriter& f) {
@@ -603,11 +601,11 @@ void write_jf_tento_pdt(const knt_jf_recs& recs, int check, plat::LineWriter& f)
     if (!incremental() || (i + 1 < n && has_transfer(recs[i])))
       ++rows;
   reserve(f, rows);
-  put(f, "$0  1行.PFM");
+  pdt_template(f, 0, forms::lines(1));
   put(f, check == 1 ? "00  ［転倒］" : "00  ［支持力:平均値］");
-  put(f, check == 1 ? "$0  VXT_BV13.PFM" : "$0  VXT_BV17.PFM");
+  pdt_template(f, 0, check == 1 ? forms::VXT_BV13 : forms::VXT_BV17);
   write_points(f, recs,
-               {"$0  VXT_BV14.PFM",
+               {forms::VXT_BV14,
                 [](plat::LineWriter& f, const knt_jf_rec& r, int j) {
                   f.fmt("03  %10.3f", r.row(j).wm);
                   f.fmt("04  %4.2f", r.row(j).psf);
@@ -615,12 +613,12 @@ void write_jf_tento_pdt(const knt_jf_recs& recs, int check, plat::LineWriter& f)
                   f.fmt("06  %7.3f", r.row(j).bx);
                   f.fmt("07  %10.3f", r.row(j).mw_b);
                 },
-                "$0  VXT_BV15.PFM",
+                forms::VXT_BV15,
                 [](plat::LineWriter& f, const knt_jf_rec& r) {
                   f.fmt("05  %10.3f", r.sum_wd);
                   f.fmt("07  %10.3f", r.sum_mw_b);
                 },
-                "$0  VXT_BV16.PFM", false,
+                forms::VXT_BV16, false,
                 [](plat::LineWriter& f, const knt_jf_rec& r) {
                   f.fmt("06  %7.3f", r.dx_b);
                   f.fmt("07  %10.3f", r.tr_mw_b);
@@ -636,18 +634,18 @@ void write_kansei_pdt(const knt_jf_recs& recs, int level, int kind, plat::LineWr
     int lv = level == 1 ? 1 : 2;
     put(f, g.psf_method == 1 ? plat::fmt("$M%d 慣性力およびモーメント(特性値)", lv)
                              : plat::fmt("$M%d 検討点毎の慣性力", lv));
-    put(f, "$0  1行.PFM");
+    pdt_template(f, 0, forms::lines(1));
   } else {
     if (level > 0) {
       f.sjfmt("$M%1d 慣性力およびモーメント(設計用値:変動状態(レベル1地震動))", level);
-      put(f, "$0  1行.PFM");
+      pdt_template(f, 0, forms::lines(1));
     }
-    put(f, "$0  1行.PFM");
+    pdt_template(f, 0, forms::lines(1));
     const char* check = kind == 5 ? "[滑動]" : kind == 6 ? "[転倒]" : "[支持力]";
     put(f, plat::fmt("00   %s  γ$SKh$Z・Kh = %1.2f × %1.3f = %1.3f", check, recs[0].kh_psf,
                      recs[0].kh, recs[0].kh_d));
   }
-  put(f, "$0  VXT_BH01.PFM");
+  pdt_template(f, 0, forms::VXT_BH01);
   if (kind == 0 && g.psf_method == 1) {
     put(f, "01  W$Sk$Z");
     put(f, "02  P$SFk$Z");
@@ -663,7 +661,7 @@ void write_kansei_pdt(const knt_jf_recs& recs, int level, int kind, plat::LineWr
   }
   // The transfer of the inertia moments is written whatever its value.
   write_points(f, recs,
-               {"$0  VXT_BH02.PFM",
+               {forms::VXT_BH02,
                 [](plat::LineWriter& f, const knt_jf_rec& r, int j) {
                   f.fmt("03  %10.3f", r.row(j).wd);
                   f.fmt("04  %5.3f", r.kh_d);
@@ -671,12 +669,12 @@ void write_kansei_pdt(const knt_jf_recs& recs, int level, int kind, plat::LineWr
                   f.fmt("06  %8.3f", r.row(j).by);
                   f.fmt("07  %10.3f", r.row(j).mh_b);
                 },
-                "$0  VXT_BH03.PFM",
+                forms::VXT_BH03,
                 [](plat::LineWriter& f, const knt_jf_rec& r) {
                   f.fmt("05  %10.3f", r.sum_hk);
                   f.fmt("07  %10.3f", r.sum_mh_b);
                 },
-                "$0  VXT_BH04.PFM", false,
+                forms::VXT_BH04, false,
                 [](plat::LineWriter& f, const knt_jf_rec& r) {
                   f.fmt("06  %8.3f", r.dy_b);
                   f.fmt("07  %10.3f", r.tr_mh_b);
@@ -721,7 +719,7 @@ void write_design_weights(plat::LineWriter& f, const Pass& p) {
     bool one5 = s.jijyu_same[5] == 1, one6 = s.jijyu_same[6] == 1;
     auto heading = [&] {
       f.sjfmt("$M%1d 重量およびモーメント(設計用値:変動状態(レベル1地震動))", p.level);
-      put(f, "$0  3行.PFM");
+      pdt_template(f, 0, forms::lines(3));
     };
     if (one5 && one6) {
       heading();
@@ -745,7 +743,7 @@ void write_design_weights(plat::LineWriter& f, const Pass& p) {
     };
     auto heading = [&] {
       f.sjfmt("$M%1d 重量およびモーメント(設計用値:変動状態(引き波))", p.level);
-      put(f, "$0  3行.PFM");
+      pdt_template(f, 0, forms::lines(3));
     };
     if (all(2)) {
       heading();
@@ -777,7 +775,7 @@ void write_inertia(plat::LineWriter& f, const Pass& p) {
   std::string text = kansei_unit_text(flag[0], flag[1], flag[2]);
   if (!text.empty()) {
     f.sjfmt("$M%1d 慣性力およびモーメント(設計用値:変動状態(レベル1地震動))", level);
-    put(f, "$0  2行.PFM");
+    pdt_template(f, 0, forms::lines(2));
     put(f, "00    ※ " + text + kCharNote);
     level = 0;
   }
@@ -796,7 +794,7 @@ int write_jijyu_pdt() {
   PdtReport rep(kPdtJijyu, "JIJYU", plat::sj("自重の算定"));
   plat::LineWriter& f = rep.out();
   put(f, "$M0 自重の算定");
-  put(f, "$1  1行.PFM");
+  pdt_template(f, 1, forms::lines(1));
 
   std::vector<Pass> passes;
   if (jijyu_tide_free == 1) {
@@ -815,13 +813,13 @@ int write_jijyu_pdt() {
           .raw(field_text(g.case_tide_nm[p.row]))
           .uf("時 %+1.3fm (R.W.L.= %+1.3fm)", g.case_tide[p.row], g.case_rwl[p.row])
           .to(f);
-      f.sjfmt("$%1d  1行.PFM", first_row ? 0 : 1);
+      pdt_template(f, first_row ? 0 : 1, forms::lines(1));
       first_row = false;
     }
     f.sjfmt("$M%1d 各ブロックの重量、重心", p.level);
-    put(f, "$0  1行.PFM");
+    pdt_template(f, 0, forms::lines(1));
     write_blk_pc_pdt(f, jijyu_pc[p.row], 0);
-    put(f, "$0  2行.PFM");
+    pdt_template(f, 0, forms::lines(2));
     f.fmt("$0                  BDV%02d.PZK", jijyu_tide_free == 1 ? 0 : p.row);
     write_knt_jf_pdt(knt_jf_tbl[p.row].jijyu[0], 0, p.level, f);
     if (g.psf_method == 1)

@@ -9,6 +9,7 @@
 #include "platform/input_numbers.h"
 #include "platform/numtext.h"
 #include "report_files/figure_texts.h"
+#include "report_files/report_text.h"
 
 namespace qlv {
 namespace {
@@ -164,7 +165,7 @@ bool WriteFpReport(const std::filesystem::path& folder, const FpReportInput& in)
     date += FormatFixed(v, 4, 0, 0, 0);
   pdt.raw(date + "        " + HskProcFileBytes(in.dat));
   pdt.utf8("$M0 偏心傾斜荷重の検討");
-  pdt.utf8("$0  1行.PFM");
+  eng::pdt_template(pdt, 0, eng::forms::lines(1));
   const int cnt = std::min<int>(static_cast<int>(in.dat.Rows.size()), kHskFpMax);
   for (int i = 0; i < cnt; ++i) {
     const HskDatRow& r = in.dat.Rows[i];
@@ -173,19 +174,19 @@ bool WriteFpReport(const std::filesystem::path& folder, const FpReportInput& in)
     pdt.utf8(
         "$M1 " + in.names[r.PtNo] + FormatFixed(in.case_tide[r.PtNo / 3], 7, 3, 1, 0) + "m " +
         (r.TpJ == 0 ? " 壁体上の上載荷重を考慮しない場合" : " 壁体上の上載荷重を考慮した場合"));
-    pdt.utf8(i == 0 ? "$0  1行.PFM" : "$1  1行.PFM");
+    eng::pdt_template(pdt, i == 0 ? 0 : 1, eng::forms::lines(1));
     if (HskRowCancelled(r)) {
       // No chart was read and no F judged: the reason in their place, and no figure.
-      pdt.utf8("$0  1行.PFM");
+      eng::pdt_template(pdt, 0, eng::forms::lines(1));
       pdt.utf8(std::string("00     ※ ") + HskRowCancelReason(r));
       continue;
     }
     if (fp.Phi == 0)
-      pdt.utf8("$0  VNQ_HKG0.PFM");
+      eng::pdt_template(pdt, 0, eng::forms::VNQ_HKG0);
     else if (fp.ChartCnt == 1)
-      pdt.utf8("$0  VNQ_HKG1.PFM    " + fig);
+      eng::pdt_template_figure(pdt, 0, eng::forms::VNQ_HKG1, fig);
     else
-      pdt.utf8("$0  VNQ_HKG2.PFM");
+      eng::pdt_template(pdt, 0, eng::forms::VNQ_HKG2);
     auto field = [&](const char* code, double v, int width, int decimals) {
       pdt.utf8(std::string(code) + "  " + FormatFixed(v, width, decimals, 0, 0));
     };
@@ -205,7 +206,7 @@ bool WriteFpReport(const std::filesystem::path& folder, const FpReportInput& in)
     pdt.utf8(out ? "11  OUT" : "11  OK");
     if (fp.Phi != 0 && fp.ChartCnt == 2) {
       pdt.utf8("$0" + std::string(18, ' ') + fig);
-      pdt.utf8("$0  VNQ_HKG3.PFM");
+      eng::pdt_template(pdt, 0, eng::forms::VNQ_HKG3);
       field("00", fp.ChartN[0], 6, 2);
       field("01", fp.ChartN[1], 6, 2);
     }

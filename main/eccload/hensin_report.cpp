@@ -5,14 +5,15 @@
 #include "platform/file_lookup.h"
 #include "platform/numtext.h"
 #include "platform/text_file.h"
+#include "report_files/report_text.h"
 
 namespace qlv {
 
 std::string CompleteHensinReport(std::string_view ppp_cp932, const std::vector<HskDatRow>& rows,
                                  bool psf) {
   const std::vector<std::string> lines = plat::split_lines(ppp_cp932);
-  std::string out;
-  auto put = [&](const std::string& cp932) { out += cp932 + "\r\n"; };
+  plat::LineWriter out;
+  auto put = [&](const std::string& cp932) { out.raw(cp932); };
   for (size_t i = 0; i < lines.size(); ++i) {
     const std::string& l = lines[i];
     if (i == 0 || l.compare(0, 12, "## HSK END  ") != 0) {
@@ -30,14 +31,14 @@ std::string CompleteHensinReport(std::string_view ppp_cp932, const std::vector<H
     // A row whose bearing check was cancelled takes no F: its part says why already.
     if (!row || row->FBishop == 0 || HskRowCancelled(*row))
       continue;
-    put(psf ? "$0  VXT_HKK5.PFM" : "$0  VXT_HKK4.PFM");
+    eng::pdt_template(out, 0, psf ? eng::forms::VXT_HKK5 : eng::forms::VXT_HKK4);
     put("00  " + FormatFixed(row->FBishop, 6, 3, 0, 0));
     put("01  " + FormatFixed(row->FAllow, 6, 3, 0, 0));
     const bool ok = row->FBishop >= row->FAllow;
     put(plat::sj(ok ? "02  ≧" : "02  ＜"));
     put(ok ? "03  OK" : "03  OUT");
   }
-  return out;
+  return out.bytes();
 }
 
 HensinWrite WriteHensinReport(const std::filesystem::path& folder, int pdt_no,

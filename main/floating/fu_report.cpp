@@ -6,6 +6,7 @@
 #include "main/floating/fu_body.h"
 #include "main/project/strtool.h"
 #include "platform/input_numbers.h"
+#include "report_files/report_text.h"
 
 namespace qlv {
 
@@ -74,9 +75,9 @@ void WriteBody(const FuCalcCtx& c, const FuState& st, const FuInputs& in, bool a
   const FuResRec& R = st.R;
   if (asym || stage == 0) {
     out.utf8("$M0 ケーソン浮遊時の安定計算");
-    out.utf8("$0  1行.PFM");
+    eng::pdt_template(out, 0, eng::forms::lines(1));
   } else {
-    out.utf8("$1  2行.PFM");
+    eng::pdt_template(out, 1, eng::forms::lines(2));
     Field(out, "00", "不安定であるため、安定材を投入する。");
   }
   if (asym || stage == 0)
@@ -86,7 +87,7 @@ void WriteBody(const FuCalcCtx& c, const FuState& st, const FuInputs& in, bool a
   WriteFuListTable(out, m.FuBallast, kFuTblBallast, fill, in, m.FuMat);
   if (fill.BallastNotPlacedT != 0 && (asym || stage == 0)) {
     // In place of the ballast table: why there is none.
-    out.utf8("$0  2行.PFM");
+    eng::pdt_template(out, 0, eng::forms::lines(2));
     Field(out, "01", " ※ " + FuBallastNotPlacedText(fill));
   }
   WriteFuListTable(out, m.FuStab1, kFuTblStab1, fill, in, m.FuMat);
@@ -102,9 +103,9 @@ void WriteBody(const FuCalcCtx& c, const FuState& st, const FuInputs& in, bool a
   const double tm = m.FuMat.Get(0).H;
   const bool matUnder = m.FuMat.SumW > 0 && in.MatOpt == 1;
   if (b.KsnFooting == Footing::none)
-    out.utf8("$0  VNQ_FU13.PFM");
+    eng::pdt_template(out, 0, eng::forms::VNQ_FU13);
   else
-    out.utf8(matUnder ? "$0  VNQ_FU12.PFM" : "$0  VNQ_FU05.PFM");
+    eng::pdt_template(out, 0, matUnder ? eng::forms::VNQ_FU12 : eng::forms::VNQ_FU05);
   Field(out, "01", F(st.S.TotW, 10, 3));
   if (b.KsnFooting != Footing::none)
     Field(out, "04", F(footV, 8, 3));
@@ -116,7 +117,7 @@ void WriteBody(const FuCalcCtx& c, const FuState& st, const FuInputs& in, bool a
     Field(out, "09", F(foot.B * foot.L * foot.Num * tm, 8, 3));
 
   // Freeboard; an OUT ends the section.
-  out.utf8(m.FuMat.SumW > 0.0001 ? "$0  VNQ_FU19.PFM" : "$0  VNQ_FU14.PFM");
+  eng::pdt_template(out, 0, m.FuMat.SumW > 0.0001 ? eng::forms::VNQ_FU19 : eng::forms::VNQ_FU14);
   Field(out, "01", F(b.KsnH, 7, 3));
   Field(out, "02", F(R.D, 6, 3));
   Field(out, "03", F(R.Freeboard, 6, 3));
@@ -125,7 +126,7 @@ void WriteBody(const FuCalcCtx& c, const FuState& st, const FuInputs& in, bool a
   Field(out, "06", F(tm, 6, 3));
 
   if (R.MoundDepth > 0.0001) {
-    out.utf8("$0  VNQ_FU16.PFM");
+    eng::pdt_template(out, 0, eng::forms::VNQ_FU16);
     Field(out, "01", F(R.MoundDepth, 6, 3));
     Field(out, "02", F(R.D, 6, 3));
     Field(out, "03", F(R.InstMargin, 6, 3));
@@ -142,11 +143,11 @@ void WriteBody(const FuCalcCtx& c, const FuState& st, const FuInputs& in, bool a
     const std::string disp = Product(st.Disp.SumW, st.Disp.Gx);
     const std::string total = Product(st.S.TotW, st.S.TotGx) + " ≒ " + disp;
     if (!asym || fill.Stab2T < 0.0001) {
-      out.utf8("$0  VNQ_FU06.PFM");
+      eng::pdt_template(out, 0, eng::forms::VNQ_FU06);
       Field(out, "01", body + " + " + ballast + " + " + stab1 + " = " + disp);
       Field(out, "02", total);
     } else {
-      out.utf8("$0  VNQ_FU15.PFM");
+      eng::pdt_template(out, 0, eng::forms::VNQ_FU15);
       Field(out, "01", body + " + " + ballast);
       Field(out, "02",
             "   + " + stab1 + " + " + Product(m.FuStab2.SumW, m.FuStab2.Gx) + " = " + disp);
@@ -154,14 +155,14 @@ void WriteBody(const FuCalcCtx& c, const FuState& st, const FuInputs& in, bool a
     }
   }
 
-  out.utf8("$0  VNQ_FU07.PFM");
+  eng::pdt_template(out, 0, eng::forms::VNQ_FU07);
   const bool wide = b.KsnB >= b.KsnL;
   Field(out, "01", wide ? "B・L" : "L・B");
   Field(out, "02", F(wide ? b.KsnB : b.KsnL, 6, 3));
   Field(out, "03", F(wide ? b.KsnL : b.KsnB, 6, 3));
   Field(out, "04", F(R.I, 10, 3));
 
-  out.utf8("$0  VNQ_FU08.PFM");
+  eng::pdt_template(out, 0, eng::forms::VNQ_FU08);
   Field(out, "00", F(R.I, 10, 3));
   Field(out, "01", F(R.V, 10, 3));
   Field(out, "02", F(R.Gy, 6, 3));
@@ -192,7 +193,7 @@ void WriteFuListTable(plat::LineWriter& out, const FuListRec& list, int kind, co
   const int n = 2 * list.Cnt + 6;
   if (n < 50)
     BlockHeight(out, n);
-  out.utf8("$0  2行.PFM");
+  eng::pdt_template(out, 0, eng::forms::lines(2));
   std::string title;
   switch (kind) {
   case kFuTblBody:
@@ -221,8 +222,8 @@ void WriteFuListTable(plat::LineWriter& out, const FuListRec& list, int kind, co
   Field(out, "01", " " + title);
   // The displaced water's table is headed and totalled as buoyancy and its centre.
   const bool buoyancy = kind == kFuTblDisp;
-  out.utf8(buoyancy ? "$0  VNQ_FU17.PFM" : "$0  VNQ_FU00.PFM");
-  out.utf8(buoyancy ? "$H  VNQ_FU17.PFM" : "$H  VNQ_FU00.PFM");
+  eng::pdt_template(out, 0, buoyancy ? eng::forms::VNQ_FU17 : eng::forms::VNQ_FU00);
+  eng::pdt_table_head(out, buoyancy ? eng::forms::VNQ_FU17 : eng::forms::VNQ_FU00);
   for (int i = 0; i < list.Cnt; ++i) {
     const FuRow& r = list.Get(i);
     if (!(std::abs(r.V) > 0.0001))
@@ -231,15 +232,15 @@ void WriteFuListTable(plat::LineWriter& out, const FuListRec& list, int kind, co
     const bool start =
         i == 0 || r.Name != list.Get(i - 1).Name || r.SubName != list.Get(i - 1).SubName;
     if (start) {
-      out.utf8("$0  VNQ_FU01.PFM");
+      eng::pdt_template(out, 0, eng::forms::VNQ_FU01);
       Field(out, "01", r.Name);
       Field(out, "02", r.SubName);
     } else {
-      out.utf8("$0  VNQ_FU03.PFM");
+      eng::pdt_template(out, 0, eng::forms::VNQ_FU03);
     }
     RowFields(out, r);
   }
-  out.utf8(buoyancy ? "$0  VNQ_FU18.PFM" : "$0  VNQ_FU02.PFM");
+  eng::pdt_template(out, 0, buoyancy ? eng::forms::VNQ_FU18 : eng::forms::VNQ_FU02);
   Field(out, "01", F(list.SumV, 10, 3));
   Field(out, "02", F(list.SumW, 10, 3));
   Field(out, "03", F(list.Gx, 8, 3));
@@ -248,7 +249,7 @@ void WriteFuListTable(plat::LineWriter& out, const FuListRec& list, int kind, co
   Field(out, "06", F(list.SumWy, 12, 3));
   out.utf8("$H  ");
   if (kind == kFuTblDisp && mat.SumW > 0.00001) {
-    out.utf8("$0  2行.PFM");
+    eng::pdt_template(out, 0, eng::forms::lines(2));
     Field(out, "00", "  ※ケーソンの項目は、ケーソン部の摩擦増大マットを含む");
   }
 }
@@ -257,14 +258,14 @@ void WriteFuMatTable(plat::LineWriter& out, const FuListRec& mat) {
   if (mat.Cnt == 0)
     return;
   BlockHeight(out, 2 * mat.Cnt + 4);
-  out.utf8("$0  2行.PFM");
+  eng::pdt_template(out, 0, eng::forms::lines(2));
   Field(out, "01",
         " 摩擦増大マット 重量・重心  γ=" + plat::format_number(mat.Get(0).Gamma, "0.00") +
             kGammaUnit);
-  out.utf8("$0  VNQ_FU00.PFM");
+  eng::pdt_template(out, 0, eng::forms::VNQ_FU00);
   for (int i = 0; i < mat.Cnt; ++i) {
     const FuRow& r = mat.Get(i);
-    out.utf8("$0  VNQ_FU01.PFM");
+    eng::pdt_template(out, 0, eng::forms::VNQ_FU01);
     Field(out, "01", r.Name);
     Field(out, "02", r.SubName);
     RowFields(out, r);
@@ -277,14 +278,14 @@ void WriteFuSumTable(plat::LineWriter& out, const FuSumRec& s) {
     if (s.GrpW[g] > 0)
       ++n;
   BlockHeight(out, n);
-  out.utf8("$0  2行.PFM");
+  eng::pdt_template(out, 0, eng::forms::lines(2));
   Field(out, "01",
         s.GrpW[kFuGrpMat] > 0 ? " 全体の重量・重心(摩擦増大マット厚分補正)" : " 全体の重量・重心");
-  out.utf8("$0  VNQ_FU09.PFM");
+  eng::pdt_template(out, 0, eng::forms::VNQ_FU09);
   for (int g = 0; g < kFuGrpCnt; ++g) {
     if (!(std::abs(s.GrpW[g]) > 0.00001))
       continue;
-    out.utf8("$2  VNQ_FU10.PFM");
+    eng::pdt_template(out, 2, eng::forms::VNQ_FU10);
     Field(out, "01", s.GrpName[g]);
     Field(out, "02", F(s.GrpW[g], 10, 3));
     Field(out, "03", F(s.GrpGx[g], 8, 3));
@@ -292,7 +293,7 @@ void WriteFuSumTable(plat::LineWriter& out, const FuSumRec& s) {
     Field(out, "05", F(s.GrpWx[g], 12, 3));
     Field(out, "06", F(s.GrpWy[g], 12, 3));
   }
-  out.utf8("$2  VNQ_FU11.PFM");
+  eng::pdt_template(out, 2, eng::forms::VNQ_FU11);
   Field(out, "01", F(s.TotW, 10, 3));
   Field(out, "02", F(s.TotGx, 8, 3));
   Field(out, "03", F(s.TotGy, 8, 3));

@@ -5,11 +5,15 @@
 #include "main/project/strtool.h"
 #include "main/slip/slip_figure.h"
 #include "platform/numtext.h"
+#include "report_files/report_text.h"
 
 namespace qlv {
 namespace {
 
-constexpr const char* kRow = "$0  1行.PFM";
+// The slip report's forms keep an empty figure column: four blanks after the name.
+void FormBlankFigure(plat::LineWriter& f, eng::FormName form) {
+  eng::pdt_template_figure(f, 0, form, "");
+}
 
 std::string Num(const char* field, double v, int width, int decimals) {
   return std::string(field) + "  " + FormatFixed(v, width, decimals, 0, 0);
@@ -24,12 +28,12 @@ void BodyLines(plat::LineWriter& f, const SblData& d, int i) {
   const SblInpRec& in = d.SblInp;
   const bool step = r.StepSw != 0;
   const int s = d.SblRows[i].Case % 3;
-  f.utf8("$0  VNB_SB13.PFM");
+  eng::pdt_template(f, 0, eng::forms::VNB_SB13);
   f.utf8(Num("01", r.Hgt, 6, 3));
   f.utf8(Num("02", r.L3, 6, 3));
   f.utf8(Num("03", r.AlphaDeg, 6, 3));
   f.utf8(step ? "04  L3 " : "04  L2 ");
-  f.utf8(r.StepSw == 1 ? "$0  VNB_SB02.PFM    " : "$0  VNB_SB03.PFM    ");
+  FormBlankFigure(f, r.StepSw == 1 ? eng::forms::VNB_SB02 : eng::forms::VNB_SB03);
   f.utf8(Num("01", r.B1, 6, 3));
   f.utf8(Num("02", r.L1, 6, 3));
   f.utf8(Num("03", r.Hgt2, 6, 3));
@@ -42,47 +46,47 @@ void BodyLines(plat::LineWriter& f, const SblData& d, int i) {
   f.utf8(Num("10", r.SumW, 7, 3));
   f.utf8(step ? "11  L2 " : "11  L1 ");
   if (r.WBlock > 0.0001) {
-    f.utf8("$0  VNB_SB09.PFM    ");
+    FormBlankFigure(f, eng::forms::VNB_SB09);
     f.utf8(Num("01", r.BlkB, 6, 3));
     f.utf8(Num("02", r.BlkH, 6, 3));
     f.utf8(Num("03", in.BlkGammaSub, 5, 2));
     f.utf8(Num("04", r.WBlock, 7, 3));
-    f.utf8("$0  VNB_SB08.PFM    ");
+    FormBlankFigure(f, eng::forms::VNB_SB08);
   } else {
-    f.utf8("$0  VNB_SB07.PFM    ");
+    FormBlankFigure(f, eng::forms::VNB_SB07);
   }
   f.utf8(Num("01", r.V, 8, 3));
   f.utf8(Num("02", r.WMound, 7, 3));
   f.utf8(Num("03", r.WBlock, 7, 3));
   f.utf8(Num("04", r.SumW, 8, 3));
   if (s == 1) {
-    f.utf8("$0  VNB_SB05.PFM    ");
+    FormBlankFigure(f, eng::forms::VNB_SB05);
     f.utf8(Num("02", r.Area, 7, 3));
     f.utf8(Num("03", in.GammaSat, 6, 3));
     f.utf8(Num("04", in.Kh, 4, 2));
     f.utf8(Num("05", r.HMound, 7, 3));
     if (r.HBlock > 0.0001) {
-      f.utf8("$0  VNB_SB12.PFM    ");
+      FormBlankFigure(f, eng::forms::VNB_SB12);
       f.utf8(Num("01", r.BlkB, 6, 3));
       f.utf8(Num("02", r.BlkH, 6, 3));
       f.utf8(Num("03", in.BlkGammaSat, 5, 2));
       f.utf8(Num("04", in.Kh, 4, 2));
       f.utf8(Num("05", r.HBlock, 7, 3));
-      f.utf8("$0  VNB_SB11.PFM    ");
+      FormBlankFigure(f, eng::forms::VNB_SB11);
     } else {
-      f.utf8("$0  VNB_SB10.PFM    ");
+      FormBlankFigure(f, eng::forms::VNB_SB10);
     }
     f.utf8(Num("01", r.H, 8, 3));
     f.utf8(Num("02", r.HMound, 7, 3));
     f.utf8(Num("03", r.HBlock, 7, 3));
     f.utf8(Num("04", r.SumH, 8, 3));
   } else {
-    f.utf8("$0  VNB_SB04.PFM    ");
+    FormBlankFigure(f, eng::forms::VNB_SB04);
     f.utf8(Num("01", r.H, 8, 3));
   }
   const bool ok = SlipRowOk(d, i);
   if (d.SblPsfSw == 0) {
-    f.utf8("$0  VNB_SB06.PFM    ");
+    FormBlankFigure(f, eng::forms::VNB_SB06);
     f.utf8(Num("01", r.SumW, 8, 3));
     f.utf8(Num("02", r.AlphaDeg, 6, 3));
     f.utf8(Num("03", r.SumH, 8, 3));
@@ -91,7 +95,7 @@ void BodyLines(plat::LineWriter& f, const SblData& d, int i) {
     f.utf8(std::string(ok ? "06   ≧  " : "06   ＜  ") + FormatFixed(r.Fa, 4, 2, 0, 0) +
            (ok ? "  ..... OK" : "  ..... OUT"));
   } else {
-    f.utf8("$0  VNB_SB14.PFM    ");
+    FormBlankFigure(f, eng::forms::VNB_SB14);
     f.utf8(Num("01", r.SumW, 8, 3));
     f.utf8(Num("02", r.AlphaDeg, 6, 3));
     f.utf8(Num("03", r.SumH, 8, 3));
@@ -120,15 +124,15 @@ void WriteSlipReportRow(plat::LineWriter& pdt, plat::LineWriter& pza, const SblD
   const int s = row.Case % 3, t = row.Case / 3;
   if (first != 0) {
     pdt.utf8("$M1 " + d.SblStateNm[s]);
-    pdt.utf8(first == 1 ? "$0  1行.PFM" : "$1  1行.PFM");
+    eng::pdt_template(pdt, first == 1 ? 0 : 1, eng::forms::lines(1));
   }
   pdt.utf8(
       "$M2 " + d.SblTideNm[t] + FormatFixed(prj.CaseTide[t], 7, 3, 1, 0) + "m " +
       (row.Variant != 0 ? " 壁体上の上載荷重を考慮した場合" : " 壁体上の上載荷重を考慮しない場合"));
-  pdt.utf8(first != 0 ? kRow : "$1  1行.PFM");
+  eng::pdt_template(pdt, first != 0 ? 0 : 1, eng::forms::lines(1));
   if (d.SblLeftOut[i] == 1) {
     // No calculation and no figure: the reason in their place.
-    pdt.utf8(kRow);
+    eng::pdt_template(pdt, 0, eng::forms::lines(1));
     pdt.utf8(std::string("00     ※ ") + kSlipNoWidthReason);
     return;
   }
@@ -149,7 +153,7 @@ std::string WriteSlipReport(const SblData& d, const Project& prj) {
     stamp += FormatFixed(v, 4, 0, 0, 0);
   pdt.utf8(stamp + std::string(8, ' ') + d.SblRunName);
   pdt.utf8("$M0 直線すべりに対する検討");
-  pdt.utf8(kRow);
+  eng::pdt_template(pdt, 0, eng::forms::lines(1));
   // By state, then tide level, then the rows' order in the exchange file.
   int first = 1;
   for (int s = 0; s < 3; ++s) {

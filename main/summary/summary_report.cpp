@@ -8,6 +8,7 @@
 #include "main/summary/summary_csv.h"
 #include "platform/numtext.h"
 #include "platform/text_file.h"
+#include "report_files/report_text.h"
 
 namespace qlv {
 namespace {
@@ -29,8 +30,11 @@ public:
   std::string V(double v, int width) const { return FormatFixed(v, width, m_.MtmDecimals, 0, 0); }
   void Line(const std::string& l) { w_.utf8(l); }
   // A form line of the two- or one-column template, closing the block when asked.
-  void Form(const char* two, const char* one, bool closing) {
-    Line(std::string("$0  ") + (two_ ? two : one) + ".PFM" + (closing ? " /F" : ""));
+  void Form(eng::FormName two, eng::FormName one, bool closing) {
+    if (closing)
+      eng::pdt_template_closing(w_, 0, two_ ? two : one);
+    else
+      eng::pdt_template(w_, 0, two_ ? two : one);
   }
   std::string Label(int k) const {
     const std::string level = FormatFixed(r_.KntY[k], 7, 3, 1, 0);
@@ -74,7 +78,7 @@ public:
   void Stability() {
     const int n = m_.MtmKntCnt;
     for (int k = 0; k < n; ++k) {
-      Form("VXT_MT01", "VXT_MT05", k == n - 1);
+      Form(eng::forms::VXT_MT01, eng::forms::VXT_MT05, k == n - 1);
       if (k == 0)
         Line("01  滑  動");
       Line("02  " + Label(k));
@@ -84,9 +88,9 @@ public:
     for (int k = 0; k < n; ++k) {
       const bool nuke = r_.NukeOn[k][0] == 1 || r_.NukeOn[k][1] == 1;
       if (nuke)
-        Form("VXT_MT21", "VXT_MT25", false);
+        Form(eng::forms::VXT_MT21, eng::forms::VXT_MT25, false);
       else
-        Form("VXT_MT01", "VXT_MT05", k == n - 1);
+        Form(eng::forms::VXT_MT01, eng::forms::VXT_MT05, k == n - 1);
       if (k == 0)
         Line("01  転  倒");
       Line("02  " + Label(k));
@@ -94,7 +98,7 @@ public:
       Line(r_.StabOn[k][1] == 1 ? Tento(k, 1, "04") : std::string("04      ") + kDash);
       if (nuke) {
         footnote_ = true;
-        Form("VXT_MT01", "VXT_MT05", k == n - 1);
+        Form(eng::forms::VXT_MT01, eng::forms::VXT_MT05, k == n - 1);
         if (r_.NukeOn[k][0] == 1)
           Line(Nuke(k, 0, "03"));
         if (r_.StabOn[k][1] == 1 && r_.NukeOn[k][1] == 1)
@@ -144,11 +148,11 @@ public:
     for (int j = 0; j < r_.ShijiCnt && j < kMtmShijiMax; ++j) {
       const bool closing = j == r_.ShijiCnt - 1 && !ecc;
       if (j >= 1 && r_.QgSw == 1)
-        Form("VXT_MT02", "VXT_MT06", closing);
+        Form(eng::forms::VXT_MT02, eng::forms::VXT_MT06, closing);
       else if (r_.ShijiQa[j][0] >= 0.0001 || j != 0 || (two_ && r_.ShijiQa[j][1] >= 0.0001))
-        Form("VXT_MT14", "VXT_MT15", closing);
+        Form(eng::forms::VXT_MT14, eng::forms::VXT_MT15, closing);
       else
-        Form("VXT_MT16", "VXT_MT17", closing);
+        Form(eng::forms::VXT_MT16, eng::forms::VXT_MT17, closing);
       if (j == 0)
         Line("01  支持力");
       Line("03  " + PadFixed(r_.ShijiNm[j], 16, 1));
@@ -183,7 +187,7 @@ public:
   void Eccentric() {
     if (!HskShown(r_, 0) && !HskShown(r_, 1))
       return;
-    Form("VXT_MT01", "VXT_MT05", true);
+    Form(eng::forms::VXT_MT01, eng::forms::VXT_MT05, true);
     Line("02  " + PadFixed(r_.HskNm, 16, 1));
     Line(EccentricColumn(0, "03"));
     if (two_)
@@ -203,7 +207,7 @@ public:
       const int n = SlipCount(r_, u);
       if (n == 0)
         continue;
-      Form("VXT_MT03", "VXT_MT07", u == 0);
+      Form(eng::forms::VXT_MT03, eng::forms::VXT_MT07, u == 0);
       if (u == 0) {
         Line("01  直線すべり");
       } else if (!circular) {
@@ -226,17 +230,17 @@ public:
     for (int u = 0; u < kMtmSbrRows; ++u)
       rows += SlipCount(r_, u) > 0 ? 1 : 0;
     Line("$R   " + std::to_string(rows) + " ");
-    Line("$0  2行.PFM");
+    eng::pdt_template(w_, 0, eng::forms::lines(2));
     Line("01    " + case_name +
          (m_.MtmSecCnt >= 2 ? "  " + std::string(1, char('A' + s)) + " 断面" : ""));
     if (two_) {
-      Line("$0  VXT_MT00.PFM");
+      eng::pdt_template(w_, 0, eng::forms::VXT_MT00);
       Line(std::string("01  ") + kHead1);
       Line(std::string("02  ") + kHead2Without);
       Line(std::string("03  ") + kHead1);
       Line(std::string("04  ") + kHead2With);
     } else {
-      Line("$0  VXT_MT04.PFM");
+      eng::pdt_template(w_, 0, eng::forms::VXT_MT04);
       Line(std::string("01  ") + kHead1);
       Line(std::string("02  ") + kHead2Without);
     }
@@ -245,7 +249,7 @@ public:
     Eccentric();
     Slips();
     if (footnote_) {
-      Line("$0  1行.PFM");
+      eng::pdt_template(w_, 0, eng::forms::lines(1));
       Line("00     * セルラー中詰め抜け出しの検討結果");
     }
   }
@@ -275,7 +279,7 @@ std::string WriteSummaryReport(const MtmData& m, const Project& prj) {
     stamp += FormatFixed(v, 4, 0, 0, 0);
   w.utf8(stamp + std::string(8, ' ') + m.MtmTitle);
   w.utf8("$N0 検討結果のまとめ");
-  w.utf8("$0  1行.PFM");
+  eng::pdt_template(w, 0, eng::forms::lines(1));
   w.utf8("00    《検討結果のまとめ》");
   for (int c = 0; c < m.MtmCaseCnt; ++c)
     for (int s = 0; s < m.MtmSecCnt; ++s) {

@@ -1,6 +1,7 @@
 // The ink of a figure text as the viewer draws it, and the settling of a figure's texts.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 #include <cstdio>
 #include <numbers>
@@ -267,6 +268,54 @@ TEST(SettleFigureTexts, OneTextNamesAValueThatTwoTextsGiveAtOnePlace) {
   EXPECT_EQ(got[2], "p\\D1=p\\D1'=157.784 kN/m\\U2");
   EXPECT_EQ(got[4], "p\\D2=0.000 kN/m\\U2");
   EXPECT_NE(got[3], "K  600  900   50   50   90 2");
+}
+
+// The rule holds wherever a figure stands: a crowd of texts settled far out on the sheet, or across
+// the places where the settling looks them up by region, moves as it moves nearer the origin.
+TEST(SettleFigureTexts, TextsSettleAlikeWhereverTheFigureStands) {
+  struct Text {
+    int x, y, angle;
+    const char* text;
+  };
+  const std::vector<Text> crowd = {
+      {100, 200, 0, "AAAA"},      {120, 210, 0, "BB"},         {110, 190, 90, "CCC"},
+      {100, 200, 0, "AAAA"},      {300, 150, 0, "x=1.000m"},   {300, 150, 0, "y=1.000m"},
+      {150, 260, 0, "p\\D1=2.5"}, {150, 260, 0, "p\\D1'=2.5"}, {130, 230, 90, "m\\U2 kN"},
+      {488, 125, 0, "C"},         {498, 145, 0, "L"},          {480, 130, 0, "DDDDDDDDDD"},
+  };
+  // The texts' records after settling, each as x, y, angle and text, less the figure's offset.
+  const auto settled = [&crowd](int dx, int dy) {
+    plat::LineWriter w;
+    eng::pza_begin(w, "CROWD.PZK", 46, 10);
+    for (const Text& t : crowd)
+      eng::pzk_text(w, t.x + dx, t.y + dy, 50, 50, t.angle, 2, t.text);
+    eng::pza_end(w);
+    std::vector<std::string> out;
+    const auto lines = plat::split_lines(w.bytes());
+    for (size_t i = 0; i + 1 < lines.size(); ++i) {
+      int x = 0, y = 0, width = 0, height = 0, angle = 0;
+      if (std::sscanf(lines[i].c_str(), "K %d %d %d %d %d", &x, &y, &width, &height, &angle) != 5)
+        continue;
+      out.push_back(std::to_string(x - dx) + " " + std::to_string(y - dy) + " " +
+                    std::to_string(angle) + " " + lines[i + 1]);
+      ++i;
+    }
+    return out;
+  };
+  // Far enough from the sheet's edges that every move of the crowd stays on it.
+  const std::vector<std::string> near_origin = settled(1000, 1000);
+  ASSERT_LT(near_origin.size(), crowd.size()) << "a text left out and two named as one";
+  int moved = 0;
+  for (const std::string& t : near_origin)
+    moved += std::none_of(crowd.begin(), crowd.end(), [&t](const Text& c) {
+      return t == std::to_string(c.x) + " " + std::to_string(c.y) + " " + std::to_string(c.angle) +
+                      " " + c.text;
+    });
+  EXPECT_GE(moved, 4) << "texts that moved or name two";
+  const std::pair<int, int> offsets[] = {
+      {7900, 7900}, {7940, 60}, {12000, 100}, {100, 50000}, {200000, 300000}};
+  for (const auto& [dx, dy] : offsets)
+    EXPECT_EQ(settled(dx, dy), near_origin) << "at " << dx << ", " << dy;
 }
 
 TEST(SettleFigureTexts, TheCentreLineMarkAndTextsClearOfEachOtherStayAsWritten) {

@@ -1,5 +1,10 @@
 #include <gtest/gtest.h>
 
+#include <climits>
+#include <cstdio>
+#include <string>
+#include <vector>
+
 #include "platform/cp932.h"
 #include "report_files/figure_file.h"
 #include "report_files/report_text.h"
@@ -16,14 +21,18 @@ std::vector<std::string> lines_of(const plat::LineWriter& w) {
 TEST(ReportText, RecordFormsByteForByte) {
   plat::LineWriter w;
   eng::pdt_heading(w, 0, plat::sj("自重の算定"));
-  eng::pdt_template(w, eng::kPlaceFirst, eng::line_template(1));
+  eng::pdt_template(w, eng::kPlaceFirst, eng::forms::lines(1));
   eng::pdt_title_heading(w, 1, plat::sj("条件図"));
   eng::pdt_reserve(w, 12);
-  eng::pdt_template(w, 0, "VNQ_JK00.PFM");
+  eng::pdt_template(w, 0, eng::forms::VNQ_JK00);
   eng::pdt_field(w, 0, plat::sj("γ") + eng::pdt_sub("RWL"));
   eng::pdt_field(w, 93, "kN/m$U2$Z");
-  eng::pdt_template(w, 0, "VXT_BK00.PFM");
+  eng::pdt_template(w, 0, eng::forms::vxt_bk(0));
   eng::pdt_figure(w, 1, "BDV00.PZK");
+  eng::pdt_table_head(w, eng::forms::VXT_WK00);
+  eng::pdt_template_closing(w, 2, eng::forms::VXT_JW02);
+  eng::pdt_template(w, 0, eng::forms::lines_z(2));
+  eng::pdt_template_figure(w, 0, eng::forms::VNQ_DKK, "VNQ_DKK.PZK", 5);
   eng::pdt_end(w);
   EXPECT_TRUE(qlv_test::all_lines_crlf(w.bytes()));
   std::vector<std::string> want = {
@@ -36,6 +45,10 @@ TEST(ReportText, RecordFormsByteForByte) {
       "93  kN/m$U2$Z",
       "$0  VXT_BK00.PFM",
       "$1                  BDV00.PZK",
+      "$H  VXT_WK00.PFM",
+      "$2  VXT_JW02.PFM /F",
+      "$0  2行Z.PFM",
+      "$0  VNQ_DKK.PFM     VNQ_DKK.PZK",
       "$E",
   };
   EXPECT_EQ(lines_of(w), want);
@@ -44,19 +57,19 @@ TEST(ReportText, RecordFormsByteForByte) {
 TEST(ReportText, FigureNameAfterTemplateFollowsFourBlanks) {
   struct Case {
     const char* name;
-    std::string templ;
+    eng::FormName templ;
     size_t figure_column; // 1-based
   };
   std::vector<Case> cases = {
-      {"twelve characters", "VNQ_DK00.PFM", 21},
-      {"thirteen characters", "VXT_HTB23.PFM", 22},
+      {"twelve characters", eng::forms::VNQ_DK00, 21},
+      {"thirteen characters", eng::forms::VXT_HTB23, 22},
   };
   for (const auto& c : cases) {
     plat::LineWriter w;
     eng::pdt_template_figure(w, 0, c.templ, "BDV00.PZK");
     std::string line = plat::split_lines(w.bytes())[0];
     EXPECT_EQ(line.find("BDV00.PZK") + 1, c.figure_column) << c.name;
-    EXPECT_EQ(line.substr(4 + c.templ.size(), 4), "    ") << c.name;
+    EXPECT_EQ(line.substr(4 + c.templ.text().size(), 4), "    ") << c.name;
   }
 }
 
@@ -80,13 +93,13 @@ TEST(ReportReader, ReadsBackWhatTheWritersWrite) {
   int hms[3] = {9, 5, 7};
   w.raw(eng::pdt_header_line(ymd, hms, plat::sj("岸壁")));
   eng::pdt_heading(w, 0, plat::sj("自重の算定"));
-  eng::pdt_template(w, 1, eng::line_template(1));
-  eng::pdt_template_figure(w, 0, "VXT_HTB23.PFM", "BDV01.PZK");
+  eng::pdt_template(w, 1, eng::forms::lines(1));
+  eng::pdt_template_figure(w, 0, eng::forms::VXT_HTB23, "BDV01.PZK");
   eng::pdt_field(w, 0, "   1.500");
   eng::pdt_field(w, 1, "x");
-  eng::pdt_template(w, 0, "VXT_BK00.PFM");
+  eng::pdt_template(w, 0, eng::forms::vxt_bk(0));
   eng::pdt_field(w, 0, "other");
-  w.raw("$0  VXT_BK02.PFM /F"); // a row closing its table
+  eng::pdt_template_closing(w, 0, eng::forms::vxt_bk(2)); // a row closing its table
   eng::pdt_figure(w, 2, "BDV00.PZK");
   eng::pdt_reserve(w, 7);
   w.raw("## HSK END    3 1");
@@ -173,6 +186,32 @@ TEST(FigureFile, EngineRecordForms) {
       "$E",
   };
   EXPECT_EQ(lines_of(w), want);
+}
+
+// Every value a record's field can hold, the columns filled or not, as printf lays out " %4d",
+// " %1d" and " %2d": each four-column number from 0 to 9999 and its neighbours, a sign, and the
+// widest.
+TEST(FigureFile, RecordFieldsAsPrintfLaysThemOut) {
+  std::vector<int> values = {INT_MIN, INT_MIN + 1, -100000, -99999, 99999, 100000, INT_MAX};
+  for (int v = -10001; v <= 10001; ++v)
+    values.push_back(v);
+  plat::LineWriter w;
+  std::string want;
+  for (size_t i = 0; i < values.size(); ++i) {
+    const int v = values[i], u = values[values.size() - 1 - i];
+    const int small = static_cast<int>(i % 13) - 1; // -1 to 11 in the one-column fields
+    eng::pzk_line(w, v, u, 0, v, small, 2);
+    // A sheet's own columns for the last fields.
+    eng::pzk_line(w, u, v, v, 0, small, u, 2);
+    eng::pzk_text(w, v, 1, 2, 3, u, small, "t", 2);
+    char line[256];
+    std::snprintf(line, sizeof line,
+                  "L %4d %4d %4d %4d %1d %1d\r\nL %4d %4d %4d %4d %2d %2d\r\n"
+                  "K %4d %4d %4d %4d %4d %2d\r\nt\r\n",
+                  v, u, 0, v, small, 2, u, v, v, 0, small, u, v, 1, 2, 3, u, small);
+    want += line;
+  }
+  EXPECT_EQ(w.bytes(), want);
 }
 
 TEST(FigureReader, SetWithThreeFiguresHasThreeEnds) {

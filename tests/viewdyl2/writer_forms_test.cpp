@@ -1,19 +1,28 @@
-// Every form template name a writer of the system can place, taken from the writers' own sources
-// (the names they write and the numbered families they compute), is installed with the viewer,
-// and every installed template is one of them. Every field any report kept in the repository
-// fills has its slot in the template placed. The families' own tests (forms_*_test.cpp) hold
-// each template's slots to the fields its writers fill in every branch.
+// Every form template name a writer of the system can place is in the one list of names
+// (report_files/form_names.h): each listed installed form is installed with the viewer and
+// parses, every installed template is listed, each family has exactly its numbers, and the line
+// templates and check-list pages are the ones the viewer lays out itself. Every template the
+// reports kept in the repository place is listed, and every field they fill has its slot in it.
+// The families' own tests (forms_*_test.cpp) hold each template's slots to the fields its
+// writers fill in every branch.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cctype>
-#include <cstdio>
+#include <climits>
 #include <filesystem>
 #include <map>
+#include <optional>
 #include <regex>
 #include <set>
+#include <stdexcept>
 #include <string>
+#include <string_view>
+#include <type_traits>
 #include <vector>
 
+#include "platform/cp932.h"
+#include "report_files/form_names.h"
 #include "tests/support/program_folder.h"
 #include "viewdyl2/form_template.h"
 #include "viewdyl2/report_reader.h"
@@ -22,70 +31,56 @@ namespace {
 
 namespace fs = std::filesystem;
 
-// The folders whose sources write reports.
-const char* const kWriterFolders[] = {"engine", "main", "wedge_calc", "report_files"};
-
-std::vector<int> numbers(std::initializer_list<std::pair<int, int>> ranges) {
-  std::vector<int> out;
-  for (const auto& [from, to] : ranges)
-    for (int n = from; n <= to; ++n)
-      out.push_back(n);
-  return out;
-}
-
-// The numbers each family whose names a writer computes ("VXT_BK%02d.PFM") can take.
-const std::map<std::string, std::vector<int>>& computed_families() {
-  static const std::map<std::string, std::vector<int>> m = {
-      // write_jijyu_pdt.cpp: a piece's forms, weight and buoyancy numbers
-      {"VXT_BK", numbers({{0, 3}, {8, 17}, {22, 31}})},
-      // write_shiji.cpp: the N-value table, 62 + t, 64 + t, 66 + t for its forms t = 0, 1
-      {"VXT_SJ", numbers({{62, 67}})},
-      // write_ankar.cpp: 20 and 30 + the states listed (1 to 3)
-      {"VXT_TBL", numbers({{21, 23}, {31, 33}})},
-      // write_psf_list.cpp: 1 to 6 over the set of the states in use (0, 10, 20)
-      {"VNQ_CHK", numbers({{1, 6}, {11, 16}, {21, 26}})},
-      // chk_blk_forms.cpp: the wall composition; the fill tables by chamber count
-      {"VNQ_IB", numbers({{0, 18}, {20, 29}})},
-      // write_keka_table_pdt.cpp: five forms from 1, 6, 11, 16 or 21 by the column count
-      {"VNQ_KE", numbers({{1, 25}})},
-  };
-  return m;
-}
+using eng::FormFamily;
+using eng::FormSource;
 
 std::string upper(std::string s) {
   return viewdyl2::ascii_upper(s);
 }
 
-// The names the writers' sources place: written out, or computed in a family of the table above
-// (a family computed otherwise fails, naming its file).
-std::set<std::string> writer_names() {
-  static const std::regex written(R"re(((?:VXT|VNB|VNQ)_[A-Z]+[0-9]*|LOMVEX[0-9]+)\.PFM)re");
-  static const std::regex bare(R"re("((?:VXT|VNB|VNQ)_[A-Z]+[0-9]+)")re");
-  static const std::regex computed(R"re(((?:VXT|VNB|VNQ)_[A-Z]+|LOMVEX)%0?[0-9]*d\.PFM)re");
-  std::set<std::string> out;
-  for (const char* folder : kWriterFolders)
-    for (const auto& e : fs::recursive_directory_iterator(fs::path(QLV_SOURCE_DIR) / folder)) {
-      const std::string ext = e.path().extension().string();
-      if (!e.is_regular_file() || (ext != ".cpp" && ext != ".h"))
-        continue;
-      const std::string text = qlv_test::read_text(e.path());
-      for (const std::regex* re : {&written, &bare})
-        for (std::sregex_iterator m(text.begin(), text.end(), *re), end; m != end; ++m)
-          out.insert(upper((*m)[1].str()) + ".PFM");
-      for (std::sregex_iterator m(text.begin(), text.end(), computed), end; m != end; ++m) {
-        const auto family = computed_families().find((*m)[1].str());
-        if (family == computed_families().end()) {
-          ADD_FAILURE() << e.path() << " computes " << m->str() << ", not in the table";
-          continue;
-        }
-        for (int n : family->second) {
-          char number[8];
-          std::snprintf(number, sizeof number, "%02d", n);
-          out.insert(family->first + number + ".PFM");
-        }
-      }
-    }
+// A listed name as the viewer reads it from a report (UTF-8), in upper case.
+std::string viewer_name(const eng::FormName& name) {
+  return upper(plat::sj_to_utf8_lossy(name.text()));
+}
+
+// The numbers of a family the test walks: every one of an installed or the viewer's family; of
+// a family without an upper bound (the check list's pages), the first few.
+std::vector<int> walked_numbers(const FormFamily& f) {
+  std::vector<int> out;
+  for (const FormFamily::Range& r : f.ranges)
+    for (int n = r.from; n <= r.to && (r.to < INT_MAX || n <= r.from + 20); ++n)
+      out.push_back(n);
   return out;
+}
+
+// Every listed name the viewer may meet, with where it finds it.
+std::map<std::string, FormSource> listed_names() {
+  std::map<std::string, FormSource> out;
+  for (const eng::FormName& n : eng::forms::singles())
+    EXPECT_TRUE(out.emplace(viewer_name(n), FormSource::Installed).second)
+        << n.str() << " is listed twice";
+  for (const FormFamily* f : eng::forms::families())
+    for (int n : walked_numbers(*f))
+      EXPECT_TRUE(out.emplace(viewer_name((*f)(n)), f->source).second)
+          << (*f)(n).str() << " is listed twice";
+  return out;
+}
+
+// Where the viewer finds a name a report places, when the name is listed: a single name, or a
+// family's prefix, a number the family has and its suffix.
+std::optional<FormSource> listed_source(const std::string& placed) {
+  for (const eng::FormName& n : eng::forms::singles())
+    if (viewer_name(n) == placed)
+      return FormSource::Installed;
+  static const std::regex numbered(R"(([^0-9]*)([0-9]+)(.*))");
+  std::smatch m;
+  if (!std::regex_match(placed, m, numbered) || m[2].length() > 9)
+    return std::nullopt;
+  const int number = std::stoi(m[2].str());
+  for (const FormFamily* f : eng::forms::families())
+    if (f->has(number) && viewer_name((*f)(number)) == placed)
+      return f->source;
+  return std::nullopt;
 }
 
 fs::path installed() {
@@ -101,11 +96,18 @@ std::set<int> slots_of(const viewdyl2::FormTemplate& f) {
   return out;
 }
 
-TEST(WriterForms, EveryNameAWriterPlacesIsInstalledAndEveryInstalledOneIsPlaced) {
-  const std::set<std::string> names = writer_names();
-  ASSERT_GT(names.size(), 300u); // the scan found the writers
+TEST(WriterForms, EveryListedNameIsInstalledAndEveryInstalledOneIsListed) {
+  const std::map<std::string, FormSource> names = listed_names();
   viewdyl2::FormLibrary forms(installed());
-  for (const std::string& name : names) {
+  for (const auto& [name, source] : names) {
+    if (source == FormSource::Viewer) {
+      EXPECT_GT(viewdyl2::line_template_count(name), 0) << name << " is no line template";
+      continue;
+    }
+    if (source == FormSource::Beside) {
+      EXPECT_TRUE(viewdyl2::is_generated_page(name)) << name << " is no check-list page";
+      continue;
+    }
     // Looked up in lower case: the viewer finds a template whatever the case.
     std::string lower = name;
     for (char& c : lower)
@@ -114,28 +116,94 @@ TEST(WriterForms, EveryNameAWriterPlacesIsInstalledAndEveryInstalledOneIsPlaced)
     ASSERT_NE(f, nullptr) << name << " is not installed";
     EXPECT_TRUE(f->form) << name << " line " << f->problem.line << ": " << f->problem.what;
   }
-  for (const auto& e : fs::directory_iterator(installed()))
-    EXPECT_TRUE(names.count(upper(e.path().filename().string())))
-        << e.path().filename() << " is placed by no writer";
+  for (const auto& e : fs::directory_iterator(installed())) {
+    const auto listed = names.find(upper(e.path().filename().string()));
+    EXPECT_TRUE(listed != names.end() && listed->second == FormSource::Installed)
+        << e.path().filename() << " is in no writer's list";
+  }
 }
 
-// The templates the viewer lays out without a form of the folder: the line templates ("3行.PFM",
-// "2行Z.PFM") and the check list's pages, which the engine writes beside the report.
-bool viewer_lays_out_itself(const std::string& name, const fs::path& report) {
-  for (int n = 1; n <= 9; ++n)
-    for (const char* kind : {"行.PFM", "行Z.PFM"})
-      if (name == std::to_string(n) + kind)
-        return true;
-  return name.rfind("CHKLST", 0) == 0 && fs::exists(report.parent_path() / name);
+// Only the list makes a name or a family: a writer cannot build one from a string.
+static_assert(!std::is_constructible_v<eng::FormName, const char*>);
+static_assert(!std::is_constructible_v<eng::FormName, std::string>);
+static_assert(!std::is_constructible_v<eng::FormName, std::string_view>);
+static_assert(!std::is_constructible_v<FormFamily, std::string_view, int, std::string_view,
+                                       std::initializer_list<FormFamily::Range>, FormSource>);
+
+// A family names each of its numbers and refuses the numbers beside each of its ranges.
+TEST(WriterForms, FamiliesTakeTheirNumbersOnly) {
+  EXPECT_EQ(eng::forms::vxt_bk(8).text(), "VXT_BK08.PFM");
+  EXPECT_EQ(eng::forms::vnq_ke(25).text(), "VNQ_KE25.PFM");
+  EXPECT_EQ(viewer_name(eng::forms::lines(9)), "9行.PFM");
+  EXPECT_EQ(viewer_name(eng::forms::lines_z(1)), "1行Z.PFM");
+  EXPECT_EQ(eng::forms::chklst(12).text(), "CHKLST12.PFM");
+  for (const FormFamily* f : eng::forms::families())
+    for (const FormFamily::Range& r : f->ranges) {
+      if (r.from > r.to)
+        continue;
+      for (int n : {r.from - 1, r.to + (r.to == INT_MAX ? 0 : 1)})
+        if (!f->has(n)) {
+          EXPECT_THROW((*f)(n), std::out_of_range) << f->prefix << " " << n;
+        }
+    }
+  EXPECT_THROW(eng::forms::vxt_bk(4), std::out_of_range); // a single form of its own
+  EXPECT_THROW(eng::forms::lines(10), std::out_of_range);
+  EXPECT_THROW(eng::forms::chklst(-1), std::out_of_range);
+}
+
+// The string literals of a C++ source with the line each begins on (comments and character
+// literals skipped; raw strings are not used by the writers).
+std::vector<std::pair<int, std::string>> string_literals(const std::string& text) {
+  std::vector<std::pair<int, std::string>> out;
+  int line = 1;
+  for (std::size_t i = 0; i < text.size(); ++i) {
+    const char c = text[i];
+    if (c == '\n') {
+      ++line;
+    } else if (text.compare(i, 2, "//") == 0) {
+      i = text.find('\n', i) - 1;
+    } else if (text.compare(i, 2, "/*") == 0) {
+      const std::size_t end = text.find("*/", i + 2);
+      if (end == std::string::npos)
+        break;
+      line += static_cast<int>(std::count(text.begin() + i, text.begin() + end, '\n'));
+      i = end + 1;
+    } else if (c == '"' || c == '\'') {
+      std::size_t j = i + 1;
+      while (j < text.size() && text[j] != c && text[j] != '\n')
+        j += text[j] == '\\' ? 2 : 1;
+      if (c == '"')
+        out.emplace_back(line, text.substr(i + 1, j - i - 1));
+      i = j;
+    }
+  }
+  return out;
+}
+
+// What the list's type cannot stop: a writer that writes a record line itself ("$0  X.PFM"
+// through LineWriter::raw) or joins a name ending in ".PFM". No string in a writer's source
+// names a template, save the file patterns of the project folder's clean-up ("CHKLST*.PFM").
+TEST(WriterForms, NoWriterSourceNamesATemplateOutsideTheList) {
+  static const std::regex named(R"((^|[^*])\.PFM)", std::regex::icase);
+  const fs::path list = fs::path(QLV_SOURCE_DIR) / "report_files" / "form_names.h";
+  for (const char* folder : {"engine", "main", "wedge_calc", "report_files"})
+    for (const auto& e : fs::recursive_directory_iterator(fs::path(QLV_SOURCE_DIR) / folder)) {
+      const std::string ext = e.path().extension().string();
+      if (!e.is_regular_file() || (ext != ".cpp" && ext != ".h") || fs::equivalent(e, list))
+        continue;
+      for (const auto& [line, literal] : string_literals(qlv_test::read_text(e.path())))
+        EXPECT_FALSE(std::regex_search(literal, named))
+            << e.path() << ":" << line << " names a template, \"" << literal
+            << "\": take it from report_files/form_names.h";
+    }
 }
 
 // The reports kept in the repository (the samples' and the writers' golden copies): each
-// template placed is one the writers' sources name (a name built otherwise, by joining strings,
-// fails here naming it) or one the viewer lays out itself, and each field placed with a template
-// of ours has a slot in it.
+// template placed is listed (a name a writer builds around the list fails here naming it), a
+// check-list page is written beside its report, and each field placed with an installed
+// template has a slot in it.
 TEST(WriterForms, EveryFieldTheKeptReportsFillHasItsSlot) {
   viewdyl2::FormLibrary forms(installed());
-  const std::set<std::string> names = writer_names();
   int placed = 0;
   for (const auto& e : fs::recursive_directory_iterator(fs::path(QLV_SOURCE_DIR) / "tests")) {
     const std::string ext = upper(e.path().extension().string());
@@ -150,12 +218,18 @@ TEST(WriterForms, EveryFieldTheKeptReportsFillHasItsSlot) {
       if (r.kind == K::Template || r.kind == K::TableHead) {
         name = upper(r.templ);
         form = nullptr;
-        if (!names.count(name)) {
-          EXPECT_TRUE(viewer_lays_out_itself(name, e.path()))
-              << e.path() << " places the template " << name
-              << ", which no writer's source names: a writer builds the name otherwise";
+        const std::optional<FormSource> source = listed_source(name);
+        if (!source) {
+          ADD_FAILURE() << e.path() << " places the template " << name
+                        << ", which is not in the writers' list of names";
           continue;
         }
+        if (*source == FormSource::Beside) {
+          EXPECT_TRUE(fs::exists(e.path().parent_path() / name))
+              << e.path() << " places " << name << ", which is not beside it";
+        }
+        if (*source != FormSource::Installed)
+          continue;
         const viewdyl2::FormFile* f = forms.find(name);
         ASSERT_TRUE(f && f->form) << name << " in " << e.path();
         form = &*f->form;

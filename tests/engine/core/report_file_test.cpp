@@ -46,7 +46,7 @@ TEST_F(ReportFile, ReportHasTitleHeaderRecordsAndEnd) {
 
   eng::PdtReport rep(eng::kPdtJijyu, "JIJYU", plat::sj("自重の算定"));
   eng::pdt_heading(rep.out(), 0, plat::sj("自重の算定"));
-  eng::pdt_template(rep.out(), eng::kPlaceFirst, eng::line_template(1));
+  eng::pdt_template(rep.out(), eng::kPlaceFirst, eng::forms::lines(1));
   rep.finish("%s OPEN不可");
 
   std::string bytes = qlv_test::read_text(dir.path() / "03JIJYU.PDT");
