@@ -853,7 +853,7 @@ std::string fmt(const char* format, ...) {
   va_list ap;
   va_start(ap, format);
   std::string out;
-  format_kept(out, kept(format), format, ap, long_fixed);
+  vfmt_to(out, format, ap);
   va_end(ap);
   return out;
 }
@@ -861,7 +861,7 @@ std::string fmt(const char* format, ...) {
 void fmt_to(std::string& out, const char* format, ...) {
   va_list ap;
   va_start(ap, format);
-  format_kept(out, kept(format), format, ap, long_fixed);
+  vfmt_to(out, format, ap);
   va_end(ap);
 }
 

@@ -2,11 +2,11 @@
 // it by hand, point by point.
 #include "engine/checks/write_snaka.h"
 
-#include <cstdarg>
 #include <string>
 #include <string_view>
 
 #include "engine/checks/calc_snaka.h"
+#include "engine/core/cp932_text.h"
 #include "engine/core/engine_file.h"
 #include "engine/core/engine_run.h"
 #include "engine/core/field_text.h"
@@ -27,29 +27,8 @@ namespace {
 constexpr double kEps = 0.0001;
 
 // Text built from UTF-8 literals, CP932 names and locale-free numbers; "\n" ends a line.
-class Text {
+class Text : public Cp932Text<Text> {
 public:
-  Text& u(std::string_view utf8) {
-    s_ += plat::sj(utf8);
-    return *this;
-  }
-  // A constant text, converted once.
-  Text& u(const char* utf8) {
-    s_ += plat::sj_cached(utf8);
-    return *this;
-  }
-  // Numbers in a UTF-8 format, formatted in its CP932 form.
-  Text& uf(const char* utf8_format, ...) __attribute__((format(printf, 2, 3))) {
-    va_list ap;
-    va_start(ap, utf8_format);
-    plat::vsjfmt_to(s_, utf8_format, ap);
-    va_end(ap);
-    return *this;
-  }
-  Text& raw(std::string_view cp932) {
-    s_ += cp932;
-    return *this;
-  }
   // A template record on a line of its own.
   Text& form(int code, FormName templ) {
     s_ += pdt_template_text(code, templ) + "\n";
@@ -63,9 +42,6 @@ public:
       w.raw(std::string_view(s_).substr(from, at - from));
     s_.erase(0, from);
   }
-
-private:
-  std::string s_;
 };
 
 // Values of one printed number: every number passes the engine's finite check first.

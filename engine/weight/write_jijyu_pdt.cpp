@@ -4,12 +4,12 @@
 
 #include <algorithm>
 #include <cmath>
-#include <cstdarg>
 #include <cstring>
 #include <string_view>
 #include <utility>
 #include <vector>
 
+#include "engine/core/cp932_text.h"
 #include "engine/core/engine_run.h"
 #include "engine/core/field_text.h"
 #include "engine/core/knt_name.h"
@@ -27,33 +27,9 @@ constexpr double kWeightTiny = 0.0001;
 constexpr int kRowLimit = 50; // a row reservation of this size or more is left out
 
 // One report line: literal texts are UTF-8, names CP932; the line is written as CP932.
-class Line {
+class Line : public Cp932Text<Line> {
 public:
-  Line& u(std::string_view utf8) {
-    s_ += plat::sj(utf8);
-    return *this;
-  }
-  // A constant text, converted once.
-  Line& u(const char* utf8) {
-    s_ += plat::sj_cached(utf8);
-    return *this;
-  }
-  // Numbers in a UTF-8 format, formatted in its CP932 form.
-  Line& uf(const char* utf8_format, ...) __attribute__((format(printf, 2, 3))) {
-    va_list ap;
-    va_start(ap, utf8_format);
-    plat::vsjfmt_to(s_, utf8_format, ap);
-    va_end(ap);
-    return *this;
-  }
-  Line& raw(std::string_view cp932) {
-    s_ += cp932;
-    return *this;
-  }
   void to(plat::LineWriter& f) const { f.raw(s_); }
-
-private:
-  std::string s_;
 };
 
 void put(plat::LineWriter& f, std::string_view utf8) {
