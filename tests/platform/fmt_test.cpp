@@ -22,6 +22,7 @@
 #include <string>
 #include <vector>
 
+#include "platform/built_format.h"
 #include "platform/constant_text.h"
 #include "platform/cp932.h"
 #include "platform/input_numbers.h"
@@ -54,6 +55,7 @@ protected:
     va_end(ap);
     return s;
   }
+public:
   template <class... A> static std::string printf_text(const char* f, A... a) {
     const int n = std::snprintf(nullptr, 0, f, a...);
     if (n < 0)
@@ -63,6 +65,7 @@ protected:
     s.resize(n);
     return s;
   }
+protected:
   template <class... A> static void expect_same(const char* f, A... a) {
     const std::string want = printf_text(f, a...);
     EXPECT_EQ(as_printf(f, a...), want) << "format \"" << f << "\"";
@@ -347,6 +350,124 @@ TEST_F(FmtLikePrintf, FormsLeftToPrintf) {
   expect_same("%ls", L"wide");
   expect_same("%lc", static_cast<wint_t>(L'w'));
   expect_same("%d%", 1); // a lone percent sign at the end
+}
+
+// A format known when the program is built gives snprintf's bytes on every way into a buffer,
+// and the same bytes as the format given at run time (a UTF-8 one in its CP932 form).
+template <plat::Format F, class... A> void expect_built_same(A... a) {
+  const std::string want = FmtLikePrintf::printf_text(F.text, a...);
+  std::string out = "x";
+  plat::fmt_to<F>(out, a...);
+  EXPECT_EQ(out, "x" + want) << "fmt_to<\"" << F.text << "\">";
+  plat::LineWriter w;
+  w.raw_no_eol("z");
+  w.fmt_no_eol<F>(a...);
+  w.fmt<F>(a...);
+  EXPECT_EQ(w.bytes(), "z" + want + want + "\r\n") << "LineWriter, \"" << F.text << "\"";
+  std::string sj_built = "y", sj_run = "y";
+  plat::sjfmt_to<F>(sj_built, a...);
+  plat::sjfmt_to(sj_run, F.text, a...);
+  EXPECT_EQ(sj_built, sj_run) << "sjfmt_to<\"" << F.text << "\">";
+  plat::LineWriter ws;
+  ws.sjfmt<F>(a...);
+  EXPECT_EQ(ws.bytes(), sj_run.substr(1) + "\r\n") << "LineWriter::sjfmt<\"" << F.text << "\">";
+}
+
+// Each value through each of the formats.
+template <plat::Format... F> struct BuiltForms {
+  template <class T> static void each(const std::vector<T>& values) {
+    for (const T& v : values)
+      (expect_built_same<F>(v), ...);
+  }
+};
+
+// Every real conversion of the writers' formats known when built, with the flags and the
+// widths on either side of the short fields (31 is the widest taken).
+using BuiltRealForms =
+    BuiltForms<"%f", "%1.3f", "%+7.3f", "%1.2f", "%8.3f", "%+7.3fm ", "%-10.3f|", "%010.3f",
+               "%05.1f", "% .3f", "%+08.2f", "% 08.2f", "%-+9.1f|", "%.0f", "%1.0f", "%lf", "%F",
+               "%.9f", "%31.3f", "%-31.9f|", "%+31.0f", "%031.4f">;
+
+TEST_F(FmtLikePrintf, BuiltFormatsRealsInEveryForm) {
+  BuiltRealForms::each(std::vector<double>(std::begin(kReals), std::end(kReals)));
+  const double inf = std::numeric_limits<double>::infinity();
+  const double nan = std::numeric_limits<double>::quiet_NaN();
+  BuiltRealForms::each(std::vector<double>{inf, -inf, nan, -nan});
+  BuiltForms<"%f", "%1.3f">::each(std::vector<float>{1.5F, -0.1F, 3e9F});
+}
+
+// Random bit patterns and short random decimals, and the halves of the last digit with their
+// neighbouring doubles at every precision the fast digits take; seeded, so a failure repeats.
+TEST_F(FmtLikePrintf, BuiltFormatsRandomRealsAndHalves) {
+  std::mt19937_64 rng(20261218);
+  std::uniform_int_distribution<int> exp10(-12, 20);
+  std::uniform_int_distribution<long long> mant(-999999, 999999);
+  std::vector<double> values;
+  for (int i = 0; i < 3000; ++i) {
+    double v;
+    if (i % 2 == 0) {
+      const std::uint64_t bits = rng();
+      std::memcpy(&v, &bits, sizeof v);
+      if (!std::isfinite(v))
+        continue;
+    } else {
+      v = static_cast<double>(mant(rng)) * std::pow(10.0, exp10(rng)) / 1000.0;
+    }
+    values.push_back(v);
+  }
+  BuiltForms<"%1.3f", "%+7.3f", "%f", "%.0f", "%12.1f">::each(values);
+  auto halves = [](int p) {
+    std::vector<double> v;
+    for (long k = 0; k < 300; ++k) {
+      const double half = (static_cast<double>(k * 7919 % 100000000) + 0.5) / std::pow(10.0, p);
+      for (double x : {half, std::nextafter(half, 0.0), std::nextafter(half, 1e300), -half})
+        v.push_back(x);
+    }
+    return v;
+  };
+  BuiltForms<"%.0f">::each(halves(0));
+  BuiltForms<"%.1f">::each(halves(1));
+  BuiltForms<"%1.2f">::each(halves(2));
+  BuiltForms<"%1.3f">::each(halves(3));
+  BuiltForms<"%.4f">::each(halves(4));
+  BuiltForms<"%.5f">::each(halves(5));
+  BuiltForms<"%f">::each(halves(6));
+  BuiltForms<"%.7f">::each(halves(7));
+  BuiltForms<"%.8f">::each(halves(8));
+  BuiltForms<"%.9f">::each(halves(9));
+}
+
+TEST_F(FmtLikePrintf, BuiltFormatsIntegersTextsAndCharacters) {
+  BuiltForms<"%d", "%i", "%4d", "%-4d|", "%04d", "%+d", "% d", "%+ d", "%02d", "%1d", "%-+6d|",
+             "%012d", "%31d", "%-31d|", "%+031d">::each(std::vector<int>{0, 1, -1, 7, -7, 42, 12345,
+                                                                        -12345, 1000000, INT_MAX,
+                                                                        INT_MIN});
+  BuiltForms<"%ld", "%-22ld|", "%+025ld", "%31ld|">::each(
+      std::vector<long>{0L, -5L, LONG_MAX, LONG_MIN});
+  // the last two: CP932 bytes (widths count bytes), and a text past the room of one call
+  const std::string longer(300, 'L');
+  BuiltForms<"%s", "%10s", "%-10s|", "%-3s|", "[%31s]">::each(std::vector<const char*>{
+      "", "a", "abcdef", "abcdefghijklmn", "\x83\x75\x83\x8d\x83\x62", longer.c_str(), nullptr});
+  BuiltForms<"%c", "%3c", "%-3c|">::each(std::vector<int>{'A', ' ', 0xE0, 0x183});
+  BuiltForms<"%c|">::each(std::vector<char>{'k', '\x82'});
+}
+
+TEST_F(FmtLikePrintf, BuiltFormatsWholeLines) {
+  expect_built_same<"x=%d y=%8.3f %s%%">(-3, 2.0 / 3, "ok");
+  expect_built_same<"%%%d%%">(50);
+  expect_built_same<"no conversion at all">();
+  expect_built_same<"">();
+  expect_built_same<"%4d%+7.3f%+7.3f%10.3f%s%c">(12, -0.0005, 0.0005, 1234567.891, "\x82\xa0",
+                                                'k');
+  expect_built_same<",%f,%f,%f,%d,%d,%f,%f,%f,%f,%f,%f,%f\n">(
+      0.5, 1.25, -3.0, 2, -1, 1e-7, 18.0, 1e15, -0.0, 2.675, 1e300, 4.35);
+  // a value the fast digits leave (not finite, a half) makes the whole line as at run time
+  expect_built_same<"%1.3f,%5d,%s,%1.3f">(1.0005, 7, "t", 0.125);
+  // UTF-8 formats: the texts CP932, widths counting CP932 bytes
+  const std::string name = plat::sj("岸壁");
+  expect_built_same<"名称=%-6s|%+7.3fm 面|%3d段">(name.c_str(), -1.5, 12);
+  expect_built_same<"γ=%7.3f(kN/m$U3$Z)×%%">(18.0);
+  expect_built_same<"【%s】%d">("x", 3);
 }
 
 #pragma GCC diagnostic pop
