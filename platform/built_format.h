@@ -252,13 +252,17 @@ template <Field S, class T> inline bool put_field(char*& d, const T& v, std::siz
     if constexpr (S.conv == 'f' || S.conv == 'F')
       static_assert(std::is_same_v<A, double> || std::is_same_v<A, float>,
                     "%f takes a double");
-    else if constexpr (S.conv == 'c')
-      static_assert(std::is_same_v<A, int> || std::is_same_v<A, char>, "%c takes a char");
     else if constexpr (S.is_long)
-      static_assert(std::is_same_v<A, long>, "%ld takes a long");
+      static_assert(std::is_integral_v<A> && sizeof(A) == sizeof(long), "%ld takes a long");
     else
-      static_assert(std::is_same_v<A, int>, "%d takes an int");
-    return put_number<S>(d, v);
+      static_assert(std::is_integral_v<A> && sizeof(A) <= sizeof(int), "%d and %c take an int");
+    // an integer is read as printf reads the promoted argument
+    if constexpr (S.conv == 'f' || S.conv == 'F')
+      return put_number<S>(d, v);
+    else if constexpr (S.is_long)
+      return put_number<S>(d, static_cast<long>(v));
+    else
+      return put_number<S>(d, static_cast<int>(v));
   }
 }
 
@@ -318,6 +322,12 @@ template <Format F, class... A> inline void fmt_to(std::string& out, const A&...
 // sjfmt_to with a UTF-8 format known when the program is built: its texts are made CP932 once.
 template <Format F, class... A> inline void sjfmt_to(std::string& out, const A&... a) {
   built::put<F, true, false>(out, a...);
+}
+// fmt with a format known when the program is built.
+template <Format F, class... A> inline std::string fmt(const A&... a) {
+  std::string out;
+  built::put<F, false, false>(out, a...);
+  return out;
 }
 
 } // namespace plat

@@ -59,7 +59,7 @@ void write_mikake_kh(plat::LineWriter& f, int row, const doatsu_rec& rec) {
       if (!doatsu_thick(p, j) || !(p.lv_y[j + 1] < g.case_rwl[row]))
         continue;
       const std::string head = doatsu_point_label(i, "00  %s <%+7.3fm 面 >") +
-                               sjf("     土層%8.3f m", fv(p.lv_y[j + 1]));
+                               sjf<"     土層%8.3f m">( fv(p.lv_y[j + 1]));
       if (g.mikake_kh_sw == 3) {
         pdt_template(f, 0, forms::VNQ_SHI3);
         f.raw(head);
@@ -594,16 +594,16 @@ void csv_layer_rows(plat::LineWriter& f, const doatsu_pt_rec& p, int j) {
   const bool thick = doatsu_thick(p, j);
   const auto v = [&](double x) { return thick ? fv(x) : 0.0; };
   for (int k = 0; k < 2; ++k) {
-    std::string line = sjf(",,%1.3f", fv(p.lvp[j][k]));
-    line += k == 0 ? sjf(",%1.1f,%1.1f,%1.1f,%1.1f", fv(p.beta[j]), fv(p.phi[j]), fv(p.delta[j]),
+    std::string line = sjf<",,%1.3f">( fv(p.lvp[j][k]));
+    line += k == 0 ? sjf<",%1.1f,%1.1f,%1.1f,%1.1f">( fv(p.beta[j]), fv(p.phi[j]), fv(p.delta[j]),
                          fv(p.psi[j]))
                    : std::string(",,,,");
-    line += sjf(",%1.2f,%1.2f,%1.4f,,%1.3f,%1.3f,%1.3f,%1.3f,%1.3f,%1.4f,%1.3f", v(p.kh[j][k]),
+    line += sjf<",%1.2f,%1.2f,%1.4f,,%1.3f,%1.3f,%1.3f,%1.3f,%1.3f,%1.4f,%1.3f">( v(p.kh[j][k]),
                 v(p.theta[j][k]), v(p.ka[j][k]), v(p.h[j][k]), v(p.gh[j][k]), v(p.sgh[j][k]),
                 v(p.w[j][k]), v(p.wc[j][k]), v(p.kac[j][k]), v(p.pa[j][k]));
-    line += sjf(",,%1.3f,,%1.3f,%1.3f,%1.3f,%1.3f", v(p.pg[j][k]), v(p.cosd[j][k]), v(p.ph[j][k]),
+    line += sjf<",,%1.3f,,%1.3f,%1.3f,%1.3f,%1.3f">( v(p.pg[j][k]), v(p.cosd[j][k]), v(p.ph[j][k]),
                 v(p.arm_y[j][k]), v(p.phy[j][k]));
-    line += sjf(",,%1.3f,%1.3f,%1.3f,%1.3f,,%f", v(p.sind[j][k]), v(p.pv[j][k]), v(p.arm_x[j][k]),
+    line += sjf<",,%1.3f,%1.3f,%1.3f,%1.3f,,%f">( v(p.sind[j][k]), v(p.pv[j][k]), v(p.arm_x[j][k]),
                 v(p.pvx[j][k]), v(p.zeta[j][k]));
     f.raw(line);
   }
@@ -651,10 +651,10 @@ void write_doatsu_values_csv() {
       csv_point_line(f, i);
       out(f, ",,Lv,,ζa");
       for (int j = 0; j < doatsu_layers(p); ++j) {
-        std::string line = sjf(",,%1.3f,%1.3f,", fv(p.lvp[j][0]), fv(p.lvp[j][1]));
+        std::string line = sjf<",,%1.3f,%1.3f,">( fv(p.lvp[j][0]), fv(p.lvp[j][1]));
         const bool thick = doatsu_thick(p, j);
         for (int k = 0; k < kLayMax; ++k)
-          line += sjf(",%f", thick ? fv(p.zeta_tbl[j][k]) : 0.0);
+          line += sjf<",%f">( thick ? fv(p.zeta_tbl[j][k]) : 0.0);
         f.raw(line);
       }
       f.raw("");

@@ -46,7 +46,7 @@ int surcharge_variants() {
 
 // "Sec.3" or "c点".
 std::string point_name(int j) {
-  return g.knt_name_sw != 0 ? knt_sec_name(j) : sjf("%c点", 'a' + j);
+  return g.knt_name_sw != 0 ? knt_sec_name(j) : sjf<"%c点">( 'a' + j);
 }
 
 std::string state_name(int p) {
@@ -237,17 +237,17 @@ int write_ankar_csv() {
   TextLines t(file);
   t.blank();
   t.line("アンカー諸元");
-  t.line(",取付位置,x,(m),%1.3f", fin(g.ankar_x));
-  t.line(",,y,(m),%1.3f", fin(g.ankar_y));
-  t.line(",傾角,α,(度),%1.3f", fin(g.ankar_alpha));
-  t.line(",間隔,L,(m),%1.4f", fin(g.ankar_pitch));
+  t.line<",取付位置,x,(m),%1.3f">( fin(g.ankar_x));
+  t.line<",,y,(m),%1.3f">( fin(g.ankar_y));
+  t.line<",傾角,α,(度),%1.3f">( fin(g.ankar_alpha));
+  t.line<",間隔,L,(m),%1.4f">( fin(g.ankar_pitch));
   t.blank();
 
   t.line("必要アンカー引張力");
   t.line(",,Tmax,TV,TH,Tmax(本)");
   t.line(",,(kN/m),(kN/m),(kN/m),(kN/本)");
   for (int p = 0; p < kJotaiMax; ++p)
-    t.line(",%s,%1.3f,%1.3f,%1.3f,%1.3f", state_name(p).c_str(), fin(ankar_tbl.ankar_t[p]),
+    t.line<",%s,%1.3f,%1.3f,%1.3f,%1.3f">( state_name(p).c_str(), fin(ankar_tbl.ankar_t[p]),
            fin(ankar_tbl.ankar_tv[p]), fin(ankar_tbl.ankar_th[p]), fin(ankar_tbl.ankar_tt[p]));
   t.blank();
 
@@ -256,9 +256,9 @@ int write_ankar_csv() {
     t.line(",必要張力を満足するアンカーなし");
   } else {
     const tibulank_rec& a = g.tibulank[ankar_sel];
-    t.line(",種別,,%s", field_text(a.name).c_str());
-    t.line(",常時許容荷重,,%f", fin(a.tas[0]));
-    t.line(",地震時許容荷重,,%f", fin(a.tas[1]));
+    t.line<",種別,,%s">( field_text(a.name).c_str());
+    t.line<",常時許容荷重,,%f">( fin(a.tas[0]));
+    t.line<",地震時許容荷重,,%f">( fin(a.tas[1]));
   }
   t.blank();
 
@@ -269,8 +269,8 @@ int write_ankar_csv() {
   for (int c = 0; c < kCaseMax; ++c) {
     if (!case_on(c))
       continue;
-    t.put(",%s", field_text(g.case_tide_nm[c / 3]).c_str());
-    t.put(",%s", state_name(c % 3).c_str());
+    t.put<",%s">( field_text(g.case_tide_nm[c / 3]).c_str());
+    t.put<",%s">( state_name(c % 3).c_str());
     for (int l = 0; l < surcharge_variants(); ++l) {
       t.put(l == 0 ? ",上載なし" : ",,,上載あり");
       for (int j = 0; j < knt_in_use(); ++j) {
@@ -278,22 +278,22 @@ int write_ankar_csv() {
         const shousa_chk_rec& chk = shousa_tbl[c].chk[j];
         if (j > 0)
           t.put(",,,");
-        t.put(",%c点(%+7.3fm 面),", 'a' + j, fin(g.knt_tbl[j].y));
+        t.put<",%c点(%+7.3fm 面),">( 'a' + j, fin(g.knt_tbl[j].y));
         for (int q : {sum::v, sum::h, sum::mv, sum::mh})
-          t.put(",%1.3f", fin(row.sums[q][0][l]));
+          t.put<",%1.3f">( fin(row.sums[q][0][l]));
         t.put(",");
         t.put_raw("," + ratio_or_reason("%1.3f", fin(chk.fs_plain[0][l]),
                                         plain_check_not_made(c, j, kCheckSlide, l)));
         t.put_raw("," + ratio_or_reason("%1.3f", fin(chk.fo_plain[0][l]),
                                         plain_check_not_made(c, j, kCheckOver, l)));
         for (double v : {chk.mu_d[0], chk.sf_slide[0], chk.sf_over[0]})
-          t.put(",%1.3f", fin(v));
+          t.put<",%1.3f">( fin(v));
         t.put(",");
-        t.put(",%1.3f,%1.3f", fin(ankar_tbl.ankar_req[c][j][l][0]),
+        t.put<",%1.3f,%1.3f">( fin(ankar_tbl.ankar_req[c][j][l][0]),
               fin(ankar_tbl.ankar_req[c][j][l][1]));
         t.put(",");
         for (int it : {item::tv, item::th, item::tv_m, item::th_m})
-          t.put(",%1.3f", fin(row.items[it][0]));
+          t.put<",%1.3f">( fin(row.items[it][0]));
         t.put_raw("," + ratio_or_reason("%1.3f", fin(chk.fs[0][l]),
                                         check_not_made(c, j, kCheckSlide, 0, l)));
         t.put_raw("," + ratio_or_reason("%1.3f", fin(chk.fo[0][l]),

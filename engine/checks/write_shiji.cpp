@@ -787,7 +787,7 @@ int text_bytes(const std::string& cp932) {
 
 int write_jibf_figure(plat::LineWriter& file, const suna_rec& su, int c, int s,
                       plat::LineWriter& pza) {
-  const std::string name = plat::fmt("JIBF%02d%c.PZK", c, 'A' + s);
+  const std::string name = plat::fmt<"JIBF%02d%c.PZK">( c, 'A' + s);
   pza_begin(pza, name, kFigKindReport, 20, 1);
   pdt_figure(file, 0, name);
   const int rows = within(su.fai_cnt, kFaiMax);
@@ -849,14 +849,14 @@ int write_jibf_figure(plat::LineWriter& file, const suna_rec& su, int c, int s,
   if (phi_grid) {
     plat::MarkLimit more(kRight - kLeft + 1);
     for (double v = pmin; v < pmax + 0.0001 && more(v); v += 5.0) {
-      const std::string t = plat::fmt("%1.0f", v);
+      const std::string t = plat::fmt<"%1.0f">( v);
       pzk_text(pza, X(v) - text_bytes(t) * kH / 4, kTop - kH / 2, kH, kH, 0, 2, t);
     }
   }
   if (lv_grid) {
     plat::MarkLimit more(kBottom - kTop + 1);
     for (double v = lmin; v < lmax + 0.0001 && more(v); v += 5.0) {
-      const std::string t = plat::fmt("%1.0f", v);
+      const std::string t = plat::fmt<"%1.0f">( v);
       pzk_text(pza, kLeft - kH / 2 - text_bytes(t) * kH / 2, Y(v) + kH / 2, kH, kH, 0, 2, t);
     }
   }
@@ -864,7 +864,7 @@ int write_jibf_figure(plat::LineWriter& file, const suna_rec& su, int c, int s,
     if (i + 1 < rows)
       pzk_line(pza, X(su.fai_phi[i]), Y(su.fai_lv[i]), X(su.fai_phi[i + 1]), Y(su.fai_lv[i + 1]), 0,
                2);
-    pza.fmt("A %4d %4d %4d %2d", X(su.fai_phi[i]), Y(su.fai_lv[i]), 10, 1);
+    pza.fmt<"A %4d %4d %4d %2d">( X(su.fai_phi[i]), Y(su.fai_lv[i]), 10, 1);
   }
   const int xa = X(su.fai_phi_use);
   pzk_line(pza, xa, kBottom, xa, kTop, 1, 2);
