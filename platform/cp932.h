@@ -1,6 +1,7 @@
 // CP932 (Shift-JIS with the Windows extensions) text, converted through glibc iconv.
 #pragma once
 
+#include <cstddef>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -24,6 +25,21 @@ std::optional<std::string> cp932_to_utf8(std::string_view cp932);
 // CP932 form of a text the program itself holds (a literal or a checked text); a character
 // without CP932 form is a programming error and stops the process with a diagnostic.
 std::string sj(std::string_view utf8);
+
+// A string literal as a template argument: sj<"土圧">().
+template <std::size_t N> struct Literal {
+  char text[N] = {};
+  consteval Literal(const char (&s)[N]) {
+    for (std::size_t i = 0; i < N; ++i)
+      text[i] = s[i];
+  }
+};
+
+// sj of a literal, made once for the whole program at its first use.
+template <Literal S> const std::string& sj() {
+  static const std::string made = sj(std::string_view(S.text, sizeof S.text - 1));
+  return made;
+}
 
 // sj of a text that lasts as long as the program (a string literal, or an entry of a constant
 // table of them), made once per text and thread: the weight stage names its members with such

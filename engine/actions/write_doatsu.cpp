@@ -722,7 +722,7 @@ int doatsu_rw_differs(int row, int s, int& factors_differ) {
 
 int write_doatsu_pdt() {
   PzaFigures jsk_set(kPdtDoatsu, "JSKAJY");
-  PdtReport rep(kPdtDoatsu, "DOATSU", plat::sj("土圧の算定"));
+  PdtReport rep(kPdtDoatsu, "DOATSU", plat::sj<"土圧の算定">());
   plat::LineWriter& f = rep.out();
   out(f, "$M0 土圧の算定");
   pdt_template(f, 1, forms::lines(1));

@@ -206,7 +206,7 @@ void write_length(plat::LineWriter& w, const tibulank_rec& a) {
 } // namespace
 
 int write_ankar_pdt() {
-  PdtReport rep(kPdtShousaPsf, "ANKAR", plat::sj("アンカー張力の算定"));
+  PdtReport rep(kPdtShousaPsf, "ANKAR", plat::sj<"アンカー張力の算定">());
   plat::LineWriter& w = rep.out();
   put(w, "$M0 アンカー張力の算定");
   pdt_template(w, 1, forms::lines(1));

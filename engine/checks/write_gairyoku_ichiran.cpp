@@ -74,17 +74,17 @@ int write_gairyoku_ichiran(plat::LineWriter& file, int var_force, int var_moment
 
   const Cell earth[4] = {val(F(item::pv)), val(F(item::ph)), val(M(item::pv_m)),
                          val(M(item::ph_m))};
-  component_row(file, plat::sj("土    圧"), earth, kPlainOrder);
-  horizontal_row(file, plat::sj("残留水圧"), F(item::pw), M(item::pw_m));
-  vertical_row(file, plat::sj("壁体重量"), F(item::wv), M(item::wv_m));
-  vertical_row(file, plat::sj("浮    力"), F(item::wf), M(item::wf_m));
+  component_row(file, plat::sj<"土    圧">(), earth, kPlainOrder);
+  horizontal_row(file, plat::sj<"残留水圧">(), F(item::pw), M(item::pw_m));
+  vertical_row(file, plat::sj<"壁体重量">(), F(item::wv), M(item::wv_m));
+  vertical_row(file, plat::sj<"浮    力">(), F(item::wf), M(item::wf_m));
   if (state == 1) {
-    horizontal_row(file, plat::sj("壁体慣性力"), F(item::wh), M(item::wh_m));
+    horizontal_row(file, plat::sj<"壁体慣性力">(), F(item::wh), M(item::wh_m));
     if (g.dosui_sw == 1)
-      horizontal_row(file, plat::sj("動 水 圧"), F(item::pdw), M(item::pdw_m));
+      horizontal_row(file, plat::sj<"動 水 圧">(), F(item::pdw), M(item::pdw_m));
   } else if (state == 2) {
-    horizontal_row(file, plat::sj("引き波波力"), F(item::pn), M(item::pn_m));
-    vertical_row(file, plat::sj("負の揚圧力"), F(item::pu), M(item::pu_m), kPlainOrder);
+    horizontal_row(file, plat::sj<"引き波波力">(), F(item::pn), M(item::pn_m));
+    vertical_row(file, plat::sj<"負の揚圧力">(), F(item::pu), M(item::pu_m), kPlainOrder);
   }
   for (int i = 0; i < gai.nh && i < kGaiEntryMax; ++i)
     horizontal_row(file, field_text(gai.h_name[i]), gai.h_d[i][f], gai.h_md[i][m],
@@ -96,7 +96,7 @@ int write_gairyoku_ichiran(plat::LineWriter& file, int var_force, int var_moment
     const bool seismic = state == 1;
     const Cell cells[4] = {val(F(item::jkv)), seismic ? val(F(item::jkh)) : Cell{},
                            val(M(item::jkv_m)), seismic ? val(M(item::jkh_m)) : Cell{}};
-    component_row(file, plat::sj("上載荷重"), cells, kVerticalOrder);
+    component_row(file, plat::sj<"上載荷重">(), cells, kVerticalOrder);
   }
 
   const int l = sur_var;
@@ -112,7 +112,7 @@ int write_gairyoku_ichiran(plat::LineWriter& file, int var_force, int var_moment
   if (row.anc_on[f] == 1) {
     const Cell cells[4] = {val(F(item::tv)), val(F(item::th)), val(M(item::tv_m)),
                            val(M(item::th_m))};
-    component_row(file, plat::sj("アンカー張力"), cells, kVerticalOrder);
+    component_row(file, plat::sj<"アンカー張力">(), cells, kVerticalOrder);
   }
   return 0;
 }

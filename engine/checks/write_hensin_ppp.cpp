@@ -81,7 +81,7 @@ void psf_sections(TextLines& t, int state, int k, const hsk_rec& h) {
     }
     return;
   }
-  const std::string seis = plat::sj(hd) + plat::sj(" + P$SFd$Z + P$Sdwd$Z");
+  const std::string seis = plat::sj(hd) + plat::sj<" + P$SFd$Z + P$Sdwd$Z">();
   if (k == 0) {
     pdt_template(t.out(), 0, forms::lines(2));
     if (!other) {
@@ -171,7 +171,7 @@ int write_hensin_reaction(plat::LineWriter& file, const hsk_reaction_rec& record
 
 int write_hensin_ppp() {
   const bool psf = g.psf_method == 1;
-  PdtReport rep(kPdtHensin, "HENSIN", plat::sj("安定性の照査(偏心傾斜荷重)"), "PPP");
+  PdtReport rep(kPdtHensin, "HENSIN", plat::sj<"安定性の照査(偏心傾斜荷重)">(), "PPP");
   plat::LineWriter& file = rep.out();
   TextLines t(file);
   t.line(psf ? "$M0 安定性の照査(偏心傾斜荷重)" : "$M0 偏心傾斜荷重に対する検討");

@@ -799,7 +799,7 @@ int write_jibf_figure(plat::LineWriter& file, const suna_rec& su, int c, int s,
     pzk_line(pza, kRight, kBottom, kLeft, kBottom, 0, 2);
   };
   const auto titles = [&] {
-    const std::string phi = plat::sj("φ"), lv = plat::sj("標高");
+    const std::string phi = plat::sj<"φ">(), lv = plat::sj<"標高">();
     pzk_text(pza, 1250 - text_bytes(phi) * 40 / 2, kTop - 100, 80, 80, 0, 2, phi);
     pzk_text(pza, 550, 1050 + text_bytes(lv) * 40 / 2, 80, 80, 90, 2, lv);
   };
@@ -1058,7 +1058,7 @@ int write_shiji_jib(plat::LineWriter& file, plat::LineWriter& pza, int r, int i,
 }
 
 int write_shiji_pdt() {
-  PdtReport report(kPdtShiji, "SHIJI", plat::sj("支持力の検討"));
+  PdtReport report(kPdtShiji, "SHIJI", plat::sj<"支持力の検討">());
   PzaFigures figures(kPdtShiji, "SHIJI");
   plat::LineWriter& file = report.out();
   plat::LineWriter& pza = figures.out();

@@ -395,7 +395,7 @@ int write_snaka_pdt() {
   if (!any)
     return 1;
 
-  PdtReport rep(kPdtSnaka, "SNAKA", plat::sj("中詰め抜け出しの検討"));
+  PdtReport rep(kPdtSnaka, "SNAKA", plat::sj<"中詰め抜け出しの検討">());
   plat::LineWriter& w = rep.out();
   Text t;
   t.u("$M0 中詰め抜け出しの検討\n").form(1, forms::lines(1));

@@ -78,7 +78,7 @@ void fill_angle(plat::LineWriter& w, const Frame& f, double left, double right, 
   const double c = std::cos(225.0 * 3.14159265358979323846 / 180.0);
   w.fmt<"P %4d %4d %4d %4d %4d %4d  %1d">( xs - 60, ys, xs, ys, xs + fig_trunc(60 * c),
         ys - fig_trunc(60 * c), 1);
-  text(w, xs - 120, ys + 60, 40, plat::sj("45°"));
+  text(w, xs - 120, ys + 60, 40, plat::sj<"45°">());
 }
 
 void draw_snaka_blk(plat::LineWriter& w, const Frame& f, const snaka_pt_rec& p) {
@@ -151,7 +151,7 @@ void draw_snaka_knt(plat::LineWriter& w, const Frame& f, int j) {
   const int x = f.x(g.knt_tbl[j].x_in), y = f.y(g.knt_tbl[j].y_in);
   pzk_circle(w, x, y, 12, 2);
   const std::string name = g.knt_name_sw == 0
-                               ? std::string(1, static_cast<char>('a' + j)) + plat::sj("点")
+                               ? std::string(1, static_cast<char>('a' + j)) + plat::sj<"点">()
                                : knt_sec_name(j);
   text(w, x - 25 * len(name) - 25, y + 25, 50, name);
 }

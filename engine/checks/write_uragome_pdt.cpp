@@ -225,7 +225,7 @@ int write_uragome_pdt() {
   if (!any)
     return 0;
   const int head = head_kind();
-  PdtReport rep(kPdtUragome, "URAGOME", plat::sj("裏込抵抗の検討"));
+  PdtReport rep(kPdtUragome, "URAGOME", plat::sj<"裏込抵抗の検討">());
   plat::LineWriter& w = rep.out();
   put(w, "$M0 受働土圧を考慮した照査");
   pdt_template(w, 1, forms::lines(1));

@@ -263,7 +263,7 @@ double point_level(int k, int level_field) {
 std::string point_label(int k, const char* tail) {
   std::string s = g.knt_name_sw != 0
                       ? " " + knt_sec_name(k)
-                      : " " + std::string(1, static_cast<char>('a' + k)) + plat::sj("点");
+                      : " " + std::string(1, static_cast<char>('a' + k)) + plat::sj<"点">();
   return s + tail;
 }
 
@@ -478,7 +478,7 @@ void draw_levels_left(plat::LineWriter& file, int x0, int y0, double scale, doub
   }
   add_points(e, point, level_field, false, "  ");
   if (special == 1)
-    e.push_back({special_level, plat::sj("波圧作用高"), kLevelWave});
+    e.push_back({special_level, plat::sj<"波圧作用高">(), kLevelWave});
   else if (special >= 2 && special <= 13)
     e.push_back({special_level, plat::sj(case_labels[special - 2]), kLevelWater});
   add_wall_levels(e);

@@ -17,7 +17,7 @@ inline std::string knt_sec_name(int i) {
 
 // The label of study point i in CP932 as the switch chooses: "a点" or "Sec.1".
 inline std::string knt_label(int i) {
-  return g.knt_name_sw == 0 ? std::string(1, static_cast<char>('a' + i)) + plat::sj("点")
+  return g.knt_name_sw == 0 ? std::string(1, static_cast<char>('a' + i)) + plat::sj<"点">()
                             : knt_sec_name(i);
 }
 

@@ -237,17 +237,17 @@ void draw_ksn_dims_pzk(int b, const blk_draw_state& s, plat::LineWriter& w) {
   S.push_back(land_wall);
   S.push_back(land && flat ? G : 0.0);
   S.push_back(land ? (flat ? F - G : F) : 0.0);
-  pzk_comment(w, plat::sj("断面図-下側寸法"));
+  pzk_comment(w, plat::sj<"断面図-下側寸法">());
   chain_h(s, s.danmen_x0, s.danmen_y0, false, false, S, -1, w);
 
-  pzk_comment(w, plat::sj("断面図-上側－下 寸法"));
+  pzk_comment(w, plat::sj<"断面図-上側－下 寸法">());
   const int inner_x = s.danmen_x0 + (sea ? units(s, F) : 0);
   chain_h(s, inner_x, d_top, true, false,
           inner_chain(r, sea_wall, land_wall, r.ksn_cell_x, nx, ksn_part_x(r)), -1, w);
   const std::vector<double> across = {sea ? F : 0.0, B, land ? F : 0.0};
-  pzk_comment(w, plat::sj("断面図-上側－上 寸法"));
+  pzk_comment(w, plat::sj<"断面図-上側－上 寸法">());
   chain_h(s, s.danmen_x0, d_top, true, true, across, 1, w);
-  pzk_comment(w, plat::sj("断面図-右側－左 寸法"));
+  pzk_comment(w, plat::sj<"断面図-右側－左 寸法">());
   chain_v(s, s.danmen_x0 + units(s, s.danmen_w), s.danmen_y0, false,
           {ksn_foot_h(r), G, H - ksn_foot_h(r) - G}, -1, w);
 

@@ -74,8 +74,8 @@ KsnDims dims_of(const blk_rec& r) {
 // The band's corner haunches of every chamber, equal ones merged.
 std::vector<ktwaku_item> band_corners(const KsnDims& d) {
   std::vector<ktwaku_item> list;
-  const std::string a_name = plat::sj("鉢巻部 隅角部ハンチA");
-  const std::string b_name = plat::sj("鉢巻部 隅角部ハンチB");
+  const std::string a_name = plat::sj<"鉢巻部 隅角部ハンチA">();
+  const std::string b_name = plat::sj<"鉢巻部 隅角部ハンチB">();
   const double hh = d.band_haunch;
   for (int i = 0; i < d.K; ++i)
     for (int j = 0; j < d.J; ++j) {

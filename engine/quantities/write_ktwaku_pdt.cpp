@@ -199,7 +199,7 @@ int write_ktwaku_pdt() {
   if (!related_block_exists())
     return 0;
   plat::LineWriter csv_file;
-  PdtReport report(kPdtKtwaku, "KTWAKU", plat::sj("型枠の算定"));
+  PdtReport report(kPdtKtwaku, "KTWAKU", plat::sj<"型枠の算定">());
   TextLines pdt(report.out()), csv(csv_file);
   pdt.line("$M0 型枠の算定");
   pdt_template(pdt.out(), 1, forms::lines(1));

@@ -80,10 +80,10 @@ plat::LineWriter block_drawing(int b) {
 } // namespace
 
 void write_plt_header(plat::LineWriter& w) {
-  w.raw(plat::sj("ブロック形状図"));
+  w.raw(plat::sj<"ブロック形状図">());
   for (const char* line : plat::kPltSheetRecords)
     w.raw(line);
-  w.raw(plat::sj("LY7,0,25,1,ブロック形状"));
+  w.raw(plat::sj<"LY7,0,25,1,ブロック形状">());
 }
 
 void layout_plt_sheet(blk_draw_state& s) {

@@ -41,7 +41,7 @@ int steps_of(int row) {
 }
 
 std::string point_label(int j) {
-  return plat::fmt<"%c">( 'a' + j) + plat::sj("点");
+  return plat::fmt<"%c">( 'a' + j) + plat::sj<"点">();
 }
 
 void write_point_header(plat::LineWriter& w, int n) {
@@ -63,9 +63,9 @@ int anchor_states() {
 }
 
 void write_column_header(plat::LineWriter& w, int n) {
-  std::string s = plat::sj("震度");
+  std::string s = plat::sj<"震度">();
   for (int j = 0; j < n; ++j)
-    s += plat::sj(",滑動,転倒");
+    s += plat::sj<",滑動,転倒">();
   s += ",,p1,p2,b,";
   s += ",H,q,x,B,";
   for (int j = 0; j < n; ++j)

@@ -91,10 +91,10 @@ void write_header(plat::LineWriter& w, int c, int presentation) {
   line(w, 0, kT, kXR, kT);
   for (int r = 0; r < 4; ++r)
     for (int i = 0; i < kCols; ++i)
-      cell(w, i, kT + (r + 1) * kH, sj(rows[r][i]));
+      cell(w, i, kT + (r + 1) * kH, plat::sj_const(rows[r][i]));
   const int y4 = kT + 5 * kH;
   for (int i = 0; i < kCols - 2; ++i)
-    cell(w, i, y4, sj(moment_units[i]));
+    cell(w, i, y4, plat::sj_const(moment_units[i]));
   const double req_slide = presentation == 1 ? 1.0 : required_sf(0, c);
   const double req_over = presentation == 1 ? 1.0 : required_sf(1, c);
   cell(w, 11, y4, fmt("%6.3f", req_slide));
@@ -112,13 +112,13 @@ void write_backfill_values(plat::LineWriter& w, int x, int y, const KekaBackfill
 }
 
 void write_conditions(plat::LineWriter& w) {
-  text(w, 10, 90, sj(" 潮  位"));
+  text(w, 10, 90, sj<" 潮  位">());
   text(w, 10, 185, fmt("   H.W.L. %+8.3f (m)", g.case_tide[1]));
   text(w, 10, 280, fmt("   L.W.L. %+8.3f (m)", g.case_tide[0]));
   text(w, 10, 375, fmt("   R.W.L. %+8.3f (m)", g.case_rwl[0]));
   text(w, 10, 565, sj(fmt(" 設計震度    %5.3f", g.kh_doatsu)));
   const int x0 = 15 * kK;
-  text(w, x0 + 10, 90, sj(" 裏込め材"));
+  text(w, x0 + 10, 90, sj<" 裏込め材">());
   if (g.haimen_sw == 1) {
     write_backfill_values(w, x0 + 10, 185, keka_single_backfill());
     return;
@@ -202,7 +202,7 @@ void write_point(plat::LineWriter& w, int c, int j, bool shown, int presentation
   line(w, 0, y, kXR, y);
   const KekaSums s0 = keka_sums(c, j, 0, presentation);
   if (shown) {
-    text(w, 10, y - 10, sj("〔壁体上の上載荷重を考慮しない値〕"), kSmall);
+    text(w, 10, y - 10, sj<"〔壁体上の上載荷重を考慮しない値〕">(), kSmall);
     text(w, 1120, y - 5, sums_text(s0, presentation, false));
   } else {
     text(w, 10, y - 5, sums_text(s0, presentation, true));
@@ -215,7 +215,7 @@ void write_point(plat::LineWriter& w, int c, int j, bool shown, int presentation
   if (shown) {
     y += kH;
     line(w, 0, y, kXR, y);
-    text(w, 10, y - 10, sj("〔壁体上の上載荷重を考慮した値〕"), kSmall);
+    text(w, 10, y - 10, sj<"〔壁体上の上載荷重を考慮した値〕">(), kSmall);
     text(w, 1120, y - 5, sums_text(keka_sums(c, j, 1, presentation), presentation, false));
     if (two) {
       cell(w, 11, y,
@@ -242,7 +242,7 @@ void write_point(plat::LineWriter& w, int c, int j, bool shown, int presentation
            kSmall);
       text(w, 1620, y - 5, pull_out_text(p, presentation));
     } else {
-      text(w, 10, y - 5, sj("〔抜け出し検討〕 ") + pull_out_text(p, presentation));
+      text(w, 10, y - 5, sj<"〔抜け出し検討〕 ">() + pull_out_text(p, presentation));
     }
     write_checks(w, y, "  ----", check_cell(12, p.value, p.why));
   }
@@ -266,17 +266,17 @@ void write_reaction_block(plat::LineWriter& w, int c, int r, int rows, int y) {
   const NotMade why = reaction_not_made(h);
   const bool formed = why == NotMade::made;
   const std::string p1 = keka_check_cell("%8.3f", 8, h.p1, why);
-  put(sj("  壁体底面反力"));
-  put(sj("    P1 =") + p1 + sj(fmt(" (kN/m\\U2)    偏心量 e =%6.3f (m)", h.ecc)));
-  put(sj("    P2 =") + keka_value_cell("%8.3f", 8, h.p2, formed) +
+  put(sj<"  壁体底面反力">());
+  put(sj<"    P1 =">() + p1 + sj(fmt(" (kN/m\\U2)    偏心量 e =%6.3f (m)", h.ecc)));
+  put(sj<"    P2 =">() + keka_value_cell("%8.3f", 8, h.p2, formed) +
       sj(fmt(" (kN/m\\U2)           x =%6.3f (m)", h.x)));
-  put(sj("     b =") + keka_value_cell("%8.3f", 8, h.load_b, formed) +
+  put(sj<"     b =">() + keka_value_cell("%8.3f", 8, h.load_b, formed) +
       sj(fmt(" (m)               θ=%6.1f (度)", h.incl_deg)));
 
   const int sections = result_jib_cnt();
   if (sections == 0)
     return;
-  put(sj("  地盤支持力"), 2 * kH);
+  put(sj<"  地盤支持力">(), 2 * kH);
   if (!formed) {
     put(sj(std::string("    ※ ") + not_made_text(why)));
     return;

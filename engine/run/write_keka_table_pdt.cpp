@@ -50,14 +50,14 @@ void field(plat::LineWriter& w, int no, const std::string& cp932) {
 void write_conditions(plat::LineWriter& w) {
   pdt_template(w, kPlaceFirst, forms::VNQ_KE70);
   std::string f[6] = {
-      sj(" 潮  位                "),
+      sj<" 潮  位                ">(),
       fmt("   H.W.L. %+7.3f (m)  ", g.case_tide[1]),
       fmt("   L.W.L. %+7.3f (m)  ", g.case_tide[0]),
       fmt("   R.W.L. %+7.3f (m)  ", g.case_rwl[0]),
       std::string(23, ' '),
       sj(fmt(" 設計震度   %5.3f      ", g.kh_doatsu)),
   };
-  f[0] += sj(" 裏込め材                ");
+  f[0] += sj<" 裏込め材                ">();
   if (g.haimen_sw == 1) {
     const KekaBackfill b = keka_single_backfill();
     f[1] += sj(fmt("     φ = %5.2f (度)     ", b.phi));
@@ -156,19 +156,19 @@ void write_point(plat::LineWriter& w, int c, int j, const std::vector<Column>& c
   write_check_fields(w, c, j, 0, presentation);
   if (two) {
     pdt_template(w, kPlaceNormal, set.form(4));
-    field(w, 0, sj("壁体上の上載荷重を鉛直力として考慮した場合"));
+    field(w, 0, sj<"壁体上の上載荷重を鉛直力として考慮した場合">());
     write_check_fields(w, c, j, 1, presentation);
   }
   if (keka_pull_out_at(c, j)) {
     const KekaPullOut p0 = keka_pull_out(c, j, 0, presentation);
     pdt_template(w, kPlaceNormal, set.form(3));
-    field(w, 1, sj("[抜け出し検討]  ") + pull_out_values(p0, presentation));
+    field(w, 1, sj<"[抜け出し検討]  ">() + pull_out_values(p0, presentation));
     field(w, 2, "   ----");
     field(w, 3, keka_check_cell("%7.3f", 7, p0.value, p0.why));
     if (two) {
       const KekaPullOut p1 = keka_pull_out(c, j, 1, presentation);
       pdt_template(w, kPlaceNormal, set.form(4));
-      field(w, 0, sj("[抜け出し検討]  壁体上の上載荷重を鉛直力として考慮した場合"));
+      field(w, 0, sj<"[抜け出し検討]  壁体上の上載荷重を鉛直力として考慮した場合">());
       field(w, 1, std::string(16, ' ') + pull_out_values(p1, presentation));
       field(w, 2, "   ----");
       field(w, 3, keka_check_cell("%7.3f", 7, p1.value, p1.why));
@@ -247,9 +247,9 @@ void write_bearing(plat::LineWriter& w, int c, int rows) {
   if (sections == 0)
     return;
   pdt_template(w, kPlaceNormal, forms::VNQ_KE61);
-  field(w, 1, sj("地盤支持力"));
+  field(w, 1, sj<"地盤支持力">());
   if (rows == 2)
-    field(w, 11, sj("地盤支持力"));
+    field(w, 11, sj<"地盤支持力">());
   for (int i = 0; i < sections; ++i) {
     if (sections >= 2) {
       pdt_template(w, kPlaceNormal, forms::VNQ_KE61);
@@ -318,7 +318,7 @@ void write_page(plat::LineWriter& w, int c, int presentation) {
       field(w, col.k + 20, sj(col.name2));
     field(w, col.k + 40, col.symbol);
     field(w, col.k + 60, "kN/m");
-    field(w, col.k + 80, sj("kN・m/m"));
+    field(w, col.k + 80, sj<"kN・m/m">());
   }
   field(w, 21, sj(presentation == 1 ? "耐力作用比" : "安全率"));
   field(w, 81, fmt("%7.3f", presentation == 1 ? 1.0 : required_sf(0, c)));
@@ -334,7 +334,7 @@ void write_page(plat::LineWriter& w, int c, int presentation) {
     const shousa_row_rec& r = shousa_tbl[c].row[n - 1];
     const int fv = keka_force_var(presentation), mv = keka_moment_var(presentation);
     pdt_template(w, kPlaceNormal, set.form(5));
-    field(w, 1, sj("壁体上の上載荷重を鉛直力として考慮した場合"));
+    field(w, 1, sj<"壁体上の上載荷重を鉛直力として考慮した場合">());
     field(w, 2,
           sj(fmt("ΣV=%1.3f  ΣH=%1.3f  ΣMV=%1.3f  ΣMH=%1.3f", r.sums[sum::v][fv][1],
                  r.sums[sum::h][fv][1], r.sums[sum::mv][mv][1], r.sums[sum::mh][mv][1])));

@@ -68,17 +68,17 @@ std::string trh_table(const Records& recs) {
   plat::LineWriter w;
   w.fmt<"H.W.L.,,,%1.3f">( recs.front().hwl);
   w.fmt<"L.W.L.,,,%1.3f">( recs.front().lwl);
-  trh_row(w, recs, plat::sj("検討潮位,,"), [](const tide_trial_rec& r) { return r.tide; });
+  trh_row(w, recs, plat::sj<"検討潮位,,">(), [](const tide_trial_rec& r) { return r.tide; });
   trh_row(w, recs, "R.W.L.,,", [](const tide_trial_rec& r) { return r.rwl; });
   w.raw("");
 
   for (int s = 0; s < kTrialStates; ++s) {
     // The state label begins the first row of its block.
     if (s == 0) {
-      w.raw_no_eol(plat::sj("常  時"));
+      w.raw_no_eol(plat::sj<"常  時">());
     } else {
       w.raw("");
-      w.raw_no_eol(plat::sj("地震時"));
+      w.raw_no_eol(plat::sj<"地震時">());
     }
     for (int v = 0; v < kSurVarMax; ++v) {
       if (v == 0 || g.jskajyu_stab_sw == 1) {
@@ -90,7 +90,7 @@ std::string trh_table(const Records& recs) {
             return [=](const tide_trial_rec& r) { return r.load[s][j].*f; };
           };
           trh_check_row(w, recs, point_text(",検討点 ", j, ",滑動"), s, j, v, kCheckSlide);
-          trh_check_row(w, recs, plat::sj(",,転倒"), s, j, v, kCheckOver);
+          trh_check_row(w, recs, plat::sj<",,転倒">(), s, j, v, kCheckOver);
           trh_row(w, recs, ",,PH", load(&LoadCapture::ph));
           trh_row(w, recs, ",,MPH", load(&LoadCapture::mph));
           trh_row(w, recs, ",,PV", load(&LoadCapture::pv));
@@ -109,10 +109,10 @@ std::string trh_table(const Records& recs) {
               trh_row(w, recs, ",,MPdw", load(&LoadCapture::mpdw));
             }
           }
-          trh_row(w, recs, plat::sj(",,∑H"), chk(&CheckCapture::sum_h));
-          trh_row(w, recs, plat::sj(",,∑V"), chk(&CheckCapture::sum_v));
-          trh_row(w, recs, plat::sj(",,∑MH"), chk(&CheckCapture::sum_mh));
-          trh_row(w, recs, plat::sj(",,∑MV"), chk(&CheckCapture::sum_mv));
+          trh_row(w, recs, plat::sj<",,∑H">(), chk(&CheckCapture::sum_h));
+          trh_row(w, recs, plat::sj<",,∑V">(), chk(&CheckCapture::sum_v));
+          trh_row(w, recs, plat::sj<",,∑MH">(), chk(&CheckCapture::sum_mh));
+          trh_row(w, recs, plat::sj<",,∑MV">(), chk(&CheckCapture::sum_mv));
         }
         w.raw("");
       }
@@ -186,22 +186,22 @@ std::string trv_table(const Records& recs) {
   for (int s = 0; s < kTrialStates; ++s) {
     w.raw(plat::sj(s == 0 ? "常  時" : "地震時"));
     if (stab || bearing) {
-      std::string line = plat::sj(",,上載荷重を考慮しない場合,,");
+      std::string line = plat::sj<",,上載荷重を考慮しない場合,,">();
       for (int j = 1; j < n; ++j)
         line += ",,";
       line += ",,,";
       line += std::string(layers == 2 ? 8 : layers == 1 ? 4 : 0, ',');
       if (stab)
-        line += plat::sj("上載荷重を考慮する場合");
+        line += plat::sj<"上載荷重を考慮する場合">();
       if (bearing)
-        line += plat::sj("上載荷重を考慮する場合");
+        line += plat::sj<"上載荷重を考慮する場合">();
       w.raw(line);
     }
 
     std::string points;
     for (int j = 0; j < n; ++j)
       points += point_text(",検討点 ", j, ",");
-    const std::string reaction_head = plat::sj(",壁体底面反力,,") + bearing_head(layers);
+    const std::string reaction_head = plat::sj<",壁体底面反力,,">() + bearing_head(layers);
     std::string line = "," + points + reaction_head;
     if (stab)
       line += points;
@@ -211,9 +211,9 @@ std::string trv_table(const Records& recs) {
 
     std::string checks_head;
     for (int j = 0; j < n; ++j)
-      checks_head += plat::sj(",滑動,転倒");
-    const std::string reaction_labels = plat::sj(",Ｐ1,Ｐ2,ｂ") + bearing_labels(layers);
-    line = plat::sj("検討潮位,R.W.L.") + checks_head + reaction_labels;
+      checks_head += plat::sj<",滑動,転倒">();
+    const std::string reaction_labels = plat::sj<",Ｐ1,Ｐ2,ｂ">() + bearing_labels(layers);
+    line = plat::sj<"検討潮位,R.W.L.">() + checks_head + reaction_labels;
     if (stab)
       line += checks_head;
     if (bearing)

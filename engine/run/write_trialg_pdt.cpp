@@ -192,29 +192,29 @@ std::string graph_title(int j, int v) {
   const double level = g.knt_tbl[j].y;
   if (g.knt_name_sw != 0)
     return knt_sec_name(j) + plat::fmt<" (%+7.3fm)">( level) + plat::sj(variant);
-  return plat::sj("検討点 ") + plat::fmt<"%c (%+7.3fm)">( 'a' + j, level) + plat::sj(variant);
+  return plat::sj<"検討点 ">() + plat::fmt<"%c (%+7.3fm)">( 'a' + j, level) + plat::sj(variant);
 }
 
 void write_trialg_frame(plat::LineWriter& w, int j, int v) {
-  pzk_comment(w, plat::sj("タイトル"));
+  pzk_comment(w, plat::sj<"タイトル">());
   text(w, 150, 130, 80, 0, graph_title(j, v));
-  pzk_comment(w, plat::sj("枠線"));
+  pzk_comment(w, plat::sj<"枠線">());
   pzk_line(w, 10, 2850, 10, 10, kLineSolid, kPen);
   pzk_line(w, 10, 10, 4240, 10, kLineSolid, kPen);
   pzk_line(w, 4240, 10, 4240, 2850, kLineSolid, kPen);
   pzk_line(w, 4240, 2850, 10, 2850, kLineSolid, kPen);
   pzk_line(w, 10, 180, 4240, 180, kLineSolid, kPen);
-  pzk_comment(w, plat::sj("データ枠"));
+  pzk_comment(w, plat::sj<"データ枠">());
   pzk_line(w, kLeft, kBottom, kLeft, kTop, kLineSolid, kPen);
   pzk_line(w, kLeft, kTop, kRight, kTop, kLineSolid, kPen);
   pzk_line(w, kRight, kTop, kRight, kBottom, kLineSolid, kPen);
   pzk_line(w, kRight, kBottom, kLeft, kBottom, kLineSolid, kPen);
-  pzk_comment(w, plat::sj("X軸タイトル下側"));
-  text(w, 1660, 2790, 80, 0, plat::sj("滑動安全率"));
-  pzk_comment(w, plat::sj("X軸タイトル上側"));
-  text(w, 1660, 330, 80, 0, plat::sj("転倒安全率"));
-  pzk_comment(w, plat::sj("Y軸タイトル"));
-  text(w, 140, 1680, 80, 90, plat::sj("検討潮位"));
+  pzk_comment(w, plat::sj<"X軸タイトル下側">());
+  text(w, 1660, 2790, 80, 0, plat::sj<"滑動安全率">());
+  pzk_comment(w, plat::sj<"X軸タイトル上側">());
+  text(w, 1660, 330, 80, 0, plat::sj<"転倒安全率">());
+  pzk_comment(w, plat::sj<"Y軸タイトル">());
+  text(w, 140, 1680, 80, 90, plat::sj<"検討潮位">());
 }
 
 void write_trialg_axes(plat::LineWriter& w, const Scales& sc) {
@@ -302,7 +302,7 @@ void write_trialg_curves(plat::LineWriter& w, Records recs, const Scales& sc, in
       text(w, 3400, ly + 170, 80, 0, plat::fmt<"   Min =%7.3f">( mins[e].value));
       text(w, 3400, ly + 260, 80, 0, plat::fmt<"   W.L.=%+7.3f">( mins[e].tide));
     } else {
-      text(w, 3400, ly + 170, 80, 0, plat::sj("   Min =   省略"));
+      text(w, 3400, ly + 170, 80, 0, plat::sj<"   Min =   省略">());
     }
   }
   pzk_line(w, 3350, 520, 4140, 520, kLineSolid, kPen);
@@ -347,7 +347,7 @@ void write_trialg_figure(Records recs, int j, PdtReport& pdt, int v, PzaFigures&
 void write_trialg_pdt() {
   const int t = std::clamp(g.tide_trial_n, 0, static_cast<int>(TRS.size()));
   const Records recs(TRS.data(), t);
-  const std::string title = plat::sj("連続計算結果グラフ");
+  const std::string title = plat::sj<"連続計算結果グラフ">();
   PdtReport pdt(kPdtTrialg, "TRIALG", title);
   pdt_title_heading(pdt.out(), 0, title);
   PzaFigures pza(kPdtTrialg, "TRIALG");

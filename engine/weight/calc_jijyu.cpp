@@ -119,7 +119,7 @@ int check_kanren_blk() {
   out.raw(head);
   for (int k = 0; k < n; ++k) {
     // Always lettered here, whatever naming the design conditions choose.
-    std::string line = plat::fmt<"%c">( 'a' + k) + plat::sj("点,");
+    std::string line = plat::fmt<"%c">( 'a' + k) + plat::sj<"点,">();
     for (int b = 0; b < kBlkMax; ++b)
       line +=
           kanren_blk_tbl[k][b] == -1 ? std::string(",") : plat::fmt<"%d,">( kanren_blk_tbl[k][b]);

@@ -137,7 +137,7 @@ void write_rwl_design_pdt(plat::LineWriter& f, double design, double rwl, double
 
 int write_furyoku_pdt() {
   write_furyoku_pza();
-  PdtReport rep(kPdtFuryoku, "FURYOKU", plat::sj("浮力の算定"));
+  PdtReport rep(kPdtFuryoku, "FURYOKU", plat::sj<"浮力の算定">());
   plat::LineWriter& f = rep.out();
   put(f, "$M0 浮力の算定");
   pdt_template(f, 1, forms::lines(1));
@@ -147,7 +147,7 @@ int write_furyoku_pdt() {
   for (int t = 0; t < kTideMax; ++t) {
     if (!tide_row_on(t))
       continue;
-    f.raw(plat::sj("$M1  ") + field_text(g.case_tide_nm[t]) +
+    f.raw(plat::sj<"$M1  ">() + field_text(g.case_tide_nm[t]) +
           plat::sj(plat::fmt<"時 %+1.3fm (R.W.L.= %+1.3fm)">( g.case_tide[t], g.case_rwl[t])));
     pdt_template(f, row_opening, forms::lines(1));
     const knt_jf_set& s = knt_jf_tbl[t];

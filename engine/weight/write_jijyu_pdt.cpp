@@ -767,7 +767,7 @@ void write_inertia(plat::LineWriter& f, const Pass& p) {
 
 int write_jijyu_pdt() {
   write_jijyu_pza();
-  PdtReport rep(kPdtJijyu, "JIJYU", plat::sj("自重の算定"));
+  PdtReport rep(kPdtJijyu, "JIJYU", plat::sj<"自重の算定">());
   plat::LineWriter& f = rep.out();
   put(f, "$M0 自重の算定");
   pdt_template(f, 1, forms::lines(1));
