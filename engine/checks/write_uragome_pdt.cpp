@@ -39,6 +39,9 @@ double fin(double v) {
 template <class... A> void put(plat::LineWriter& w, const char* utf8_format, A... args) {
   w.raw(sjf(utf8_format, args...));
 }
+template <plat::Format F, class... A> void put(plat::LineWriter& w, const A&... args) {
+  w.sjfmt<F>(args...);
+}
 
 bool reported(int c) {
   return case_on(c) && shousa_tbl[c].uragome_on == 1;
@@ -47,31 +50,31 @@ bool reported(int c) {
 // "Sec.3 < -5.000m 面 >" or "c点 < -5.000m 面 >" after the field number and blanks.
 void point_line(plat::LineWriter& w, const char* field, int k) {
   const std::string name = g.knt_name_sw != 0 ? knt_sec_name(k) : sjf<"%c点">( 'a' + k);
-  put(w, "%s%s < %+7.3fm 面 >", field, name.c_str(), fin(g.knt_tbl[k].y));
+  put<"%s%s < %+7.3fm 面 >">(w, field, name.c_str(), fin(g.knt_tbl[k].y));
 }
 
 void judge_lines(plat::LineWriter& w, int ok_field, int judge) {
   if (judge == 0) {
-    put(w, "%02d  OK ", ok_field);
-    put(w, "%02d  ≧ ", ok_field + 1);
+    put<"%02d  OK ">(w, ok_field);
+    put<"%02d  ≧ ">(w, ok_field + 1);
   } else if (judge == 1) {
-    put(w, "%02d  OUT", ok_field);
-    put(w, "%02d  ＜ ", ok_field + 1);
+    put<"%02d  OUT">(w, ok_field);
+    put<"%02d  ＜ ">(w, ok_field + 1);
   } else {
-    put(w, "%02d  省略", ok_field);
+    put<"%02d  省略">(w, ok_field);
   }
 }
 
 void write_wedge(plat::LineWriter& w, int k, const uragome_rec& r) {
   if (r.conv == 1) {
     pdt_template(w, 2, forms::lines(2));
-    put(w, "00    水上部の高さはγ/γ'で換算する h = %1.3f + %1.3f×%1.3f/%1.3f = %1.3f (m)",
+    put<"00    水上部の高さはγ/γ'で換算する h = %1.3f + %1.3f×%1.3f/%1.3f = %1.3f (m)">(w,
         fin(r.d_below), fin(r.d_above), fin(r.gamma), fin(r.gamma_sub), fin(r.hw));
   }
   const double theta_deg = fin(r.theta * 180.0 / plat::kPiExact);
   if (r.theta > 0.00001) {
     pdt_template(w, 2, forms::lines(2));
-    put(w, "00    θ' = tan$U-1$Zk' = tan$U-1$Z(%5.3f) = %6.3f (度)", fin(g.knt_tbl[k].pp_v3),
+    put<"00    θ' = tan$U-1$Zk' = tan$U-1$Z(%5.3f) = %6.3f (度)">(w, fin(g.knt_tbl[k].pp_v3),
         theta_deg);
   }
   pdt_template_figure(w, 2, r.full == 0 ? forms::VNB_ZN06 : forms::VNB_ZN07, "VNB_ZN06.PZK");
@@ -87,17 +90,17 @@ void write_wedge(plat::LineWriter& w, int k, const uragome_rec& r) {
   for (const auto& f : fields)
     w.raw(plat::fmt<"%02d  ">( no++) + plat::fmt(f.format, fin(f.value)));
   if (r.delta < 0.0)
-    put(w, "17  (%5.1f)", fin(r.delta));
+    put<"17  (%5.1f)">(w, fin(r.delta));
   else
-    put(w, "17   %5.2f ", fin(r.delta));
+    put<"17   %5.2f ">(w, fin(r.delta));
 }
 
 // A ratio, or where the check was not made a dash (its verdict and a note say so).
 void ratio_field(plat::LineWriter& w, int field, double ratio, int judge) {
   if (judge == 2)
-    put(w, "%02d     ----", field);
+    put<"%02d     ----">(w, field);
   else
-    put(w, "%02d  %7.3f", field, fin(ratio));
+    put<"%02d  %7.3f">(w, field, fin(ratio));
 }
 
 void write_checks(plat::LineWriter& w, int s, const uragome_rec& r) {
@@ -105,28 +108,28 @@ void write_checks(plat::LineWriter& w, int s, const uragome_rec& r) {
   const NotMade over = uragome_not_made(r, kCheckOver, s);
   if (slide != NotMade::made && over != NotMade::made) {
     pdt_template(w, 0, forms::lines(2));
-    put(w, "01     %s", plat::sj(not_made_text(slide)).c_str());
+    put<"01     %s">(w, plat::sj(not_made_text(slide)).c_str());
     return;
   }
   pdt_template(w, 0, forms::VNB_ZN02);
-  put(w, "00  %10.3f", fin(r.v[s]));
-  put(w, "01  %10.3f", fin(r.h[s]));
-  put(w, "02  %5.3f", fin(r.mu));
+  put<"00  %10.3f">(w, fin(r.v[s]));
+  put<"01  %10.3f">(w, fin(r.h[s]));
+  put<"02  %5.3f">(w, fin(r.mu));
   ratio_field(w, 3, r.fs[s], r.fs_judge[s]);
-  put(w, "04  %5.3f", fin(r.sf_s[s]));
-  put(w, "13  %8.3f", fin(r.ph));
+  put<"04  %5.3f">(w, fin(r.sf_s[s]));
+  put<"13  %8.3f">(w, fin(r.ph));
   judge_lines(w, 5, r.fs_judge[s]);
-  put(w, "07  %12.3f", fin(r.mv[s]));
-  put(w, "08  %12.3f", fin(r.mh[s]));
+  put<"07  %12.3f">(w, fin(r.mv[s]));
+  put<"08  %12.3f">(w, fin(r.mh[s]));
   ratio_field(w, 9, r.fo[s], r.fo_judge[s]);
-  put(w, "10  %5.3f", fin(r.sf_o[s]));
-  put(w, "14  %8.3f", fin(r.mp));
+  put<"10  %5.3f">(w, fin(r.sf_o[s]));
+  put<"14  %8.3f">(w, fin(r.mp));
   judge_lines(w, 11, r.fo_judge[s]);
   // The one check left out: which, and why.
   for (const auto& [name, why] : {std::pair{"滑動", slide}, std::pair{"転倒", over}})
     if (why != NotMade::made) {
       pdt_template(w, 0, forms::lines(2));
-      put(w, "01     ※ %s：%s", plat::sj(name).c_str(), plat::sj(not_made_text(why)).c_str());
+      put<"01     ※ %s：%s">(w, plat::sj(name).c_str(), plat::sj(not_made_text(why)).c_str());
     }
 }
 
@@ -210,8 +213,8 @@ void write_uragome_point(plat::LineWriter& w, int k, int /*row*/, int s, const u
     put(w, "$R  15");
     pdt_template(w, 0, forms::lines(5));
     point_line(w, "01   ", k);
-    put(w, "03     R  = %8.3f (kN/m)", fin(rec.ph));
-    put(w, "04     Rm = %8.3f (kN・m/m)", fin(rec.mp));
+    put<"03     R  = %8.3f (kN/m)">(w, fin(rec.ph));
+    put<"04     Rm = %8.3f (kN・m/m)">(w, fin(rec.mp));
   }
   write_checks(w, s, rec);
   if (rec.kind != 1)
