@@ -323,6 +323,12 @@ template <Format F, class... A> inline void fmt_to(std::string& out, const A&...
 template <Format F, class... A> inline void sjfmt_to(std::string& out, const A&... a) {
   built::put<F, true, false>(out, a...);
 }
+// The CP932 text of a UTF-8 format known when the program is built (%s arguments CP932).
+template <Format F, class... A> inline std::string sjfmt(const A&... a) {
+  std::string out;
+  built::put<F, true, false>(out, a...);
+  return out;
+}
 // fmt with a format known when the program is built.
 template <Format F, class... A> inline std::string fmt(const A&... a) {
   std::string out;

@@ -199,13 +199,13 @@ void write_uragome_csv() {
               f(r.yp), f(r.mp));
         // The first check's ratios: the anchor method has not run yet.
         const int slide = chk.fs_judge[0][l];
-        t.put_raw("," + ratio_or_reason("%f", f(chk.fs[0][l]),
+        t.put_raw("," + ratio_or_reason<"%f">(f(chk.fs[0][l]),
                                         judged_not_made(kCheckSlide, slide, slide)));
-        t.put_raw("," + ratio_or_reason("%f", f(chk.fo[0][l]),
+        t.put_raw("," + ratio_or_reason<"%f">(f(chk.fo[0][l]),
                                         judged_not_made(kCheckOver, chk.fo_judge[0][l], slide)));
         t.put(",");
         for (int check : {kCheckSlide, kCheckOver})
-          t.put_raw("," + ratio_or_reason("%f", f(check == kCheckSlide ? r.fs[l] : r.fo[l]),
+          t.put_raw("," + ratio_or_reason<"%f">(f(check == kCheckSlide ? r.fs[l] : r.fo[l]),
                                           uragome_not_made(r, check, l)));
         t.end();
       }

@@ -285,9 +285,9 @@ int write_ankar_csv() {
         for (int q : {sum::v, sum::h, sum::mv, sum::mh})
           t.put<",%1.3f">( fin(row.sums[q][0][l]));
         t.put(",");
-        t.put_raw("," + ratio_or_reason("%1.3f", fin(chk.fs_plain[0][l]),
+        t.put_raw("," + ratio_or_reason<"%1.3f">(fin(chk.fs_plain[0][l]),
                                         plain_check_not_made(c, j, kCheckSlide, l)));
-        t.put_raw("," + ratio_or_reason("%1.3f", fin(chk.fo_plain[0][l]),
+        t.put_raw("," + ratio_or_reason<"%1.3f">(fin(chk.fo_plain[0][l]),
                                         plain_check_not_made(c, j, kCheckOver, l)));
         for (double v : {chk.mu_d[0], chk.sf_slide[0], chk.sf_over[0]})
           t.put<",%1.3f">( fin(v));
@@ -297,9 +297,9 @@ int write_ankar_csv() {
         t.put(",");
         for (int it : {item::tv, item::th, item::tv_m, item::th_m})
           t.put<",%1.3f">( fin(row.items[it][0]));
-        t.put_raw("," + ratio_or_reason("%1.3f", fin(chk.fs[0][l]),
+        t.put_raw("," + ratio_or_reason<"%1.3f">(fin(chk.fs[0][l]),
                                         check_not_made(c, j, kCheckSlide, 0, l)));
-        t.put_raw("," + ratio_or_reason("%1.3f", fin(chk.fo[0][l]),
+        t.put_raw("," + ratio_or_reason<"%1.3f">(fin(chk.fo[0][l]),
                                         check_not_made(c, j, kCheckOver, 0, l)));
         t.end();
       }

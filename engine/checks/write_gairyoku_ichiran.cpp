@@ -33,7 +33,7 @@ std::string cell_text(int col, const Cell& c) {
   if (!c.on)
     return plat::sj(moment ? "──────" : "─────");
   const double v = require_finite(c.value, "外力一覧の値");
-  return plat::fmt(moment ? "%12.3f" : "%10.3f", v);
+  return moment ? plat::fmt<"%12.3f">(v) : plat::fmt<"%10.3f">(v);
 }
 
 // One component row; order gives the sequence of the value fields after the name.

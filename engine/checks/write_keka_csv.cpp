@@ -64,7 +64,7 @@ int write_gairyoku_force_row(plat::LineWriter& file, int /*c*/, int j, int k, in
     t.line(",---,----");
   } else {
     t.put<",%1.3f,">( chk.mu_d[k]);
-    t.put_raw(ratio_or_reason("%f", chk.fs[k][l], not_made_of(row, chk, kCheckSlide, k, l)));
+    t.put_raw(ratio_or_reason<"%f">(chk.fs[k][l], not_made_of(row, chk, kCheckSlide, k, l)));
     t.end();
   }
   return 0;
@@ -84,7 +84,7 @@ int write_gairyoku_moment_row(plat::LineWriter& file, int /*c*/, int j, int k, i
     t.put(",----,,");
   } else {
     t.put(",");
-    t.put_raw(ratio_or_reason("%f", chk.fo[k][l], not_made_of(row, chk, kCheckOver, k, l)));
+    t.put_raw(ratio_or_reason<"%f">(chk.fo[k][l], not_made_of(row, chk, kCheckOver, k, l)));
     t.put(",,");
   }
   if (k != 0) {
@@ -200,15 +200,15 @@ int write_knt_keka_csv() {
         t.put<",,%f,%f,%f,%f">( s(sum::v), s(sum::h), s(sum::mv), s(sum::mh));
         t.put<",,%f">( chk.mu_d[0]);
         for (int check : {kCheckSlide, kCheckOver})
-          t.put_raw("," + ratio_or_reason("%f", check == kCheckSlide ? chk.fs[0][l] : chk.fo[0][l],
+          t.put_raw("," + ratio_or_reason<"%f">(check == kCheckSlide ? chk.fs[0][l] : chk.fo[0][l],
                                           check_not_made(c, j, check, 0, l)));
         // A point without a passive record was not asked for one: not made, as the other
         // columns of checks not made read, rather than ratios of 0 that read as a failing wall.
         const uragome_rec& u = shousa_tbl[c].uragome[j];
         if (u.kind != 0) {
           t.put<",,%f,%f,">( u.ph, u.mp);
-          t.put_raw("," + ratio_or_reason("%f", u.fs[l], uragome_not_made(u, kCheckSlide, l)));
-          t.put_raw("," + ratio_or_reason("%f", u.fo[l], uragome_not_made(u, kCheckOver, l)));
+          t.put_raw("," + ratio_or_reason<"%f">(u.fs[l], uragome_not_made(u, kCheckSlide, l)));
+          t.put_raw("," + ratio_or_reason<"%f">(u.fo[l], uragome_not_made(u, kCheckOver, l)));
         } else {
           t.put(",,----,----,,----,----");
         }

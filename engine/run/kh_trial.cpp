@@ -84,8 +84,8 @@ void write_step_line(plat::LineWriter& w, const kh_trial_rec& rec, int n, int v)
   std::string s = plat::fmt<"%1.3f">( rec.kh);
   for (int j = 0; j < n; ++j) {
     const CheckCapture& c = rec.chk[j][v];
-    s += stab ? "," + ratio_or_reason("%1.3f", c.slide, c.slide_why) + "," +
-                    ratio_or_reason("%1.3f", c.over, c.over_why)
+    s += stab ? "," + ratio_or_reason<"%1.3f">(c.slide, c.slide_why) + "," +
+                    ratio_or_reason<"%1.3f">(c.over, c.over_why)
               : ",,";
   }
   const ReactionCapture& r = rec.reaction[v];

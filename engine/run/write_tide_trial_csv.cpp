@@ -37,8 +37,8 @@ void trh_row(plat::LineWriter& w, const Records& recs, const std::string& label,
 
 // A check's value of a step, or the reason where it was not made.
 std::string check_cell(const CheckCapture& c, int check) {
-  return "," + (check == kCheckSlide ? ratio_or_reason("%1.3f", c.slide, c.slide_why)
-                                     : ratio_or_reason("%1.3f", c.over, c.over_why));
+  return "," + (check == kCheckSlide ? ratio_or_reason<"%1.3f">(c.slide, c.slide_why)
+                                     : ratio_or_reason<"%1.3f">(c.over, c.over_why));
 }
 
 // The row of one check of point j in state s and surcharge variant v.
