@@ -56,9 +56,10 @@ void iterate_surcharge(int i, int j, double r, int row, int state) {
     before = q;
     q = w.w[j][1];
   }
-  fatal(plat::fmt<"上載荷重の換算で崩壊角の変動が大きいため収束できません。\n%s、第%d層：換算上載荷重が "
+  fatal(plat::fmt(
+            "上載荷重の換算で崩壊角の変動が大きいため収束できません。\n%s、第%d層：換算上載荷重が "
             "%d 回の繰り返しで %.4f、%.4f と変わり続け、0.0001 kN/m² 以内に定まりません。"
-            "\n土層の φ、δ、設計震度と上載荷重を確認して下さい。">(
+            "\n土層の φ、δ、設計震度と上載荷重を確認して下さい。",
             point_case_text(i, row, state).c_str(), j + 1, kSurPassMax, before, q),
         "Warning");
 }

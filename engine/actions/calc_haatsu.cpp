@@ -77,7 +77,7 @@ void standing_wave_pieces(haatsu_rec& r, int row, double t, double base, double 
   // them.
   if (r.l < kTol || r.h < kTol)
     fatal(plat::sj_to_utf8_lossy(field_text(g.case_tide_nm[row])) +
-          plat::fmt<"時の波長 L = %.3f m、水深 h = %.3f m のため重複波圧を計算できません。">( r.l,
+          plat::fmt("時の波長 L = %.3f m、水深 h = %.3f m のため重複波圧を計算できません。", r.l,
                     r.h));
   const double k = 2.0 * plat::kPiExact * r.h / r.l;
   r.p2 = round_force_value(w0 * H / std::cosh(k), "波圧p2");
@@ -85,7 +85,7 @@ void standing_wave_pieces(haatsu_rec& r, int row, double t, double base, double 
   // A trough pressure of 0 or below would turn the receding wave's force round.
   if (H - r.delta0 < kTol)
     fatal(plat::sj_to_utf8_lossy(field_text(g.case_tide_nm[row])) +
-          plat::fmt<"時の設計波高 H = %.3f m が δ0 = %.3f m 以下のため重複波圧を計算できません。">(
+          plat::fmt("時の設計波高 H = %.3f m が δ0 = %.3f m 以下のため重複波圧を計算できません。",
                     H, r.delta0));
   r.pu_base = w0 * H / std::cosh(2.0 * plat::kPiExact * (t - base) / r.l);
   require_finite(r.pu_base, "揚圧力pu");

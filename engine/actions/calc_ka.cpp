@@ -39,7 +39,7 @@ std::string place_line(const KaPlace& p) {
   std::string s = "検討ケース " + plat::sj_to_utf8_lossy(field_text(g.case_tide_nm[p.row])) + " " +
                   kCaseStateNames[p.state] + "　検討点 " +
                   plat::sj_to_utf8_lossy(knt_label(p.point)) +
-                  plat::fmt<"　土層 %.3f～%.3fm">( kn.dap_y[p.layer], kn.dap_y[p.layer + 1]);
+                  plat::fmt("　土層 %.3f～%.3fm", kn.dap_y[p.layer], kn.dap_y[p.layer + 1]);
   if (p.end == 0 || p.end == 1)
     s += p.end == 0 ? " 上端" : " 下端";
   return s + "\n";
@@ -62,14 +62,14 @@ std::string range_failures(const char* head, const KaPlace& place, double beta, 
   const ActiveRange range = active_range(beta, phi, delta, psi, theta);
   std::string t;
   if (!range.phi_delta)
-    t += plat::fmt<" φ≧|δ|    φ=%5.2f , δ=%5.2f \n">( deg(phi), deg(delta));
+    t += plat::fmt(" φ≧|δ|    φ=%5.2f , δ=%5.2f \n", deg(phi), deg(delta));
   if (!range.phi_beta_theta)
-    t += plat::fmt<" φ＞|β+θ| φ=%5.2f , β=%5.2f , θ=%5.2f \n">( deg(phi), deg(beta), deg(theta));
+    t += plat::fmt(" φ＞|β+θ| φ=%5.2f , β=%5.2f , θ=%5.2f \n", deg(phi), deg(beta), deg(theta));
   if (!range.delta_psi_theta)
     t +=
-        plat::fmt<" |δ+ψ+θ|＜90°  δ=%5.2f , ψ=%5.2f , θ=%5.2f\n">( deg(delta), deg(psi), deg(theta));
+        plat::fmt(" |δ+ψ+θ|＜90°  δ=%5.2f , ψ=%5.2f , θ=%5.2f\n", deg(delta), deg(psi), deg(theta));
   if (!range.psi_beta)
-    t += plat::fmt<" |ψ-β|＜90°   ψ=%5.2f , β=%5.2f\n">( deg(psi), deg(beta));
+    t += plat::fmt(" |ψ-β|＜90°   ψ=%5.2f , β=%5.2f\n", deg(psi), deg(beta));
   return t.empty() ? std::string() : head + place_line(place) + t;
 }
 
@@ -104,7 +104,7 @@ int calc_ka(double beta, double phi, double delta, double psi, double theta, dou
     if (ka_incl_answer == 0) {
       const Answer a = ask_stage_question(
           StageQuestion::wall_incline,
-          plat::fmt<"壁面が傾斜しすぎているためψ=%5.2f 土圧係数の計算範囲を超えます。\n">(
+          plat::fmt("壁面が傾斜しすぎているためψ=%5.2f 土圧係数の計算範囲を超えます。\n",
                     deg(psi)) +
               place_line(place) +
               "処理を選択して下さい。\n\n"

@@ -50,7 +50,7 @@ std::string check_text(const AnkarAt& at) {
 }
 
 [[noreturn]] void no_tension(const AnkarAt& at, const std::string& why) {
-  fatal(plat::fmt<"%s\n%s、%s：%s\n\n%s">( kAnkarNoTensionText,
+  fatal(plat::fmt("%s\n%s、%s：%s\n\n%s", kAnkarNoTensionText,
                   point_case_text(at.j, at.c / 3, at.c % 3).c_str(), check_text(at).c_str(),
                   why.c_str(), kAnkarReviewText),
         kAnkarCaption);
@@ -64,8 +64,8 @@ double tension(double num, double den, const AnkarAt& at, const std::string& for
   if (!anchor_lever_sound(den))
     no_tension(at, plat::fmt("アンカーが必要です（%s）が、張力の式の分母 %s = %.6f が %g 以下で、"
                              "アンカー張力がこの検討に抵抗しません。",
-                             at.check == 0 ? plat::fmt<"Fs・H − μ・V = %.3f">( num).c_str()
-                                           : plat::fmt<"Fo・MH − MV = %.3f">( num).c_str(),
+                             at.check == 0 ? plat::fmt("Fs・H − μ・V = %.3f", num).c_str()
+                                           : plat::fmt("Fo・MH − MV = %.3f", num).c_str(),
                              formula.c_str(), den, kAnchorLeverMin));
   return num / den;
 }
@@ -78,8 +78,8 @@ double required(const AnkarAt& at, double t, double alpha, double mu, double v, 
   t = rdu(t);
   double f = 0.0;
   if (t > 0.001 && !ankar_search(at.check, t, alpha, mu, v, h, mv, mh, dx, dy, f_req, t, &f))
-    no_tension(at, plat::fmt<"張力を %.3f kN/m まで %d 段階増やしても、安全率 %.3f が必要な %.3f に"
-                             "達しません。">(
+    no_tension(at, plat::fmt("張力を %.3f kN/m まで %d 段階増やしても、安全率 %.3f が必要な %.3f に"
+                             "達しません。",
                              t, kSearchSteps, f, f_req));
   return t;
 }
@@ -99,14 +99,14 @@ void required_at(int c, int j, int l, double alpha) {
   const AnkarAt slide{c, j, l, 0}, turn{c, j, l, 1};
   double t =
       tension(fs * h - mu * v, lever.slide, slide,
-              resist ? plat::fmt<"μ・sinα + cosα = %.2f × %.6f + %.6f">( mu, sa, ca)
-                     : plat::fmt<"Fs・cosα + μ・sinα = %.3f × %.6f + %.2f × %.6f">( fs, ca, mu, sa));
+              resist ? plat::fmt("μ・sinα + cosα = %.2f × %.6f + %.6f", mu, sa, ca)
+                     : plat::fmt("Fs・cosα + μ・sinα = %.3f × %.6f + %.2f × %.6f", fs, ca, mu, sa));
   const double ts = required(slide, t, alpha, mu, v, h, mv, mh, dx, dy, fs);
   t = tension(fo * mh - mv, lever.turn, turn,
-              (resist ? plat::fmt<"dx・sinα + dy・cosα = %.3f × %.6f + %.3f × %.6f">( dx, sa, dy, ca)
-                      : plat::fmt<"dx・sinα + Fo・dy・cosα = %.3f × %.6f + %.3f × %.3f × %.6f">( dx,
+              (resist ? plat::fmt("dx・sinα + dy・cosα = %.3f × %.6f + %.3f × %.6f", dx, sa, dy, ca)
+                      : plat::fmt("dx・sinα + Fo・dy・cosα = %.3f × %.6f + %.3f × %.3f × %.6f", dx,
                                   sa, fo, dy, ca)) +
-                  plat::fmt<"（アンカー設置位置 (%.3f, %.3f)、検討点 (%.3f, %.3f)）">( g.ankar_x,
+                  plat::fmt("（アンカー設置位置 (%.3f, %.3f)、検討点 (%.3f, %.3f)）", g.ankar_x,
                             g.ankar_y, g.knt_tbl[j].x, g.knt_tbl[j].y));
   const double to = required(turn, t, alpha, mu, v, h, mv, mh, dx, dy, fo);
 
@@ -139,10 +139,10 @@ int choose_anchor() {
 std::string governing_text(int p) {
   const Governing& gv = governing[p];
   if (gv.typed)
-    return plat::fmt<"　設計張力の入力値 %.3f kN/m">( g.ankar_t[p]);
+    return plat::fmt("　設計張力の入力値 %.3f kN/m", g.ankar_t[p]);
   if (gv.at.c < 0)
     return {};
-  return plat::fmt<"　%s、%s">( point_case_text(gv.at.j, gv.at.c / 3, gv.at.c % 3).c_str(),
+  return plat::fmt("　%s、%s", point_case_text(gv.at.j, gv.at.c / 3, gv.at.c % 3).c_str(),
                    check_text(gv.at).c_str());
 }
 
@@ -165,11 +165,11 @@ std::string state_lines(const tibulank_rec* tas) {
       break;
     const double tt = ankar_tbl.ankar_tt[p];
     if (tt < 0.0001)
-      text += plat::fmt<"\n   %s    ----- (kN)">( kNames[p]);
+      text += plat::fmt("\n   %s    ----- (kN)", kNames[p]);
     else if (tas == nullptr)
-      text += plat::fmt<"\n   %s %8.3f(kN)">( kNames[p], tt) + governing_text(p);
+      text += plat::fmt("\n   %s %8.3f(kN)", kNames[p], tt) + governing_text(p);
     else
-      text += plat::fmt<"\n   %s %8.3f(kN)      Tas=%6.1f(kN)%s">( kNames[p], tt, tas->tas[p],
+      text += plat::fmt("\n   %s %8.3f(kN)      Tas=%6.1f(kN)%s", kNames[p], tt, tas->tas[p],
                         p < 2 ? "    " : "");
   }
   return text;
@@ -187,7 +187,7 @@ std::string unmet_lines() {
     const double tt = ankar_tbl.ankar_tt[p], tas = largest_tas(p);
     if (tt < 0.0001 || tt < tas)
       continue;
-    text += plat::fmt<"\n%sの張力 %.3f(kN) ≧ アンカー一覧 (TIBULANK.DAT) の最大の Tas=%.1f(kN)">(
+    text += plat::fmt("\n%sの張力 %.3f(kN) ≧ アンカー一覧 (TIBULANK.DAT) の最大の Tas=%.1f(kN)",
                       kNames[p], tt, tas) +
             governing_text(p);
   }

@@ -11,11 +11,12 @@
 namespace eng {
 
 std::string clay_range_text(int sec, bool scp, double c, double k, double width) {
-  std::string text = plat::fmt<"%s\n地盤%c断面の%s粘性土：粘着力 c = %.3f kN/m²、粘着力増加係数 k = %.3f kN/m³、"
-      "載荷幅 B = %.3f m\n">(
+  std::string text = plat::fmt(
+      "%s\n地盤%c断面の%s粘性土：粘着力 c = %.3f kN/m²、粘着力増加係数 k = %.3f kN/m³、"
+      "載荷幅 B = %.3f m\n",
       kClayRangeText, 'A' + std::clamp(sec, 0, kJibMax - 1), scp ? "砂杭間" : "", c, k, width);
   if (c > 0.0)
-    text += plat::fmt<"k・B/c = %.3f × %.3f / %.3f = %.3f ＞ 4\n">( k, width, c, k * width / c);
+    text += plat::fmt("k・B/c = %.3f × %.3f / %.3f = %.3f ＞ 4\n", k, width, c, k * width / c);
   else
     text += "粘着力 c が0以下のため k・B/c が求まりません。\n";
   return text + "港湾基準の実用式は、粘着力 c が0より大きく k・B/c が4以下の範囲で使用できます。";

@@ -91,16 +91,17 @@ std::string zero_v_text(const VerticalAt& at) {
   const shousa_row_rec& row = shousa_tbl[at.c].row[at.j];
   const auto it = [&](int i) { return row.items[i][at.n]; };
   const auto s = [&](int q) { return row.sums[q][at.n][at.l]; };
-  std::string text = plat::fmt<"%s、%s：%s\n鉛直力の内訳：自重 %.3f、浮力 %.3f、鉛直土圧 %.3f、負の揚圧力 %.3f、他外力 %.3f">(
+  std::string text = plat::fmt(
+      "%s、%s：%s\n鉛直力の内訳：自重 %.3f、浮力 %.3f、鉛直土圧 %.3f、負の揚圧力 %.3f、他外力 %.3f",
       point_case_text(at.j, at.c / 3, at.c % 3).c_str(),
       at.n == 0 ? "特性値" : "部分係数を乗じた値", kZeroVText, it(item::wv), it(item::wf),
       it(item::pv), it(item::pu), it(item::tgv));
   if (at.l == 1)
-    text += plat::fmt<"、壁体上の上載荷重 %.3f">( it(item::jkv));
-  text += plat::fmt<"、アンカー力 %.3f（kN/m）">( it(item::tv));
+    text += plat::fmt("、壁体上の上載荷重 %.3f", it(item::jkv));
+  text += plat::fmt("、アンカー力 %.3f（kN/m）", it(item::tv));
   const double th = shousa_tbl[at.c].chk[at.j].theta[at.n];
   if (th != 0.0)
-    text += plat::fmt<"\n底面の傾斜 %.3f° で ΣV・cosθ − ΣH・sinθ = %.3f × %.6f − %.3f × %.6f">(
+    text += plat::fmt("\n底面の傾斜 %.3f° で ΣV・cosθ − ΣH・sinθ = %.3f × %.6f − %.3f × %.6f",
                       shousa_tbl[at.c].chk[at.j].theta_deg[at.n], s(sum::v_raw), std::cos(th),
                       s(sum::h_raw), std::sin(th));
   return text + "\n他外力や浮力が自重を打ち消さないよう、入力値を確認して下さい。";

@@ -55,8 +55,8 @@ std::optional<std::string> member_fault_text(int slot) {
   const blk_rec& b = g.blk_tbl[slot];
   const char letter = static_cast<char>('A' + std::clamp<int>(g.blk_no[slot], 0, kBlkMax - 1));
   auto text = [letter](const std::string& what, const std::string& rule) {
-    return plat::fmt<"ブロック%cの%s が %s。断面が成り立たないため計算できません。\n寸法を確認し"
-                     "てください。">(
+    return plat::fmt("ブロック%cの%s が %s。断面が成り立たないため計算できません。\n寸法を確認し"
+                     "てください。",
                      letter, what.c_str(), rule.c_str());
   };
   auto with_value = [](const auto& f) { return f.what + " " + plat::fmt("%.6g", f.value); };

@@ -87,7 +87,7 @@ void run_tide_trial() {
     questions.keep_tables_with(tide_trial_tables);
     for (int i = 0; i < m; ++i) {
       const double tide = levels[i];
-      questions.step(i, plat::fmt<"%+.3fm">( tide));
+      questions.step(i, plat::fmt("%+.3fm", tide));
       g.case_tide[0] = tide;
       g.case_rwl[0] = tide_trial_rwl(tide, g.case_hwl, g.marume_rule_sw);
       show_progress(-1, tide);

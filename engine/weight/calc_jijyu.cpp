@@ -115,14 +115,14 @@ int check_kanren_blk() {
   plat::LineWriter out;
   std::string head;
   for (int b = 0; b < kBlkMax; ++b)
-    head += plat::fmt<",%c">( 'A' + b);
+    head += plat::fmt(",%c", 'A' + b);
   out.raw(head);
   for (int k = 0; k < n; ++k) {
     // Always lettered here, whatever naming the design conditions choose.
-    std::string line = plat::fmt<"%c">( 'a' + k) + plat::sj<"点,">();
+    std::string line = plat::fmt("%c", 'a' + k) + plat::sj("点,");
     for (int b = 0; b < kBlkMax; ++b)
       line +=
-          kanren_blk_tbl[k][b] == -1 ? std::string(",") : plat::fmt<"%d,">( kanren_blk_tbl[k][b]);
+          kanren_blk_tbl[k][b] == -1 ? std::string(",") : plat::fmt("%d,", kanren_blk_tbl[k][b]);
     out.raw(line);
   }
   out.utf8(ok == 1 ? "ブロックチェック  ＯＫ" : "ブロックチェック  ＯＵＴ");
@@ -174,7 +174,7 @@ std::string member_label(const blk_pc_rec& pc, int i) {
     if (!name.empty())
       name += note;
   }
-  std::string label = name.empty() ? plat::fmt<"%d番目の部材">( i + 1) : "部材「" + name + "」";
+  std::string label = name.empty() ? plat::fmt("%d番目の部材", i + 1) : "部材「" + name + "」";
   if (!piece.empty() && (pc.cont != 0 || name.empty()) && name != piece)
     label = "「" + piece + "」の" + label;
   return label;
@@ -199,10 +199,11 @@ void check_member_sizes(const blk_pc_rec& pc) {
       const bool slot_ok = pc.blk >= 0 && pc.blk < kBlkMax;
       const int label = slot_ok ? g.blk_no[pc.blk] : 0;
       const int kind = slot_ok ? g.blk_tbl[pc.blk].kind : -1;
-      fatal(plat::fmt<"ブロック%cの%sの%sの%s が %s と負になり、断面が成り立ちません。"
-          "\n寸法を確認してください。">(
+      fatal(plat::fmt(
+          "ブロック%cの%sの%sの%s が %s と負になり、断面が成り立ちません。"
+          "\n寸法を確認してください。",
           'A' + std::clamp(label, 0, 25), blk_kind_name(kind), member_label(pc, i).c_str(), s.what,
-          (s.v <= -0.0005 ? plat::fmt<"%.3f">( s.v) : plat::shortest_double(s.v)).c_str()));
+          (s.v <= -0.0005 ? plat::fmt("%.3f", s.v) : plat::shortest_double(s.v)).c_str()));
     }
   }
 }
@@ -215,7 +216,7 @@ void calc_pc_weight(blk_pc_rec& pc) {
   // Every mode divides by the per-metre length, member by member or at the end.
   if (std::fabs(pc.len) < kSame) {
     int label = pc.blk >= 0 && pc.blk < kBlkMax ? g.blk_no[pc.blk] : 0;
-    fatal(plat::fmt<"ブロック%cのm換算用延長が0です。">( 'A' + std::clamp(label, 0, 25)));
+    fatal(plat::fmt("ブロック%cのm換算用延長が0です。", 'A' + std::clamp(label, 0, 25)));
   }
   pc.sum_v = pc.sum_w = pc.sum_mx = pc.sum_my = 0.0;
   int n = std::clamp(pc.mem_cnt, 0, kPcMemMax);

@@ -252,7 +252,7 @@ void put_lbk_rows(int blk, const blk_rec& r, const std::vector<lbk_row>& rows, b
       continue;
     for (double v : {row.b, row.h, row.l, row.gamma, row.x, row.z})
       if (!std::isfinite(v))
-        fatal(plat::fmt<"ブロック%cのL型ブロックの部材「%s」の寸法または重心が求まりません。">(
+        fatal(plat::fmt("ブロック%cのL型ブロックの部材「%s」の寸法または重心が求まりません。",
                         ksn_letter(blk), plat::sj_to_utf8_lossy(row.name).c_str()));
     if (pc == nullptr) {
       const bool body = group == 0;

@@ -350,7 +350,7 @@ int calc_lbk_jijyu_keisha(int blk, blk_pc_set& set, double level, int mode) {
   // Dimensions that give no such section would weigh as negative members: the run stops,
   // naming what does not build.
   if (const std::optional<LbkInclinedWords> w = lbk_inclined_words(d.key))
-    fatal(plat::fmt<"ブロック%cのL型ブロック(前壁傾斜)の寸法では断面が成り立ちません。%s。">(
+    fatal(plat::fmt("ブロック%cのL型ブロック(前壁傾斜)の寸法では断面が成り立ちません。%s。",
                     ksn_letter(blk), w->words));
   const double zl = level - r.lbk_y;
   const double gam = mode == 0 ? lbk_gamma(r) : lbk_gamma(r) - lbk_gamma_w(r);

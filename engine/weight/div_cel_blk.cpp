@@ -159,7 +159,7 @@ int div_cel_blk(int blk, const blk_rec& r, blk_pc_set& set, double level, int bu
 
   const int layers = std::clamp<int>(r.ksn_lyr_cnt, 0, kFillLyrMax);
   const double rel = level - y0;
-  const std::string haunch = plat::sj<"      垂直ハンチ">();
+  const std::string haunch = plat::sj("      垂直ハンチ");
   std::vector<ksn_merge_list> nkbhl; // above and below the water, layer by layer
   try {
     nkbhl.resize(2 * layers);

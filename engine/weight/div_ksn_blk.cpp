@@ -286,7 +286,7 @@ void put_pc_member(blk_pc_rec& pc, const blk_rec& r, int blk, const char* name1,
                    double zg) {
   for (double v : {w, l, h, gam, xg, zg})
     if (!std::isfinite(v))
-      fatal(plat::fmt<"ブロック%cの部材「%s」の寸法または重心が求まりません。">( ksn_letter(blk),
+      fatal(plat::fmt("ブロック%cの部材「%s」の寸法または重心が求まりません。", ksn_letter(blk),
                       plat::sj_to_utf8_lossy(name1).c_str()));
   const int i = add_pc_member(pc);
   copy_cp932_field(pc.mem[i].name, kPcNameLen, name1, kKsnNameLen);

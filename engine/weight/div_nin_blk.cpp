@@ -82,7 +82,7 @@ void div_nin_blk(int blk, blk_pc_set& set, double x1, double y1, double x2, doub
   const bool horizontal_cut = std::fabs(y1 - y2) < kSame;
 
   const std::string block =
-      plat::fmt<"ブロック%c（%s の %d 行目から）">( 'A' + std::clamp(g.blk_no[blk], 0, kBlkMax - 1),
+      plat::fmt("ブロック%c（%s の %d 行目から）", 'A' + std::clamp(g.blk_no[blk], 0, kBlkMax - 1),
                 kBlkLabel, noted_relations().blk_line[blk]);
   // part_of: the part cut at the level on side (0 below, 1 above; -1 the whole outline), named
   // with the block where its division stops.

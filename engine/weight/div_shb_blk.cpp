@@ -44,7 +44,7 @@ blk_pc_rec& add_shb_piece(blk_pc_set& set, int blk, int psf_cls, const char* nam
 // A value that is no number is never written: the run stops naming it.
 double checked(double v, int blk, const char* what) {
   if (!std::isfinite(v))
-    fatal(plat::fmt<"ブロック%cの%sが求まりません。">( ksn_letter(blk), what));
+    fatal(plat::fmt("ブロック%cの%sが求まりません。", ksn_letter(blk), what));
   return v;
 }
 
@@ -89,7 +89,7 @@ void div_shs_blk(int blk, blk_pc_set& set, double level, int buoyancy) {
   const blk_rec& r = g.blk_tbl[blk];
   const std::optional<int> row = shape_row(r.kind, r.shb_idx, g.shb_cnt, kShbMax);
   if (!row)
-    fatal(plat::fmt<"ブロック%cのブロック形状番号 %d は形状表にありません。">( ksn_letter(blk),
+    fatal(plat::fmt("ブロック%cのブロック形状番号 %d は形状表にありません。", ksn_letter(blk),
                     static_cast<int>(r.shb_idx)));
   const shb_rec& s = g.shb_tbl[*row];
   double v = s.sh_v;

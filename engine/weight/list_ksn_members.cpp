@@ -23,7 +23,7 @@ constexpr double kSqrt2 = std::numbers::sqrt2;
 double checked_mean(double sum, double weight, int blk, const char* weight_name,
                     const char* quantity) {
   if (std::fabs(weight) < kKsnSame || !std::isfinite(sum / weight))
-    fatal(plat::fmt<"ブロック%cのケーソンの%sの合計が0のため%sが求まりません。">( ksn_letter(blk),
+    fatal(plat::fmt("ブロック%cのケーソンの%sの合計が0のため%sが求まりません。", ksn_letter(blk),
                     weight_name, quantity));
   return sum / weight;
 }
@@ -151,7 +151,7 @@ ksn_geom ksn_geometry(int blk, const blk_rec& r) {
   k.n_x = r.ksn_cell_cnt_x;
   k.n_y = r.ksn_cell_cnt_y;
   if (k.n_x < 1 || k.n_x > kKsnCellMax || k.n_y < 1 || k.n_y > kKsnCellMax)
-    fatal(plat::fmt<"ブロック%cのケーソンの室数 %d×%d が範囲 (1～%d) を外れています。">(
+    fatal(plat::fmt("ブロック%cのケーソンの室数 %d×%d が範囲 (1～%d) を外れています。",
                     ksn_letter(blk), k.n_x, k.n_y, kKsnCellMax));
   k.ft = r.ksn_footing;
   k.H = ksn_h(r);
@@ -229,11 +229,11 @@ void list_ksn_members(int blk, bhl_rec& list, double upper, double lower, double
   const blk_rec& r = g.blk_tbl[blk];
   const ksn_geom k = ksn_geometry(blk, r);
   if (!footing_known(k.ft))
-    fatal(plat::fmt<"ブロック%cのケーソンのフーチング形状 %d が範囲 (1～7) を外れています。">(
+    fatal(plat::fmt("ブロック%cのケーソンのフーチング形状 %d が範囲 (1～7) を外れています。",
                     ksn_letter(blk), footing_code(k.ft)));
   // A negative slab would silently drop out of the members.
   if (k.t_b < 0)
-    fatal(plat::fmt<"ブロック%cのケーソンの底版厚さ %.3f が負の値です。">( ksn_letter(blk), k.t_b));
+    fatal(plat::fmt("ブロック%cのケーソンの底版厚さ %.3f が負の値です。", ksn_letter(blk), k.t_b));
   x_m = k.x_m;
   x_w = k.x_w;
   x_n = k.x_n;
