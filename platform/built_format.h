@@ -36,8 +36,8 @@ struct Field {
 } // namespace built
 
 template <std::size_t N> struct Format {
-  char text[N] = {};   // the format as written
-  char texts[N] = {};  // the texts between the conversions, "%%" made "%"
+  char text[N] = {};  // the format as written
+  char texts[N] = {}; // the texts between the conversions, "%%" made "%"
   built::Field fields[N / 2 + 1] = {};
   std::size_t count = 0; // conversions
   std::size_t after_at = 0, after_len = 0;
@@ -171,8 +171,8 @@ template <Field S, class T> inline char* number_back(char* end, T v, std::size_t
     *begin = static_cast<char>(static_cast<unsigned char>(v));
   } else {
     const long n = v;
-    begin = digits::digits_back(
-        end, n < 0 ? 0UL - static_cast<unsigned long>(n) : static_cast<unsigned long>(n));
+    begin = digits::digits_back(end, n < 0 ? 0UL - static_cast<unsigned long>(n)
+                                           : static_cast<unsigned long>(n));
     sign = n < 0 ? '-' : 0;
   }
   digit_count = static_cast<std::size_t>(end - begin);
@@ -250,8 +250,7 @@ template <Field S, class T> inline bool put_field(char*& d, const T& v, std::siz
     return put_text<S>(d, v, room);
   } else {
     if constexpr (S.conv == 'f' || S.conv == 'F')
-      static_assert(std::is_same_v<A, double> || std::is_same_v<A, float>,
-                    "%f takes a double");
+      static_assert(std::is_same_v<A, double> || std::is_same_v<A, float>, "%f takes a double");
     else if constexpr (S.is_long)
       static_assert(std::is_integral_v<A> && sizeof(A) == sizeof(long), "%ld takes a long");
     else
@@ -294,10 +293,11 @@ template <auto F, bool Cp932, bool Eol, class... A> void put(std::string& out, c
     }
   };
   const bool done = [&]<std::size_t... I>(std::index_sequence<I...>) {
-    return ((text(I, F.fields[I].text_at, F.fields[I].text_len),
-             put_field<F.fields[I]>(d, a, room)) &&
-            ...);
-  }(std::index_sequence_for<A...>{});
+    return (
+        (text(I, F.fields[I].text_at, F.fields[I].text_len), put_field<F.fields[I]>(d, a, room)) &&
+        ...);
+  }
+  (std::index_sequence_for<A...>{});
   if (!done) {
     fmt_fallback(out, Cp932, F.text, a...);
     if constexpr (Eol)

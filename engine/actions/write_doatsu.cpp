@@ -59,7 +59,7 @@ void write_mikake_kh(plat::LineWriter& f, int row, const doatsu_rec& rec) {
       if (!doatsu_thick(p, j) || !(p.lv_y[j + 1] < g.case_rwl[row]))
         continue;
       const std::string head = doatsu_point_label(i, "00  %s <%+7.3fm 面 >") +
-                               sjf<"     土層%8.3f m">( fv(p.lv_y[j + 1]));
+                               sjf<"     土層%8.3f m">(fv(p.lv_y[j + 1]));
       if (g.mikake_kh_sw == 3) {
         pdt_template(f, 0, forms::VNQ_SHI3);
         f.raw(head);
@@ -262,8 +262,8 @@ void write_doatsu_force(plat::LineWriter& f, const doatsu_rec& rec, bool first_c
     const int nz = nonzero_ends(p);
     if (nz == 0)
       continue;
-    out<"$R  %d">(f,
-        4 + nz + (kei ? 1 : 0) + (heading_due ? (first_case ? 10 : 2) : 0) + (i == n - 1 ? 1 : 0));
+    out<"$R  %d">(f, 4 + nz + (kei ? 1 : 0) + (heading_due ? (first_case ? 10 : 2) : 0) +
+                         (i == n - 1 ? 1 : 0));
     if (heading_due) {
       out(f, kei ? "$M2 土圧水平力及びモーメント" : "$M2 土  圧");
       if (first_case) {
@@ -581,7 +581,7 @@ const char* const kCsvState[] = {"常  時", "地震時", "引波時"};
 
 void csv_case_heading(plat::LineWriter& f, int row, int s) {
   out<"【%s(%+1.3fm) %s】R.W.L.=%+1.3fm">(f, plat::sj(kCsvRow[row]).c_str(), fv(g.case_tide[row]),
-      plat::sj(kCsvState[s]).c_str(), fv(g.case_rwl[row]));
+                                          plat::sj(kCsvState[s]).c_str(), fv(g.case_rwl[row]));
 }
 
 void csv_point_line(plat::LineWriter& f, int i) {
@@ -594,17 +594,17 @@ void csv_layer_rows(plat::LineWriter& f, const doatsu_pt_rec& p, int j) {
   const bool thick = doatsu_thick(p, j);
   const auto v = [&](double x) { return thick ? fv(x) : 0.0; };
   for (int k = 0; k < 2; ++k) {
-    std::string line = sjf<",,%1.3f">( fv(p.lvp[j][k]));
-    line += k == 0 ? sjf<",%1.1f,%1.1f,%1.1f,%1.1f">( fv(p.beta[j]), fv(p.phi[j]), fv(p.delta[j]),
-                         fv(p.psi[j]))
+    std::string line = sjf<",,%1.3f">(fv(p.lvp[j][k]));
+    line += k == 0 ? sjf<",%1.1f,%1.1f,%1.1f,%1.1f">(fv(p.beta[j]), fv(p.phi[j]), fv(p.delta[j]),
+                                                     fv(p.psi[j]))
                    : std::string(",,,,");
-    line += sjf<",%1.2f,%1.2f,%1.4f,,%1.3f,%1.3f,%1.3f,%1.3f,%1.3f,%1.4f,%1.3f">( v(p.kh[j][k]),
-                v(p.theta[j][k]), v(p.ka[j][k]), v(p.h[j][k]), v(p.gh[j][k]), v(p.sgh[j][k]),
-                v(p.w[j][k]), v(p.wc[j][k]), v(p.kac[j][k]), v(p.pa[j][k]));
-    line += sjf<",,%1.3f,,%1.3f,%1.3f,%1.3f,%1.3f">( v(p.pg[j][k]), v(p.cosd[j][k]), v(p.ph[j][k]),
-                v(p.arm_y[j][k]), v(p.phy[j][k]));
-    line += sjf<",,%1.3f,%1.3f,%1.3f,%1.3f,,%f">( v(p.sind[j][k]), v(p.pv[j][k]), v(p.arm_x[j][k]),
-                v(p.pvx[j][k]), v(p.zeta[j][k]));
+    line += sjf<",%1.2f,%1.2f,%1.4f,,%1.3f,%1.3f,%1.3f,%1.3f,%1.3f,%1.4f,%1.3f">(
+        v(p.kh[j][k]), v(p.theta[j][k]), v(p.ka[j][k]), v(p.h[j][k]), v(p.gh[j][k]), v(p.sgh[j][k]),
+        v(p.w[j][k]), v(p.wc[j][k]), v(p.kac[j][k]), v(p.pa[j][k]));
+    line += sjf<",,%1.3f,,%1.3f,%1.3f,%1.3f,%1.3f">(v(p.pg[j][k]), v(p.cosd[j][k]), v(p.ph[j][k]),
+                                                    v(p.arm_y[j][k]), v(p.phy[j][k]));
+    line += sjf<",,%1.3f,%1.3f,%1.3f,%1.3f,,%f">(v(p.sind[j][k]), v(p.pv[j][k]), v(p.arm_x[j][k]),
+                                                 v(p.pvx[j][k]), v(p.zeta[j][k]));
     f.raw(line);
   }
 }
@@ -637,7 +637,7 @@ void write_doatsu_values_csv() {
       for (int j = 0; j < doatsu_layers(p); ++j)
         csv_layer_rows(f, p, j);
       out<",,,,,,,,,,,,,,,,,,,,,,%1.3f,,%1.3f,,,%1.3f,,%1.3f">(f, fv(p.ph_sum), fv(p.phy_sum),
-          fv(p.pv_sum), fv(p.pvx_sum));
+                                                               fv(p.pv_sum), fv(p.pvx_sum));
       f.raw("");
     }
     f.raw("");
@@ -651,10 +651,10 @@ void write_doatsu_values_csv() {
       csv_point_line(f, i);
       out(f, ",,Lv,,ζa");
       for (int j = 0; j < doatsu_layers(p); ++j) {
-        std::string line = sjf<",,%1.3f,%1.3f,">( fv(p.lvp[j][0]), fv(p.lvp[j][1]));
+        std::string line = sjf<",,%1.3f,%1.3f,">(fv(p.lvp[j][0]), fv(p.lvp[j][1]));
         const bool thick = doatsu_thick(p, j);
         for (int k = 0; k < kLayMax; ++k)
-          line += sjf<",%f">( thick ? fv(p.zeta_tbl[j][k]) : 0.0);
+          line += sjf<",%f">(thick ? fv(p.zeta_tbl[j][k]) : 0.0);
         f.raw(line);
       }
       f.raw("");
@@ -677,7 +677,7 @@ void write_jsk_csv() {
     out<"jsk.np = %d">(f, np);
     for (int k = 0; k < np; ++k)
       out<">>> [%7.3f %7.3f]-[%7.3f %7.3f]  ww=%7.3f">(f, fv(jsk.sx[k]), fv(jsk.sy[k]),
-          fv(jsk.ex[k]), fv(jsk.ey[k]), fv(jsk.ww[k]));
+                                                       fv(jsk.ex[k]), fv(jsk.ey[k]), fv(jsk.ww[k]));
     f.raw("");
   }
   write_engine_file(plat::here(kJskSurfaceCsv), f.bytes(),
@@ -735,8 +735,9 @@ int write_doatsu_pdt() {
       if (!case_on(c))
         continue;
       const doatsu_rec& rec = doatsu_tbl[row][s];
-      out<"$M1  %s時 %+1.3fm %s R.W.L. = %+1.3fm">(f, field_text(g.case_tide_nm[row]).c_str(),
-          fv(g.case_tide[row]), plat::sj(state_label(s)).c_str(), fv(g.case_rwl[row]));
+      out<"$M1  %s時 %+1.3fm %s R.W.L. = %+1.3fm">(
+          f, field_text(g.case_tide_nm[row]).c_str(), fv(g.case_tide[row]),
+          plat::sj(state_label(s)).c_str(), fv(g.case_rwl[row]));
       pdt_template(f, first_case ? 0 : lead_full ? 1 : 0, forms::lines(1));
       bool full = true;
       int fd = 0;

@@ -68,12 +68,12 @@ std::string dms_text(double deg, const char* utf8_format) {
 std::string conv_heading(const doatsu_rec& rec, int p, int q) {
   std::string h = doatsu_point_label(p, "%s <%+8.3fm 面 >");
   if (g.sur_w_rule == 0)
-    h += sjf<"   土層レベル[%+8.3fm]">( fv(rec.pt[p].lv_y[q]));
+    h += sjf<"   土層レベル[%+8.3fm]">(fv(rec.pt[p].lv_y[q]));
   return h;
 }
 
 std::string conv_figure_name(const char* kind, int row, int state, int p, int q) {
-  return plat::fmt<"%s%1d%02d%02d.PZK">( kind, 3 * row + state, p, q);
+  return plat::fmt<"%s%1d%02d%02d.PZK">(kind, 3 * row + state, p, q);
 }
 
 namespace {

@@ -71,7 +71,7 @@ bool plain_triangle(const hanryoku_rec& r) {
 void csv_reaction(TextLines& t, const hanryoku_rec& r) {
   csv(t, ",【底面反力】");
   csv<",, x = (Mv-Mh)/V = (%1.3f%s)/%1.3f = %1.3f (m)">(t, r.mv, signed_term('-', r.mh, "").c_str(),
-      r.v, r.x);
+                                                        r.v, r.x);
   csv<",, e = b/2-x = %1.3f/2.0%s = %1.3f (m)">(t, r.b, signed_term('-', r.x, "").c_str(), r.ecc);
   if (r.dist_form == 0 || r.dist_form == 3) {
     const double e = std::fabs(r.ecc);
@@ -129,10 +129,10 @@ void csv_genkai(TextLines& t, const genkai_rec& gk, int judge) {
   csv<",,Ln/B=%1.3f    Ln=%1.3f (m)">(t, gk.ratio, gk.crit);
   if (gk.no_width == 1)
     csv<",,上層地盤の水平幅 = 0 (DS1≦DS2、掘削部なし)  l = %1.3f  s = %1.3f">(t, gk.shoulder,
-        gk.slope);
+                                                                              gk.slope);
   else
     csv<",,上層地盤の水平幅 = l+s/2 = %1.3f+%1.3f/2 = %1.3f (m)">(t, gk.shoulder, gk.slope,
-        gk.actual);
+                                                                  gk.actual);
   if (judge == 1)
     csv(t, ",,「捨石マウンド底面に作用する地盤反力」より算定する");
   else if (judge == 2)
@@ -154,9 +154,9 @@ void csv_yugen(TextLines& t, const hanryoku_rec& r, const yugen_rec& y, double d
       y.b2, r.q_eff, y.q);
   csv(t, ",,qR = γ2・D = %1.3f*%1.3f + %1.3f*%1.3f = %1.3f (kN/m2)", y.ga, y.h, y.gas, y.hs, y.p);
   csv<",,LR1 = B/2 + l1 + s1/2 = %1.3f/2 + %1.3f + %1.3f/2 = %1.3f (m)">(t, r.b, y.l1, y.s1,
-      y.l1_len);
+                                                                         y.l1_len);
   csv<",,LR2 = B/2 + l2 + s2/2 = %1.3f/2 + %1.3f + %1.3f/2 = %1.3f (m)">(t, r.b, y.l2, y.s2,
-      y.l2_len);
+                                                                         y.l2_len);
   csv(t,
       ",,P = q'(Lf1+Lf2) + qR(LR1+LR2) = %1.3f*(%1.3f+%1.3f) + %1.3f*(%1.3f+%1.3f) = %1.3f (kN/m)",
       y.q, y.b1, y.b2, y.p, y.l1_len, y.l2_len, y.v_tot);
@@ -297,10 +297,10 @@ void write_shiji_csv() {
         continue;
       const shiji_rec& s = shiji_tbl[c];
       for (int k = 0; k < kSurVarMax; ++k) {
-        t.put_raw(cells<"【%s】 ">( plat::sj(kStates[p]).c_str()));
+        t.put_raw(cells<"【%s】 ">(plat::sj(kStates[p]).c_str()));
         t.put_raw(field_text(g.case_tide_nm[row]));
         csv<" %+7.3fm  %s ">(t, g.case_tide[row],
-            plat::sj(k == 0 ? "上載荷重考慮しない" : "上載荷重考慮する").c_str());
+                             plat::sj(k == 0 ? "上載荷重考慮しない" : "上載荷重考慮する").c_str());
         csv_reaction(t, s.hanryoku[k]);
         t.blank();
         csv(t, ",【支持地盤】");
@@ -417,8 +417,8 @@ int write_shiji_hanryoku(plat::LineWriter& file, int r, int i, int /*mirror*/, i
   const char* variant = rows == 2 ? (k == 0 ? "壁体上の上載荷重を鉛直力として考慮しない場合"
                                             : "壁体上の上載荷重を鉛直力として考慮した場合")
                                   : "";
-  p.raw(cells<"$M1 %s ">( plat::sj(state).c_str()) + field_text(g.case_tide_nm[r]) +
-        cells<"時%+7.3fm  %s">( g.case_tide[r], plat::sj(variant).c_str()));
+  p.raw(cells<"$M1 %s ">(plat::sj(state).c_str()) + field_text(g.case_tide_nm[r]) +
+        cells<"時%+7.3fm  %s">(g.case_tide[r], plat::sj(variant).c_str()));
   p.form(first == 1 ? 0 : 1, forms::lines(1));
   p.line("$M2 壁体底面における地盤反力");
   const int low = g.knt_cnt - 1;
@@ -759,21 +759,21 @@ int write_shiji_suna(plat::LineWriter& file, const suna_rec& su, int c, int s,
     p.field<"(%6.3f×%6.3f+%6.3f×%6.3f)">(11, su.g1, su.h1, su.g1s, su.h1s);
   else if (calc)
     p.field<"%6.3f×%6.3f×(%6.2f-1.0) }">(11, su.z1 == 0 ? su.g1s : su.g1,
-            su.z1 == 0 ? su.h1s : su.h1, su.n_q);
+                                         su.z1 == 0 ? su.h1s : su.h1, su.n_q);
   else
     p.field<"%6.3f×%6.3f×%6.2f)">(11, su.z1 == 0 ? su.g1s : su.g1, su.z1 == 0 ? su.h1s : su.h1,
-            su.n_q);
+                                  su.n_q);
   std::string l12;
   if (su.z1 == 1)
-    l12 = calc ? cells<"×(%6.2f-1.0) } ">( su.n_q) : cells<"×%6.2f) ">( su.n_q);
+    l12 = calc ? cells<"×(%6.2f-1.0) } ">(su.n_q) : cells<"×%6.2f) ">(su.n_q);
   else
     l12 = calc ? std::string(9, ' ') : std::string(" ");
   if (su.z2 == 1)
-    l12 += cells<"+ %6.3f×%6.3f+%6.3f×%6.3f">( su.g2, su.h2, su.g2s, su.h2s);
+    l12 += cells<"+ %6.3f×%6.3f+%6.3f×%6.3f">(su.g2, su.h2, su.g2s, su.h2s);
   else if (su.z2 == 0)
-    l12 += cells<"+ %6.3f×%6.3f">( su.g2s, su.h2s);
+    l12 += cells<"+ %6.3f×%6.3f">(su.g2s, su.h2s);
   else
-    l12 += cells<"+ %6.3f×%6.3f">( su.g2, su.h2);
+    l12 += cells<"+ %6.3f×%6.3f">(su.g2, su.h2);
   pdt_field(file, 12, l12);
   p.field<"%8.3f">(14, su.qa);
   p.field<"%7.3f">(15, su.q1);
@@ -799,7 +799,7 @@ int text_bytes(const std::string& cp932) {
 
 int write_jibf_figure(plat::LineWriter& file, const suna_rec& su, int c, int s,
                       plat::LineWriter& pza) {
-  const std::string name = plat::fmt<"JIBF%02d%c.PZK">( c, 'A' + s);
+  const std::string name = plat::fmt<"JIBF%02d%c.PZK">(c, 'A' + s);
   pza_begin(pza, name, kFigKindReport, 20, 1);
   pdt_figure(file, 0, name);
   const int rows = within(su.fai_cnt, kFaiMax);
@@ -861,14 +861,14 @@ int write_jibf_figure(plat::LineWriter& file, const suna_rec& su, int c, int s,
   if (phi_grid) {
     plat::MarkLimit more(kRight - kLeft + 1);
     for (double v = pmin; v < pmax + 0.0001 && more(v); v += 5.0) {
-      const std::string t = plat::fmt<"%1.0f">( v);
+      const std::string t = plat::fmt<"%1.0f">(v);
       pzk_text(pza, X(v) - text_bytes(t) * kH / 4, kTop - kH / 2, kH, kH, 0, 2, t);
     }
   }
   if (lv_grid) {
     plat::MarkLimit more(kBottom - kTop + 1);
     for (double v = lmin; v < lmax + 0.0001 && more(v); v += 5.0) {
-      const std::string t = plat::fmt<"%1.0f">( v);
+      const std::string t = plat::fmt<"%1.0f">(v);
       pzk_text(pza, kLeft - kH / 2 - text_bytes(t) * kH / 2, Y(v) + kH / 2, kH, kH, 0, 2, t);
     }
   }
@@ -876,11 +876,11 @@ int write_jibf_figure(plat::LineWriter& file, const suna_rec& su, int c, int s,
     if (i + 1 < rows)
       pzk_line(pza, X(su.fai_phi[i]), Y(su.fai_lv[i]), X(su.fai_phi[i + 1]), Y(su.fai_lv[i + 1]), 0,
                2);
-    pza.fmt<"A %4d %4d %4d %2d">( X(su.fai_phi[i]), Y(su.fai_lv[i]), 10, 1);
+    pza.fmt<"A %4d %4d %4d %2d">(X(su.fai_phi[i]), Y(su.fai_lv[i]), 10, 1);
   }
   const int xa = X(su.fai_phi_use);
   pzk_line(pza, xa, kBottom, xa, kTop, 1, 2);
-  const std::string a = cells<"採用φ=%1.1f">( su.fai_phi_use);
+  const std::string a = cells<"採用φ=%1.1f">(su.fai_phi_use);
   pzk_text(pza, xa - text_bytes(a) * kH / 4, kBottom + kH * 3 / 2, kH, kH, 0, 2, a);
   titles();
   pza_end(pza);
@@ -1040,7 +1040,7 @@ int write_shiji_jib(plat::LineWriter& file, plat::LineWriter& pza, int r, int i,
     if (kind < 1 || kind > 6)
       continue;
     const jib_head_rec& head = s.jib_head[k][a];
-    p.raw(cells<"$M3 %c断面 ">( 'A' + a) + cells(kTitles[kind], head.y_mb, head.y_lb));
+    p.raw(cells<"$M3 %c断面 ">('A' + a) + cells(kTitles[kind], head.y_mb, head.y_lb));
     p.form(intro_done == 0 ? 1 : 0, forms::lines(1));
     if (head.judge > 0)
       write_shiji_genkai(file, s.genkai[k][a], h, head);

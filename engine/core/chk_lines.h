@@ -37,7 +37,7 @@ template <plat::Format F, class... A> std::string sjf(const A&... args) {
 // is what stands between the sign and the number.
 inline std::string signed_term(char op, double v, const char* gap = " ") {
   const char sign = (op == '-') != (v < 0.0) ? '-' : '+';
-  return std::string(1, sign) + gap + plat::fmt<"%1.3f">( v < 0.0 ? -v : v);
+  return std::string(1, sign) + gap + plat::fmt<"%1.3f">(v < 0.0 ? -v : v);
 }
 
 // A count of a table taken within the table's capacity, whatever the readers let through.

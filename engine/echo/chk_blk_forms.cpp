@@ -391,15 +391,15 @@ void shape_form(plat::LineWriter& w, const shb_rec& s, bool first) {
   const int nl = within(s.sh_pt_cnt, kShPtMax);
   for (int p = 0; p < nl; p += 2) {
     templ(w, forms::lines(1));
-    std::string line = plat::fmt<"00      %2d  %6.3f  %6.3f  %7.3f">( p + 1, s.sh_pt_a[p],
-                                 s.sh_pt_b[p], s.sh_pt_c[p]);
+    std::string line = plat::fmt<"00      %2d  %6.3f  %6.3f  %7.3f">(p + 1, s.sh_pt_a[p],
+                                                                     s.sh_pt_b[p], s.sh_pt_c[p]);
     if (gx)
-      line += plat::fmt<"  %6.3f">( s.sh_pt_d[p]);
+      line += plat::fmt<"  %6.3f">(s.sh_pt_d[p]);
     if (p + 1 < nl) {
-      line += plat::fmt<"        %2d  %6.3f  %6.3f  %7.3f">( p + 2, s.sh_pt_a[p + 1],
-                        s.sh_pt_b[p + 1], s.sh_pt_c[p + 1]);
+      line += plat::fmt<"        %2d  %6.3f  %6.3f  %7.3f">(p + 2, s.sh_pt_a[p + 1],
+                                                            s.sh_pt_b[p + 1], s.sh_pt_c[p + 1]);
       if (gx)
-        line += plat::fmt<"  %6.3f">( s.sh_pt_d[p + 1]);
+        line += plat::fmt<"  %6.3f">(s.sh_pt_d[p + 1]);
     } else {
       line += "        --    ----    ----     ----";
       if (gx)
@@ -415,10 +415,10 @@ void shape_form(plat::LineWriter& w, const shb_rec& s, bool first) {
   const int np = within(s.sh_ol_cnt, kShOlMax - 1);
   for (int k = 1; k <= np; k += 3) {
     templ(w, forms::lines(1));
-    std::string line = plat::fmt<"00      %2d  %7.3f  %7.3f">( k, s.sh_ol_x[k], s.sh_ol_y[k]);
+    std::string line = plat::fmt<"00      %2d  %7.3f  %7.3f">(k, s.sh_ol_x[k], s.sh_ol_y[k]);
     for (int d = 1; d < 3; ++d)
       line += k + d <= np
-                  ? plat::fmt<"      %2d  %7.3f  %7.3f">( k + d, s.sh_ol_x[k + d], s.sh_ol_y[k + d])
+                  ? plat::fmt<"      %2d  %7.3f  %7.3f">(k + d, s.sh_ol_x[k + d], s.sh_ol_y[k + d])
                   : std::string("      --    -----    -----");
     w.raw(line);
   }
@@ -428,10 +428,10 @@ void shape_form(plat::LineWriter& w, const shb_rec& s, bool first) {
   const int ns = within(s.sh_seg_cnt, kShSegMax - 1);
   for (int k = 1; k <= ns; k += 4) {
     templ(w, forms::lines(1));
-    std::string line = plat::fmt<"00      %2d %4d %4d">( k, s.sh_seg_a[k], s.sh_seg_b[k]);
+    std::string line = plat::fmt<"00      %2d %4d %4d">(k, s.sh_seg_a[k], s.sh_seg_b[k]);
     for (int d = 1; d < 4; ++d)
       line += k + d <= ns
-                  ? plat::fmt<"       %2d %4d %4d">( k + d, s.sh_seg_a[k + d], s.sh_seg_b[k + d])
+                  ? plat::fmt<"       %2d %4d %4d">(k + d, s.sh_seg_a[k + d], s.sh_seg_b[k + d])
                   : std::string("       --  ---  ---");
     w.raw(line);
   }

@@ -103,7 +103,7 @@ void draw_dim_chain(const blk_draw_state& s, bool vertical, int line, int start,
         }
       }
     }
-    const std::string text = plat::fmt<"%1.3f">( S[r]);
+    const std::string text = plat::fmt<"%1.3f">(S[r]);
     const int tw = static_cast<int>(text.size()) * p / 2;
     const int across = side > 0 ? line - pitch_part(s, 0.4) : line + pitch_part(s, 1.4);
     int along = 0;
@@ -207,7 +207,7 @@ void draw_lbk_dim_v_pzk(const blk_draw_state& s, int x, int y0, const std::vecto
 }
 
 void lbk_arrow(plat::LineWriter& w, int x1, int y1, int x2, int y2, int pen) {
-  w.fmt<"Y %4d %4d %4d %4d 35 20 %d">( x1, y1, x2, y2, pen);
+  w.fmt<"Y %4d %4d %4d %4d 35 20 %d">(x1, y1, x2, y2, pen);
 }
 
 void draw_ksn_dims_pzk(int b, const blk_draw_state& s, plat::LineWriter& w) {

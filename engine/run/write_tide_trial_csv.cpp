@@ -19,11 +19,11 @@ namespace {
 using Records = std::span<const tide_trial_rec>;
 
 std::string point_text(std::string_view before, int j, std::string_view after) {
-  return plat::sj(before) + plat::fmt<"%c">( 'a' + j) + plat::sj(after);
+  return plat::sj(before) + plat::fmt<"%c">('a' + j) + plat::sj(after);
 }
 
 std::string f3(double v) {
-  return plat::fmt<",%1.3f">( v);
+  return plat::fmt<",%1.3f">(v);
 }
 
 // One row of the step-per-column table: the label, then one value per step.
@@ -66,8 +66,8 @@ void trh_reaction_rows(plat::LineWriter& w, const Records& recs, int s, int v) {
 std::string trh_table(const Records& recs) {
   const int n = result_knt_cnt();
   plat::LineWriter w;
-  w.fmt<"H.W.L.,,,%1.3f">( recs.front().hwl);
-  w.fmt<"L.W.L.,,,%1.3f">( recs.front().lwl);
+  w.fmt<"H.W.L.,,,%1.3f">(recs.front().hwl);
+  w.fmt<"L.W.L.,,,%1.3f">(recs.front().lwl);
   trh_row(w, recs, plat::sj<"検討潮位,,">(), [](const tide_trial_rec& r) { return r.tide; });
   trh_row(w, recs, "R.W.L.,,", [](const tide_trial_rec& r) { return r.rwl; });
   w.raw("");
@@ -221,7 +221,7 @@ std::string trv_table(const Records& recs) {
     w.raw(line);
 
     for (const tide_trial_rec& r : recs) {
-      line = plat::fmt<"%1.3f,%1.3f">( r.tide, r.rwl) + checks_of(r, s, 0, n, true) +
+      line = plat::fmt<"%1.3f,%1.3f">(r.tide, r.rwl) + checks_of(r, s, 0, n, true) +
              reaction_of(r, s, 0, true) + bearing_values(r, s, 0, layers);
       if (stab)
         line += checks_of(r, s, 1, n, true);
@@ -240,12 +240,12 @@ std::string tr_res_table(const Records& recs) {
   const bool stab = g.jskajyu_stab_sw == 1;
   const bool bearing = g.jskajyu_bearing_sw == 1;
   plat::LineWriter w;
-  w.fmt<"%d">( static_cast<int>(recs.size()));
-  w.fmt<"%d">( n);
-  w.fmt<"%d,%d">( g.jskajyu_bearing_sw, g.jskajyu_stab_sw);
+  w.fmt<"%d">(static_cast<int>(recs.size()));
+  w.fmt<"%d">(n);
+  w.fmt<"%d,%d">(g.jskajyu_bearing_sw, g.jskajyu_stab_sw);
   for (int s = 0; s < kTrialStates; ++s)
     for (const tide_trial_rec& r : recs) {
-      std::string line = plat::fmt<"%1.3f,%1.3f">( r.tide, r.rwl) + checks_of(r, s, 0, n, false) +
+      std::string line = plat::fmt<"%1.3f,%1.3f">(r.tide, r.rwl) + checks_of(r, s, 0, n, false) +
                          reaction_of(r, s, 0, false);
       if (stab)
         line += checks_of(r, s, 1, n, false);

@@ -11,9 +11,9 @@
 #include "engine/core/knt_name.h"
 #include "engine/core/tables.h"
 #include "engine/weight/jijyu_tables.h"
+#include "platform/built_format.h"
 #include "platform/cp932.h"
 #include "platform/file_lookup.h"
-#include "platform/built_format.h"
 
 namespace eng {
 namespace {
@@ -98,12 +98,12 @@ void write_blk_pc_csv(const blk_pc_set& set, Dump& d, int mode) {
     int m = std::clamp(pc.mem_cnt, 0, kPcMemMax);
     for (int i = 0; i < m; ++i) {
       d.raw(",,,").raw(field_text(pc.mem[i].name));
-      d.f<",%f,%f,%f,%d,%d,%f,%f,%f,%f,%f,%f,%f\n">(pc.mem[i].b, pc.mem[i].h, pc.mem[i].l,
-          pc.mem[i].div, pc.mem[i].n, pc.mem[i].v, pc.mem[i].gamma, pc.mem[i].w, pc.mem[i].x,
-          pc.mem[i].y, pc.mem[i].mx, pc.mem[i].my);
+      d.f<",%f,%f,%f,%d,%d,%f,%f,%f,%f,%f,%f,%f\n">(
+          pc.mem[i].b, pc.mem[i].h, pc.mem[i].l, pc.mem[i].div, pc.mem[i].n, pc.mem[i].v,
+          pc.mem[i].gamma, pc.mem[i].w, pc.mem[i].x, pc.mem[i].y, pc.mem[i].mx, pc.mem[i].my);
     }
     d.u(",,,計").f<",,,,,,%f,,%f,%f,%f,%f,%f\n">(pc.sum_v, pc.sum_w, pc.xg, pc.yg, pc.sum_mx,
-                   pc.sum_my);
+                                                 pc.sum_my);
     d.u(",,,m換算").f<"(L=%1.3f),,,,,,,,%1.3f,,,,\n">(pc.len, pc.w);
     d.raw("\n");
   }
@@ -122,8 +122,8 @@ void write_blk_pc_csv(const blk_pc_set& set, Dump& d, int mode) {
 // The third part of a piece line: Wm, factor, Wd, the horizontal and the vertical moments.
 void row_values(Dump& d, const knt_jf_row& w) {
   d.f<"%1.3f,%1.3f,">(w.wk, w.len);
-  d.f<"%1.3f,%1.3f,%1.3f,%1.3f,%1.3f,%1.3f,%1.3f,,%1.3f,%1.3f,%1.3f,%1.3f,%1.3f\n">(w.wm, w.psf,
-      w.wd, w.ax, w.mw_a, w.bx, w.mw_b, w.hk, w.ay, w.mh_a, w.by, w.mh_b);
+  d.f<"%1.3f,%1.3f,%1.3f,%1.3f,%1.3f,%1.3f,%1.3f,,%1.3f,%1.3f,%1.3f,%1.3f,%1.3f\n">(
+      w.wm, w.psf, w.wd, w.ax, w.mw_a, w.bx, w.mw_b, w.hk, w.ay, w.mh_a, w.by, w.mh_b);
 }
 
 void row_names(Dump& d, const knt_jf_row& w) {
@@ -153,7 +153,7 @@ void write_knt_jf_csv(const knt_jf_recs& recs, Dump& d) {
       row_values(d, r.row(j));
     }
     d.f<",,,,,,,,,%1.3f,,%1.3f,,%1.3f,,%1.3f,,%1.3f,,%1.3f\n">(r.sum_wd, r.sum_mw_a, r.sum_mw_b,
-        r.sum_hk, r.sum_mh_a, r.sum_mh_b);
+                                                               r.sum_hk, r.sum_mh_a, r.sum_mh_b);
   }
 }
 
@@ -170,9 +170,9 @@ void write_knt_jf_incr_csv(const knt_jf_recs& recs, Dump& d) {
     }
     point_line(d, i);
     d.f<",,,,,,,%1.3f,,%1.3f,,%1.3f,,%1.3f,,%1.3f,,%1.3f\n">(r.sum_wd, r.sum_mw_a, r.sum_mw_b,
-        r.sum_hk, r.sum_mh_a, r.sum_mh_b);
-    d.f<",,,,,,,,,%1.3f,%1.3f,%1.3f,%1.3f,,,%1.3f,%1.3f,%1.3f,%1.3f\n">(r.dx_a, r.tr_mw_a, r.dx_b,
-        r.tr_mw_b, r.dy_a, r.tr_mh_a, r.dy_b, r.tr_mh_b);
+                                                             r.sum_hk, r.sum_mh_a, r.sum_mh_b);
+    d.f<",,,,,,,,,%1.3f,%1.3f,%1.3f,%1.3f,,,%1.3f,%1.3f,%1.3f,%1.3f\n">(
+        r.dx_a, r.tr_mw_a, r.dx_b, r.tr_mw_b, r.dy_a, r.tr_mh_a, r.dy_b, r.tr_mh_b);
   }
 }
 

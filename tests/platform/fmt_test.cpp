@@ -55,6 +55,7 @@ protected:
     va_end(ap);
     return s;
   }
+
 public:
   template <class... A> static std::string printf_text(const char* f, A... a) {
     const int n = std::snprintf(nullptr, 0, f, a...);
@@ -65,6 +66,7 @@ public:
     s.resize(n);
     return s;
   }
+
 protected:
   template <class... A> static void expect_same(const char* f, A... a) {
     const std::string want = printf_text(f, a...);
@@ -439,9 +441,8 @@ TEST_F(FmtLikePrintf, BuiltFormatsRandomRealsAndHalves) {
 
 TEST_F(FmtLikePrintf, BuiltFormatsIntegersTextsAndCharacters) {
   BuiltForms<"%d", "%i", "%4d", "%-4d|", "%04d", "%+d", "% d", "%+ d", "%02d", "%1d", "%-+6d|",
-             "%012d", "%31d", "%-31d|", "%+031d">::each(std::vector<int>{0, 1, -1, 7, -7, 42, 12345,
-                                                                        -12345, 1000000, INT_MAX,
-                                                                        INT_MIN});
+             "%012d", "%31d", "%-31d|", "%+031d">::each(std::vector<int>{
+      0, 1, -1, 7, -7, 42, 12345, -12345, 1000000, INT_MAX, INT_MIN});
   BuiltForms<"%ld", "%-22ld|", "%+025ld", "%31ld|">::each(
       std::vector<long>{0L, -5L, LONG_MAX, LONG_MIN});
   // the last two: CP932 bytes (widths count bytes), and a text past the room of one call
@@ -457,10 +458,9 @@ TEST_F(FmtLikePrintf, BuiltFormatsWholeLines) {
   expect_built_same<"%%%d%%">(50);
   expect_built_same<"no conversion at all">();
   expect_built_same<"">();
-  expect_built_same<"%4d%+7.3f%+7.3f%10.3f%s%c">(12, -0.0005, 0.0005, 1234567.891, "\x82\xa0",
-                                                'k');
-  expect_built_same<",%f,%f,%f,%d,%d,%f,%f,%f,%f,%f,%f,%f\n">(
-      0.5, 1.25, -3.0, 2, -1, 1e-7, 18.0, 1e15, -0.0, 2.675, 1e300, 4.35);
+  expect_built_same<"%4d%+7.3f%+7.3f%10.3f%s%c">(12, -0.0005, 0.0005, 1234567.891, "\x82\xa0", 'k');
+  expect_built_same<",%f,%f,%f,%d,%d,%f,%f,%f,%f,%f,%f,%f\n">(0.5, 1.25, -3.0, 2, -1, 1e-7, 18.0,
+                                                              1e15, -0.0, 2.675, 1e300, 4.35);
   // a value the fast digits leave (not finite, a half) makes the whole line as at run time
   expect_built_same<"%1.3f,%5d,%s,%1.3f">(1.0005, 7, "t", 0.125);
   // UTF-8 formats: the texts CP932, widths counting CP932 bytes
