@@ -250,6 +250,9 @@ TEST_F(FmtLikePrintf, Utf8FormatsFilledInTheirCp932Form) {
   plat::LineWriter w;
   w.sjfmt("γ=%7.3f(kN/m$U3$Z)", 18.0);
   EXPECT_EQ(w.bytes(), plat::sj("γ= 18.000(kN/m$U3$Z)") + "\r\n");
+  // a literal made CP932 once for the program
+  EXPECT_EQ(plat::sj<"岸壁 (kN/m$U3$Z)">(), plat::sj("岸壁 (kN/m$U3$Z)"));
+  EXPECT_EQ(plat::sj<"">(), "");
 }
 
 // Only the program's own read-only data counts as a constant text, whose address alone tells
@@ -561,6 +564,12 @@ TEST(FmtNonFinite, HookSeesTheConversionAndItsLabel) {
   EXPECT_EQ(seen(""), "[Kv]");
   w.sjfmt("水深=%5.1f", nan);
   EXPECT_EQ(seen(""), "[水深]");
+  // and so on the formats known when built, which leave such a value to the general formatter
+  plat::fmt_to<"GM=%8.3f,%d">(out, nan, 1);
+  EXPECT_EQ(seen(out), "[GM]");
+  w.sjfmt<"水深=%5.1f">(-inf);
+  EXPECT_EQ(seen(""), "[水深]");
+  EXPECT_EQ(seen(plat::sjfmt<"ハソー=%6.2f">(inf)), "[ハソー]");
   plat::set_nonfinite_hook(nullptr);
   // Without a hook the text is printf's.
   EXPECT_EQ(plat::fmt("%f %F", inf, -inf), "inf -INF");
@@ -578,6 +587,7 @@ TEST(FmtNonFinite, AWriterRefusesItsFileAfterAValueThatIsNoNumber) {
     const char* item;
   } cases[] = {
       {"printf form", [](double v) { return plat::fmt("GM=%6.3f", v); }, "GM"},
+      {"printf form known when built", [](double v) { return plat::fmt<"GM=%6.3f">(v); }, "GM"},
       {"pattern form", [](double v) { return plat::format_number(v, "0.000"); }, ""},
       {"general form", [](double v) { return plat::general_number(v); }, ""},
   };
