@@ -240,8 +240,6 @@ template <Field S> inline bool put_text(char*& d, const char* p, std::size_t& ro
   return true;
 }
 
-template <class T> inline constexpr bool is_int = std::is_same_v<T, int>;
-
 template <Field S, class T> inline bool put_field(char*& d, const T& v, std::size_t& room) {
   using A = std::decay_t<T>;
   if constexpr (S.conv == 's') {
