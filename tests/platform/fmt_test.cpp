@@ -127,14 +127,14 @@ TEST_F(FmtLikePrintf, RealsInEveryFormTheyAreWritten) {
       expect_same(f, v);
 }
 
-// Random bit patterns and random decimals of every magnitude; seeded, so a failure repeats.
-TEST_F(FmtLikePrintf, RandomReals) {
-  std::mt19937_64 rng(20240611);
-  const char* const forms[] = {"%1.3f", "%8.3f", "%+7.3f", "%.0f",  "%.6e", "%.2e",
-                               "%g",    "%.3g",  "%.15g",  "%.17g", "%.9f", "%12.1f"};
+// Random bit patterns and random decimals of every magnitude (the finite ones of count draws);
+// seeded, so a failure repeats.
+std::vector<double> random_reals(std::uint64_t seed, int count) {
+  std::mt19937_64 rng(seed);
   std::uniform_int_distribution<int> exp10(-12, 20);
   std::uniform_int_distribution<long long> mant(-999999, 999999);
-  for (int i = 0; i < 20000; ++i) {
+  std::vector<double> values;
+  for (int i = 0; i < count; ++i) {
     double v;
     if (i % 2 == 0) {
       const std::uint64_t bits = rng();
@@ -145,22 +145,37 @@ TEST_F(FmtLikePrintf, RandomReals) {
       // short decimals are where ties and near-ties of the rounding sit
       v = static_cast<double>(mant(rng)) * std::pow(10.0, exp10(rng)) / 1000.0;
     }
-    for (const char* f : forms)
-      expect_same(f, v);
+    values.push_back(v);
   }
+  return values;
 }
 
-// Decimals that end in a half of the last written digit, and their neighbouring doubles: the
+// Decimals that end in a half of the last of p decimals, and their neighbouring doubles: the
 // binary value lies a hair above or below the half (or on it), and printf rounds that value.
+std::vector<double> halves_of_last_digit(int p, long count) {
+  std::vector<double> values;
+  for (long k = 0; k < count; ++k) {
+    const double half = (static_cast<double>(k * 7919 % 100000000) + 0.5) / std::pow(10.0, p);
+    for (double v : {half, std::nextafter(half, 0.0), std::nextafter(half, 1e300), -half})
+      values.push_back(v);
+  }
+  return values;
+}
+
+TEST_F(FmtLikePrintf, RandomReals) {
+  const char* const forms[] = {"%1.3f", "%8.3f", "%+7.3f", "%.0f",  "%.6e", "%.2e",
+                               "%g",    "%.3g",  "%.15g",  "%.17g", "%.9f", "%12.1f"};
+  for (double v : random_reals(20240611, 20000))
+    for (const char* f : forms)
+      expect_same(f, v);
+}
+
 TEST_F(FmtLikePrintf, HalvesOfTheLastDigit) {
   const char* const forms[] = {"%.0f", "%.1f", "%.2f", "%.3f", "%.4f",
                                "%.5f", "%.6f", "%.7f", "%.8f", "%.9f"};
   for (int p = 0; p <= 9; ++p)
-    for (long k = 0; k < 3000; ++k) {
-      const double half = (static_cast<double>(k * 7919 % 100000000) + 0.5) / std::pow(10.0, p);
-      for (double v : {half, std::nextafter(half, 0.0), std::nextafter(half, 1e300), -half})
-        expect_same(forms[p], v);
-    }
+    for (double v : halves_of_last_digit(p, 3000))
+      expect_same(forms[p], v);
 }
 
 TEST_F(FmtLikePrintf, Integers) {
@@ -404,42 +419,17 @@ TEST_F(FmtLikePrintf, BuiltFormatsRealsInEveryForm) {
 // Random bit patterns and short random decimals, and the halves of the last digit with their
 // neighbouring doubles at every precision the fast digits take; seeded, so a failure repeats.
 TEST_F(FmtLikePrintf, BuiltFormatsRandomRealsAndHalves) {
-  std::mt19937_64 rng(20261218);
-  std::uniform_int_distribution<int> exp10(-12, 20);
-  std::uniform_int_distribution<long long> mant(-999999, 999999);
-  std::vector<double> values;
-  for (int i = 0; i < 3000; ++i) {
-    double v;
-    if (i % 2 == 0) {
-      const std::uint64_t bits = rng();
-      std::memcpy(&v, &bits, sizeof v);
-      if (!std::isfinite(v))
-        continue;
-    } else {
-      v = static_cast<double>(mant(rng)) * std::pow(10.0, exp10(rng)) / 1000.0;
-    }
-    values.push_back(v);
-  }
-  BuiltForms<"%1.3f", "%+7.3f", "%f", "%.0f", "%12.1f">::each(values);
-  auto halves = [](int p) {
-    std::vector<double> v;
-    for (long k = 0; k < 300; ++k) {
-      const double half = (static_cast<double>(k * 7919 % 100000000) + 0.5) / std::pow(10.0, p);
-      for (double x : {half, std::nextafter(half, 0.0), std::nextafter(half, 1e300), -half})
-        v.push_back(x);
-    }
-    return v;
-  };
-  BuiltForms<"%.0f">::each(halves(0));
-  BuiltForms<"%.1f">::each(halves(1));
-  BuiltForms<"%1.2f">::each(halves(2));
-  BuiltForms<"%1.3f">::each(halves(3));
-  BuiltForms<"%.4f">::each(halves(4));
-  BuiltForms<"%.5f">::each(halves(5));
-  BuiltForms<"%f">::each(halves(6));
-  BuiltForms<"%.7f">::each(halves(7));
-  BuiltForms<"%.8f">::each(halves(8));
-  BuiltForms<"%.9f">::each(halves(9));
+  BuiltForms<"%1.3f", "%+7.3f", "%f", "%.0f", "%12.1f">::each(random_reals(20261218, 3000));
+  BuiltForms<"%.0f">::each(halves_of_last_digit(0, 300));
+  BuiltForms<"%.1f">::each(halves_of_last_digit(1, 300));
+  BuiltForms<"%1.2f">::each(halves_of_last_digit(2, 300));
+  BuiltForms<"%1.3f">::each(halves_of_last_digit(3, 300));
+  BuiltForms<"%.4f">::each(halves_of_last_digit(4, 300));
+  BuiltForms<"%.5f">::each(halves_of_last_digit(5, 300));
+  BuiltForms<"%f">::each(halves_of_last_digit(6, 300));
+  BuiltForms<"%.7f">::each(halves_of_last_digit(7, 300));
+  BuiltForms<"%.8f">::each(halves_of_last_digit(8, 300));
+  BuiltForms<"%.9f">::each(halves_of_last_digit(9, 300));
 }
 
 TEST_F(FmtLikePrintf, BuiltFormatsIntegersTextsAndCharacters) {
