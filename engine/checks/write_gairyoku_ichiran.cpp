@@ -31,7 +31,7 @@ Cell val(double v) {
 std::string cell_text(int col, const Cell& c) {
   const bool moment = col == kMv || col == kMh;
   if (!c.on)
-    return plat::sj(moment ? "──────" : "─────");
+    return moment ? plat::sj<"──────">() : plat::sj<"─────">();
   const double v = require_finite(c.value, "外力一覧の値");
   return moment ? plat::fmt<"%12.3f">(v) : plat::fmt<"%10.3f">(v);
 }

@@ -375,7 +375,9 @@ TEST_F(FmtLikePrintf, FormsLeftToPrintf) {
 // A format known when the program is built gives snprintf's bytes on every way into a buffer,
 // and the same bytes as the format given at run time (a UTF-8 one in its CP932 form).
 template <plat::Format F, class... A> void expect_built_same(A... a) {
-  const std::string want = FmtLikePrintf::printf_text(F.text, a...);
+  // the format as snprintf takes one given at run time
+  const char* volatile format = F.text;
+  const std::string want = FmtLikePrintf::printf_text(format, a...);
   std::string out = "x";
   plat::fmt_to<F>(out, a...);
   EXPECT_EQ(out, "x" + want) << "fmt_to<\"" << F.text << "\">";
