@@ -73,6 +73,41 @@ TEST(ReportText, FigureNameAfterTemplateFollowsFourBlanks) {
   }
 }
 
+// The record heads typed without the formatter, as printf lays out "$%d", "$M%d", "%02d  " and the
+// blanks of a gap: every number about the edges of their widths, a gap past the constant blanks,
+// and texts that fill the line's room on the stack or go past it.
+TEST(ReportText, RecordHeadsAsPrintfLaysThemOut) {
+  std::vector<int> numbers = {INT_MIN, INT_MIN + 1, -100000, INT_MAX - 1, INT_MAX};
+  for (int n = -1001; n <= 1001; ++n)
+    numbers.push_back(n);
+  const std::vector<int> gaps = {-1, 0, 1, 4, 31, 32, 33, 200};
+  const std::string long_text(170, 'x');
+  plat::LineWriter w;
+  std::string want;
+  char line[512];
+  for (size_t i = 0; i < numbers.size(); ++i) {
+    const int n = numbers[i];
+    const int gap = gaps[i % gaps.size()];
+    // 147 to 151 bytes after "$M0 ": the stack's room of 160 is reached for the small numbers.
+    const std::string text = i % 2 ? long_text : std::string(147 + i % 5, 'h');
+    eng::pdt_template(w, n, eng::forms::VNQ_AN01);
+    eng::pdt_field(w, n, "t");
+    eng::pdt_heading(w, n, text);
+    eng::pdt_title_heading(w, n, "T");
+    eng::pdt_template_closing(w, n, eng::forms::VXT_JW02);
+    eng::pdt_template_figure(w, n, eng::forms::VXT_HTB23, "F.PZK", gap);
+    eng::pdt_figure(w, n, "G.PZK");
+    std::snprintf(line, sizeof line,
+                  "$%d  VNQ_AN01.PFM\r\n%02d  t\r\n$M%d %s\r\n$N%d T\r\n$%d  VXT_JW02.PFM /F\r\n"
+                  "$%d  VXT_HTB23.PFM%*sF.PZK\r\n$%d%18sG.PZK\r\n",
+                  n, n, n, text.c_str(), n, n, n, gap < 0 ? 0 : gap, "", n, "");
+    want += line;
+    EXPECT_EQ(eng::pdt_template_text(n, eng::forms::VNQ_AN01),
+              "$" + std::to_string(n) + "  VNQ_AN01.PFM");
+  }
+  EXPECT_EQ(w.bytes(), want);
+}
+
 TEST(ReportText, HeaderOfARunOnSecondOfMarch2026) {
   int ymd[3] = {26, 3, 2};
   int hms[3] = {9, 5, 7};
