@@ -109,7 +109,7 @@ void pdt_end(plat::LineWriter& w) {
   w.raw("$E");
 }
 
-void pdt_field(plat::LineWriter& w, int field_no, std::string_view text) {
+void pdt_field_head(plat::LineWriter& w, int field_no) {
   // "%02d  ": the two digits of the field numbers 00 to 93; any other number as %02d gives it.
   char head[16];
   char* p = head;
@@ -119,6 +119,10 @@ void pdt_field(plat::LineWriter& w, int field_no, std::string_view text) {
   *p++ = ' ';
   *p++ = ' ';
   w.raw_no_eol(std::string_view(head, static_cast<std::size_t>(p - head)));
+}
+
+void pdt_field(plat::LineWriter& w, int field_no, std::string_view text) {
+  pdt_field_head(w, field_no);
   w.raw(text);
 }
 
