@@ -97,7 +97,21 @@ void pzk_line(plat::LineWriter& w, int x1, int y1, int x2, int y2, int line_type
 
 void pzk_text(plat::LineWriter& w, int x, int y, int width, int height, int angle, int pen,
               std::string_view text, int pen_columns) {
-  put_record(w, 'K', {{x, 4}, {y, 4}, {width, 4}, {height, 4}, {angle, 4}, {pen, pen_columns}});
+  // The record is noted as it is made, so that settling the figure need not read it back.
+  char line[8 + 16 * 6];
+  char* p = line;
+  *p++ = 'K';
+  p = put_field(p, x, 4);
+  const auto x_end = static_cast<std::size_t>(p - line);
+  p = put_field(p, y, 4);
+  const auto y_end = static_cast<std::size_t>(p - line);
+  p = put_field(p, width, 4);
+  p = put_field(p, height, 4);
+  p = put_field(p, angle, 4);
+  p = put_field(p, pen, pen_columns);
+  const std::string_view record(line, static_cast<std::size_t>(p - line));
+  note_text_record(w, w.bytes().size(), record, x, y, height, angle, x_end, y_end);
+  w.raw(record);
   w.raw(text);
 }
 

@@ -316,6 +316,44 @@ bool read_text_record(std::string_view line, TextRecord& t) {
   return true;
 }
 
+// The text records noted as their writer made them (note_text_record), in the order written.
+struct NotedRecord {
+  static constexpr size_t kMostBytes = 48; // "K" and six fields of four columns need 32
+  size_t line = 0;
+  size_t size = 0;
+  char bytes[kMostBytes];
+  int x = 0, y = 0, height = 0, angle = 0;
+  size_t x_end = 0, y_end = 0;
+};
+struct NotedRecords {
+  static constexpr size_t kMost = 1 << 16; // a writer that never settles its figures notes no more
+  const plat::LineWriter* writer = nullptr;
+  std::vector<NotedRecord> records;
+};
+NotedRecords& noted_records() {
+  thread_local NotedRecords noted;
+  return noted;
+}
+
+// Takes the record at line of the bytes, ending at eol, from its note where the bytes are still
+// the line noted; next: the first note not yet passed, moved on past those before line.
+bool from_note(const NotedRecords& noted, size_t& next, std::string_view bytes, size_t line,
+               size_t eol, TextRecord& t) {
+  const auto& records = noted.records;
+  while (next < records.size() && records[next].line < line)
+    ++next;
+  if (next == records.size())
+    return false;
+  const NotedRecord& n = records[next];
+  if (n.line != line || n.size != eol - line ||
+      std::memcmp(n.bytes, bytes.data() + line, n.size) != 0)
+    return false;
+  t.x = n.x, t.y = n.y, t.height = n.height, t.angle = n.angle;
+  t.x_from = 1, t.x_to = n.x_end;
+  t.y_from = n.x_end, t.y_to = n.y_end;
+  return true;
+}
+
 // The number in its field, right-aligned in the field's width; one that fills the width gets a
 // blank before it where a number precedes it.
 std::string in_field(int value, size_t width, bool after_number) {
@@ -567,7 +605,36 @@ bool is_centre_line_mark(std::string_view first, std::string_view second) {
   return first == "C" && second == "L";
 }
 
+void note_text_record(const plat::LineWriter& w, std::size_t line, std::string_view record_line,
+                      int x, int y, int height, int angle, std::size_t x_end, std::size_t y_end) {
+  NotedRecords& noted = noted_records();
+  if (noted.writer != &w || (!noted.records.empty() && noted.records.back().line >= line)) {
+    // Another writer, or one begun anew where the last stood.
+    noted.writer = &w;
+    noted.records.clear();
+  }
+  if (record_line.size() > NotedRecord::kMostBytes || noted.records.size() >= NotedRecords::kMost)
+    return;
+  NotedRecord& n = noted.records.emplace_back();
+  n.line = line;
+  n.size = record_line.size();
+  std::memcpy(n.bytes, record_line.data(), record_line.size());
+  n.x = x, n.y = y, n.height = height, n.angle = angle;
+  n.x_end = x_end, n.y_end = y_end;
+}
+
 void settle_figure_texts(plat::LineWriter& w) {
+  // w's notes serve this figure only: whatever is written after it is noted anew.
+  NotedRecords& noted = noted_records();
+  static const NotedRecords kNone;
+  const NotedRecords& mine = noted.writer == &w ? noted : kNone;
+  struct DropNotes {
+    NotedRecords* noted;
+    ~DropNotes() {
+      if (noted)
+        noted->records.clear();
+    }
+  } drop{noted.writer == &w ? &noted : nullptr};
   const std::string_view bytes = w.bytes();
   // The figure's records: after the last "$E" line before them, its name and its size line.
   size_t start = figure_start(bytes);
@@ -587,6 +654,7 @@ void settle_figure_texts(plat::LineWriter& w) {
   std::vector<TextRecord> texts;
   texts.reserve(64); // room for most figures' texts at once
   TextRecord read;   // each record read, before it is kept
+  size_t next_note = 0;
   for (size_t i = start; i < bytes.size();) {
     // Only a line that begins with "K" may be a record: the next "K" that begins a line.
     const size_t k = bytes.find('K', i);
@@ -598,7 +666,8 @@ void settle_figure_texts(plat::LineWriter& w) {
     }
     i = k;
     const size_t eol = end_of_line(i);
-    if (eol + 2 < bytes.size() && read_text_record(bytes.substr(i, eol - i), read)) {
+    if (eol + 2 < bytes.size() && (from_note(mine, next_note, bytes, i, eol, read) ||
+                                   read_text_record(bytes.substr(i, eol - i), read))) {
       read.line = i;
       read.line_end = eol;
       read.text_end = end_of_line(eol + 2);

@@ -318,6 +318,60 @@ TEST(SettleFigureTexts, TextsSettleAlikeWhereverTheFigureStands) {
     EXPECT_EQ(settled(dx, dy), near_origin) << "at " << dx << ", " << dy;
 }
 
+// The writers' text records are noted as they are made and not read back; the settling must come
+// out as it does for the same bytes read back (written line by line, which notes nothing): crowds
+// of texts that move, merge and drop, numbers in four columns and past them, both pen widths,
+// several figures in one set, and a noted record whose bytes were written over since.
+TEST(SettleFigureTexts, NotedRecordsSettleAsTheSameRecordsReadBack) {
+  std::mt19937 rng(156);
+  const auto pick = [&rng](int lo, int hi) {
+    return std::uniform_int_distribution<int>(lo, hi)(rng);
+  };
+  const std::vector<std::string> texts = {"AAAA",      "BB",         "C",        "L",
+                                          "p\\D1=2.5", "p\\D1'=2.5", "x=1.000m", "m\\U2 kN",
+                                          " 12.5 ",    "DDDDDDDDDD"};
+  int changed = 0; // rounds whose second figure the settling changed
+  for (int round = 0; round < 60; ++round) {
+    plat::LineWriter noted, read_back;
+    const auto write_both = [&](const std::string& name, int count, int spread, int base) {
+      eng::pza_begin(noted, name, eng::kFigKindReport, 10);
+      for (int k = 0; k < count; ++k) {
+        // Mostly near one another, now and then far out, below the sheet or past four columns.
+        int x = base + pick(0, spread), y = base + pick(0, spread);
+        if (pick(0, 9) == 0)
+          x = pick(0, 1) ? -pick(1, 20000) : pick(9990, 120000);
+        const int height = pick(0, 4) == 0 ? pick(-5, 200) : 50;
+        const int angle = std::vector<int>{0, 90, 180, 270, 45, -30}[pick(0, 5)];
+        const int pen_columns = pick(1, 2);
+        eng::pzk_text(noted, x, y, height, height, angle, pick(0, 12), texts[pick(0, 9)],
+                      pen_columns);
+        if (pick(0, 9) == 0)
+          eng::pzk_line(noted, x, y, x + 10, y + 10, 0, 2);
+      }
+    };
+    write_both("FIRST.PZK", pick(1, 8), 300, 100);
+    eng::pza_end(noted);
+    write_both("SECOND.PZK", pick(5, 40), pick(50, 600), pick(0, 9000));
+    if (round % 10 == 0) {
+      // The first record of the figure written over by another of the same length.
+      const std::string bytes = noted.bytes();
+      const size_t at = bytes.find("\r\nK", bytes.find("SECOND.PZK")) + 2;
+      std::string other = bytes.substr(at, bytes.find("\r\n", at) - at);
+      std::replace(other.begin() + 1, other.end(), '0', '7');
+      other.back() = other.back() == '9' ? '8' : '9';
+      noted.rewrite_from(at, other + bytes.substr(at + other.size()));
+    }
+    for (const std::string& line : plat::split_lines(noted.bytes()))
+      read_back.raw(line);
+    const std::string written = noted.bytes();
+    eng::pza_end(noted);
+    eng::pza_end(read_back);
+    ASSERT_EQ(noted.bytes(), read_back.bytes()) << "round " << round;
+    changed += noted.bytes() != written + "$E\r\n";
+  }
+  EXPECT_GT(changed, 40);
+}
+
 TEST(SettleFigureTexts, TheCentreLineMarkAndTextsClearOfEachOtherStayAsWritten) {
   SetUnderTest s;
   eng::pzk_text(s.w, 488, 125, 50, 50, 0, 2, "C");
