@@ -75,7 +75,15 @@ void put_record(plat::LineWriter& w, char letter, const Field (&fields)[N]) {
 } // namespace
 
 void pzk_size(plat::LineWriter& w, int kind, int lines, int blanks) {
-  w.raw(plat::fmt("%d", kind) + std::string(blanks < 1 ? 1 : blanks, ' ') + plat::fmt("%d", lines));
+  const auto digits = [&w](int v) {
+    char text[16];
+    w.raw_no_eol(std::string_view(
+        text, static_cast<std::size_t>(std::to_chars(text, text + sizeof text, v).ptr - text)));
+  };
+  digits(kind);
+  w.raw_no_eol(std::string(blanks < 1 ? 1 : blanks, ' '));
+  digits(lines);
+  w.raw("");
 }
 
 void pza_begin(plat::LineWriter& w, std::string_view figure_name, int kind, int lines, int blanks) {

@@ -36,6 +36,12 @@ size_t char_size(std::string_view text, size_t i) {
 // "\U" and "\D" mark the one character after them, as the viewer reads them.
 void runs_of(std::string_view text, std::vector<Run>& runs) {
   runs.clear();
+  // No marker: one run, whatever characters the text holds.
+  if (text.find('\\') == std::string_view::npos) {
+    if (!text.empty())
+      runs.push_back({0, text.size(), 0});
+    return;
+  }
   const auto marker = [&text](size_t i) {
     return text[i] == '\\' && i + 2 < text.size() && (text[i + 1] == 'U' || text[i + 1] == 'D');
   };

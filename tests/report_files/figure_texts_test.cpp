@@ -80,6 +80,11 @@ TEST(SettleFigureTexts, InkOfATextAsTheViewerDrawsIt) {
        0,
        {"100.0,150.0 175.0,150.0 175.0,200.0 100.0,200.0"}},
       {"blanks alone", "   ", 0, {}},
+      {"nothing", "", 0, {}},
+      {"a lead byte that ends the text is one byte wide",
+       plat::sj("γ") + "\x83",
+       0,
+       {"100.0,150.0 175.0,150.0 175.0,200.0 100.0,200.0"}},
   };
   for (const Case& c : cases)
     EXPECT_EQ(all_corners(eng::figure_text_quads(100, 200, 50, c.angle, c.text)), c.want) << c.what;

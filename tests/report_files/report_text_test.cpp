@@ -224,8 +224,8 @@ TEST(FigureFile, EngineRecordForms) {
 }
 
 // Every value a record's field can hold, the columns filled or not, as printf lays out " %4d",
-// " %1d" and " %2d": each four-column number from 0 to 9999 and its neighbours, a sign, and the
-// widest.
+// " %1d" and " %2d", and the numbers of a size line: each four-column number from 0 to 9999 and
+// its neighbours, a sign, and the widest.
 TEST(FigureFile, RecordFieldsAsPrintfLaysThemOut) {
   std::vector<int> values = {INT_MIN, INT_MIN + 1, -100000, -99999, 99999, 100000, INT_MAX};
   for (int v = -10001; v <= 10001; ++v)
@@ -239,11 +239,13 @@ TEST(FigureFile, RecordFieldsAsPrintfLaysThemOut) {
     // A sheet's own columns for the last fields.
     eng::pzk_line(w, u, v, v, 0, small, u, 2);
     eng::pzk_text(w, v, 1, 2, 3, u, small, "t", 2);
+    eng::pzk_size(w, v, u, small); // a size line: the kind, blanks (one at least), the lines
     char line[256];
     std::snprintf(line, sizeof line,
                   "L %4d %4d %4d %4d %1d %1d\r\nL %4d %4d %4d %4d %2d %2d\r\n"
-                  "K %4d %4d %4d %4d %4d %2d\r\nt\r\n",
-                  v, u, 0, v, small, 2, u, v, v, 0, small, u, v, 1, 2, 3, u, small);
+                  "K %4d %4d %4d %4d %4d %2d\r\nt\r\n%d%*s%d\r\n",
+                  v, u, 0, v, small, 2, u, v, v, 0, small, u, v, 1, 2, 3, u, small, v,
+                  small < 1 ? 1 : small, "", u);
     want += line;
   }
   EXPECT_EQ(w.bytes(), want);
