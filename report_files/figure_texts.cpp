@@ -371,8 +371,14 @@ std::string in_field(int value, size_t width, bool after_number) {
 
 // True when the ink overlaps none of the texts before it. forms: storage for the ink's forms,
 // worked out only when a text comes near.
+// The quads of the ink and of a text before it that overlap, where clear_of finds one.
+struct Overlap {
+  const QuadForm* ink = nullptr;
+  const QuadForm* before = nullptr;
+};
+
 bool clear_of(std::span<const FigureQuad> ink, const std::vector<TextRecord*>& before,
-              FigureInk& figure, std::vector<QuadForm>& forms) {
+              FigureInk& figure, std::vector<QuadForm>& forms, Overlap* overlap = nullptr) {
   const Bounds own = bounds_of(ink);
   forms.clear();
   for (TextRecord* b : before) {
@@ -383,8 +389,11 @@ bool clear_of(std::span<const FigureQuad> ink, const std::vector<TextRecord*>& b
         forms.emplace_back(q);
     for (const QuadForm& q : forms)
       for (const QuadForm& r : figure.forms_of(*b))
-        if (forms_overlap(q, r, 0))
+        if (forms_overlap(q, r, 0)) {
+          if (overlap)
+            *overlap = {&q, &r};
           return false;
+        }
   }
   return true;
 }
@@ -531,9 +540,60 @@ private:
   unsigned query_ = 0;
 };
 
+// A quad whose edges run along x and y but for roundings far below kSureOverlap.
+constexpr double kSureOverlap = 1e-3;
+bool square_to_the_sheet(const FigureQuad& q) {
+  for (int k = 0; k < 2; ++k) {
+    const double ex = std::fabs(q[k + 1].x - q[k].x), ey = std::fabs(q[k + 1].y - q[k].y);
+    if (!(ex <= 1e-12 * ey || ey <= 1e-12 * ex))
+      return false;
+  }
+  return true;
+}
+
+// A way a text moves square to the sheet: one coordinate of its places goes with the distance,
+// the other rounds to the text's own at every distance within reach. axis 0 for x, 1 for y; sign
+// +1 or -1.
+struct SquareWay {
+  bool square = false;
+  int axis = 0;
+  double sign = 0;
+};
+SquareWay square_way(const double (&d)[2], int farthest) {
+  for (int axis = 0; axis < 2; ++axis)
+    if (std::fabs(d[axis]) == 1.0 && std::fabs(d[1 - axis]) * farthest < 0.25)
+      return {true, axis, d[axis]};
+  return {};
+}
+
+// The distance below which every place of a way that moves square to the sheet still overlaps
+// what the place at dist overlapped: the two quads overlap by kSureOverlap across the way (where
+// nothing changes as the text moves) and along it until the moving one has gone that far. Both
+// are rectangles square to the sheet, whose overlap their bounds decide: far beyond the
+// roundings of the places and of the test, the test finds them overlapping there too.
+double overlapped_until(const SquareWay& way, int dist, const Overlap& o) {
+  const Bounds& q = o.ink->bounds;
+  const Bounds& r = o.before->bounds;
+  if (!square_to_the_sheet(o.ink->quad) || !square_to_the_sheet(o.before->quad))
+    return dist;
+  const double q_lo[2] = {q.lo_x, q.lo_y}, q_hi[2] = {q.hi_x, q.hi_y};
+  const double r_lo[2] = {r.lo_x, r.lo_y}, r_hi[2] = {r.hi_x, r.hi_y};
+  const int across = 1 - way.axis, along = way.axis;
+  if (!(q_lo[across] < r_hi[across] - kSureOverlap && q_hi[across] > r_lo[across] + kSureOverlap))
+    return dist;
+  if (!(q_lo[along] < r_hi[along] - kSureOverlap && q_hi[along] > r_lo[along] + kSureOverlap))
+    return dist;
+  // Moving up the axis, its low edge must stay below r's high edge; down it, its high edge above
+  // r's low edge.
+  const double room = way.sign > 0 ? r_hi[along] - kSureOverlap - q_lo[along]
+                                   : q_hi[along] - r_lo[along] - kSureOverlap;
+  return dist + room;
+}
+
 // The shortest move, across the text or along it, that clears the texts before it by a tenth of
 // its height across it and by a blank (half its height) along it, so that it reads apart from
-// them; false when none within reach does. ink_of_text: t's text.
+// them; false when none within reach does. ink_of_text: t's text. A place that surely overlaps
+// what the way's last place overlapped is passed over untried.
 bool move_clear(TextRecord& t, const TextInk& ink_of_text, KeptTexts& kept, FigureInk& figure) {
   const double a = t.angle * std::numbers::pi / 180.0;
   const double ux = std::cos(a), uy = -std::sin(a); // along the text
@@ -541,6 +601,13 @@ bool move_clear(TextRecord& t, const TextInk& ink_of_text, KeptTexts& kept, Figu
   const double dirs[4][2] = {{dx, dy}, {-dx, -dy}, {ux, uy}, {-ux, -uy}};
   const int step = std::max(1, t.height / 25);
   const double along = t.height / 2.0, across = std::max(1.0, t.height / 10.0);
+  const int farthest = kFarthestMove * std::max(t.height, 1);
+  SquareWay ways[4];
+  double overlapped[4]; // the distance each way's places overlap up to
+  for (int k = 0; k < 4; ++k) {
+    ways[k] = square_way(dirs[k], farthest);
+    overlapped[k] = 0;
+  }
   // The places are tried a batch of distances at a time against the texts before it that come
   // near any place of the batch: a text whose bounds lie clear of all of them is clear of each.
   constexpr int kBatch = 8;
@@ -548,7 +615,7 @@ bool move_clear(TextRecord& t, const TextInk& ink_of_text, KeptTexts& kept, Figu
   std::vector<TextRecord*> near;
   std::vector<FigureQuad> ink, wide;
   std::vector<QuadForm> forms;
-  for (int dist = step; dist <= kFarthestMove * std::max(t.height, 1); dist += step) {
+  for (int dist = step; dist <= farthest; dist += step) {
     if (dist >= batch_end) {
       batch_end = dist + kBatch * step;
       // A place of the batch lies less than batch_end (and a rounding) from the text's own; its
@@ -558,22 +625,27 @@ bool move_clear(TextRecord& t, const TextInk& ink_of_text, KeptTexts& kept, Figu
                           t.ink_bounds.hi_x + reach, t.ink_bounds.hi_y + reach};
       kept.near(region, t, near);
     }
-    for (const auto& d : dirs) {
-      const int x = t.x + static_cast<int>(std::lround(d[0] * dist));
-      const int y = t.y + static_cast<int>(std::lround(d[1] * dist));
+    for (int k = 0; k < 4; ++k) {
+      if (dist < overlapped[k])
+        continue;
+      const int x = t.x + static_cast<int>(std::lround(dirs[k][0] * dist));
+      const int y = t.y + static_cast<int>(std::lround(dirs[k][1] * dist));
       ink.clear();
       ink_of_text.quads(x, y, ink);
       if (!on_sheet(ink))
         continue;
       wide = ink;
       widen(wide, ux, uy, dx, dy, along, across);
-      if (clear_of(wide, near, figure, forms)) {
+      Overlap overlap;
+      if (clear_of(wide, near, figure, forms, &overlap)) {
         t.x = x;
         t.y = y;
         figure.give(t, ink);
         t.moved = true;
         return true;
       }
+      if (ways[k].square)
+        overlapped[k] = overlapped_until(ways[k], dist, overlap);
     }
   }
   return false;
