@@ -369,14 +369,14 @@ std::string in_field(int value, size_t width, bool after_number) {
   return (after_number ? " " : "") + digits;
 }
 
-// True when the ink overlaps none of the texts before it. forms: storage for the ink's forms,
-// worked out only when a text comes near.
 // The quads of the ink and of a text before it that overlap, where clear_of finds one.
 struct Overlap {
   const QuadForm* ink = nullptr;
   const QuadForm* before = nullptr;
 };
 
+// True when the ink overlaps none of the texts before it; else overlap, if given, tells the quads
+// that do. forms: storage for the ink's forms, worked out only when a text comes near.
 bool clear_of(std::span<const FigureQuad> ink, const std::vector<TextRecord*>& before,
               FigureInk& figure, std::vector<QuadForm>& forms, Overlap* overlap = nullptr) {
   const Bounds own = bounds_of(ink);
