@@ -119,8 +119,20 @@ void pzk_text(plat::LineWriter& w, int x, int y, int width, int height, int angl
   p = put_field(p, pen, pen_columns);
   const std::string_view record(line, static_cast<std::size_t>(p - line));
   note_text_record(w, w.bytes().size(), record, x, y, height, angle, x_end, y_end);
-  w.raw(record);
-  w.raw(text);
+  // The record and its text in one piece where the text is short, as most are.
+  char both[sizeof line + 2 + 128 + 2];
+  if (text.size() > 128) {
+    w.raw(record);
+    w.raw(text);
+    return;
+  }
+  char* b = std::copy(record.begin(), record.end(), both);
+  *b++ = '\r';
+  *b++ = '\n';
+  b = std::copy(text.begin(), text.end(), b);
+  *b++ = '\r';
+  *b++ = '\n';
+  w.raw_no_eol(std::string_view(both, static_cast<std::size_t>(b - both)));
 }
 
 void pzk_arrow(plat::LineWriter& w, int x1, int y1, int x2, int y2, int head_len, int head_w,

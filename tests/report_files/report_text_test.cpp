@@ -238,13 +238,15 @@ TEST(FigureFile, RecordFieldsAsPrintfLaysThemOut) {
     eng::pzk_line(w, v, u, 0, v, small, 2);
     // A sheet's own columns for the last fields.
     eng::pzk_line(w, u, v, v, 0, small, u, 2);
-    eng::pzk_text(w, v, 1, 2, 3, u, small, "t", 2);
+    // Texts of 120 to 131 bytes: put with their record in one piece up to 128.
+    const std::string text(120 + i % 12, static_cast<char>('a' + i % 26));
+    eng::pzk_text(w, v, 1, 2, 3, u, small, text, 2);
     eng::pzk_size(w, v, u, small); // a size line: the kind, blanks (one at least), the lines
-    char line[256];
+    char line[512];
     std::snprintf(line, sizeof line,
                   "L %4d %4d %4d %4d %1d %1d\r\nL %4d %4d %4d %4d %2d %2d\r\n"
-                  "K %4d %4d %4d %4d %4d %2d\r\nt\r\n%d%*s%d\r\n",
-                  v, u, 0, v, small, 2, u, v, v, 0, small, u, v, 1, 2, 3, u, small, v,
+                  "K %4d %4d %4d %4d %4d %2d\r\n%s\r\n%d%*s%d\r\n",
+                  v, u, 0, v, small, 2, u, v, v, 0, small, u, v, 1, 2, 3, u, small, text.c_str(), v,
                   small < 1 ? 1 : small, "", u);
     want += line;
   }
