@@ -6,7 +6,6 @@
 #include <cstring>
 #include <string>
 
-#include "platform/numtext.h"
 #include "report_files/figure_texts.h"
 #include "report_files/report_text.h"
 
