@@ -157,9 +157,10 @@ void write_snaka_txt_pt(plat::LineWriter& w, int tide, int state, int j, const s
   Text t;
   t.u(std::string(90, '=') + "\n");
   t.raw(field_text(g.case_tide_nm[tide]));
-  t.u(plat::fmt("  %+1.3f(m) [%s]   ", v(g.case_tide[tide]), state_name(state)));
+  // The state's name is a constant; no width counts its bytes.
+  t.uf("  %+1.3f(m) [%s]   ", v(g.case_tide[tide]), plat::sj_const(state_name(state)).c_str());
   if (g.knt_name_sw == 0)
-    t.u(plat::fmt(" %c点 < %+7.3fm 面 >\n", 'a' + j, v(g.knt_tbl[j].y)));
+    t.uf(" %c点 < %+7.3fm 面 >\n", 'a' + j, v(g.knt_tbl[j].y));
   else
     t.u(" ").raw(knt_sec_name(j)).uf(" < %+7.3fm 面 >\n", v(g.knt_tbl[j].y));
   t.u(std::string(90, '-') + "\n");
@@ -199,19 +200,17 @@ void write_snaka_txt_pt(plat::LineWriter& w, int tide, int state, int j, const s
   for (int e = 0; e < p.blk_cnt; ++e) {
     const snaka_wall_rec& wl = p.wall[e];
     if (p.blk_cnt > 1)
-      t.u(plat::fmt("ブロック%c部分\n", blk_letter(p.blk_idx[e])));
+      t.uf("ブロック%c部分\n", blk_letter(p.blk_idx[e]));
     t.u("中詰め土圧\n  P = ");
     p_terms(t, p, e, Text().u("\n   "));
     t.uf(" = %1.3f  (kN/m)\n\n", v(wl.p_sum));
     t.u("中詰めによる壁面摩擦によって生じる抵抗力\n");
     t.uf("  F = %1.3f × %1.2f = %1.3f (kN/m)\n\n", v(wl.p_sum), v(p.f), v(wl.f_force));
     t.u("中詰めによる壁面摩擦によって生じる抵抗モーメント\n");
-    t.u(plat::fmt("  Mf = %1.3f × (", v(wl.f_force)) + arms(wl) +
-        plat::fmt(") = %1.3f (kN･m/m)\n\n", v(wl.mf_sum)));
+    t.uf("  Mf = %1.3f × (", v(wl.f_force)).u(arms(wl)).uf(") = %1.3f (kN･m/m)\n\n", v(wl.mf_sum));
   }
   if (p.blk_cnt > 1)
-    t.u("\n抵抗モーメントの合計\n  ∑Mf = " + mf_sums(p) +
-        plat::fmt(" = %1.3f (kN･m/m)\n", v(p.mf_total)));
+    t.u("\n抵抗モーメントの合計\n  ∑Mf = ").u(mf_sums(p)).uf(" = %1.3f (kN･m/m)\n", v(p.mf_total));
   if (g.psf_method == 1)
     t.uf("  Mfd = %1.2f × %1.3f = %1.3f (kN･m/m)\n", v(p.gamma_mf), v(p.mf_total), v(p.mf_d));
 
@@ -226,7 +225,7 @@ void write_snaka_txt_pt(plat::LineWriter& w, int tide, int state, int j, const s
     t.uf("  Ph = %1.3f  (kN･m/m)\n\n", v(p.ph_k[l]));
     t.u("転倒に対する安全率\n");
     t.uf("       %9.3f +%9.3f  \n", v(p.wt_k[l]), v(p.mf_total));
-    t.u("   F = ─────────── = " + fs_text(p, l));
+    t.u("   F = ─────────── = ").u(fs_text(p, l));
     t.uf("              %9.3f     \n", v(p.ph_k[l]));
     t.u(not_made_line("  ", snaka_fs_not_made(p, l)) + "\n\n");
     t.u("中詰重量を除いた全鉛直力モーメント(設計用値)\n");
@@ -239,7 +238,7 @@ void write_snaka_txt_pt(plat::LineWriter& w, int tide, int state, int j, const s
     t.uf("  作用力 γa・Ph  = %4.2f × %8.3f     = %8.3f (kN・m/m)\n", v(p.gamma_a[l]),
          v(p.act_ph[l]), v(p.s_d[l]));
     t.u("  耐力作用比\n");
-    t.u(plat::fmt("           %8.3f / %8.3f = ", v(p.r_d[l]), v(p.s_d[l])) + ratio_text(p, l));
+    t.uf("           %8.3f / %8.3f = ", v(p.r_d[l]), v(p.s_d[l])).u(ratio_text(p, l));
     t.u(not_made_line("  ", snaka_ratio_not_made(p, l)));
   }
   t.u(std::string(90, '-') + "\n\n\n\n\n");
