@@ -8,9 +8,12 @@
 #include "engine/run/run_calc.h"
 #include "platform/cp932.h"
 #include "platform/display_check.h"
+#include "platform/file_lookup.h"
 #include "platform/file_size_limit.h"
 
 int main() {
+  // The run alone changes its folders while it holds them: each is listed once.
+  plat::KeptListings listings;
   plat::ignore_file_size_signal();
   // A question that nobody is left to answer must not hold the run, nor the folder, for ever.
   eng::watch_starter();

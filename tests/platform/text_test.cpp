@@ -10,6 +10,7 @@
 #include "platform/cp932.h"
 #include "platform/file_lookup.h"
 #include "platform/numtext.h"
+#include "platform/run_child.h"
 #include "platform/text_file.h"
 #include "tests/support/program_folder.h"
 
@@ -218,6 +219,63 @@ TEST(FileLookup, NameMatchesWithoutCase) {
   EXPECT_EQ(plat::find_nocase(dir.path(), "none.dat").filename(), "none.dat");
   plat::remove_nocase(dir.path(), "vnqJKN.cal");
   EXPECT_FALSE(plat::exists_nocase(dir.path(), "VNQJKN.CAL"));
+}
+
+// While the listings are kept, every change the program makes through the platform is seen by
+// the next lookup, whatever spelling of the folder it goes by; a child program's changes too.
+TEST(FileLookup, KeptListingsFollowTheProgramsOwnChanges) {
+  struct Case {
+    const char* name;
+    void (*change)(const std::filesystem::path& dir);
+    const char* lookup;
+    const char* found; // file name of the lookup's result
+  };
+  static const std::filesystem::path* other_spelling = nullptr;
+  const Case cases[] = {
+      {"file written", [](const auto& d) { plat::write_file_bytes(d / "Made.Txt", "x"); },
+       "MADE.TXT", "Made.Txt"},
+      {"file written atomically",
+       [](const auto& d) { plat::write_file_atomic(d / "Atomic.Txt", "x"); }, "atomic.txt",
+       "Atomic.Txt"},
+      {"file written through another spelling of the folder",
+       [](const auto&) { plat::write_file_bytes(*other_spelling / "Other.Txt", "x"); }, "OTHER.TXT",
+       "Other.Txt"},
+      {"file removed", [](const auto& d) { plat::remove_nocase(d, "old.dat"); }, "OLD.DAT",
+       "OLD.DAT"},
+      {"file removed and made again in another case",
+       [](const auto& d) {
+         plat::remove_nocase(d, "old.dat");
+         plat::write_file_bytes(d / "Old.Dat", "x");
+       },
+       "OLD.DAT", "Old.Dat"},
+      {"file made by a child program",
+       [](const auto& d) {
+         static std::filesystem::path folder;
+         folder = d;
+         plat::set_run_and_wait_hook([](const auto&, const auto&, const auto&) {
+           qlv_test::write_text(folder / "Child.Out", "x");
+           return 0;
+         });
+         plat::run_and_wait("/bin/true", {"true"}, d);
+         plat::set_run_and_wait_hook(nullptr);
+       },
+       "CHILD.OUT", "Child.Out"},
+  };
+  for (const Case& c : cases) {
+    qlv_test::TempDir dir;
+    std::filesystem::create_directory(dir.path() / "sub");
+    const std::filesystem::path folder = dir.path() / "sub";
+    const std::filesystem::path other = dir.path() / "sub" / ".." / "sub";
+    other_spelling = &other;
+    qlv_test::write_text(folder / "old.dat", "x");
+    plat::KeptListings kept;
+    // Both spellings listed before the change.
+    EXPECT_EQ(plat::find_nocase(folder, "OLD.DAT").filename(), "old.dat") << c.name;
+    EXPECT_EQ(plat::find_nocase(other, "OLD.DAT").filename(), "old.dat") << c.name;
+    c.change(folder);
+    EXPECT_EQ(plat::find_nocase(folder, c.lookup).filename(), c.found) << c.name;
+    EXPECT_EQ(plat::find_nocase(other, c.lookup).filename(), c.found) << c.name;
+  }
 }
 
 class NumText : public ::testing::TestWithParam<const char*> {
