@@ -201,6 +201,14 @@ void note_file_gone(const std::filesystem::path& path) {
     names->erase(at);
 }
 
+bool known_missing(const std::filesystem::path& path) {
+  if (!kept)
+    return false;
+  const std::vector<std::string>* names = kept_names(folder_spelling(path.parent_path()));
+  return names != nullptr &&
+         std::find(names->begin(), names->end(), path.filename().native()) == names->end();
+}
+
 void forget_listings() {
   if (kept)
     *kept = Kept{};

@@ -49,6 +49,10 @@ public:
   KeptListings& operator=(const KeptListings&) = delete;
 };
 
+// True when the kept listing of path's folder lacks its name: nothing is there, and the system
+// need not be asked. False whenever no listing is kept.
+bool known_missing(const std::filesystem::path& path);
+
 // What the platform's writers tell the kept listings (nothing happens while none are kept).
 void note_file_made(const std::filesystem::path& path);
 void note_file_gone(const std::filesystem::path& path);

@@ -348,6 +348,10 @@ void CalLines::judge_whole(int line, int position, int value, int lo, int hi, st
 }
 
 void CalLines::judge(double v, const ItemDomain& d, int position) const {
+  // A value in its domain on a line not yet run short has nothing to say: the common case, asked
+  // without the message's parts. (In d, it is in its size bound as well.)
+  if (in_domain(v, d) && !(item_line_open_ && items_read_ > item_line_values_))
+    return;
   judge_at(line_no(), position, v, d);
 }
 

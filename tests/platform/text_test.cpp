@@ -229,25 +229,26 @@ TEST(FileLookup, KeptListingsFollowTheProgramsOwnChanges) {
     void (*change)(const std::filesystem::path& dir);
     const char* lookup;
     const char* found; // file name of the lookup's result
+    bool there;        // whether a file is there under that name
   };
   static const std::filesystem::path* other_spelling = nullptr;
   const Case cases[] = {
       {"file written", [](const auto& d) { plat::write_file_bytes(d / "Made.Txt", "x"); },
-       "MADE.TXT", "Made.Txt"},
+       "MADE.TXT", "Made.Txt", true},
       {"file written atomically",
        [](const auto& d) { plat::write_file_atomic(d / "Atomic.Txt", "x"); }, "atomic.txt",
-       "Atomic.Txt"},
+       "Atomic.Txt", true},
       {"file written through another spelling of the folder",
        [](const auto&) { plat::write_file_bytes(*other_spelling / "Other.Txt", "x"); }, "OTHER.TXT",
-       "Other.Txt"},
+       "Other.Txt", true},
       {"file removed", [](const auto& d) { plat::remove_nocase(d, "old.dat"); }, "OLD.DAT",
-       "OLD.DAT"},
+       "OLD.DAT", false},
       {"file removed and made again in another case",
        [](const auto& d) {
          plat::remove_nocase(d, "old.dat");
          plat::write_file_bytes(d / "Old.Dat", "x");
        },
-       "OLD.DAT", "Old.Dat"},
+       "OLD.DAT", "Old.Dat", true},
       {"file made by a child program",
        [](const auto& d) {
          static std::filesystem::path folder;
@@ -259,7 +260,7 @@ TEST(FileLookup, KeptListingsFollowTheProgramsOwnChanges) {
          plat::run_and_wait("/bin/true", {"true"}, d);
          plat::set_run_and_wait_hook(nullptr);
        },
-       "CHILD.OUT", "Child.Out"},
+       "CHILD.OUT", "Child.Out", true},
   };
   for (const Case& c : cases) {
     qlv_test::TempDir dir;
@@ -275,7 +276,10 @@ TEST(FileLookup, KeptListingsFollowTheProgramsOwnChanges) {
     c.change(folder);
     EXPECT_EQ(plat::find_nocase(folder, c.lookup).filename(), c.found) << c.name;
     EXPECT_EQ(plat::find_nocase(other, c.lookup).filename(), c.found) << c.name;
+    EXPECT_EQ(plat::known_missing(folder / c.found), !c.there) << c.name;
+    EXPECT_EQ(std::filesystem::exists(folder / c.found), c.there) << c.name;
   }
+  EXPECT_FALSE(plat::known_missing("no-such-file")) << "nothing is known without kept listings";
 }
 
 class NumText : public ::testing::TestWithParam<const char*> {
