@@ -45,8 +45,10 @@ std::optional<std::string> read_file_bytes(const std::filesystem::path& path) {
   return out;
 }
 
-std::vector<std::string> split_lines(std::string_view bytes) {
-  std::vector<std::string> lines;
+namespace {
+
+// Each line of bytes in turn, as split_lines cuts them.
+template <class Each> void each_line(std::string_view bytes, Each&& each) {
   size_t start = 0;
   while (start < bytes.size()) {
     size_t nl = bytes.find('\n', start);
@@ -54,11 +56,24 @@ std::vector<std::string> split_lines(std::string_view bytes) {
     size_t len = end - start;
     if (nl != std::string_view::npos && len > 0 && bytes[end - 1] == '\r')
       --len;
-    lines.emplace_back(bytes.substr(start, len));
+    each(bytes.substr(start, len));
     if (nl == std::string_view::npos)
       break;
     start = nl + 1;
   }
+}
+
+} // namespace
+
+std::vector<std::string> split_lines(std::string_view bytes) {
+  std::vector<std::string> lines;
+  each_line(bytes, [&](std::string_view line) { lines.emplace_back(line); });
+  return lines;
+}
+
+std::vector<std::string_view> split_line_views(std::string_view bytes) {
+  std::vector<std::string_view> lines;
+  each_line(bytes, [&](std::string_view line) { lines.push_back(line); });
   return lines;
 }
 
