@@ -10,7 +10,9 @@
 #include "platform/cp932.h"
 #include "platform/file_lookup.h"
 #include "platform/numtext.h"
+#include "platform/record_lines.h"
 #include "platform/run_child.h"
+#include "platform/text_encoding.h"
 #include "platform/text_file.h"
 #include "tests/support/program_folder.h"
 
@@ -175,6 +177,38 @@ TEST(TextFile, LongLineIsOneLineAndEndsAreHandled) {
   EXPECT_EQ(lines[3], "last");
   EXPECT_EQ(plat::split_lines("a\r\n").size(), 1u);
   EXPECT_TRUE(plat::split_lines("").empty());
+}
+
+// The readers keep a file's lines as views into its bytes: the same lines, ends and findings on
+// them as the lines kept as strings.
+TEST(TextFile, LineViewsAreTheLinesAsStrings) {
+  const std::string texts[] = {
+      "",
+      "one",
+      "a,b\r\nc\r\n",
+      "a\nb\r\n\r\n",
+      "\r\n\r\nlast",
+      "x\r\n\x1a",
+      "x\r\n\x1a\r\n",
+      "x\ry\r\n",
+      "\xEF\xBB\xBF1,2\r\n",
+      "1\r\n\xE5\xB2\xB8\xE5\xA3\x81\r\n",
+      "1\r\n" + plat::sj("岸壁") + "\r\n",
+  };
+  for (const std::string& text : texts) {
+    const std::vector<std::string> strings = plat::split_lines(text);
+    const std::vector<std::string_view> views = plat::split_line_views(text);
+    EXPECT_EQ(std::vector<std::string>(views.begin(), views.end()), strings) << text;
+    const plat::TextContent a = plat::file_content(strings), b = plat::file_content(views);
+    EXPECT_EQ(std::pair(a.lines, a.last_size), std::pair(b.lines, b.last_size)) << text;
+    const auto from_strings = plat::foreign_encoding(strings);
+    const auto from_views = plat::foreign_encoding(views);
+    ASSERT_EQ(from_strings.has_value(), from_views.has_value()) << text;
+    if (from_strings)
+      EXPECT_EQ(std::pair(from_strings->line, from_strings->text),
+                std::pair(from_views->line, from_views->text))
+          << text;
+  }
 }
 
 TEST(TextFile, WriterWritesCp932WithCrLf) {
