@@ -305,16 +305,14 @@ int write_files_atomic(const std::vector<FileContent>& files, AfterRename after_
     const std::filesystem::path tmp = atomic_temp_path(files[i].path);
     std::error_code ec;
     std::filesystem::rename(tmp, files[i].path, ec);
-    if (!ec) {
-      note_file_gone(tmp);
-      note_file_made(files[i].path);
-    }
     if (ec) {
       errno = ec.value();
       for (int j = i; j < n; ++j)
         drop_temp(atomic_temp_path(files[j].path));
       return i;
     }
+    note_file_gone(tmp);
+    note_file_made(files[i].path);
     if (after_rename)
       after_rename(i);
   }
