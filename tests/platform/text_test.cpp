@@ -191,7 +191,7 @@ TEST(TextFile, LineViewsAreTheLinesAsStrings) {
       "x\r\n\x1a",
       "x\r\n\x1a\r\n",
       "x\ry\r\n",
-      "\xEF\xBB\xBF1,2\r\n",
+      "\xEF\xBB\xBF" "1,2\r\n",
       "1\r\n\xE5\xB2\xB8\xE5\xA3\x81\r\n",
       "1\r\n" + plat::sj("岸壁") + "\r\n",
   };
@@ -204,10 +204,11 @@ TEST(TextFile, LineViewsAreTheLinesAsStrings) {
     const auto from_strings = plat::foreign_encoding(strings);
     const auto from_views = plat::foreign_encoding(views);
     ASSERT_EQ(from_strings.has_value(), from_views.has_value()) << text;
-    if (from_strings)
+    if (from_strings) {
       EXPECT_EQ(std::pair(from_strings->line, from_strings->text),
                 std::pair(from_views->line, from_views->text))
           << text;
+    }
   }
 }
 
