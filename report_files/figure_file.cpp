@@ -6,7 +6,6 @@
 #include <cstring>
 #include <string>
 
-#include "platform/numtext.h"
 #include "report_files/figure_texts.h"
 #include "report_files/report_text.h"
 
@@ -75,7 +74,15 @@ void put_record(plat::LineWriter& w, char letter, const Field (&fields)[N]) {
 } // namespace
 
 void pzk_size(plat::LineWriter& w, int kind, int lines, int blanks) {
-  w.raw(plat::fmt("%d", kind) + std::string(blanks < 1 ? 1 : blanks, ' ') + plat::fmt("%d", lines));
+  const auto digits = [&w](int v) {
+    char text[16];
+    w.raw_no_eol(std::string_view(
+        text, static_cast<std::size_t>(std::to_chars(text, text + sizeof text, v).ptr - text)));
+  };
+  digits(kind);
+  w.raw_no_eol(std::string(blanks < 1 ? 1 : blanks, ' '));
+  digits(lines);
+  w.raw("");
 }
 
 void pza_begin(plat::LineWriter& w, std::string_view figure_name, int kind, int lines, int blanks) {
@@ -97,8 +104,34 @@ void pzk_line(plat::LineWriter& w, int x1, int y1, int x2, int y2, int line_type
 
 void pzk_text(plat::LineWriter& w, int x, int y, int width, int height, int angle, int pen,
               std::string_view text, int pen_columns) {
-  put_record(w, 'K', {{x, 4}, {y, 4}, {width, 4}, {height, 4}, {angle, 4}, {pen, pen_columns}});
-  w.raw(text);
+  // The record is noted as it is made, so that settling the figure need not read it back.
+  char line[8 + 16 * 6];
+  char* p = line;
+  *p++ = 'K';
+  p = put_field(p, x, 4);
+  const auto x_end = static_cast<std::size_t>(p - line);
+  p = put_field(p, y, 4);
+  const auto y_end = static_cast<std::size_t>(p - line);
+  p = put_field(p, width, 4);
+  p = put_field(p, height, 4);
+  p = put_field(p, angle, 4);
+  p = put_field(p, pen, pen_columns);
+  const std::string_view record(line, static_cast<std::size_t>(p - line));
+  note_text_record(w, w.bytes().size(), record, x, y, height, angle, x_end, y_end);
+  // The record and its text in one piece where the text is short, as most are.
+  char both[sizeof line + 2 + 128 + 2];
+  if (text.size() > 128) {
+    w.raw(record);
+    w.raw(text);
+    return;
+  }
+  char* b = std::copy(record.begin(), record.end(), both);
+  *b++ = '\r';
+  *b++ = '\n';
+  b = std::copy(text.begin(), text.end(), b);
+  *b++ = '\r';
+  *b++ = '\n';
+  w.raw_no_eol(std::string_view(both, static_cast<std::size_t>(b - both)));
 }
 
 void pzk_arrow(plat::LineWriter& w, int x1, int y1, int x2, int y2, int head_len, int head_w,

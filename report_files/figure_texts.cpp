@@ -36,6 +36,12 @@ size_t char_size(std::string_view text, size_t i) {
 // "\U" and "\D" mark the one character after them, as the viewer reads them.
 void runs_of(std::string_view text, std::vector<Run>& runs) {
   runs.clear();
+  // No marker: one run, whatever characters the text holds.
+  if (text.find('\\') == std::string_view::npos) {
+    if (!text.empty())
+      runs.push_back({0, text.size(), 0});
+    return;
+  }
   const auto marker = [&text](size_t i) {
     return text[i] == '\\' && i + 2 < text.size() && (text[i + 1] == 'U' || text[i + 1] == 'D');
   };
@@ -316,6 +322,44 @@ bool read_text_record(std::string_view line, TextRecord& t) {
   return true;
 }
 
+// The text records noted as their writer made them (note_text_record), in the order written.
+struct NotedRecord {
+  static constexpr size_t kMostBytes = 48; // "K" and six fields of four columns need 32
+  size_t line = 0;
+  size_t size = 0;
+  char bytes[kMostBytes];
+  int x = 0, y = 0, height = 0, angle = 0;
+  size_t x_end = 0, y_end = 0;
+};
+struct NotedRecords {
+  static constexpr size_t kMost = 1 << 16; // a writer that never settles its figures notes no more
+  const plat::LineWriter* writer = nullptr;
+  std::vector<NotedRecord> records;
+};
+NotedRecords& noted_records() {
+  thread_local NotedRecords noted;
+  return noted;
+}
+
+// Takes the record at line of the bytes, ending at eol, from its note where the bytes are still
+// the line noted; next: the first note not yet passed, moved on past those before line.
+bool from_note(const NotedRecords& noted, size_t& next, std::string_view bytes, size_t line,
+               size_t eol, TextRecord& t) {
+  const auto& records = noted.records;
+  while (next < records.size() && records[next].line < line)
+    ++next;
+  if (next == records.size())
+    return false;
+  const NotedRecord& n = records[next];
+  if (n.line != line || n.size != eol - line ||
+      std::memcmp(n.bytes, bytes.data() + line, n.size) != 0)
+    return false;
+  t.x = n.x, t.y = n.y, t.height = n.height, t.angle = n.angle;
+  t.x_from = 1, t.x_to = n.x_end;
+  t.y_from = n.x_end, t.y_to = n.y_end;
+  return true;
+}
+
 // The number in its field, right-aligned in the field's width; one that fills the width gets a
 // blank before it where a number precedes it.
 std::string in_field(int value, size_t width, bool after_number) {
@@ -325,10 +369,16 @@ std::string in_field(int value, size_t width, bool after_number) {
   return (after_number ? " " : "") + digits;
 }
 
-// True when the ink overlaps none of the texts before it. forms: storage for the ink's forms,
-// worked out only when a text comes near.
+// The quads of the ink and of a text before it that overlap, where clear_of finds one.
+struct Overlap {
+  const QuadForm* ink = nullptr;
+  const QuadForm* before = nullptr;
+};
+
+// True when the ink overlaps none of the texts before it; else overlap, if given, tells the quads
+// that do. forms: storage for the ink's forms, worked out only when a text comes near.
 bool clear_of(std::span<const FigureQuad> ink, const std::vector<TextRecord*>& before,
-              FigureInk& figure, std::vector<QuadForm>& forms) {
+              FigureInk& figure, std::vector<QuadForm>& forms, Overlap* overlap = nullptr) {
   const Bounds own = bounds_of(ink);
   forms.clear();
   for (TextRecord* b : before) {
@@ -339,8 +389,11 @@ bool clear_of(std::span<const FigureQuad> ink, const std::vector<TextRecord*>& b
         forms.emplace_back(q);
     for (const QuadForm& q : forms)
       for (const QuadForm& r : figure.forms_of(*b))
-        if (forms_overlap(q, r, 0))
+        if (forms_overlap(q, r, 0)) {
+          if (overlap)
+            *overlap = {&q, &r};
           return false;
+        }
   }
   return true;
 }
@@ -487,9 +540,60 @@ private:
   unsigned query_ = 0;
 };
 
+// A quad whose edges run along x and y but for roundings far below kSureOverlap.
+constexpr double kSureOverlap = 1e-3;
+bool square_to_the_sheet(const FigureQuad& q) {
+  for (int k = 0; k < 2; ++k) {
+    const double ex = std::fabs(q[k + 1].x - q[k].x), ey = std::fabs(q[k + 1].y - q[k].y);
+    if (!(ex <= 1e-12 * ey || ey <= 1e-12 * ex))
+      return false;
+  }
+  return true;
+}
+
+// A way a text moves square to the sheet: one coordinate of its places goes with the distance,
+// the other rounds to the text's own at every distance within reach. axis 0 for x, 1 for y; sign
+// +1 or -1.
+struct SquareWay {
+  bool square = false;
+  int axis = 0;
+  double sign = 0;
+};
+SquareWay square_way(const double (&d)[2], int farthest) {
+  for (int axis = 0; axis < 2; ++axis)
+    if (std::fabs(d[axis]) == 1.0 && std::fabs(d[1 - axis]) * farthest < 0.25)
+      return {true, axis, d[axis]};
+  return {};
+}
+
+// The distance below which every place of a way that moves square to the sheet still overlaps
+// what the place at dist overlapped: the two quads overlap by kSureOverlap across the way (where
+// nothing changes as the text moves) and along it until the moving one has gone that far. Both
+// are rectangles square to the sheet, whose overlap their bounds decide: far beyond the
+// roundings of the places and of the test, the test finds them overlapping there too.
+double overlapped_until(const SquareWay& way, int dist, const Overlap& o) {
+  const Bounds& q = o.ink->bounds;
+  const Bounds& r = o.before->bounds;
+  if (!square_to_the_sheet(o.ink->quad) || !square_to_the_sheet(o.before->quad))
+    return dist;
+  const double q_lo[2] = {q.lo_x, q.lo_y}, q_hi[2] = {q.hi_x, q.hi_y};
+  const double r_lo[2] = {r.lo_x, r.lo_y}, r_hi[2] = {r.hi_x, r.hi_y};
+  const int across = 1 - way.axis, along = way.axis;
+  if (!(q_lo[across] < r_hi[across] - kSureOverlap && q_hi[across] > r_lo[across] + kSureOverlap))
+    return dist;
+  if (!(q_lo[along] < r_hi[along] - kSureOverlap && q_hi[along] > r_lo[along] + kSureOverlap))
+    return dist;
+  // Moving up the axis, its low edge must stay below r's high edge; down it, its high edge above
+  // r's low edge.
+  const double room = way.sign > 0 ? r_hi[along] - kSureOverlap - q_lo[along]
+                                   : q_hi[along] - r_lo[along] - kSureOverlap;
+  return dist + room;
+}
+
 // The shortest move, across the text or along it, that clears the texts before it by a tenth of
 // its height across it and by a blank (half its height) along it, so that it reads apart from
-// them; false when none within reach does. ink_of_text: t's text.
+// them; false when none within reach does. ink_of_text: t's text. A place that surely overlaps
+// what the way's last place overlapped is passed over untried.
 bool move_clear(TextRecord& t, const TextInk& ink_of_text, KeptTexts& kept, FigureInk& figure) {
   const double a = t.angle * std::numbers::pi / 180.0;
   const double ux = std::cos(a), uy = -std::sin(a); // along the text
@@ -497,6 +601,13 @@ bool move_clear(TextRecord& t, const TextInk& ink_of_text, KeptTexts& kept, Figu
   const double dirs[4][2] = {{dx, dy}, {-dx, -dy}, {ux, uy}, {-ux, -uy}};
   const int step = std::max(1, t.height / 25);
   const double along = t.height / 2.0, across = std::max(1.0, t.height / 10.0);
+  const int farthest = kFarthestMove * std::max(t.height, 1);
+  SquareWay ways[4];
+  double overlapped[4]; // the distance each way's places overlap up to
+  for (int k = 0; k < 4; ++k) {
+    ways[k] = square_way(dirs[k], farthest);
+    overlapped[k] = 0;
+  }
   // The places are tried a batch of distances at a time against the texts before it that come
   // near any place of the batch: a text whose bounds lie clear of all of them is clear of each.
   constexpr int kBatch = 8;
@@ -504,7 +615,7 @@ bool move_clear(TextRecord& t, const TextInk& ink_of_text, KeptTexts& kept, Figu
   std::vector<TextRecord*> near;
   std::vector<FigureQuad> ink, wide;
   std::vector<QuadForm> forms;
-  for (int dist = step; dist <= kFarthestMove * std::max(t.height, 1); dist += step) {
+  for (int dist = step; dist <= farthest; dist += step) {
     if (dist >= batch_end) {
       batch_end = dist + kBatch * step;
       // A place of the batch lies less than batch_end (and a rounding) from the text's own; its
@@ -514,22 +625,27 @@ bool move_clear(TextRecord& t, const TextInk& ink_of_text, KeptTexts& kept, Figu
                           t.ink_bounds.hi_x + reach, t.ink_bounds.hi_y + reach};
       kept.near(region, t, near);
     }
-    for (const auto& d : dirs) {
-      const int x = t.x + static_cast<int>(std::lround(d[0] * dist));
-      const int y = t.y + static_cast<int>(std::lround(d[1] * dist));
+    for (int k = 0; k < 4; ++k) {
+      if (dist < overlapped[k])
+        continue;
+      const int x = t.x + static_cast<int>(std::lround(dirs[k][0] * dist));
+      const int y = t.y + static_cast<int>(std::lround(dirs[k][1] * dist));
       ink.clear();
       ink_of_text.quads(x, y, ink);
       if (!on_sheet(ink))
         continue;
       wide = ink;
       widen(wide, ux, uy, dx, dy, along, across);
-      if (clear_of(wide, near, figure, forms)) {
+      Overlap overlap;
+      if (clear_of(wide, near, figure, forms, &overlap)) {
         t.x = x;
         t.y = y;
         figure.give(t, ink);
         t.moved = true;
         return true;
       }
+      if (ways[k].square)
+        overlapped[k] = overlapped_until(ways[k], dist, overlap);
     }
   }
   return false;
@@ -567,7 +683,36 @@ bool is_centre_line_mark(std::string_view first, std::string_view second) {
   return first == "C" && second == "L";
 }
 
+void note_text_record(const plat::LineWriter& w, std::size_t line, std::string_view record_line,
+                      int x, int y, int height, int angle, std::size_t x_end, std::size_t y_end) {
+  NotedRecords& noted = noted_records();
+  if (noted.writer != &w || (!noted.records.empty() && noted.records.back().line >= line)) {
+    // Another writer, or one begun anew where the last stood.
+    noted.writer = &w;
+    noted.records.clear();
+  }
+  if (record_line.size() > NotedRecord::kMostBytes || noted.records.size() >= NotedRecords::kMost)
+    return;
+  NotedRecord& n = noted.records.emplace_back();
+  n.line = line;
+  n.size = record_line.size();
+  std::memcpy(n.bytes, record_line.data(), record_line.size());
+  n.x = x, n.y = y, n.height = height, n.angle = angle;
+  n.x_end = x_end, n.y_end = y_end;
+}
+
 void settle_figure_texts(plat::LineWriter& w) {
+  // w's notes serve this figure only: whatever is written after it is noted anew.
+  NotedRecords& noted = noted_records();
+  static const NotedRecords kNone;
+  const NotedRecords& mine = noted.writer == &w ? noted : kNone;
+  struct DropNotes {
+    NotedRecords* noted;
+    ~DropNotes() {
+      if (noted)
+        noted->records.clear();
+    }
+  } drop{noted.writer == &w ? &noted : nullptr};
   const std::string_view bytes = w.bytes();
   // The figure's records: after the last "$E" line before them, its name and its size line.
   size_t start = figure_start(bytes);
@@ -587,6 +732,7 @@ void settle_figure_texts(plat::LineWriter& w) {
   std::vector<TextRecord> texts;
   texts.reserve(64); // room for most figures' texts at once
   TextRecord read;   // each record read, before it is kept
+  size_t next_note = 0;
   for (size_t i = start; i < bytes.size();) {
     // Only a line that begins with "K" may be a record: the next "K" that begins a line.
     const size_t k = bytes.find('K', i);
@@ -598,7 +744,8 @@ void settle_figure_texts(plat::LineWriter& w) {
     }
     i = k;
     const size_t eol = end_of_line(i);
-    if (eol + 2 < bytes.size() && read_text_record(bytes.substr(i, eol - i), read)) {
+    if (eol + 2 < bytes.size() && (from_note(mine, next_note, bytes, i, eol, read) ||
+                                   read_text_record(bytes.substr(i, eol - i), read))) {
       read.line = i;
       read.line_end = eol;
       read.text_end = end_of_line(eol + 2);

@@ -6,6 +6,7 @@
 #pragma once
 
 #include <array>
+#include <cstddef>
 #include <string_view>
 #include <vector>
 
@@ -34,6 +35,14 @@ bool quads_overlap(const FigureQuad& a, const FigureQuad& b, double gap = 0);
 
 // The centre-line symbol: a "C" with an "L" over it, drawn on purpose as one mark.
 bool is_centre_line_mark(std::string_view first, std::string_view second);
+
+// A text record line "K x y width height angle pen" as its writer (pzk_text) made it, noted so that
+// the settling need not read it back: its numbers, and where x's field and y's field end in the
+// line (x's begins after the letter, y's where x's ends). A note is taken only where w's bytes at
+// line are still record_line, byte for byte; any other record is read from the bytes. The notes
+// of one writer are kept, those of the figure settled last dropped.
+void note_text_record(const plat::LineWriter& w, std::size_t line, std::string_view record_line,
+                      int x, int y, int height, int angle, std::size_t x_end, std::size_t y_end);
 
 // Settles the texts of the figure that ends at the end of w (its records follow the last "$E"
 // line, or begin the file, after the figure's name and size lines). Each text record, in the

@@ -41,6 +41,23 @@ void pdt_reserve(plat::LineWriter& w, int lines);
 void pdt_end(plat::LineWriter& w);
 // "<nn>  <text>": field nn (00 to 93) of the template placed last.
 void pdt_field(plat::LineWriter& w, int field_no, std::string_view text);
+// "<nn>  ": the head of field nn, its text to follow on the line.
+void pdt_field_head(plat::LineWriter& w, int field_no);
+// Field nn, its text the format filled as plat::fmt fills it, formatted into the file's buffer.
+template <class... A>
+void pdt_fieldf(plat::LineWriter& w, int field_no, const char* format, A... args) {
+  static_assert(sizeof...(A) > 0, "a text without numbers goes through pdt_field");
+  pdt_field_head(w, field_no);
+  w.fmt(format, args...);
+}
+// The same of a UTF-8 format in its CP932 form (plat::sjfmt_to: widths count CP932 bytes, %s
+// takes CP932).
+template <class... A>
+void pdt_field_sjf(plat::LineWriter& w, int field_no, const char* utf8_format, A... args) {
+  static_assert(sizeof...(A) > 0, "a text without numbers goes through pdt_field");
+  pdt_field_head(w, field_no);
+  w.sjfmt(utf8_format, args...);
+}
 
 // "$<code>  <n>行.PFM" with one field line 00.. per text; an empty text is left out, which the
 // template shows as a blank line.

@@ -1,6 +1,7 @@
 #include "engine/checks/write_gairyoku_ichiran.h"
 
 #include <string>
+#include <string_view>
 
 #include "engine/actions/calc_gairyoku.h"
 #include "engine/core/engine_run.h"
@@ -28,21 +29,24 @@ Cell val(double v) {
   return {true, v};
 }
 
-std::string cell_text(int col, const Cell& c) {
+// One value field of a component row.
+void cell_field(plat::LineWriter& w, int col, const Cell& c) {
   const bool moment = col == kMv || col == kMh;
-  if (!c.on)
-    return plat::sj(moment ? "──────" : "─────");
+  if (!c.on) {
+    pdt_field(w, col, plat::sj_const(moment ? "──────" : "─────"));
+    return;
+  }
   const double v = require_finite(c.value, "外力一覧の値");
-  return plat::fmt(moment ? "%12.3f" : "%10.3f", v);
+  pdt_fieldf(w, col, moment ? "%12.3f" : "%10.3f", v);
 }
 
 // One component row; order gives the sequence of the value fields after the name.
-void component_row(plat::LineWriter& w, const std::string& name_cp932, const Cell (&cells)[4],
+void component_row(plat::LineWriter& w, std::string_view name_cp932, const Cell (&cells)[4],
                    const int (&order)[4]) {
   pdt_template(w, 0, kRowForm);
   pdt_field(w, 1, name_cp932);
   for (int col : order)
-    pdt_field(w, col, cell_text(col, cells[col - kV]));
+    cell_field(w, col, cells[col - kV]);
 }
 
 constexpr int kPlainOrder[4] = {kV, kH, kMv, kMh};
@@ -50,12 +54,12 @@ constexpr int kVerticalOrder[4] = {kV, kMv, kH, kMh};
 constexpr int kOtherHorizontalOrder[4] = {kH, kMh, kV, kMv};
 
 // A row with a horizontal force (V and MV dashes) or a vertical one (H and MH dashes).
-void horizontal_row(plat::LineWriter& w, const std::string& name, double h, double mh,
+void horizontal_row(plat::LineWriter& w, std::string_view name, double h, double mh,
                     const int (&order)[4] = kPlainOrder) {
   const Cell cells[4] = {{}, val(h), {}, val(mh)};
   component_row(w, name, cells, order);
 }
-void vertical_row(plat::LineWriter& w, const std::string& name, double v, double mv,
+void vertical_row(plat::LineWriter& w, std::string_view name, double v, double mv,
                   const int (&order)[4] = kVerticalOrder) {
   const Cell cells[4] = {val(v), {}, val(mv), {}};
   component_row(w, name, cells, order);
@@ -74,17 +78,17 @@ int write_gairyoku_ichiran(plat::LineWriter& file, int var_force, int var_moment
 
   const Cell earth[4] = {val(F(item::pv)), val(F(item::ph)), val(M(item::pv_m)),
                          val(M(item::ph_m))};
-  component_row(file, plat::sj("土    圧"), earth, kPlainOrder);
-  horizontal_row(file, plat::sj("残留水圧"), F(item::pw), M(item::pw_m));
-  vertical_row(file, plat::sj("壁体重量"), F(item::wv), M(item::wv_m));
-  vertical_row(file, plat::sj("浮    力"), F(item::wf), M(item::wf_m));
+  component_row(file, plat::sj_const("土    圧"), earth, kPlainOrder);
+  horizontal_row(file, plat::sj_const("残留水圧"), F(item::pw), M(item::pw_m));
+  vertical_row(file, plat::sj_const("壁体重量"), F(item::wv), M(item::wv_m));
+  vertical_row(file, plat::sj_const("浮    力"), F(item::wf), M(item::wf_m));
   if (state == 1) {
-    horizontal_row(file, plat::sj("壁体慣性力"), F(item::wh), M(item::wh_m));
+    horizontal_row(file, plat::sj_const("壁体慣性力"), F(item::wh), M(item::wh_m));
     if (g.dosui_sw == 1)
-      horizontal_row(file, plat::sj("動 水 圧"), F(item::pdw), M(item::pdw_m));
+      horizontal_row(file, plat::sj_const("動 水 圧"), F(item::pdw), M(item::pdw_m));
   } else if (state == 2) {
-    horizontal_row(file, plat::sj("引き波波力"), F(item::pn), M(item::pn_m));
-    vertical_row(file, plat::sj("負の揚圧力"), F(item::pu), M(item::pu_m), kPlainOrder);
+    horizontal_row(file, plat::sj_const("引き波波力"), F(item::pn), M(item::pn_m));
+    vertical_row(file, plat::sj_const("負の揚圧力"), F(item::pu), M(item::pu_m), kPlainOrder);
   }
   for (int i = 0; i < gai.nh && i < kGaiEntryMax; ++i)
     horizontal_row(file, field_text(gai.h_name[i]), gai.h_d[i][f], gai.h_md[i][m],
@@ -96,23 +100,23 @@ int write_gairyoku_ichiran(plat::LineWriter& file, int var_force, int var_moment
     const bool seismic = state == 1;
     const Cell cells[4] = {val(F(item::jkv)), seismic ? val(F(item::jkh)) : Cell{},
                            val(M(item::jkv_m)), seismic ? val(M(item::jkh_m)) : Cell{}};
-    component_row(file, plat::sj("上載荷重"), cells, kVerticalOrder);
+    component_row(file, plat::sj_const("上載荷重"), cells, kVerticalOrder);
   }
 
   const int l = sur_var;
   pdt_template(file, 0, forms::VNQ_AN02);
-  const auto sum_text = [&](int q, int k, const char* form) {
-    return plat::fmt(form, require_finite(row.sums[q][k][l], "外力一覧の合計"));
+  const auto sum = [&](int q, int k) {
+    return require_finite(row.sums[q][k][l], "外力一覧の合計");
   };
-  pdt_field(file, 1, sum_text(sum::v_raw, f, "%10.3f"));
-  pdt_field(file, 2, sum_text(sum::h_raw, f, "%10.3f"));
-  pdt_field(file, 3, sum_text(sum::mv_raw, m, "%12.3f"));
-  pdt_field(file, 4, sum_text(sum::mh_raw, m, "%12.3f"));
+  pdt_fieldf(file, 1, "%10.3f", sum(sum::v_raw, f));
+  pdt_fieldf(file, 2, "%10.3f", sum(sum::h_raw, f));
+  pdt_fieldf(file, 3, "%12.3f", sum(sum::mv_raw, m));
+  pdt_fieldf(file, 4, "%12.3f", sum(sum::mh_raw, m));
 
   if (row.anc_on[f] == 1) {
     const Cell cells[4] = {val(F(item::tv)), val(F(item::th)), val(M(item::tv_m)),
                            val(M(item::th_m))};
-    component_row(file, plat::sj("アンカー張力"), cells, kVerticalOrder);
+    component_row(file, plat::sj_const("アンカー張力"), cells, kVerticalOrder);
   }
   return 0;
 }

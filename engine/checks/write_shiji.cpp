@@ -325,12 +325,22 @@ public:
     pdt_template_figure(w_, code, form, figure);
   }
   template <class... A> void field(int no, const char* utf8_format, A... args) {
-    pdt_field(w_, no, cells(utf8_format, args...));
+    if constexpr (sizeof...(A) == 0) {
+      pdt_field(w_, no, plat::sj_cached(utf8_format));
+    } else {
+      (check_finite(args), ...);
+      pdt_field_sjf(w_, no, utf8_format, args...);
+    }
   }
   // A field of text as it stands (UTF-8).
   void text(int no, const std::string& utf8) { pdt_field(w_, no, plat::sj(utf8)); }
   template <class... A> void line(const char* utf8_format, A... args) {
-    w_.raw(cells(utf8_format, args...));
+    if constexpr (sizeof...(A) == 0) {
+      w_.raw(plat::sj_cached(utf8_format));
+    } else {
+      (check_finite(args), ...);
+      w_.sjfmt(utf8_format, args...);
+    }
   }
   void raw(const std::string& cp932) { w_.raw(cp932); }
 

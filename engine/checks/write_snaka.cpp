@@ -157,9 +157,10 @@ void write_snaka_txt_pt(plat::LineWriter& w, int tide, int state, int j, const s
   Text t;
   t.u(std::string(90, '=') + "\n");
   t.raw(field_text(g.case_tide_nm[tide]));
-  t.u(plat::fmt("  %+1.3f(m) [%s]   ", v(g.case_tide[tide]), state_name(state)));
+  // The state's name is a constant; no width counts its bytes.
+  t.uf("  %+1.3f(m) [%s]   ", v(g.case_tide[tide]), plat::sj_const(state_name(state)).c_str());
   if (g.knt_name_sw == 0)
-    t.u(plat::fmt(" %c点 < %+7.3fm 面 >\n", 'a' + j, v(g.knt_tbl[j].y)));
+    t.uf(" %c点 < %+7.3fm 面 >\n", 'a' + j, v(g.knt_tbl[j].y));
   else
     t.u(" ").raw(knt_sec_name(j)).uf(" < %+7.3fm 面 >\n", v(g.knt_tbl[j].y));
   t.u(std::string(90, '-') + "\n");
@@ -199,19 +200,17 @@ void write_snaka_txt_pt(plat::LineWriter& w, int tide, int state, int j, const s
   for (int e = 0; e < p.blk_cnt; ++e) {
     const snaka_wall_rec& wl = p.wall[e];
     if (p.blk_cnt > 1)
-      t.u(plat::fmt("ブロック%c部分\n", blk_letter(p.blk_idx[e])));
+      t.uf("ブロック%c部分\n", blk_letter(p.blk_idx[e]));
     t.u("中詰め土圧\n  P = ");
     p_terms(t, p, e, Text().u("\n   "));
     t.uf(" = %1.3f  (kN/m)\n\n", v(wl.p_sum));
     t.u("中詰めによる壁面摩擦によって生じる抵抗力\n");
     t.uf("  F = %1.3f × %1.2f = %1.3f (kN/m)\n\n", v(wl.p_sum), v(p.f), v(wl.f_force));
     t.u("中詰めによる壁面摩擦によって生じる抵抗モーメント\n");
-    t.u(plat::fmt("  Mf = %1.3f × (", v(wl.f_force)) + arms(wl) +
-        plat::fmt(") = %1.3f (kN･m/m)\n\n", v(wl.mf_sum)));
+    t.uf("  Mf = %1.3f × (", v(wl.f_force)).u(arms(wl)).uf(") = %1.3f (kN･m/m)\n\n", v(wl.mf_sum));
   }
   if (p.blk_cnt > 1)
-    t.u("\n抵抗モーメントの合計\n  ∑Mf = " + mf_sums(p) +
-        plat::fmt(" = %1.3f (kN･m/m)\n", v(p.mf_total)));
+    t.u("\n抵抗モーメントの合計\n  ∑Mf = ").u(mf_sums(p)).uf(" = %1.3f (kN･m/m)\n", v(p.mf_total));
   if (g.psf_method == 1)
     t.uf("  Mfd = %1.2f × %1.3f = %1.3f (kN･m/m)\n", v(p.gamma_mf), v(p.mf_total), v(p.mf_d));
 
@@ -226,7 +225,7 @@ void write_snaka_txt_pt(plat::LineWriter& w, int tide, int state, int j, const s
     t.uf("  Ph = %1.3f  (kN･m/m)\n\n", v(p.ph_k[l]));
     t.u("転倒に対する安全率\n");
     t.uf("       %9.3f +%9.3f  \n", v(p.wt_k[l]), v(p.mf_total));
-    t.u("   F = ─────────── = " + fs_text(p, l));
+    t.u("   F = ─────────── = ").u(fs_text(p, l));
     t.uf("              %9.3f     \n", v(p.ph_k[l]));
     t.u(not_made_line("  ", snaka_fs_not_made(p, l)) + "\n\n");
     t.u("中詰重量を除いた全鉛直力モーメント(設計用値)\n");
@@ -239,7 +238,7 @@ void write_snaka_txt_pt(plat::LineWriter& w, int tide, int state, int j, const s
     t.uf("  作用力 γa・Ph  = %4.2f × %8.3f     = %8.3f (kN・m/m)\n", v(p.gamma_a[l]),
          v(p.act_ph[l]), v(p.s_d[l]));
     t.u("  耐力作用比\n");
-    t.u(plat::fmt("           %8.3f / %8.3f = ", v(p.r_d[l]), v(p.s_d[l])) + ratio_text(p, l));
+    t.uf("           %8.3f / %8.3f = ", v(p.r_d[l]), v(p.s_d[l])).u(ratio_text(p, l));
     t.u(not_made_line("  ", snaka_ratio_not_made(p, l)));
   }
   t.u(std::string(90, '-') + "\n\n\n\n\n");
@@ -290,34 +289,45 @@ void write_snaka_pdt_pt(plat::LineWriter& w, const snaka_pt_rec& p, int sur_n) {
   for (int e = 0; e < p.blk_cnt; ++e) {
     const snaka_wall_rec& wl = p.wall[e];
     if (p.blk_cnt > 1)
-      t.form(0, forms::lines(1)).u(plat::fmt("00   ブロック%c部分\n", blk_letter(p.blk_idx[e])));
+      t.form(0, forms::lines(1)).uf("00   ブロック%c部分\n", blk_letter(p.blk_idx[e]));
     t.form(0, forms::lines(1))
-        .u("00   " + pre + "中詰め土圧\n")
+        .u("00   ")
+        .u(pre)
+        .u("中詰め土圧\n")
         .form(2, forms::lines(1))
-        .u("00     " + pre + "P = ");
-    p_terms(t, p, e, Text().u("\n").form(2, forms::lines(1)).u("00      " + pre));
+        .u("00     ")
+        .u(pre)
+        .u("P = ");
+    p_terms(t, p, e, Text().u("\n").form(2, forms::lines(1)).u("00      ").u(pre));
     t.uf(" = %1.3f  (kN/m)\n", v(wl.p_sum)).form(2, forms::lines(1));
-    t.form(0, forms::lines(3)).u("00   " + pre + "中詰めによる壁面摩擦によって生じる抵抗力\n");
-    t.u("01     " + pre +
-        plat::fmt("F = P・f = %1.3f × %1.2f = %1.3f (kN/m)\n", v(wl.p_sum), v(p.f), v(wl.f_force)));
+    t.form(0, forms::lines(3)).u("00   ").u(pre).u("中詰めによる壁面摩擦によって生じる抵抗力\n");
+    t.u("01     ").u(pre).uf("F = P・f = %1.3f × %1.2f = %1.3f (kN/m)\n", v(wl.p_sum), v(p.f),
+                             v(wl.f_force));
     t.form(0, forms::lines(1))
-        .u("00   " + pre + "中詰めによる壁面摩擦によって生じる抵抗モーメント\n");
+        .u("00   ")
+        .u(pre)
+        .u("中詰めによる壁面摩擦によって生じる抵抗モーメント\n");
     t.form(2, forms::lines(1))
-        .u("00     " + pre + plat::fmt("Mf = F・l = %1.3f × (", v(wl.f_force)) + arms(wl) +
-           plat::fmt(") = %1.3f (kN・m/m)\n", v(wl.mf_sum)));
+        .u("00     ")
+        .u(pre)
+        .uf("Mf = F・l = %1.3f × (", v(wl.f_force))
+        .u(arms(wl))
+        .uf(") = %1.3f (kN・m/m)\n", v(wl.mf_sum));
     t.form(2, forms::lines(1));
   }
   if (p.blk_cnt > 1)
     t.form(0, forms::lines(1))
         .u("00   抵抗モーメントの合計\n")
         .form(2, forms::lines(1))
-        .u("00    ∑Mf = " + mf_sums(p) + plat::fmt(" = %1.3f (kN・m/m)\n", v(p.mf_total)))
+        .u("00    ∑Mf = ")
+        .u(mf_sums(p))
+        .uf(" = %1.3f (kN・m/m)\n", v(p.mf_total))
         .form(2, forms::lines(1));
   if (g.psf_method == 1)
     t.form(2, forms::lines(2))
-        .u("00   抵抗モーメントの設計用値(γ$SMf$Z=γ$SWSAND$Z)\n" +
-           plat::fmt("01     Mf$Sd$Z = γ$SMf$Z × Mf = %1.2f × %1.3f = %1.3f (kN・m/m)\n",
-                     v(p.gamma_mf), v(p.mf_total), v(p.mf_d)))
+        .u("00   抵抗モーメントの設計用値(γ$SMf$Z=γ$SWSAND$Z)\n")
+        .uf("01     Mf$Sd$Z = γ$SMf$Z × Mf = %1.2f × %1.3f = %1.3f (kN・m/m)\n", v(p.gamma_mf),
+            v(p.mf_total), v(p.mf_d))
         .form(2, forms::lines(1));
   t.form(2, forms::lines(1));
 
@@ -335,35 +345,31 @@ void write_snaka_pdt_pt(plat::LineWriter& w, const snaka_pt_rec& p, int sur_n) {
     }
     const double mv = psf ? p.mv_d[l] : p.mv_k[l], wf = psf ? p.wf_d[l] : p.wf_k[l];
     const double uf = psf ? p.uf_d[l] : p.uf_k[l], wt = psf ? p.wt_d[l] : p.wt_k[l];
-    t.u("00   " + vp + "中詰重量を除いた全鉛直力モーメント\n");
-    t.u("01     " + vp +
-        plat::fmt("Wt = %1.3f - ( %1.3f - %1.3f ) = %1.3f  (kN・m/m)\n", v(mv), v(wf), v(uf),
-                  v(wt)));
-    t.u("02       " + vp +
-        plat::fmt("壁体に作用する全鉛直力モーメント : %10.3f (kN・m/m)\n", v(mv)));
-    t.u("03       " + vp +
-        plat::fmt("控除する中詰め材の重量モーメント : %10.3f (kN・m/m)\n", v(wf)));
-    t.u("04       " + vp +
-        plat::fmt("控除する中詰め材の浮力モーメント : %10.3f (kN・m/m)\n", v(uf)));
-    t.form(0, forms::lines(3)).u("00   " + vp + "全水平力モーメント\n");
-    t.u("01     " + vp + plat::fmt("Ph = %1.3f  (kN・m/m)\n", v(psf ? p.ph_d[l] : p.ph_k[l])));
+    t.u("00   ").u(vp).u("中詰重量を除いた全鉛直力モーメント\n");
+    t.u("01     ").u(vp).uf("Wt = %1.3f - ( %1.3f - %1.3f ) = %1.3f  (kN・m/m)\n", v(mv), v(wf),
+                            v(uf), v(wt));
+    t.u("02       ").u(vp).uf("壁体に作用する全鉛直力モーメント : %10.3f (kN・m/m)\n", v(mv));
+    t.u("03       ").u(vp).uf("控除する中詰め材の重量モーメント : %10.3f (kN・m/m)\n", v(wf));
+    t.u("04       ").u(vp).uf("控除する中詰め材の浮力モーメント : %10.3f (kN・m/m)\n", v(uf));
+    t.form(0, forms::lines(3)).u("00   ").u(vp).u("全水平力モーメント\n");
+    t.u("01     ").u(vp).uf("Ph = %1.3f  (kN・m/m)\n", v(psf ? p.ph_d[l] : p.ph_k[l]));
     if (!psf) {
-      t.form(0, forms::lines(6)).u("00   " + vp + "転倒に対する安全率\n");
-      t.u("01   " + vp + plat::fmt("      %9.3f +%9.3f  \n", v(p.wt_k[l]), v(p.mf_total)));
-      t.u("02   " + vp + "  F = ─────────── = " + fs_text(p, l));
-      t.u("03   " + vp + plat::fmt("             %9.3f     \n", v(p.ph_k[l])));
+      t.form(0, forms::lines(6)).u("00   ").u(vp).u("転倒に対する安全率\n");
+      t.u("01   ").u(vp).uf("      %9.3f +%9.3f  \n", v(p.wt_k[l]), v(p.mf_total));
+      t.u("02   ").u(vp).u("  F = ─────────── = ").u(fs_text(p, l));
+      t.u("03   ").u(vp).uf("             %9.3f     \n", v(p.ph_k[l]));
       t.u(not_made_line("04   " + vp + "  ", snaka_fs_not_made(p, l)));
     } else {
-      t.form(0, forms::lines(7)).u("00   " + vp + "照査\n");
-      t.u("01   " + vp +
-          plat::fmt(" 耐力   Wt + Mf$Sd$Z = %8.3f + %7.3f  = %8.3f (kN・m/m)\n", v(p.wt_d[l]),
-                    v(p.mf_d), v(p.r_d[l])));
-      t.u("02   " + vp +
-          plat::fmt(" 作用力 γ$Sa$Z・Ph  = %4.2f × %8.3f    = %8.3f (kN・m/m)\n", v(p.gamma_a[l]),
-                    v(p.act_ph[l]), v(p.s_d[l])));
-      t.u("03   " + vp + " 耐力作用比\n");
-      t.u("04   " + vp + plat::fmt("           %8.3f /%8.3f = ", v(p.r_d[l]), v(p.s_d[l])) +
-          ratio_text(p, l));
+      t.form(0, forms::lines(7)).u("00   ").u(vp).u("照査\n");
+      t.u("01   ").u(vp).uf(" 耐力   Wt + Mf$Sd$Z = %8.3f + %7.3f  = %8.3f (kN・m/m)\n",
+                            v(p.wt_d[l]), v(p.mf_d), v(p.r_d[l]));
+      t.u("02   ").u(vp).uf(" 作用力 γ$Sa$Z・Ph  = %4.2f × %8.3f    = %8.3f (kN・m/m)\n",
+                            v(p.gamma_a[l]), v(p.act_ph[l]), v(p.s_d[l]));
+      t.u("03   ").u(vp).u(" 耐力作用比\n");
+      t.u("04   ")
+          .u(vp)
+          .uf("           %8.3f /%8.3f = ", v(p.r_d[l]), v(p.s_d[l]))
+          .u(ratio_text(p, l));
       t.u(not_made_line("05   " + vp + "  ", snaka_ratio_not_made(p, l)));
     }
   }

@@ -3,6 +3,7 @@
 #include <string>
 
 #include "engine/checks/calc_jib_shiji.h"
+#include "engine/core/chk_lines.h"
 #include "engine/core/engine_run.h"
 #include "engine/core/report_file.h"
 #include "engine/core/result_tables.h"
@@ -91,10 +92,10 @@ void write_header(plat::LineWriter& w, int c, int presentation) {
   line(w, 0, kT, kXR, kT);
   for (int r = 0; r < 4; ++r)
     for (int i = 0; i < kCols; ++i)
-      cell(w, i, kT + (r + 1) * kH, sj(rows[r][i]));
+      cell(w, i, kT + (r + 1) * kH, plat::sj_const(rows[r][i]));
   const int y4 = kT + 5 * kH;
   for (int i = 0; i < kCols - 2; ++i)
-    cell(w, i, y4, sj(moment_units[i]));
+    cell(w, i, y4, plat::sj_const(moment_units[i]));
   const double req_slide = presentation == 1 ? 1.0 : required_sf(0, c);
   const double req_over = presentation == 1 ? 1.0 : required_sf(1, c);
   cell(w, 11, y4, fmt("%6.3f", req_slide));
@@ -105,27 +106,27 @@ void write_header(plat::LineWriter& w, int c, int presentation) {
 }
 
 void write_backfill_values(plat::LineWriter& w, int x, int y, const KekaBackfill& b) {
-  text(w, x, y, sj(fmt("     φ = %5.2f (ﾟ)", b.phi)));
-  text(w, x, y + kH, sj(fmt("   飽和 = %5.2f (kN/m\\U3)", b.sat)));
-  text(w, x, y + 2 * kH, sj(fmt("   湿潤 = %5.2f (kN/m\\U3)", b.wet)));
-  text(w, x, y + 3 * kH, sj(fmt("   水中 = %5.2f (kN/m\\U3)", b.sub)));
+  text(w, x, y, sjf("     φ = %5.2f (ﾟ)", b.phi));
+  text(w, x, y + kH, sjf("   飽和 = %5.2f (kN/m\\U3)", b.sat));
+  text(w, x, y + 2 * kH, sjf("   湿潤 = %5.2f (kN/m\\U3)", b.wet));
+  text(w, x, y + 3 * kH, sjf("   水中 = %5.2f (kN/m\\U3)", b.sub));
 }
 
 void write_conditions(plat::LineWriter& w) {
-  text(w, 10, 90, sj(" 潮  位"));
+  text(w, 10, 90, plat::sj_const(" 潮  位"));
   text(w, 10, 185, fmt("   H.W.L. %+8.3f (m)", g.case_tide[1]));
   text(w, 10, 280, fmt("   L.W.L. %+8.3f (m)", g.case_tide[0]));
   text(w, 10, 375, fmt("   R.W.L. %+8.3f (m)", g.case_rwl[0]));
-  text(w, 10, 565, sj(fmt(" 設計震度    %5.3f", g.kh_doatsu)));
+  text(w, 10, 565, sjf(" 設計震度    %5.3f", g.kh_doatsu));
   const int x0 = 15 * kK;
-  text(w, x0 + 10, 90, sj(" 裏込め材"));
+  text(w, x0 + 10, 90, plat::sj_const(" 裏込め材"));
   if (g.haimen_sw == 1) {
     write_backfill_values(w, x0 + 10, 185, keka_single_backfill());
     return;
   }
   int x = x0 + 10;
   for (const KekaBackfill& b : keka_backfill_layers()) {
-    text(w, x, 185, sj(fmt("  %+7.3f～%+7.3f", b.top, b.bottom)));
+    text(w, x, 185, sjf("  %+7.3f～%+7.3f", b.top, b.bottom));
     write_backfill_values(w, x, 280, b);
     x += 12 * kK;
   }
@@ -140,7 +141,7 @@ void write_title_box(plat::LineWriter& w, int c, int presentation) {
        sj(fmt(" %s   検討潮位 : ", keka_state_name(presentation, case_state(c)))) +
            field_text(g.case_tide_nm[row]) + fmt(" %+7.3fm", g.case_tide[row]));
   text(w, col_x(12) - 5 * kK / 2, kT + 2 * kK + 35,
-       sj(presentation == 1 ? "耐力作用比" : "  安全率  "));
+       plat::sj_const(presentation == 1 ? "耐力作用比" : "  安全率  "));
 }
 
 std::string sums_text(const KekaSums& s, int presentation, bool spaced) {
@@ -149,7 +150,7 @@ std::string sums_text(const KekaSums& s, int presentation, bool spaced) {
                                 : "ΣV=%1.3f γaΣH=%1.3f ΣMV=%1.3f γaΣMH=%1.3f fd=%4.2f")
                       : (spaced ? "  ΣV=%1.3f  ΣH=%1.3f  ΣMV=%1.3f  ΣMH=%1.3f  μ=%4.2f"
                                 : "ΣV=%1.3f ΣH=%1.3f ΣMV=%1.3f ΣMH=%1.3f μ=%4.2f");
-  return sj(fmt(f, s.v, s.h, s.mv, s.mh, s.mu));
+  return sjf(f, s.v, s.h, s.mv, s.mh, s.mu);
 }
 
 // Columns 11 and 12 of a result row and the lines beside them.
@@ -161,8 +162,8 @@ void write_checks(plat::LineWriter& w, int y, const std::string& c11, const std:
 }
 
 std::string pull_out_text(const KekaPullOut& p, int presentation) {
-  return sj(presentation == 1 ? fmt("Mfd=%1.3f  ΣMV=%1.3f  γaΣMH=%1.3f", p.mf, p.mv, p.mh)
-                              : fmt("Mf=%1.3f  ΣMV=%1.3f  ΣMH=%1.3f", p.mf, p.mv, p.mh));
+  return presentation == 1 ? sjf("Mfd=%1.3f  ΣMV=%1.3f  γaΣMH=%1.3f", p.mf, p.mv, p.mh)
+                           : sjf("Mf=%1.3f  ΣMV=%1.3f  ΣMH=%1.3f", p.mf, p.mv, p.mh);
 }
 
 // The rows of one study point; y is the lower line of the last row drawn.
@@ -174,7 +175,7 @@ void write_point(plat::LineWriter& w, int c, int j, bool shown, int presentation
 
   y += 2 * kH;
   line(w, 0, y, kXR, y);
-  text(w, 10, y - 5, sj(fmt(" %+1.3f m 面", g.knt_tbl[j].y)));
+  text(w, 10, y - 5, sjf(" %+1.3f m 面", g.knt_tbl[j].y));
 
   // Forces, then moments; the surcharge columns only where the point shows it.
   for (int pass = 0; pass < 2; ++pass) {
@@ -202,7 +203,7 @@ void write_point(plat::LineWriter& w, int c, int j, bool shown, int presentation
   line(w, 0, y, kXR, y);
   const KekaSums s0 = keka_sums(c, j, 0, presentation);
   if (shown) {
-    text(w, 10, y - 10, sj("〔壁体上の上載荷重を考慮しない値〕"), kSmall);
+    text(w, 10, y - 10, plat::sj_const("〔壁体上の上載荷重を考慮しない値〕"), kSmall);
     text(w, 1120, y - 5, sums_text(s0, presentation, false));
   } else {
     text(w, 10, y - 5, sums_text(s0, presentation, true));
@@ -215,7 +216,7 @@ void write_point(plat::LineWriter& w, int c, int j, bool shown, int presentation
   if (shown) {
     y += kH;
     line(w, 0, y, kXR, y);
-    text(w, 10, y - 10, sj("〔壁体上の上載荷重を考慮した値〕"), kSmall);
+    text(w, 10, y - 10, plat::sj_const("〔壁体上の上載荷重を考慮した値〕"), kSmall);
     text(w, 1120, y - 5, sums_text(keka_sums(c, j, 1, presentation), presentation, false));
     if (two) {
       cell(w, 11, y,
@@ -237,12 +238,12 @@ void write_point(plat::LineWriter& w, int c, int j, bool shown, int presentation
     line(w, 0, y, kXR, y);
     if (two) {
       text(w, 10, y - 10,
-           sj(sv == 0 ? "〔抜け出し検討：壁体上の上載荷重を考慮しない値〕"
-                      : "〔抜け出し検討：壁体上の上載荷重を考慮した値〕"),
+           plat::sj_const(sv == 0 ? "〔抜け出し検討：壁体上の上載荷重を考慮しない値〕"
+                                  : "〔抜け出し検討：壁体上の上載荷重を考慮した値〕"),
            kSmall);
       text(w, 1620, y - 5, pull_out_text(p, presentation));
     } else {
-      text(w, 10, y - 5, sj("〔抜け出し検討〕 ") + pull_out_text(p, presentation));
+      text(w, 10, y - 5, plat::sj_const("〔抜け出し検討〕 ") + pull_out_text(p, presentation));
     }
     write_checks(w, y, "  ----", check_cell(12, p.value, p.why));
   }
@@ -260,23 +261,24 @@ void write_reaction_block(plat::LineWriter& w, int c, int r, int rows, int y) {
     text(w, x, yy - 5, cp932);
   };
   if (rows == 2)
-    put(sj(r == 0 ? "〔壁体上の上載荷重を考慮しない場合〕" : "〔壁体上の上載荷重を考慮した場合〕"));
+    put(plat::sj_const(r == 0 ? "〔壁体上の上載荷重を考慮しない場合〕"
+                              : "〔壁体上の上載荷重を考慮した場合〕"));
   const hanryoku_rec& h = shiji_tbl[c].hanryoku[r];
   // A cancelled reaction is no pressure on the ground; e, x and θ show where the load stands.
   const NotMade why = reaction_not_made(h);
   const bool formed = why == NotMade::made;
   const std::string p1 = keka_check_cell("%8.3f", 8, h.p1, why);
-  put(sj("  壁体底面反力"));
-  put(sj("    P1 =") + p1 + sj(fmt(" (kN/m\\U2)    偏心量 e =%6.3f (m)", h.ecc)));
-  put(sj("    P2 =") + keka_value_cell("%8.3f", 8, h.p2, formed) +
-      sj(fmt(" (kN/m\\U2)           x =%6.3f (m)", h.x)));
-  put(sj("     b =") + keka_value_cell("%8.3f", 8, h.load_b, formed) +
-      sj(fmt(" (m)               θ=%6.1f (度)", h.incl_deg)));
+  put(plat::sj_const("  壁体底面反力"));
+  put(plat::sj_const("    P1 =") + p1 + sjf(" (kN/m\\U2)    偏心量 e =%6.3f (m)", h.ecc));
+  put(plat::sj_const("    P2 =") + keka_value_cell("%8.3f", 8, h.p2, formed) +
+      sjf(" (kN/m\\U2)           x =%6.3f (m)", h.x));
+  put(plat::sj_const("     b =") + keka_value_cell("%8.3f", 8, h.load_b, formed) +
+      sjf(" (m)               θ=%6.1f (度)", h.incl_deg));
 
   const int sections = result_jib_cnt();
   if (sections == 0)
     return;
-  put(sj("  地盤支持力"), 2 * kH);
+  put(plat::sj_const("  地盤支持力"), 2 * kH);
   if (!formed) {
     put(sj(std::string("    ※ ") + not_made_text(why)));
     return;
@@ -284,20 +286,21 @@ void write_reaction_block(plat::LineWriter& w, int c, int r, int rows, int y) {
   // A bearing surface: its level, the reaction in its form, the allowable bearing capacity.
   auto layer = [&](const char* surface, const BearingLayer& l, int form, const BearingSection& b,
                    bool design) {
-    put(sj(fmt("   %s(%+7.3fm)", surface, l.lv)));
+    put(sjf("   %s(%+7.3fm)", plat::sj_const(surface).c_str(), l.lv));
     if (form == 0) {
-      put(sj(fmt("     b' =%8.3f (m)", l.b)));
-      put(sj(fmt("    P1' =%8.3f (kN/m\\U2)   P2' =%8.3f(kN/m\\U2)", l.p1, l.p2)));
+      put(sjf("     b' =%8.3f (m)", l.b));
+      put(sjf("    P1' =%8.3f (kN/m\\U2)   P2' =%8.3f(kN/m\\U2)", l.p1, l.p2));
     } else {
-      put(sj(fmt("     L1 =%8.3f (m)       L2 = %8.3f (m)", b.l1, b.l2)));
-      put(sj(fmt("     q\\DG =%8.3f (kN/m\\U2)", b.qg)));
+      put(sjf("     L1 =%8.3f (m)       L2 = %8.3f (m)", b.l1, b.l2));
+      put(sjf("     q\\DG =%8.3f (kN/m\\U2)", b.qg));
     }
-    put(sj(fmt("     qa =%8.3f (kN/m\\U2)%s", l.qa, design ? "  設計用値(部分係数法)" : "")));
+    put(sjf("     qa =%8.3f (kN/m\\U2)%s", l.qa,
+            design ? plat::sj_const("  設計用値(部分係数法)").c_str() : ""));
   };
   for (int i = 0; i < sections; ++i) {
     const BearingSection b = bearing_section(c, r, i);
     if (sections >= 2)
-      put(sj(fmt("   %c断面", 'A' + i)));
+      put(sjf("   %c断面", 'A' + i));
     if (b.has_upper) {
       const char* surface = b.type == 3   ? "粘性土面"
                             : b.type == 5 ? "SCP改良面"

@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "engine/checks/calc_jib_shiji.h"
+#include "engine/core/chk_lines.h"
 #include "engine/core/engine_run.h"
 #include "engine/core/report_file.h"
 #include "engine/core/result_tables.h"
@@ -50,27 +51,27 @@ void field(plat::LineWriter& w, int no, const std::string& cp932) {
 void write_conditions(plat::LineWriter& w) {
   pdt_template(w, kPlaceFirst, forms::VNQ_KE70);
   std::string f[6] = {
-      sj(" 潮  位                "),
+      plat::sj_const(" 潮  位                "),
       fmt("   H.W.L. %+7.3f (m)  ", g.case_tide[1]),
       fmt("   L.W.L. %+7.3f (m)  ", g.case_tide[0]),
       fmt("   R.W.L. %+7.3f (m)  ", g.case_rwl[0]),
       std::string(23, ' '),
-      sj(fmt(" 設計震度   %5.3f      ", g.kh_doatsu)),
+      sjf(" 設計震度   %5.3f      ", g.kh_doatsu),
   };
-  f[0] += sj(" 裏込め材                ");
+  f[0] += plat::sj_const(" 裏込め材                ");
   if (g.haimen_sw == 1) {
     const KekaBackfill b = keka_single_backfill();
-    f[1] += sj(fmt("     φ = %5.2f (度)     ", b.phi));
-    f[2] += sj(fmt("   飽和 = %5.2f (kN/m$U3$Z)  ", b.sat));
-    f[3] += sj(fmt("   湿潤 = %5.2f (kN/m$U3$Z)  ", b.wet));
-    f[4] += sj(fmt("   水中 = %5.2f (kN/m$U3$Z)  ", b.sub));
+    f[1] += sjf("     φ = %5.2f (度)     ", b.phi);
+    f[2] += sjf("   飽和 = %5.2f (kN/m$U3$Z)  ", b.sat);
+    f[3] += sjf("   湿潤 = %5.2f (kN/m$U3$Z)  ", b.wet);
+    f[4] += sjf("   水中 = %5.2f (kN/m$U3$Z)  ", b.sub);
   } else {
     for (const KekaBackfill& b : keka_backfill_layers()) {
-      f[1] += sj(fmt(" %+7.3f～%+7.3f      ", b.top, b.bottom));
-      f[2] += sj(fmt("    φ = %5.2f (度)    ", b.phi));
-      f[3] += sj(fmt("  飽和 = %5.2f (kN/m$U3$Z) ", b.sat));
-      f[4] += sj(fmt("  湿潤 = %5.2f (kN/m$U3$Z) ", b.wet));
-      f[5] += sj(fmt("  水中 = %5.2f (kN/m$U3$Z) ", b.sub));
+      f[1] += sjf(" %+7.3f～%+7.3f      ", b.top, b.bottom);
+      f[2] += sjf("    φ = %5.2f (度)    ", b.phi);
+      f[3] += sjf("  飽和 = %5.2f (kN/m$U3$Z) ", b.sat);
+      f[4] += sjf("  湿潤 = %5.2f (kN/m$U3$Z) ", b.wet);
+      f[5] += sjf("  水中 = %5.2f (kN/m$U3$Z) ", b.sub);
     }
   }
   for (int i = 0; i < 6; ++i)
@@ -110,10 +111,10 @@ std::vector<Column> table_columns(int state, bool s, bool p, bool ph2) {
 }
 
 std::string sums_line(const KekaSums& s, int presentation) {
-  return sj(presentation == 1 ? fmt("ΣV=%1.3f  γaΣH=%1.3f  ΣMV=%1.3f  γaΣMH=%1.3f  fd=%4.2f", s.v,
-                                    s.h, s.mv, s.mh, s.mu)
-                              : fmt("ΣV=%1.3f  ΣH=%1.3f  ΣMV=%1.3f  ΣMH=%1.3f  μ=%4.2f", s.v, s.h,
-                                    s.mv, s.mh, s.mu));
+  return presentation == 1
+             ? sjf("ΣV=%1.3f  γaΣH=%1.3f  ΣMV=%1.3f  γaΣMH=%1.3f  fd=%4.2f", s.v, s.h, s.mv, s.mh,
+                   s.mu)
+             : sjf("ΣV=%1.3f  ΣH=%1.3f  ΣMV=%1.3f  ΣMH=%1.3f  μ=%4.2f", s.v, s.h, s.mv, s.mh, s.mu);
 }
 
 // Fields 01 to 03 of form 3 or 4: the sums and the two check values of surcharge variant sv.
@@ -128,8 +129,8 @@ void write_check_fields(plat::LineWriter& w, int c, int j, int sv, int presentat
 }
 
 std::string pull_out_values(const KekaPullOut& p, int presentation) {
-  return sj(presentation == 1 ? fmt("Mfd=%1.3f  ΣMV=%1.3f  γaΣMH=%1.3f", p.mf, p.mv, p.mh)
-                              : fmt("Mf=%1.3f  ΣMV=%1.3f  ΣMH=%1.3f", p.mf, p.mv, p.mh));
+  return presentation == 1 ? sjf("Mfd=%1.3f  ΣMV=%1.3f  γaΣMH=%1.3f", p.mf, p.mv, p.mh)
+                           : sjf("Mf=%1.3f  ΣMV=%1.3f  ΣMH=%1.3f", p.mf, p.mv, p.mh);
 }
 
 void write_point(plat::LineWriter& w, int c, int j, const std::vector<Column>& cols,
@@ -138,37 +139,37 @@ void write_point(plat::LineWriter& w, int c, int j, const std::vector<Column>& c
   const int state = case_state(c);
   const bool two = stab_variants(c, j) == 2;
   pdt_template(w, kPlaceNormal, set.form(2));
-  field(w, 0, sj(fmt("%+1.3f m 面", g.knt_tbl[j].y)));
+  field(w, 0, sjf("%+1.3f m 面", g.knt_tbl[j].y));
   for (const Column& col : cols) {
     const KekaComponent k = keka_component(col.col, state);
     const bool q = col.col == kKekaColQ || col.col == kKekaColQH;
     const double force = q && !shows_q ? 0.0 : r.items[k.force][keka_force_var(presentation)];
     const double moment = q && !shows_q ? 0.0 : r.items[k.moment][keka_moment_var(presentation)];
-    field(w, col.k, fmt("%10.3f", force));
-    field(w, col.k + 20, fmt("%10.3f", moment));
+    pdt_fieldf(w, col.k, "%10.3f", force);
+    pdt_fieldf(w, col.k + 20, "%10.3f", moment);
   }
   if (keka_road_river()) {
     field(w, 2, std::string(keka_allow_label(c)) + "  ");
-    field(w, 22, fmt("%7.3f", shousa_tbl[c].chk[j].ecc_allow[0]));
+    pdt_fieldf(w, 22, "%7.3f", shousa_tbl[c].chk[j].ecc_allow[0]);
   }
 
   pdt_template(w, kPlaceNormal, set.form(3));
   write_check_fields(w, c, j, 0, presentation);
   if (two) {
     pdt_template(w, kPlaceNormal, set.form(4));
-    field(w, 0, sj("壁体上の上載荷重を鉛直力として考慮した場合"));
+    field(w, 0, plat::sj_const("壁体上の上載荷重を鉛直力として考慮した場合"));
     write_check_fields(w, c, j, 1, presentation);
   }
   if (keka_pull_out_at(c, j)) {
     const KekaPullOut p0 = keka_pull_out(c, j, 0, presentation);
     pdt_template(w, kPlaceNormal, set.form(3));
-    field(w, 1, sj("[抜け出し検討]  ") + pull_out_values(p0, presentation));
+    field(w, 1, plat::sj_const("[抜け出し検討]  ") + pull_out_values(p0, presentation));
     field(w, 2, "   ----");
     field(w, 3, keka_check_cell("%7.3f", 7, p0.value, p0.why));
     if (two) {
       const KekaPullOut p1 = keka_pull_out(c, j, 1, presentation);
       pdt_template(w, kPlaceNormal, set.form(4));
-      field(w, 0, sj("[抜け出し検討]  壁体上の上載荷重を鉛直力として考慮した場合"));
+      field(w, 0, plat::sj_const("[抜け出し検討]  壁体上の上載荷重を鉛直力として考慮した場合"));
       field(w, 1, std::string(16, ' ') + pull_out_values(p1, presentation));
       field(w, 2, "   ----");
       field(w, 3, keka_check_cell("%7.3f", 7, p1.value, p1.why));
@@ -201,9 +202,9 @@ void write_reaction(plat::LineWriter& w, int c, int rows) {
     field(w, 10 * r + 1, keka_check_cell("%8.3f", 8, h.p1, why));
     field(w, 10 * r + 2, keka_value_cell("%8.3f", 8, h.p2, formed));
     field(w, 10 * r + 3, keka_value_cell("%7.3f", 7, h.load_b, formed));
-    field(w, 10 * r + 4, fmt("%7.3f", h.ecc));
-    field(w, 10 * r + 5, fmt("%7.3f", h.x));
-    field(w, 10 * r + 6, fmt("%7.1f", h.incl_deg));
+    pdt_fieldf(w, 10 * r + 4, "%7.3f", h.ecc);
+    pdt_fieldf(w, 10 * r + 5, "%7.3f", h.x);
+    pdt_fieldf(w, 10 * r + 6, "%7.1f", h.incl_deg);
   }
 }
 
@@ -213,10 +214,12 @@ void write_layer(plat::LineWriter& w, int r, const char* surface, const BearingL
                  const BearingSection& b, bool formed) {
   const int f = 10 * r;
   const auto value = [formed](const char* label, double v, const char* unit) {
-    return sj(label) + keka_value_cell("%8.3f", 8, v, formed) + sj(unit);
+    return plat::sj_const(label) + keka_value_cell("%8.3f", 8, v, formed) + plat::sj_const(unit);
   };
   // A cancelled row's records stay cleared: no level of the surface either.
-  field(w, f + 1, sj(formed ? fmt(" %s(%+7.3fm)", surface, l.lv) : fmt(" %s", surface)));
+  // The surface's name is a constant; no width counts its bytes.
+  const char* name = plat::sj_const(surface).c_str();
+  field(w, f + 1, formed ? sjf(" %s(%+7.3fm)", name, l.lv) : sjf(" %s", name));
   if (form == 0) {
     field(w, f + 2, value("  b' =", l.b, " (m)"));
     field(w, f + 3, value("  P1'=", l.p1, " (kN/m$U2$Z)"));
@@ -247,15 +250,15 @@ void write_bearing(plat::LineWriter& w, int c, int rows) {
   if (sections == 0)
     return;
   pdt_template(w, kPlaceNormal, forms::VNQ_KE61);
-  field(w, 1, sj("地盤支持力"));
+  field(w, 1, plat::sj_const("地盤支持力"));
   if (rows == 2)
-    field(w, 11, sj("地盤支持力"));
+    field(w, 11, plat::sj_const("地盤支持力"));
   for (int i = 0; i < sections; ++i) {
     if (sections >= 2) {
       pdt_template(w, kPlaceNormal, forms::VNQ_KE61);
-      field(w, 1, sj(fmt(" %c断面", 'A' + i)));
+      field(w, 1, sjf(" %c断面", 'A' + i));
       if (rows == 2)
-        field(w, 11, sj(fmt(" %c断面", 'A' + i)));
+        field(w, 11, sjf(" %c断面", 'A' + i));
     }
     // The form of row 0 decides the items of both rows.
     const BearingSection b0 = bearing_section(c, 0, i);
@@ -313,17 +316,17 @@ void write_page(plat::LineWriter& w, int c, int presentation) {
         sj(fmt(" %s   検討潮位 : ", keka_state_name(presentation, state))) +
             field_text(g.case_tide_nm[row]) + fmt(" %+7.3fm", g.case_tide[row]));
   for (const Column& col : cols) {
-    field(w, col.k, sj(col.name));
+    field(w, col.k, plat::sj_const(col.name));
     if (col.name2)
-      field(w, col.k + 20, sj(col.name2));
+      field(w, col.k + 20, plat::sj_const(col.name2));
     field(w, col.k + 40, col.symbol);
     field(w, col.k + 60, "kN/m");
-    field(w, col.k + 80, sj("kN・m/m"));
+    field(w, col.k + 80, plat::sj_const("kN・m/m"));
   }
-  field(w, 21, sj(presentation == 1 ? "耐力作用比" : "安全率"));
-  field(w, 81, fmt("%7.3f", presentation == 1 ? 1.0 : required_sf(0, c)));
+  field(w, 21, plat::sj_const(presentation == 1 ? "耐力作用比" : "安全率"));
+  pdt_fieldf(w, 81, "%7.3f", presentation == 1 ? 1.0 : required_sf(0, c));
   if (presentation == 1 || !keka_road_river())
-    field(w, 82, fmt("%7.3f", presentation == 1 ? 1.0 : required_sf(1, c)));
+    pdt_fieldf(w, 82, "%7.3f", presentation == 1 ? 1.0 : required_sf(1, c));
 
   for (int j = 0; j < n; ++j) {
     const bool shows_q = stab_variants(c, j) == 2 || (j == n - 1 && rows == 2);
@@ -334,10 +337,10 @@ void write_page(plat::LineWriter& w, int c, int presentation) {
     const shousa_row_rec& r = shousa_tbl[c].row[n - 1];
     const int fv = keka_force_var(presentation), mv = keka_moment_var(presentation);
     pdt_template(w, kPlaceNormal, set.form(5));
-    field(w, 1, sj("壁体上の上載荷重を鉛直力として考慮した場合"));
+    field(w, 1, plat::sj_const("壁体上の上載荷重を鉛直力として考慮した場合"));
     field(w, 2,
-          sj(fmt("ΣV=%1.3f  ΣH=%1.3f  ΣMV=%1.3f  ΣMH=%1.3f", r.sums[sum::v][fv][1],
-                 r.sums[sum::h][fv][1], r.sums[sum::mv][mv][1], r.sums[sum::mh][mv][1])));
+          sjf("ΣV=%1.3f  ΣH=%1.3f  ΣMV=%1.3f  ΣMH=%1.3f", r.sums[sum::v][fv][1],
+              r.sums[sum::h][fv][1], r.sums[sum::mv][mv][1], r.sums[sum::mh][mv][1]));
   }
   write_reaction(w, c, rows);
   write_bearing(w, c, rows);
@@ -354,12 +357,12 @@ void write_page(plat::LineWriter& w, int c, int presentation) {
 
 int write_keka_table_pdt(int presentation) {
   const char* word = presentation == 1 ? "KEKA" : "KEKB";
-  PdtReport pdt(
-      kPdtKekkaTbl, word,
-      sj(presentation == 1 ? "結果一覧(表形式:部分係数法)" : "結果一覧(表形式:安全率法)"));
-  pdt_title_heading(
-      pdt.out(), 0,
-      sj(presentation == 1 ? "結果一覧表(表形式:部分係数法)" : "結果一覧表(表形式:安全率法)"));
+  PdtReport pdt(kPdtKekkaTbl, word,
+                plat::sj_const(presentation == 1 ? "結果一覧(表形式:部分係数法)"
+                                                 : "結果一覧(表形式:安全率法)"));
+  pdt_title_heading(pdt.out(), 0,
+                    plat::sj_const(presentation == 1 ? "結果一覧表(表形式:部分係数法)"
+                                                     : "結果一覧表(表形式:安全率法)"));
   for (int c = 0; c < kCaseMax; ++c)
     if (case_active(c))
       write_page(pdt.out(), c, presentation);

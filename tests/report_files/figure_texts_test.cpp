@@ -80,6 +80,11 @@ TEST(SettleFigureTexts, InkOfATextAsTheViewerDrawsIt) {
        0,
        {"100.0,150.0 175.0,150.0 175.0,200.0 100.0,200.0"}},
       {"blanks alone", "   ", 0, {}},
+      {"nothing", "", 0, {}},
+      {"a lead byte that ends the text is one byte wide",
+       plat::sj("γ") + "\x83",
+       0,
+       {"100.0,150.0 175.0,150.0 175.0,200.0 100.0,200.0"}},
   };
   for (const Case& c : cases)
     EXPECT_EQ(all_corners(eng::figure_text_quads(100, 200, 50, c.angle, c.text)), c.want) << c.what;
@@ -316,6 +321,154 @@ TEST(SettleFigureTexts, TextsSettleAlikeWhereverTheFigureStands) {
       {7900, 7900}, {7940, 60}, {12000, 100}, {100, 50000}, {200000, 300000}};
   for (const auto& [dx, dy] : offsets)
     EXPECT_EQ(settled(dx, dy), near_origin) << "at " << dx << ", " << dy;
+}
+
+// The writers' text records are noted as they are made and not read back; the settling must come
+// out as it does for the same bytes read back (written line by line, which notes nothing): crowds
+// of texts that move, merge and drop, numbers in four columns and past them, both pen widths,
+// several figures in one set, and a noted record whose bytes were written over since.
+TEST(SettleFigureTexts, NotedRecordsSettleAsTheSameRecordsReadBack) {
+  std::mt19937 rng(156);
+  const auto pick = [&rng](int lo, int hi) {
+    return std::uniform_int_distribution<int>(lo, hi)(rng);
+  };
+  const std::vector<std::string> texts = {"AAAA",      "BB",         "C",        "L",
+                                          "p\\D1=2.5", "p\\D1'=2.5", "x=1.000m", "m\\U2 kN",
+                                          " 12.5 ",    "DDDDDDDDDD"};
+  int changed = 0; // rounds whose second figure the settling changed
+  for (int round = 0; round < 60; ++round) {
+    plat::LineWriter noted, read_back;
+    const auto write_both = [&](const std::string& name, int count, int spread, int base) {
+      eng::pza_begin(noted, name, eng::kFigKindReport, 10);
+      for (int k = 0; k < count; ++k) {
+        // Mostly near one another, now and then far out, below the sheet or past four columns.
+        int x = base + pick(0, spread), y = base + pick(0, spread);
+        if (pick(0, 9) == 0)
+          x = pick(0, 1) ? -pick(1, 20000) : pick(9990, 120000);
+        const int height = pick(0, 4) == 0 ? pick(-5, 200) : 50;
+        const int angle = std::vector<int>{0, 90, 180, 270, 45, -30}[pick(0, 5)];
+        const int pen_columns = pick(1, 2);
+        eng::pzk_text(noted, x, y, height, height, angle, pick(0, 12), texts[pick(0, 9)],
+                      pen_columns);
+        if (pick(0, 9) == 0)
+          eng::pzk_line(noted, x, y, x + 10, y + 10, 0, 2);
+      }
+    };
+    write_both("FIRST.PZK", pick(1, 8), 300, 100);
+    eng::pza_end(noted);
+    write_both("SECOND.PZK", pick(5, 40), pick(50, 600), pick(0, 9000));
+    if (round % 10 == 0) {
+      // The first record of the figure written over by another of the same length.
+      const std::string bytes = noted.bytes();
+      const size_t at = bytes.find("\r\nK", bytes.find("SECOND.PZK")) + 2;
+      std::string other = bytes.substr(at, bytes.find("\r\n", at) - at);
+      std::replace(other.begin() + 1, other.end(), '0', '7');
+      other.back() = other.back() == '9' ? '8' : '9';
+      noted.rewrite_from(at, other + bytes.substr(at + other.size()));
+    }
+    for (const std::string& line : plat::split_lines(noted.bytes()))
+      read_back.raw(line);
+    const std::string written = noted.bytes();
+    eng::pza_end(noted);
+    eng::pza_end(read_back);
+    ASSERT_EQ(noted.bytes(), read_back.bytes()) << "round " << round;
+    changed += noted.bytes() != written + "$E\r\n";
+  }
+  EXPECT_GT(changed, 40);
+}
+
+// The rule of moving a text, worked out place by place from the ink and the overlap test: each
+// text, in the order written, stays unless its ink overlaps a text kept before it; then it takes
+// the first place, by distance in steps of a 25th of its height and then across down, across up,
+// along forward, along back, where its ink widened by a blank along and a tenth of its height
+// across overlaps none of them and lies on the sheet; none within twenty heights: it stays.
+struct PlainText {
+  int x, y, height, angle;
+  std::string text;
+};
+std::vector<PlainText> moved_by_the_rule(std::vector<PlainText> texts) {
+  std::vector<std::vector<FigureQuad>> kept;
+  const auto clear = [&kept](const std::vector<FigureQuad>& ink) {
+    for (const auto& k : kept)
+      for (const FigureQuad& a : ink)
+        for (const FigureQuad& b : k)
+          if (eng::quads_overlap(a, b))
+            return false;
+    return true;
+  };
+  for (PlainText& t : texts) {
+    std::vector<FigureQuad> ink = eng::figure_text_quads(t.x, t.y, t.height, t.angle, t.text);
+    if (!clear(ink)) {
+      const double a = t.angle * std::numbers::pi / 180.0;
+      const double ux = std::cos(a), uy = -std::sin(a), dx = std::sin(a), dy = std::cos(a);
+      const double ways[4][2] = {{dx, dy}, {-dx, -dy}, {ux, uy}, {-ux, -uy}};
+      const int step = std::max(1, t.height / 25);
+      const double along = t.height / 2.0, across = std::max(1.0, t.height / 10.0);
+      const double sign[4][2] = {{-1, -1}, {1, -1}, {1, 1}, {-1, 1}};
+      bool found = false;
+      for (int dist = step; !found && dist <= 20 * std::max(t.height, 1); dist += step)
+        for (const auto& w : ways) {
+          const int x = t.x + static_cast<int>(std::lround(w[0] * dist));
+          const int y = t.y + static_cast<int>(std::lround(w[1] * dist));
+          std::vector<FigureQuad> at = eng::figure_text_quads(x, y, t.height, t.angle, t.text);
+          bool on_sheet = true;
+          for (const FigureQuad& q : at)
+            for (const auto& p : q)
+              on_sheet = on_sheet && p.x >= 0 && p.y >= 0;
+          if (!on_sheet)
+            continue;
+          std::vector<FigureQuad> wide = at;
+          for (FigureQuad& q : wide)
+            for (int k = 0; k < 4; ++k) {
+              q[k].x += sign[k][0] * along * ux + sign[k][1] * across * dx;
+              q[k].y += sign[k][0] * along * uy + sign[k][1] * across * dy;
+            }
+          if (clear(wide)) {
+            t.x = x, t.y = y, ink = at, found = true;
+            break;
+          }
+        }
+    }
+    kept.push_back(ink);
+  }
+  return texts;
+}
+
+// Crowds of texts at the four square angles and a slanted one, of several heights, each text
+// apart from the others so that none is left out or named with another: the settling puts every
+// text where the rule does, moving along the sheet's axes or not, near its edges or not.
+TEST(SettleFigureTexts, TextsMoveWhereTheRuleWorkedOutPlaceByPlacePutsThem) {
+  std::mt19937 rng(1156);
+  const auto pick = [&rng](int lo, int hi) {
+    return std::uniform_int_distribution<int>(lo, hi)(rng);
+  };
+  const std::vector<std::string> words = {"AAAA", "kN/m\\U2", "p\\D1", "xx yy", "B", "Q\\U2\\D3"};
+  const std::vector<int> angles = {0, 90, 180, 270, 30};
+  const std::vector<int> heights = {50, 40, 75, 13, 50};
+  int moved = 0;
+  for (int round = 0; round < 40; ++round) {
+    std::vector<PlainText> texts;
+    const int count = pick(4, 24), spread = pick(40, 400), base = pick(0, 3) == 0 ? 0 : 600;
+    for (int k = 0; k < count; ++k)
+      texts.push_back({base + pick(0, spread), base + pick(0, spread), heights[pick(0, 4)],
+                       angles[pick(0, 4)], words[pick(0, 5)] + std::to_string(k)});
+    plat::LineWriter w;
+    eng::pza_begin(w, "RULE.PZK", eng::kFigKindReport, 10);
+    for (const PlainText& t : texts)
+      eng::pzk_text(w, t.x, t.y, t.height, t.height, t.angle, 2, t.text);
+    eng::pza_end(w);
+    const std::vector<PlainText> want = moved_by_the_rule(texts);
+    const auto lines = plat::split_lines(w.bytes());
+    ASSERT_EQ(lines.size(), 2 + 2 * texts.size() + 1) << "round " << round;
+    for (size_t k = 0; k < texts.size(); ++k) {
+      int x = 0, y = 0;
+      ASSERT_EQ(std::sscanf(lines[2 + 2 * k].c_str(), "K %d %d", &x, &y), 2);
+      EXPECT_EQ(x, want[k].x) << "round " << round << ", text " << k;
+      EXPECT_EQ(y, want[k].y) << "round " << round << ", text " << k;
+      moved += x != texts[k].x || y != texts[k].y;
+    }
+  }
+  EXPECT_GT(moved, 100);
 }
 
 TEST(SettleFigureTexts, TheCentreLineMarkAndTextsClearOfEachOtherStayAsWritten) {

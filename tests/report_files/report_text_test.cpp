@@ -73,6 +73,41 @@ TEST(ReportText, FigureNameAfterTemplateFollowsFourBlanks) {
   }
 }
 
+// The record heads typed without the formatter, as printf lays out "$%d", "$M%d", "%02d  " and the
+// blanks of a gap: every number about the edges of their widths, a gap past the constant blanks,
+// and texts that fill the line's room on the stack or go past it.
+TEST(ReportText, RecordHeadsAsPrintfLaysThemOut) {
+  std::vector<int> numbers = {INT_MIN, INT_MIN + 1, -100000, INT_MAX - 1, INT_MAX};
+  for (int n = -1001; n <= 1001; ++n)
+    numbers.push_back(n);
+  const std::vector<int> gaps = {-1, 0, 1, 4, 31, 32, 33, 200};
+  const std::string long_text(170, 'x');
+  plat::LineWriter w;
+  std::string want;
+  char line[512];
+  for (size_t i = 0; i < numbers.size(); ++i) {
+    const int n = numbers[i];
+    const int gap = gaps[i % gaps.size()];
+    // 147 to 151 bytes after "$M0 ": the stack's room of 160 is reached for the small numbers.
+    const std::string text = i % 2 ? long_text : std::string(147 + i % 5, 'h');
+    eng::pdt_template(w, n, eng::forms::VNQ_AN01);
+    eng::pdt_field(w, n, "t");
+    eng::pdt_heading(w, n, text);
+    eng::pdt_title_heading(w, n, "T");
+    eng::pdt_template_closing(w, n, eng::forms::VXT_JW02);
+    eng::pdt_template_figure(w, n, eng::forms::VXT_HTB23, "F.PZK", gap);
+    eng::pdt_figure(w, n, "G.PZK");
+    std::snprintf(line, sizeof line,
+                  "$%d  VNQ_AN01.PFM\r\n%02d  t\r\n$M%d %s\r\n$N%d T\r\n$%d  VXT_JW02.PFM /F\r\n"
+                  "$%d  VXT_HTB23.PFM%*sF.PZK\r\n$%d%18sG.PZK\r\n",
+                  n, n, n, text.c_str(), n, n, n, gap < 0 ? 0 : gap, "", n, "");
+    want += line;
+    EXPECT_EQ(eng::pdt_template_text(n, eng::forms::VNQ_AN01),
+              "$" + std::to_string(n) + "  VNQ_AN01.PFM");
+  }
+  EXPECT_EQ(w.bytes(), want);
+}
+
 TEST(ReportText, HeaderOfARunOnSecondOfMarch2026) {
   int ymd[3] = {26, 3, 2};
   int hms[3] = {9, 5, 7};
@@ -189,8 +224,8 @@ TEST(FigureFile, EngineRecordForms) {
 }
 
 // Every value a record's field can hold, the columns filled or not, as printf lays out " %4d",
-// " %1d" and " %2d": each four-column number from 0 to 9999 and its neighbours, a sign, and the
-// widest.
+// " %1d" and " %2d", and the numbers of a size line: each four-column number from 0 to 9999 and
+// its neighbours, a sign, and the widest.
 TEST(FigureFile, RecordFieldsAsPrintfLaysThemOut) {
   std::vector<int> values = {INT_MIN, INT_MIN + 1, -100000, -99999, 99999, 100000, INT_MAX};
   for (int v = -10001; v <= 10001; ++v)
@@ -203,12 +238,16 @@ TEST(FigureFile, RecordFieldsAsPrintfLaysThemOut) {
     eng::pzk_line(w, v, u, 0, v, small, 2);
     // A sheet's own columns for the last fields.
     eng::pzk_line(w, u, v, v, 0, small, u, 2);
-    eng::pzk_text(w, v, 1, 2, 3, u, small, "t", 2);
-    char line[256];
+    // Texts of 120 to 131 bytes: put with their record in one piece up to 128.
+    const std::string text(120 + i % 12, static_cast<char>('a' + i % 26));
+    eng::pzk_text(w, v, 1, 2, 3, u, small, text, 2);
+    eng::pzk_size(w, v, u, small); // a size line: the kind, blanks (one at least), the lines
+    char line[512];
     std::snprintf(line, sizeof line,
                   "L %4d %4d %4d %4d %1d %1d\r\nL %4d %4d %4d %4d %2d %2d\r\n"
-                  "K %4d %4d %4d %4d %4d %2d\r\nt\r\n",
-                  v, u, 0, v, small, 2, u, v, v, 0, small, u, v, 1, 2, 3, u, small);
+                  "K %4d %4d %4d %4d %4d %2d\r\n%s\r\n%d%*s%d\r\n",
+                  v, u, 0, v, small, 2, u, v, v, 0, small, u, v, 1, 2, 3, u, small, text.c_str(), v,
+                  small < 1 ? 1 : small, "", u);
     want += line;
   }
   EXPECT_EQ(w.bytes(), want);
