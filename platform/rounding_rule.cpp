@@ -6,6 +6,7 @@
 #include <cmath>
 #include <cstddef>
 #include <cstdint>
+#include <limits>
 
 namespace plat {
 namespace {
@@ -184,8 +185,7 @@ double ordinary_coarse(double magnitude, double unit, double a, int rule_sw) {
   return n;
 }
 
-[[gnu::always_inline]] inline double count_of(double a, int mode, int rule_sw,
-                                              RoundingForm form) {
+[[gnu::always_inline]] inline double count_of(double a, int mode, int rule_sw, RoundingForm form) {
   if (a >= kAllWhole)
     return a;
   switch (mode) {
@@ -210,6 +210,16 @@ double rounded_count(double a, int mode, int rule_sw, RoundingForm form) {
 
 double round_by_rule(double value, double unit, int mode, int rule_sw, int unit_sw,
                      RoundingForm form) {
+  // The common call first: ordinary rounding of a finite quotient clear of a half. A zero,
+  // infinite or NaN unit gives no quotient below 1e12 but through an infinite unit, kept out.
+  if (mode == 0) {
+    const double u = unit_sw == 1 && std::fabs(unit - 0.001) < 0.0001 ? 0.01 : unit;
+    const double q = value / u;
+    double count;
+    if (std::fabs(u) <= std::numeric_limits<double>::max() &&
+        clear_of_half(std::fabs(q), rule_sw, count))
+      return count * (q >= 0.0 ? 1.0 : -1.0) * u;
+  }
   if (mode == 9)
     return value;
   // A zero or non-finite unit has no multiples to round to; the value passes unchanged rather

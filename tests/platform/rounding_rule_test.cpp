@@ -173,13 +173,12 @@ TEST(RoundingRule, TableBiasGivesTheLibraryResult) {
 // numbers, at the digits the first-dropped-digit modes look at, on whole parts up to and past
 // 1e12, 1e15 and 2^52; both signs, a few units in the last place either side.
 std::vector<double> edge_quotients() {
-  const double wholes[] = {0.0,    1.0,           2.0,    3.0,    10.0,   11.0,
-                           12345.0, 1000001.0,    1e9 + 3, 1e11 + 1, 999999999999.0,
-                           1e12,   1e12 + 1,      1e13,   1e14 + 1, 1e15 + 1,
-                           0x1p51 + 1, 0x1p52 - 3};
-  std::vector<double> fractions = {0.0,    0.4999,  0.5001,  0.49989, 0.50011, 0.5,
-                                   0.0999, 0.1001,  0.05,    0.45,    0.55,    0.95,
-                                   0.001,  0.999,   0.0009,  0.9991,  0.5009,  0.4991};
+  const double wholes[] = {0.0,      1.0,       2.0,      3.0,      10.0,           11.0,
+                           12345.0,  1000001.0, 1e9 + 3,  1e11 + 1, 999999999999.0, 1e12,
+                           1e12 + 1, 1e13,      1e14 + 1, 1e15 + 1, 0x1p51 + 1,     0x1p52 - 3};
+  std::vector<double> fractions = {0.0,    0.4999, 0.5001, 0.49989, 0.50011, 0.5,
+                                   0.0999, 0.1001, 0.05,   0.45,    0.55,    0.95,
+                                   0.001,  0.999,  0.0009, 0.9991,  0.5009,  0.4991};
   std::vector<double> v = {0.0,
                            -0.0,
                            std::numeric_limits<double>::denorm_min(),
@@ -244,6 +243,18 @@ TEST(RoundingRule, EveryModeGivesTheLibraryResult) {
                   << rule_sw << " switch " << unit_sw << " form " << static_cast<int>(form);
             }
     }
+  // Units with no multiples (zero, infinite, NaN) and a negative one.
+  for (double x : quotients)
+    for (double unit : {0.0, std::numeric_limits<double>::infinity(),
+                        std::numeric_limits<double>::quiet_NaN(), -0.01})
+      for (int mode : {0, 2, 9})
+        for (int rule_sw : {0, 1})
+          for (RoundingForm form : {RoundingForm::engine, RoundingForm::main_program}) {
+            const double want = library_round(x, unit, mode, rule_sw, 0, form);
+            const double got = plat::round_by_rule(x, unit, mode, rule_sw, 0, form);
+            ASSERT_TRUE(same(want, got))
+                << std::hexfloat << x << " unit " << unit << " mode " << mode;
+          }
   for (double q : quotients) {
     const double a = std::fabs(q);
     if (!(a < 0x1p52))
