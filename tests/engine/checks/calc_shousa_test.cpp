@@ -6,6 +6,7 @@
 #include <string>
 
 #include "engine/checks/calc_shousa.h"
+#include "engine/core/chain_memo.h"
 #include "engine/input/read_options.h"
 #include "tests/engine/checks/checks_fixture.h"
 #include "tests/support/program_folder.h"
@@ -257,6 +258,32 @@ TEST_F(CalcShousa, BaseWidthFromBlockVerticesAndUpperPointWithoutBase) {
   // The lowest point without a vertex on its level stops the run.
   g.knt_tbl[1].y = -6.0;
   EXPECT_EQ(fatal_text([] { eng::calc_base_width(1); }), eng::kBaseWidthText);
+}
+
+// Inside a step's memo a point's width is worked out once; once the memo ends (and not when a
+// scope nested in it ends) the blocks are read afresh.
+TEST_F(CalcShousa, StepMemoKeepsAWidthForItsLifeOnly) {
+  eng::blk_rec& b = g.blk_tbl[0];
+  b.kind = 0;
+  b.nin_vtx_cnt = 4;
+  const double xs[] = {0.0, 4.0, 4.0, 0.0}, ys[] = {0.0, 0.0, -5.0, -5.0};
+  for (int i = 0; i < 4; ++i) {
+    b.nin_vtx_x[i] = xs[i];
+    b.nin_vtx_y[i] = ys[i];
+  }
+  point(0, 0.0, -5.0);
+  g.knt_tbl[0].blk_sw[0] = 1;
+  {
+    const eng::ChainMemo memo;
+    EXPECT_DOUBLE_EQ(eng::calc_base_width(0), 4.0);
+    b.nin_vtx_x[1] = b.nin_vtx_x[2] = 6.0;
+    {
+      const eng::ChainMemo nested;
+      EXPECT_DOUBLE_EQ(eng::calc_base_width(0), 4.0);
+    }
+    EXPECT_DOUBLE_EQ(eng::calc_base_width(0), 4.0);
+  }
+  EXPECT_DOUBLE_EQ(eng::calc_base_width(0), 6.0);
 }
 
 // A typed width is the wall base's. Two tiers flush at x 0: A from 0 to 4 between -5 and -2.5,

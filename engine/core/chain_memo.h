@@ -1,0 +1,36 @@
+// What a step of the calculation chain works out from the input alone, kept for the step.
+#pragma once
+
+#include <array>
+#include <optional>
+
+#include "engine/core/tables.h"
+
+namespace eng {
+
+// While a ChainMemo lives, the stages work out once what the wall's blocks and study points
+// alone decide: each point's base width, and that a block's members can be built. The chain
+// asks for these per tide row, case and surcharge, and never changes the blocks or points.
+// Outside one (a stage run by itself) every call works them out afresh. Scopes nest: an inner
+// one keeps the outer memo.
+class ChainMemo {
+public:
+  ChainMemo();
+  ~ChainMemo();
+  ChainMemo(const ChainMemo&) = delete;
+  ChainMemo& operator=(const ChainMemo&) = delete;
+
+  struct Values {
+    std::array<std::optional<double>, kKntMax> base_width{};
+    std::array<bool, kBlkMax> members_sound{};
+  };
+
+private:
+  Values values_;
+  bool outer_ = false;
+};
+
+// The memo of the living ChainMemo, or null when none lives.
+ChainMemo::Values* chain_memo();
+
+} // namespace eng
