@@ -208,18 +208,11 @@ double rounded_count(double a, int mode, int rule_sw, RoundingForm form) {
   return count_of(a, mode, rule_sw, form);
 }
 
-double round_by_rule(double value, double unit, int mode, int rule_sw, int unit_sw,
-                     RoundingForm form) {
-  // The common call first: ordinary rounding of a finite quotient clear of a half. A zero,
-  // infinite or NaN unit gives no quotient below 1e12 but through an infinite unit, kept out.
-  if (mode == 0) {
-    const double u = unit_sw == 1 && std::fabs(unit - 0.001) < 0.0001 ? 0.01 : unit;
-    const double q = value / u;
-    double count;
-    if (std::fabs(u) <= std::numeric_limits<double>::max() &&
-        clear_of_half(std::fabs(q), rule_sw, count))
-      return count * (q >= 0.0 ? 1.0 : -1.0) * u;
-  }
+namespace {
+
+// The rule beyond the common call, kept out of line so that the common call needs no frame.
+[[gnu::noinline]] double round_in_full(double value, double unit, int mode, int rule_sw,
+                                       int unit_sw, RoundingForm form) {
   if (mode == 9)
     return value;
   // A zero or non-finite unit has no multiples to round to; the value passes unchanged rather
@@ -246,6 +239,23 @@ double round_by_rule(double value, double unit, int mode, int rule_sw, int unit_
                                                : count_of(a, mode, rule_sw, form);
   // n × s × unit keeps the sign on a magnitude that rounds to zero (-0.0004 gives -0.0).
   return n * s * unit;
+}
+
+} // namespace
+
+double round_by_rule(double value, double unit, int mode, int rule_sw, int unit_sw,
+                     RoundingForm form) {
+  // The common call first: ordinary rounding of a finite quotient clear of a half. A zero,
+  // infinite or NaN unit gives no quotient below 1e12 but through an infinite unit, kept out.
+  if (mode == 0) {
+    const double u = unit_sw == 1 && std::fabs(unit - 0.001) < 0.0001 ? 0.01 : unit;
+    const double q = value / u;
+    double count;
+    if (std::fabs(u) <= std::numeric_limits<double>::max() &&
+        clear_of_half(std::fabs(q), rule_sw, count))
+      return count * (q >= 0.0 ? 1.0 : -1.0) * u;
+  }
+  return round_in_full(value, unit, mode, rule_sw, unit_sw, form);
 }
 
 double round_decimals_rule_a(double x, int digits) {
