@@ -36,19 +36,17 @@ const jskajyu_pt_rec& jskajyu_factor_record(const jskajyu_rec& rec, int k) {
 
 void alloc_jskajyu_var(int /*variant*/, const jsk_rec& jsk, jskajyu_pt_rec* var) {
   const std::size_t np = jsk.np > 0 ? static_cast<std::size_t>(jsk.np) : 0;
-  const auto arrays = [](jskajyu_pt_rec& p) {
-    return std::array{&p.w, &p.b, &p.vk, &p.vd, &p.x, &p.vd_x, &p.hd, &p.y, &p.hd_y};
-  };
   for (int i = 0; i < doatsu_knt_cnt(); ++i) {
     jskajyu_pt_rec& p = var[i];
     // A trial clears the record every step: its arrays keep their storage.
-    std::array<std::vector<double>, 9> kept;
-    for (std::size_t a = 0; a < kept.size(); ++a)
-      kept[a] = std::move(*arrays(p)[a]);
+    const std::array arrays{&p.w, &p.b, &p.vk, &p.vd, &p.x, &p.vd_x, &p.hd, &p.y, &p.hd_y};
+    std::array<std::vector<double>, arrays.size()> kept;
+    for (std::size_t a = 0; a < arrays.size(); ++a)
+      kept[a] = std::move(*arrays[a]);
     p = jskajyu_pt_rec{};
-    for (std::size_t a = 0; a < kept.size(); ++a) {
-      *arrays(p)[a] = std::move(kept[a]);
-      arrays(p)[a]->assign(np, 0.0);
+    for (std::size_t a = 0; a < arrays.size(); ++a) {
+      *arrays[a] = std::move(kept[a]);
+      arrays[a]->assign(np, 0.0);
     }
   }
 }
