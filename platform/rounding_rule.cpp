@@ -245,8 +245,8 @@ namespace {
 
 double round_by_rule(double value, double unit, int mode, int rule_sw, int unit_sw,
                      RoundingForm form) {
-  // The common call first: ordinary rounding of a finite quotient clear of a half. A zero,
-  // infinite or NaN unit gives no quotient below 1e12 but through an infinite unit, kept out.
+  // The common call first: ordinary rounding of a quotient clear of a half. A zero or NaN unit
+  // gives no quotient below 1e12; an infinite one (a quotient of zero) is kept out by name.
   if (mode == 0) {
     const double u = unit_sw == 1 && std::fabs(unit - 0.001) < 0.0001 ? 0.01 : unit;
     const double q = value / u;

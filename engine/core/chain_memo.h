@@ -1,4 +1,4 @@
-// What a step of the calculation chain works out from the input alone, kept for the step.
+// What the calculation chain works out from the input alone, kept while a step or a trial lasts.
 #pragma once
 
 #include <array>
@@ -10,11 +10,10 @@
 namespace eng {
 
 // While a ChainMemo lives, the stages work out once what the wall's blocks and study points
-// alone decide: each point's base width, that a block's members can be built, a caisson's
-// pieces (which do not depend on the water level). The chain
-// asks for these per tide row, case and surcharge, and never changes the blocks or points.
-// Outside one (a stage run by itself) every call works them out afresh. Scopes nest: an inner
-// one keeps the outer memo.
+// alone decide: each point's base width, that a block's members can be built, a caisson's pieces
+// (which do not depend on the water level). The chain asks for these per tide row, case and
+// surcharge, and never changes the blocks or points. Outside one (a stage run by itself) every
+// call works them out afresh. Scopes nest: an inner one keeps the outer memo.
 class ChainMemo {
 public:
   ChainMemo();
