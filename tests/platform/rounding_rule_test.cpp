@@ -113,6 +113,14 @@ bool same(double a, double b) {
   return std::memcmp(&a, &b, sizeof a) == 0 || (std::isnan(a) && std::isnan(b));
 }
 
+// A double of random bits: NaNs, infinities and subnormals turn up among the rest.
+double random_bits(std::mt19937_64& rng) {
+  const std::uint64_t bits = rng();
+  double d;
+  std::memcpy(&d, &bits, sizeof d);
+  return d;
+}
+
 std::vector<double> hard_values() {
   std::vector<double> v = {0.0,
                            -0.0,
@@ -142,10 +150,7 @@ std::vector<double> hard_values() {
   }
   std::mt19937_64 rng(20261213);
   for (int i = 0; i < 200000; ++i) {
-    std::uint64_t bits = rng();
-    double d;
-    std::memcpy(&d, &bits, sizeof d);
-    v.push_back(d);
+    v.push_back(random_bits(rng));
     v.push_back(static_cast<double>(static_cast<std::int64_t>(rng() % 2000000) - 1000000) / 1000.0);
   }
   return v;
@@ -213,10 +218,7 @@ std::vector<double> edge_quotients() {
       v.push_back(m * std::pow(10.0, e));
   std::mt19937_64 rng(20261218);
   for (int i = 0; i < 3000; ++i) {
-    std::uint64_t bits = rng();
-    double d;
-    std::memcpy(&d, &bits, sizeof d);
-    v.push_back(d);
+    v.push_back(random_bits(rng));
     v.push_back(static_cast<double>(static_cast<std::int64_t>(rng() % 20000001) - 10000000) /
                 1000.0);
     v.push_back(std::ldexp(static_cast<double>(rng() >> 11), -static_cast<int>(rng() % 90)));
