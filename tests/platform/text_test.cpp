@@ -164,6 +164,7 @@ TEST(Cp932, SjisCutNeverSplitsACharacter) {
     std::copy(c.text.begin(), c.text.end(), buf);
     plat::sjis_cut(buf, 256, 60);
     EXPECT_EQ(std::string(buf).size(), c.expect) << c.name;
+    EXPECT_EQ(plat::sjis_cut_size(c.text, 60), c.expect) << c.name;
   }
 }
 
