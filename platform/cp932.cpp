@@ -324,31 +324,31 @@ int sjis_lead(unsigned char c) {
   return ((c >= 0x81 && c <= 0x9F) || (c >= 0xE0 && c <= 0xFC)) ? 1 : 0;
 }
 
-void sjis_cut(std::string& text, int width) {
+std::size_t sjis_cut_size(std::string_view text, int width) {
   if (width < 0)
     width = 0;
-  if (static_cast<int>(text.size()) <= width)
-    return;
+  if (text.size() <= static_cast<std::size_t>(width))
+    return text.size();
   int n = 0;
   int j = 0;
   while (j < width) {
-    if (sjis_lead(static_cast<unsigned char>(text[j]))) {
+    if (sjis_lead(static_cast<unsigned char>(text[static_cast<std::size_t>(j)]))) {
       n += 2;
-      if (n > width) {
-        text.resize(j);
-        return;
-      }
+      if (n > width)
+        return static_cast<std::size_t>(j);
       ++j;
     } else {
       n += 1;
     }
-    if (n == width) {
-      text.resize(j + 1);
-      return;
-    }
+    if (n == width)
+      return static_cast<std::size_t>(j + 1);
     ++j;
   }
-  text.resize(width);
+  return static_cast<std::size_t>(width);
+}
+
+void sjis_cut(std::string& text, int width) {
+  text.resize(sjis_cut_size(text, width));
 }
 
 std::string_view without_trailing_blanks(std::string_view text) {

@@ -65,6 +65,8 @@ int sjis_lead(unsigned char c);
 
 // Cuts CP932 bytes in place to at most width bytes without splitting a double-byte character.
 void sjis_cut(std::string& text, int width);
+// How many of the bytes sjis_cut keeps.
+std::size_t sjis_cut_size(std::string_view text, int width);
 
 // The text without the half-width blanks at its end, CP932 or UTF-8 alike (a blank is never part
 // of a double-byte character): a name as a page prints it with text after it ("L.W.L.時").

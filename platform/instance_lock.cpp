@@ -7,6 +7,8 @@
 
 #include <cerrno>
 
+#include "platform/file_lookup.h"
+
 namespace plat {
 
 namespace {
@@ -38,6 +40,9 @@ bool FileInstanceLock::TryLock() {
       return !held;
     }
     if (same_file(fd, file_)) {
+      // Removed again by Release as the run ends (in a signal handler too, where nothing is
+      // noted).
+      note_file_made(file_);
       fd_ = fd;
       return true;
     }

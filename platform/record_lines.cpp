@@ -73,17 +73,12 @@ std::vector<LineField> line_fields(std::string_view line) {
 }
 
 int line_value_count(std::string_view line) {
-  // Without a quote every comma parts two values, and a line of blanks holds none.
-  int commas = 0;
-  bool quoted = false;
-  for (const char c : line) {
-    if (c == ',')
-      ++commas;
-    else if (c == '"')
-      quoted = true;
+  // Without a quote every comma parts two values, and a line of blanks holds none. (Two plain
+  // passes over the line: each one a library search or a loop the compiler widens.)
+  if (line.find('"') == std::string_view::npos) {
+    const auto commas = std::count(line.begin(), line.end(), ',');
+    return commas > 0 ? 1 + static_cast<int>(commas) : is_blank_line(line) ? 0 : 1;
   }
-  if (!quoted)
-    return commas > 0 ? 1 + commas : is_blank_line(line) ? 0 : 1;
   int n = 0;
   each_field(line, [&](const LineField&) { ++n; });
   return n;
@@ -105,7 +100,9 @@ std::string value_count_text(int expected, const std::vector<LineField>& fields)
                     found - expected);
 }
 
-TextContent file_content(const std::vector<std::string>& lines) {
+namespace {
+
+template <class Line> TextContent content_of(std::span<const Line> lines) {
   std::size_t n = lines.size();
   std::size_t last = n > 0 ? lines[n - 1].size() : 0;
   if (last > 0 && lines[n - 1].back() == kDosEof) {
@@ -121,6 +118,16 @@ TextContent file_content(const std::vector<std::string>& lines) {
     last = n > 0 ? lines[n - 1].size() : 0;
   }
   return {n, last};
+}
+
+} // namespace
+
+TextContent file_content(const std::vector<std::string>& lines) {
+  return content_of(std::span<const std::string>(lines));
+}
+
+TextContent file_content(std::span<const std::string_view> lines) {
+  return content_of(lines);
 }
 
 std::string_view content_line(const std::vector<std::string>& lines, const TextContent& content,

@@ -7,6 +7,7 @@
 #pragma once
 
 #include <cstddef>
+#include <span>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -53,6 +54,7 @@ struct TextContent {
   std::size_t last_size = 0;
 };
 TextContent file_content(const std::vector<std::string>& lines);
+TextContent file_content(std::span<const std::string_view> lines);
 // Line i (0-based, below content.lines) of the content.
 std::string_view content_line(const std::vector<std::string>& lines, const TextContent& content,
                               std::size_t i);

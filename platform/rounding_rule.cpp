@@ -6,6 +6,7 @@
 #include <cmath>
 #include <cstddef>
 #include <cstdint>
+#include <limits>
 
 namespace plat {
 namespace {
@@ -89,9 +90,21 @@ constexpr double kAllWhole = 4503599627370496.0;
 // carry it on by one unit.
 constexpr double kCoarseQuotient = 1e15;
 
-// Whole numbers stay in doubles throughout: quotients above 2^31 keep their parity.
-bool is_even(double n) {
-  return std::fmod(n, 2.0) == 0.0;
+// Whole numbers stay in doubles throughout: quotients above 2^31 keep their parity. Below 2^63
+// the cast to a 64-bit integer is exact and costs less than the library's remainder.
+constexpr double kWholeInInt64 = 9223372036854775808.0; // 2^63
+
+bool is_even(double whole) {
+  if (std::fabs(whole) < kWholeInInt64)
+    return (static_cast<std::int64_t>(whole) & 1) == 0;
+  return std::fmod(whole, 2.0) == 0.0;
+}
+
+// whole mod 10 with the sign of whole, as std::fmod gives it (the sign of a zero aside).
+double last_digit(double whole) {
+  if (std::fabs(whole) < kWholeInInt64)
+    return static_cast<double>(static_cast<std::int64_t>(whole) % 10);
+  return std::fmod(whole, 10.0);
 }
 
 double rule_b(double a, double bias) {
@@ -106,12 +119,40 @@ double rule_a(double a, double i, double bias) {
   return rule_b(a, bias);
 }
 
-double ordinary(double a, int rule_sw, RoundingForm form) {
+[[gnu::noinline]] double ordinary_by_bias(double a, int rule_sw, RoundingForm form) {
   double bias = bias_of(a, 14, form);
   if (rule_sw != 0)
     return rule_b(a, bias);
   double i = form == RoundingForm::engine ? std::floor(a + bias) : std::trunc(a);
   return rule_a(a, i, bias);
+}
+
+// Quotients below this take the short way when their fraction is clear of a half.
+constexpr double kShortWayBelow = 1e12;
+
+// The bias is at most 1e-14 max(a, 1) in either form. A fraction further than ten times that
+// from a half cannot be carried over it: the count is the whole part, or one more above a
+// half, and rule A's band needs no bias either. Near a whole number the bias may lift the
+// integer part by one, but then the fraction is negative and lies outside the band, so the
+// count is the same. Gives the bias's result for every such quotient, without the bias.
+// The same holds for the decimal-count form, whose bias is a tenth of that.
+[[gnu::always_inline]] inline bool clear_of_half(double a, int rule_sw, double& count) {
+  if (!(a >= 0.0 && a < kShortWayBelow))
+    return false;
+  const double i = static_cast<double>(static_cast<std::int64_t>(a));
+  const double f = a - i; // exact
+  if (!(std::fabs(f - 0.5) > (a + 1.0) * 1e-13))
+    return false;
+  if (rule_sw == 0 && f > 0.4999 && f < 0.5001)
+    count = is_even(i) ? i : i + 1.0;
+  else
+    count = f > 0.5 ? i + 1.0 : i;
+  return true;
+}
+
+[[gnu::always_inline]] inline double ordinary(double a, int rule_sw, RoundingForm form) {
+  double count;
+  return clear_of_half(a, rule_sw, count) ? count : ordinary_by_bias(a, rule_sw, form);
 }
 
 // Modes 3 and 4 decide on the first dropped digit; mode 3 rounds half up when further digits
@@ -122,7 +163,7 @@ double first_dropped_digit(double a, bool look_further) {
   double t = std::floor(ten);
   if (look_further && ten - t > 0.001)
     return std::floor(a + 0.501);
-  double d = std::fmod(t, 10.0);
+  double d = last_digit(t);
   if (d == 5.0)
     return is_even(j) ? j : j + 1.0;
   return d > 5.0 ? j + 1.0 : j;
@@ -144,9 +185,7 @@ double ordinary_coarse(double magnitude, double unit, double a, int rule_sw) {
   return n;
 }
 
-} // namespace
-
-double rounded_count(double a, int mode, int rule_sw, RoundingForm form) {
+[[gnu::always_inline]] inline double count_of(double a, int mode, int rule_sw, RoundingForm form) {
   if (a >= kAllWhole)
     return a;
   switch (mode) {
@@ -163,8 +202,17 @@ double rounded_count(double a, int mode, int rule_sw, RoundingForm form) {
   }
 }
 
-double round_by_rule(double value, double unit, int mode, int rule_sw, int unit_sw,
-                     RoundingForm form) {
+} // namespace
+
+double rounded_count(double a, int mode, int rule_sw, RoundingForm form) {
+  return count_of(a, mode, rule_sw, form);
+}
+
+namespace {
+
+// The rule beyond the common call, kept out of line so that the common call needs no frame.
+[[gnu::noinline]] double round_in_full(double value, double unit, int mode, int rule_sw,
+                                       int unit_sw, RoundingForm form) {
   if (mode == 9)
     return value;
   // A zero or non-finite unit has no multiples to round to; the value passes unchanged rather
@@ -188,9 +236,26 @@ double round_by_rule(double value, double unit, int mode, int rule_sw, int unit_
   if (a >= kAllWhole)
     return value;
   double n = mode == 0 && a >= kCoarseQuotient ? ordinary_coarse(std::fabs(value), unit, a, rule_sw)
-                                               : rounded_count(a, mode, rule_sw, form);
+                                               : count_of(a, mode, rule_sw, form);
   // n × s × unit keeps the sign on a magnitude that rounds to zero (-0.0004 gives -0.0).
   return n * s * unit;
+}
+
+} // namespace
+
+double round_by_rule(double value, double unit, int mode, int rule_sw, int unit_sw,
+                     RoundingForm form) {
+  // The common call first: ordinary rounding of a quotient clear of a half. A zero or NaN unit
+  // gives no quotient below 1e12; an infinite one (a quotient of zero) is kept out by name.
+  if (mode == 0) {
+    const double u = unit_sw == 1 && std::fabs(unit - 0.001) < 0.0001 ? 0.01 : unit;
+    const double q = value / u;
+    double count;
+    if (std::fabs(u) <= std::numeric_limits<double>::max() &&
+        clear_of_half(std::fabs(q), rule_sw, count))
+      return count * (q >= 0.0 ? 1.0 : -1.0) * u;
+  }
+  return round_in_full(value, unit, mode, rule_sw, unit_sw, form);
 }
 
 double round_decimals_rule_a(double x, int digits) {
@@ -200,8 +265,12 @@ double round_decimals_rule_a(double x, int digits) {
   double v = std::fabs(x) * scale;
   if (v >= kAllWhole)
     return x;
-  double bias = bias_of(v, 15, RoundingForm::engine);
-  double n = rule_a(v, std::floor(v + bias), bias) / scale;
+  double n;
+  if (!clear_of_half(v, 0, n)) {
+    double bias = bias_of(v, 15, RoundingForm::engine);
+    n = rule_a(v, std::floor(v + bias), bias);
+  }
+  n /= scale;
   return x < 0.0 ? -n : n;
 }
 

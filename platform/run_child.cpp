@@ -5,6 +5,8 @@
 
 #include <cerrno>
 
+#include "platform/file_lookup.h"
+
 extern char** environ;
 
 namespace plat {
@@ -12,14 +14,8 @@ namespace {
 
 RunAndWaitHook g_hook = nullptr;
 
-} // namespace
-
-void set_run_and_wait_hook(RunAndWaitHook hook) {
-  g_hook = hook;
-}
-
-int run_and_wait(const std::filesystem::path& program, const std::vector<std::string>& argv,
-                 const std::filesystem::path& work_dir) {
+int start_and_wait(const std::filesystem::path& program, const std::vector<std::string>& argv,
+                   const std::filesystem::path& work_dir) {
   if (g_hook)
     return g_hook(program, argv, work_dir);
   std::vector<char*> args;
@@ -42,6 +38,20 @@ int run_and_wait(const std::filesystem::path& program, const std::vector<std::st
     if (errno != EINTR)
       return -1;
   return WIFEXITED(status) ? WEXITSTATUS(status) : -1;
+}
+
+} // namespace
+
+void set_run_and_wait_hook(RunAndWaitHook hook) {
+  g_hook = hook;
+}
+
+int run_and_wait(const std::filesystem::path& program, const std::vector<std::string>& argv,
+                 const std::filesystem::path& work_dir) {
+  const int code = start_and_wait(program, argv, work_dir);
+  // The child may have made or removed any file: the names kept of the folders no longer hold.
+  forget_listings();
+  return code;
 }
 
 } // namespace plat

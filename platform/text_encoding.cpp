@@ -18,14 +18,21 @@ const char* byte_order_mark(std::string_view first_line) {
   return nullptr;
 }
 
-std::string byte_order_mark_text(const std::vector<std::string>& lines) {
-  const char* kind = lines.empty() ? nullptr : byte_order_mark(lines.front());
+namespace {
+
+std::string mark_text(const char* kind) {
   if (kind == nullptr)
     return "";
   return fmt("ファイルの先頭に %s のバイト順マーク (BOM) があります。このファイルは CP932 "
              "(Shift-JIS) のテキストではありません。",
              kind) +
          kSaveAsCp932;
+}
+
+} // namespace
+
+std::string byte_order_mark_text(const std::vector<std::string>& lines) {
+  return mark_text(lines.empty() ? nullptr : byte_order_mark(lines.front()));
 }
 
 namespace {
@@ -106,28 +113,32 @@ namespace {
 
 // A text beyond ASCII that reads as UTF-8 and is taken for it: a CP932 text reads so only by a
 // chance pairing, which holds no Japanese character and leaves its CP932 reading sound.
-bool reads_as_utf8(const Utf8Reading& utf8, std::span<const std::string> lines) {
+template <class Line> bool reads_as_utf8(const Utf8Reading& utf8, std::span<const Line> lines) {
   if (!utf8.valid || !utf8.beyond_ascii)
     return false;
-  return utf8.japanese || !std::all_of(lines.begin(), lines.end(), [](const std::string& l) {
+  return utf8.japanese || !std::all_of(lines.begin(), lines.end(), [](std::string_view l) {
            return cp932_to_utf8(l).has_value();
          });
 }
 
 // The line as a message quotes it: cut before a character, not inside one.
-std::string shown_line(const std::string& line) {
+std::string shown_line(std::string_view line) {
   if (line.size() <= 60)
-    return line;
+    return std::string(line);
   std::size_t cut = 60;
   while (cut > 0 && (static_cast<unsigned char>(line[cut]) & 0xC0) == 0x80)
     --cut;
-  return line.substr(0, cut) + "...";
+  return std::string(line.substr(0, cut)) + "...";
 }
 
 } // namespace
 
-std::optional<ForeignEncoding> foreign_encoding(const std::vector<std::string>& lines) {
-  if (std::string bom = byte_order_mark_text(lines); !bom.empty())
+namespace {
+
+template <class Line>
+std::optional<ForeignEncoding> foreign_encoding_of(std::span<const Line> lines) {
+  if (std::string bom = mark_text(lines.empty() ? nullptr : byte_order_mark(lines.front()));
+      !bom.empty())
     return ForeignEncoding{1, std::move(bom)};
   Utf8Reading utf8;
   int first = 0; // the first line beyond ASCII
@@ -147,7 +158,7 @@ std::optional<ForeignEncoding> foreign_encoding(const std::vector<std::string>& 
   for (std::size_t i = 0; i < lines.size(); ++i) {
     Utf8Reading line;
     read_utf8(lines[i], line);
-    if (reads_as_utf8(line, std::span(lines).subspan(i, 1)))
+    if (reads_as_utf8(line, lines.subspan(i, 1)))
       return ForeignEncoding{static_cast<int>(i) + 1,
                              "「" + shown_line(lines[i]) +
                                  "」は UTF-8 で書かれています。ほかの行は CP932 (Shift-JIS) "
@@ -155,6 +166,16 @@ std::optional<ForeignEncoding> foreign_encoding(const std::vector<std::string>& 
                                  kSaveAsCp932};
   }
   return std::nullopt;
+}
+
+} // namespace
+
+std::optional<ForeignEncoding> foreign_encoding(const std::vector<std::string>& lines) {
+  return foreign_encoding_of(std::span<const std::string>(lines));
+}
+
+std::optional<ForeignEncoding> foreign_encoding(std::span<const std::string_view> lines) {
+  return foreign_encoding_of(lines);
 }
 
 } // namespace plat

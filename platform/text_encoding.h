@@ -3,6 +3,7 @@
 #pragma once
 
 #include <optional>
+#include <span>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -39,5 +40,6 @@ struct ForeignEncoding {
 // the same rule on its own: one name typed in a UTF-8 editor into a CP932 file. nullopt for a
 // file to read as CP932.
 std::optional<ForeignEncoding> foreign_encoding(const std::vector<std::string>& lines);
+std::optional<ForeignEncoding> foreign_encoding(std::span<const std::string_view> lines);
 
 } // namespace plat

@@ -13,28 +13,42 @@
 #include <system_error>
 
 #include "platform/cp932.h"
+#include "platform/file_lookup.h"
 #include "platform/file_set.h"
 
 namespace plat {
 
 std::optional<std::string> read_file_bytes(const std::filesystem::path& path) {
-  std::FILE* f = std::fopen(path.c_str(), "rb");
-  if (!f)
+  // open and read alone: a stream would ask the system for the file's size and block first.
+  const int fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC);
+  if (fd < 0)
     return std::nullopt;
   std::string out;
   char buf[65536];
-  size_t n;
-  while ((n = std::fread(buf, 1, sizeof buf, f)) > 0)
-    out.append(buf, n);
-  bool bad = std::ferror(f) != 0;
-  std::fclose(f);
-  if (bad)
+  bool bad = false;
+  for (;;) {
+    const ssize_t n = ::read(fd, buf, sizeof buf);
+    if (n < 0 && errno == EINTR)
+      continue;
+    if (n <= 0) {
+      bad = n < 0;
+      break;
+    }
+    out.append(buf, static_cast<std::size_t>(n));
+  }
+  const int failure = errno;
+  ::close(fd);
+  if (bad) {
+    errno = failure;
     return std::nullopt;
+  }
   return out;
 }
 
-std::vector<std::string> split_lines(std::string_view bytes) {
-  std::vector<std::string> lines;
+namespace {
+
+// Each line of bytes in turn, as split_lines cuts them.
+template <class Each> void each_line(std::string_view bytes, Each&& each) {
   size_t start = 0;
   while (start < bytes.size()) {
     size_t nl = bytes.find('\n', start);
@@ -42,11 +56,24 @@ std::vector<std::string> split_lines(std::string_view bytes) {
     size_t len = end - start;
     if (nl != std::string_view::npos && len > 0 && bytes[end - 1] == '\r')
       --len;
-    lines.emplace_back(bytes.substr(start, len));
+    each(bytes.substr(start, len));
     if (nl == std::string_view::npos)
       break;
     start = nl + 1;
   }
+}
+
+} // namespace
+
+std::vector<std::string> split_lines(std::string_view bytes) {
+  std::vector<std::string> lines;
+  each_line(bytes, [&](std::string_view line) { lines.emplace_back(line); });
+  return lines;
+}
+
+std::vector<std::string_view> split_line_views(std::string_view bytes) {
+  std::vector<std::string_view> lines;
+  each_line(bytes, [&](std::string_view line) { lines.push_back(line); });
   return lines;
 }
 
@@ -59,6 +86,16 @@ std::optional<std::vector<std::string>> read_lines(const std::filesystem::path& 
 
 namespace {
 
+bool is_regular(int fd) {
+  struct stat st {};
+  return ::fstat(fd, &st) == 0 && S_ISREG(st.st_mode);
+}
+
+bool is_regular_at(const std::filesystem::path& path) {
+  struct stat st {};
+  return ::stat(path.c_str(), &st) == 0 && S_ISREG(st.st_mode);
+}
+
 // Writes the whole file; with sync its bytes are on the disk before it is closed, so that a file
 // renamed into place afterwards is never empty after a power failure.
 bool write_whole_file(const std::filesystem::path& path, std::string_view bytes, bool sync) {
@@ -66,8 +103,7 @@ bool write_whole_file(const std::filesystem::path& path, std::string_view bytes,
   const int fd = ::open(path.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0666);
   if (fd < 0)
     return false;
-  struct stat st {};
-  const bool regular = ::fstat(fd, &st) == 0 && S_ISREG(st.st_mode);
+  note_file_made(path);
   int failure = 0; // errno of the first failure, kept for the caller
   for (std::size_t done = 0; done < bytes.size();) {
     const ssize_t n = ::write(fd, bytes.data() + done, bytes.size() - done);
@@ -79,14 +115,18 @@ bool write_whole_file(const std::filesystem::path& path, std::string_view bytes,
     }
     done += static_cast<std::size_t>(n);
   }
-  // A full disk may show only here, when the blocks are given out.
-  if (sync && failure == 0 && regular && ::fsync(fd) != 0)
+  // A full disk may show only here, when the blocks are given out. Only a regular file is
+  // flushed, or removed after a failure (never a device or a pipe): asked where it matters, not
+  // of every file written.
+  if (sync && failure == 0 && is_regular(fd) && ::fsync(fd) != 0)
     failure = errno;
   if (::close(fd) != 0 && failure == 0)
     failure = errno;
   // The file was created or emptied here: a half file must not pass for a whole one.
-  if (failure != 0 && regular)
+  if (failure != 0 && is_regular_at(path)) {
     ::unlink(path.c_str());
+    note_file_gone(path);
+  }
   errno = failure;
   return failure == 0;
 }
@@ -122,7 +162,7 @@ void drop_temp(const std::filesystem::path& tmp) {
   const int failure = errno;
   std::error_code ec;
   if (std::filesystem::is_regular_file(tmp, ec))
-    std::filesystem::remove(tmp, ec);
+    remove_file(tmp);
   errno = failure;
 }
 
@@ -271,6 +311,8 @@ int write_files_atomic(const std::vector<FileContent>& files, AfterRename after_
         drop_temp(atomic_temp_path(files[j].path));
       return i;
     }
+    note_file_gone(tmp);
+    note_file_made(files[i].path);
     if (after_rename)
       after_rename(i);
   }

@@ -21,6 +21,9 @@ std::optional<std::string> read_file_bytes(const std::filesystem::path& path);
 // end counts; lines are never split by length.
 std::vector<std::string> split_lines(std::string_view bytes);
 
+// The same lines as views into bytes, which must outlive them.
+std::vector<std::string_view> split_line_views(std::string_view bytes);
+
 // Lines of a file as raw CP932 bytes.
 std::optional<std::vector<std::string>> read_lines(const std::filesystem::path& path);
 

@@ -20,7 +20,11 @@ const std::string& line_or_empty(const std::vector<std::string>& lines, size_t k
 } // namespace
 
 std::optional<std::vector<std::string>> read_option_lines(std::string_view name) {
-  return plat::read_lines(plat::here(name));
+  const std::filesystem::path path = plat::here(name);
+  // Most of these files are absent from most runs.
+  if (plat::known_missing(path))
+    return std::nullopt;
+  return plat::read_lines(path);
 }
 
 int option_int(std::string_view text, size_t width) {

@@ -14,7 +14,7 @@
 
 namespace eng {
 
-doatsu_rec doatsu_tbl[kTideUsed][kJotaiMax];
+constinit doatsu_rec doatsu_tbl[kTideUsed][kJotaiMax]{};
 doatsu_lay_rec ards_last;
 haimen_rec haimen_sv;
 knt_rec knt_sv[kKntMax];

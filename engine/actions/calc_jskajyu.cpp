@@ -1,6 +1,10 @@
 #include "engine/actions/calc_jskajyu.h"
 
+#include <array>
 #include <cmath>
+#include <cstddef>
+#include <utility>
+#include <vector>
 
 #include "engine/core/engine_run.h"
 #include "engine/core/marume.h"
@@ -34,9 +38,16 @@ void alloc_jskajyu_var(int /*variant*/, const jsk_rec& jsk, jskajyu_pt_rec* var)
   const std::size_t np = jsk.np > 0 ? static_cast<std::size_t>(jsk.np) : 0;
   for (int i = 0; i < doatsu_knt_cnt(); ++i) {
     jskajyu_pt_rec& p = var[i];
+    // A trial clears the record every step: its arrays keep their storage.
+    const std::array arrays{&p.w, &p.b, &p.vk, &p.vd, &p.x, &p.vd_x, &p.hd, &p.y, &p.hd_y};
+    std::array<std::vector<double>, arrays.size()> kept;
+    for (std::size_t a = 0; a < arrays.size(); ++a)
+      kept[a] = std::move(*arrays[a]);
     p = jskajyu_pt_rec{};
-    for (std::vector<double>* a : {&p.w, &p.b, &p.vk, &p.vd, &p.x, &p.vd_x, &p.hd, &p.y, &p.hd_y})
-      a->assign(np, 0.0);
+    for (std::size_t a = 0; a < arrays.size(); ++a) {
+      *arrays[a] = std::move(kept[a]);
+      arrays[a]->assign(np, 0.0);
+    }
   }
 }
 

@@ -1,5 +1,7 @@
 // QLVCAL, the calculation engine: shows its progress window, runs the driver once and ends with
 // its completion code. The command line is not looked at.
+#include <malloc.h>
+
 #include <exception>
 #include <string>
 
@@ -8,9 +10,25 @@
 #include "engine/run/run_calc.h"
 #include "platform/cp932.h"
 #include "platform/display_check.h"
+#include "platform/file_lookup.h"
 #include "platform/file_size_limit.h"
 
+namespace {
+
+constexpr int kKeptHeap = 256 << 20;
+// The largest file buffer taken from the heap (the threshold's ceiling).
+constexpr int kHeapBufferMax = 32 << 20;
+
+} // namespace
+
 int main() {
+  // The run alone changes its folders while it holds them: each is listed once.
+  plat::KeptListings listings;
+  // The stages free their buffers and take new ones all through the run: memory handed back to
+  // the system between them (the heap's top, a large buffer's own mapping) would only be faulted
+  // in again.
+  mallopt(M_TRIM_THRESHOLD, kKeptHeap);
+  mallopt(M_MMAP_THRESHOLD, kHeapBufferMax);
   plat::ignore_file_size_signal();
   // A question that nobody is left to answer must not hold the run, nor the folder, for ever.
   eng::watch_starter();

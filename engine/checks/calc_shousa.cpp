@@ -9,6 +9,7 @@
 #include "engine/checks/calc_shiji.h"
 #include "engine/checks/calc_uragome.h"
 #include "engine/core/blk_vertex.h"
+#include "engine/core/chain_memo.h"
 #include "engine/core/engine_run.h"
 #include "engine/core/knt_name.h"
 #include "engine/core/marume.h"
@@ -169,8 +170,11 @@ int calc_kassou_tentou(int first) {
   return 0;
 }
 
-double calc_base_width(int j) {
+namespace {
+
+double work_out_base_width(int j) {
   std::vector<BlockOutline> related;
+  related.reserve(kBlkMax);
   for (int b = 0; b < kBlkMax; ++b)
     if (g.knt_tbl[j].blk_sw[b] == 1 && g.blk_tbl[b].kind >= 0)
       related.push_back(block_outline(b));
@@ -182,6 +186,18 @@ double calc_base_width(int j) {
   if (base_width_required(g.kijun, j, knt_in_use()))
     fatal(kBaseWidthText);
   return 0.0;
+}
+
+} // namespace
+
+double calc_base_width(int j) {
+  ChainMemo::Values* memo = chain_memo();
+  if (memo == nullptr || j < 0 || j >= kKntMax)
+    return work_out_base_width(j);
+  std::optional<double>& width = memo->base_width[static_cast<std::size_t>(j)];
+  if (!width)
+    width = work_out_base_width(j);
+  return *width;
 }
 
 int calc_hsk_values() {

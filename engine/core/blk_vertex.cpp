@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstddef>
 #include <cstdint>
 #include <iterator>
 #include <type_traits>
@@ -131,6 +132,10 @@ BlockOutline block_outline(int block) {
   int first = 0, end = 0;
   get_blk_vertex_range(block, first, end);
   o.first = first;
+  if (end > first) {
+    o.x.reserve(static_cast<std::size_t>(end - first));
+    o.y.reserve(static_cast<std::size_t>(end - first));
+  }
   for (int k = first; k < end; ++k) {
     double x = 0, y = 0;
     get_blk_vertex(block, k, x, y);

@@ -223,21 +223,22 @@ LineItems& LineItems::pass_real() {
 CalLines::CalLines(std::string_view file_name, std::string label)
     : file_name_(file_name), label_(std::move(label)) {
   const std::filesystem::path path = plat::here(file_name);
-  auto lines = plat::read_lines(path);
-  if (!lines) {
+  std::optional<std::string> bytes = plat::read_file_bytes(path);
+  if (!bytes) {
     // A file that is there but cannot be read is no missing installation.
     if (plat::path_missing(path))
       fatal(label_ + " が見つかりません。\nインストールが正常に行われていない可能性があります。");
     fail("ファイルはありますが読み込めません。読み取りの権限を確認してください。");
   }
-  lines_ = std::move(*lines);
+  bytes_ = std::move(*bytes);
+  lines_ = plat::split_line_views(bytes_);
   // Read as CP932, a mark or a UTF-8 name would become a text nobody wrote.
   if (const std::optional<plat::ForeignEncoding> e = plat::foreign_encoding(lines_))
     fail(plat::fmt("%d 行目: ", e->line) + e->text);
   const plat::TextContent content = plat::file_content(lines_);
   lines_.resize(content.lines);
   if (!lines_.empty())
-    lines_.back().resize(content.last_size);
+    lines_.back() = lines_.back().substr(0, content.last_size);
 }
 
 std::string_view CalLines::next() {
@@ -348,6 +349,10 @@ void CalLines::judge_whole(int line, int position, int value, int lo, int hi, st
 }
 
 void CalLines::judge(double v, const ItemDomain& d, int position) const {
+  // A value in its domain on a line not yet run short has nothing to say: the common case, asked
+  // without the message's parts. (In d, it is in its size bound as well.)
+  if (in_domain(v, d) && !(item_line_open_ && items_read_ > item_line_values_))
+    return;
   judge_at(line_no(), position, v, d);
 }
 

@@ -129,6 +129,9 @@ public:
   // is the fatal error "<label> が見つかりません。" with the installation hint, one that is there
   // but cannot be read (no permission, a folder) the read failure of fail().
   CalLines(std::string_view file_name, std::string label);
+  // The lines are views into the file's bytes, kept here.
+  CalLines(const CalLines&) = delete;
+  CalLines& operator=(const CalLines&) = delete;
 
   bool ended() const { return next_ >= lines_.size(); }   // no line left
   int line_no() const { return static_cast<int>(next_); } // number of the line last taken
@@ -206,7 +209,8 @@ private:
   void fail_short_line() const;
   [[noreturn]] void fail_value_count() const;
 
-  std::vector<std::string> lines_;
+  std::string bytes_;
+  std::vector<std::string_view> lines_;
   // The item line taken last, until the next line is taken: its values and the items read.
   bool item_line_open_ = false;
   int item_line_values_ = 0;

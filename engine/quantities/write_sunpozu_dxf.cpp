@@ -116,7 +116,7 @@ int write_sunpozu_dxf() {
     std::error_code ec;
     // The drawing of an earlier run beside the data must not pass for this run's: only a drawing
     // the converter writes now stands under the name afterwards.
-    std::filesystem::remove(dxf, ec);
+    plat::remove_file(dxf);
     const bool old_stays = std::filesystem::exists(dxf, ec);
     if (!std::filesystem::is_regular_file(conv, ec) ||
         plat::run_and_wait(conv, {kConverter}, here) != 0 ||

@@ -6,6 +6,7 @@
 #include <optional>
 
 #include "engine/checks/check_not_made.h"
+#include "engine/core/chain_memo.h"
 #include "engine/core/data_path.h"
 #include "engine/core/engine_file.h"
 #include "engine/core/engine_run.h"
@@ -207,6 +208,9 @@ void run_kh_trial() {
           (data_path ? " " + data_path_file(*data_path, "_KhTrl.CSV").string() : std::string()) +
           " の右端、アンカーの列");
     }
+    // The steps change the seismic coefficients alone: what the blocks and points decide is
+    // worked out once for the whole trial.
+    const ChainMemo memo;
     for (int i = 0; i < n; ++i) {
       const double kh = steps[i];
       questions.step(i, plat::fmt<"%.3f">(kh));

@@ -32,6 +32,7 @@
 #include "engine/checks/write_snaka.h"
 #include "engine/checks/write_uragome_pdt.h"
 #include "engine/core/blk_vertex.h"
+#include "engine/core/chain_memo.h"
 #include "engine/core/engine_run.h"
 #include "engine/core/pass_files.h"
 #include "engine/core/progress.h"
@@ -234,6 +235,7 @@ void run_stage_chain() {
     TrialPass() { g.trial_pass = 1; }
     ~TrialPass() { g.trial_pass = 0; }
   } pass;
+  const ChainMemo memo;
   for (const Stage& s : kStages)
     take(s.name, s.run);
 }
@@ -300,10 +302,13 @@ int run_calc() {
   take("neg_reaction", [] { g.neg_reaction = 0; });
 
   progress(0);
-  for (int i = 0; i < kStageCount; ++i) {
-    take(kStages[i].name, kStages[i].run);
-    if (i < 9)
-      progress(i + 1); // calc_shousa and calc_shiji share the rows 10 and 11
+  {
+    const ChainMemo memo;
+    for (int i = 0; i < kStageCount; ++i) {
+      take(kStages[i].name, kStages[i].run);
+      if (i < 9)
+        progress(i + 1); // calc_shousa and calc_shiji share the rows 10 and 11
+    }
   }
   progress(10);
   progress(11);

@@ -2,9 +2,9 @@
 
 #include <filesystem>
 #include <set>
-#include <system_error>
 
 #include "engine/core/tables.h"
+#include "platform/file_lookup.h"
 #include "platform/numtext.h"
 
 namespace eng {
@@ -65,14 +65,9 @@ void remove_stale_reports() {
   for (const std::string& n : stale_report_files())
     wanted.insert(upper_ascii(n));
   // One pass over the folder finds every spelling of a name, not only the first one.
-  std::vector<std::filesystem::path> doomed;
-  std::error_code ec;
-  for (std::filesystem::directory_iterator it(".", ec), end; !ec && it != end; it.increment(ec)) {
-    if (wanted.count(upper_ascii(it->path().filename().string())))
-      doomed.push_back(it->path());
-  }
-  for (const auto& p : doomed)
-    std::filesystem::remove(p, ec);
+  for (const std::string& name : plat::folder_names("."))
+    if (wanted.count(upper_ascii(name)))
+      plat::remove_file(std::filesystem::path(".") / name);
 }
 
 } // namespace eng

@@ -10,6 +10,7 @@
 
 #include "engine/core/blk_vertex.h"
 #include "engine/core/block_sizes.h"
+#include "engine/core/chain_memo.h"
 #include "engine/core/engine_run.h"
 #include "engine/core/field_text.h"
 #include "engine/core/marume.h"
@@ -272,8 +273,13 @@ void set_blk_pc(blk_pc_set& set, double level, int mode, int t) {
       if (g.blk_no[b] != i || !is_used_related(b))
         continue;
       // A member the sizes cannot build would weigh negative, too much or nothing.
-      if (const std::optional<std::string> fault = member_fault_text(b))
-        fatal(*fault);
+      ChainMemo::Values* memo = chain_memo();
+      if (memo == nullptr || !memo->members_sound[static_cast<std::size_t>(b)]) {
+        if (const std::optional<std::string> fault = member_fault_text(b))
+          fatal(*fault);
+        if (memo != nullptr)
+          memo->members_sound[static_cast<std::size_t>(b)] = true;
+      }
       const blk_rec& r = g.blk_tbl[b];
       switch (r.kind) {
       case 0:

@@ -3,6 +3,7 @@
 // result does not depend on the water level: caisson fill weighs saturated at any level.
 #include <algorithm>
 #include <cmath>
+#include <cstdint>
 #include <cstring>
 #include <initializer_list>
 #include <new>
@@ -10,6 +11,7 @@
 #include <string>
 #include <vector>
 
+#include "engine/core/chain_memo.h"
 #include "engine/core/engine_run.h"
 #include "engine/core/marume.h"
 #include "engine/weight/blk_fields.h"
@@ -313,7 +315,42 @@ blk_pc_rec& add_ksn_piece(blk_pc_set& set, const blk_rec& r, int blk, int psf_cl
   return pc;
 }
 
+namespace {
+
+int work_out_ksn_pieces(int blk, const blk_rec& r, blk_pc_set& set, int buoyancy);
+
+// The pieces of one caisson, self weight or buoyancy, as the living step memo last made them.
+struct KeptPieces {
+  std::uint64_t step = 0;
+  std::vector<blk_pc_rec> pieces;
+};
+KeptPieces kept_pieces[kBlkMax][2];
+
+} // namespace
+
 int div_ksn_blk(int blk, const blk_rec& r, blk_pc_set& set, double, int buoyancy, int) {
+  const ChainMemo::Values* memo = chain_memo();
+  if (memo == nullptr || blk < 0 || blk >= kBlkMax)
+    return work_out_ksn_pieces(blk, r, set, buoyancy);
+  // The level cuts nothing here: a step asks for the same pieces per tide row.
+  KeptPieces& kept = kept_pieces[blk][buoyancy == kPcBuoyancy ? 1 : 0];
+  if (kept.step == memo->step) {
+    for (const blk_pc_rec& pc : kept.pieces)
+      add_blk_pc(set) = pc;
+    return 0;
+  }
+  const int first = set.pc_cnt;
+  const int result = work_out_ksn_pieces(blk, r, set, buoyancy);
+  kept.pieces.clear();
+  for (int p = first; p < set.pc_cnt; ++p)
+    kept.pieces.push_back(set.pc[p]);
+  kept.step = memo->step;
+  return result;
+}
+
+namespace {
+
+int work_out_ksn_pieces(int blk, const blk_rec& r, blk_pc_set& set, int buoyancy) {
   const bool buoy = buoyancy == kPcBuoyancy;
   bhl_rec list;
   double x_m = 0, x_w = 0, x_n = 0, x_p = 0, x_c[kKsnCellMax] = {};
@@ -374,5 +411,7 @@ int div_ksn_blk(int blk, const blk_rec& r, blk_pc_set& set, double, int buoyancy
   }
   return 0;
 }
+
+} // namespace
 
 } // namespace eng

@@ -4,6 +4,7 @@
 #include <cstddef>
 #include <cstring>
 #include <string>
+#include <string_view>
 
 #include "engine/core/engine_run.h"
 #include "platform/cp932.h"
@@ -154,10 +155,10 @@ int add_knt_jf_row(knt_jf_rec& rec) {
 void copy_cp932_field(char* dst, int dst_size, const char* src, int src_size) {
   if (dst_size <= 0)
     return;
-  std::string text(src, strnlen(src, static_cast<size_t>(src_size)));
-  plat::sjis_cut(text, dst_size - 1);
-  std::memcpy(dst, text.data(), text.size());
-  dst[text.size()] = '\0';
+  const std::string_view text(src, strnlen(src, static_cast<size_t>(src_size)));
+  const std::size_t n = plat::sjis_cut_size(text, dst_size - 1);
+  std::memmove(dst, text.data(), n);
+  dst[n] = '\0';
 }
 
 } // namespace eng

@@ -1,7 +1,9 @@
 #include "engine/weight/knt_jf_sum.h"
 
 #include <algorithm>
+#include <bit>
 #include <cmath>
+#include <cstdint>
 
 #include "engine/core/engine_run.h"
 #include "engine/core/marume.h"
@@ -135,6 +137,27 @@ void sum_knt_jf_incr(const blk_pc_set& set, knt_jf_recs& recs, const kanren_tbl&
   }
 }
 
+namespace {
+
+bool same_bits(double a, double b) {
+  return std::bit_cast<std::uint64_t>(a) == std::bit_cast<std::uint64_t>(b);
+}
+
+// An earlier factor case whose weight-class and seismic-coefficient factors are the very
+// doubles of case c, or -1. A case's rows and sums depend on the case through these alone.
+int case_of_same_factors(int c) {
+  for (int e = 0; e < c; ++e) {
+    bool same = same_bits(g.psf_tbl[kPsfRowKh][e], g.psf_tbl[kPsfRowKh][c]);
+    for (int m = 0; m < kPsfClassMax && same; ++m)
+      same = same_bits(g.psf_tbl[kPsfRowGamma + m][e], g.psf_tbl[kPsfRowGamma + m][c]);
+    if (same)
+      return e;
+  }
+  return -1;
+}
+
+} // namespace
+
 void sum_knt_jijyu() {
   auto sum = [](const blk_pc_set& set, knt_jf_recs& recs, int c, int deduct) {
     if (kanren_blk_ok == 1)
@@ -142,9 +165,17 @@ void sum_knt_jijyu() {
     else
       sum_knt_jf_indep(set, recs, c, deduct);
   };
+  int same_as[kPsfCaseMax];
+  for (int c = 0; c < kPsfCaseMax; ++c)
+    same_as[c] = case_of_same_factors(c);
   int rows = jijyu_tide_free == 1 ? 1 : kTideMax;
   for (int t = 0; t < rows; ++t) {
     for (int c = 0; c < kPsfCaseMax; ++c) {
+      if (same_as[c] >= 0) {
+        knt_jf_tbl[t].jijyu[c] = knt_jf_tbl[t].jijyu[same_as[c]];
+        knt_jf_tbl[t].jijyu_fill[c] = knt_jf_tbl[t].jijyu_fill[same_as[c]];
+        continue;
+      }
       sum(jijyu_pc[t], knt_jf_tbl[t].jijyu[c], c, 0);
       sum(jijyu_pc[t], knt_jf_tbl[t].jijyu_fill[c], c, 1);
     }

@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstddef>
 #include <cstring>
 #include <numbers>
 #include <string>
@@ -65,10 +66,9 @@ constexpr const char* kBandCornerB = "       隅角部B";
 
 // CP932 bytes into a name line, cut at a character boundary.
 void put_name(char* dst, const std::string& cp932) {
-  std::string s = cp932;
-  plat::sjis_cut(s, kKsnNameLen - 1);
-  std::memcpy(dst, s.data(), s.size());
-  dst[s.size()] = '\0';
+  const std::size_t n = plat::sjis_cut_size(cp932, kKsnNameLen - 1);
+  std::memmove(dst, cp932.data(), n);
+  dst[n] = '\0';
 }
 
 // The widening and haunch parts at the four corners of every chamber under the band, merged

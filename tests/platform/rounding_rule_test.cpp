@@ -26,26 +26,69 @@ double library_bias(double a, int offset, RoundingForm form) {
   return std::pow(10.0, std::min(k - offset, -1.0));
 }
 
-// Mode 0 as the library-call form computes it.
-double library_round(double value, double unit, int rule_sw, RoundingForm form) {
+bool library_even(double whole) {
+  return std::fmod(whole, 2.0) == 0.0;
+}
+
+// The count of units by mode as the library-call form computes it, for 0 <= a < 2^52.
+double library_count(double a, int mode, int rule_sw, RoundingForm form) {
+  if (mode == 1)
+    return std::floor(a + 0.001);
+  if (mode == 2)
+    return std::floor(a - 0.001) + 1.0;
+  if (mode != 0) {
+    // the first dropped digit; mode 3 rounds half up when further digits follow it
+    double j = std::floor(a + 0.001);
+    double ten = 10.0 * a + 0.001;
+    double t = std::floor(ten);
+    if (mode == 3 && ten - t > 0.001)
+      return std::floor(a + 0.501);
+    double d = std::fmod(t, 10.0);
+    if (d == 5.0)
+      return library_even(j) ? j : j + 1.0;
+    return d > 5.0 ? j + 1.0 : j;
+  }
+  double bias = library_bias(a, 14, form);
+  if (rule_sw != 0)
+    return std::floor(a + 0.5 + bias);
+  double i = form == RoundingForm::engine ? std::floor(a + bias) : std::trunc(a);
+  double f = a - i;
+  if (f > 0.4999 && f < 0.5001)
+    return library_even(i) ? i : i + 1.0;
+  return std::floor(a + 0.5 + bias);
+}
+
+// The whole rule as the library-call form computes it. A coarse quotient (1e15 units and up)
+// takes its fraction from the value's remainder.
+double library_round(double value, double unit, int mode, int rule_sw, int unit_sw,
+                     RoundingForm form) {
+  if (mode == 9 || unit == 0.0 || !std::isfinite(unit))
+    return value;
+  if (unit_sw == 1 && std::fabs(unit - 0.001) < 0.0001)
+    unit = 0.01;
   double q = value / unit;
   if (std::isinf(q) && std::isfinite(value))
     return value; // an overflowing quotient leaves the value
+  if (form == RoundingForm::main_program && (mode < 0 || mode > 4))
+    return 0.0;
+  if (mode < 0 || mode > 4)
+    mode = 4;
   double s = q >= 0.0 ? 1.0 : -1.0;
   double a = std::fabs(q);
-  double bias = library_bias(a, 14, form);
-  double n;
   if (a >= 0x1p52)
     return value;
-  if (rule_sw != 0) {
-    n = std::floor(a + 0.5 + bias);
+  double n;
+  if (mode == 0 && a >= 1e15) {
+    n = std::round(a);
+    double f = std::fma(-n, unit, std::fabs(value)) / unit;
+    if (rule_sw == 0 && std::fabs(f) > 0.4999 && std::fabs(f) < 0.5001)
+      n = library_even(n) ? n : f > 0.0 ? n + 1.0 : n - 1.0;
+    else if (f >= 0.5)
+      n += 1.0;
+    else if (f < -0.5)
+      n -= 1.0;
   } else {
-    double i = form == RoundingForm::engine ? std::floor(a + bias) : std::trunc(a);
-    double f = a - i;
-    if (f > 0.4999 && f < 0.5001)
-      n = std::fmod(i, 2.0) == 0.0 ? i : i + 1.0;
-    else
-      n = std::floor(a + 0.5 + bias);
+    n = library_count(a, mode, rule_sw, form);
   }
   return n * s * unit;
 }
@@ -68,6 +111,14 @@ double library_decimals(double x, int digits) {
 
 bool same(double a, double b) {
   return std::memcmp(&a, &b, sizeof a) == 0 || (std::isnan(a) && std::isnan(b));
+}
+
+// A double of random bits: NaNs, infinities and subnormals turn up among the rest.
+double random_bits(std::mt19937_64& rng) {
+  const std::uint64_t bits = rng();
+  double d;
+  std::memcpy(&d, &bits, sizeof d);
+  return d;
 }
 
 std::vector<double> hard_values() {
@@ -99,10 +150,7 @@ std::vector<double> hard_values() {
   }
   std::mt19937_64 rng(20261213);
   for (int i = 0; i < 200000; ++i) {
-    std::uint64_t bits = rng();
-    double d;
-    std::memcpy(&d, &bits, sizeof d);
-    v.push_back(d);
+    v.push_back(random_bits(rng));
     v.push_back(static_cast<double>(static_cast<std::int64_t>(rng() % 2000000) - 1000000) / 1000.0);
   }
   return v;
@@ -114,12 +162,7 @@ TEST(RoundingRule, TableBiasGivesTheLibraryResult) {
     for (double unit : {1.0, 0.001, 0.01})
       for (int rule_sw : {0, 1})
         for (RoundingForm form : {RoundingForm::engine, RoundingForm::main_program}) {
-          // From 1e15 units on the fraction comes from the value's remainder, not from a bias
-          // (ARoundedValueStaysItselfWhenRoundedAgain).
-          const double q = std::fabs(x / unit);
-          if (q >= 1e15 && q < 0x1p52)
-            continue;
-          double want = library_round(x, unit, rule_sw, form);
+          double want = library_round(x, unit, 0, rule_sw, 0, form);
           double got = plat::round_by_rule(x, unit, 0, rule_sw, 0, form);
           ASSERT_TRUE(same(want, got)) << x << " unit " << unit << " rule " << rule_sw;
         }
@@ -128,6 +171,105 @@ TEST(RoundingRule, TableBiasGivesTheLibraryResult) {
       ASSERT_TRUE(same(library_decimals(x, digits), plat::round_decimals_rule_a(x, digits)))
           << x << " digits " << digits;
     }
+}
+
+// Quotients where a short way could part from the bias's result: around halves (inside the
+// bias, at about ten times it and between), at the edges of rule A's band, a hair around whole
+// numbers, at the digits the first-dropped-digit modes look at, on whole parts up to and past
+// 1e12, 1e15 and 2^52; both signs, a few units in the last place either side.
+std::vector<double> edge_quotients() {
+  const double wholes[] = {0.0,      1.0,       2.0,      3.0,      10.0,           11.0,
+                           12345.0,  1000001.0, 1e9 + 3,  1e11 + 1, 999999999999.0, 1e12,
+                           1e12 + 1, 1e13,      1e14 + 1, 1e15 + 1, 0x1p51 + 1,     0x1p52 - 3};
+  std::vector<double> fractions = {0.0,    0.4999, 0.5001, 0.49989, 0.50011, 0.5,
+                                   0.0999, 0.1001, 0.05,   0.45,    0.55,    0.95,
+                                   0.001,  0.999,  0.0009, 0.9991,  0.5009,  0.4991};
+  std::vector<double> v = {0.0,
+                           -0.0,
+                           std::numeric_limits<double>::denorm_min(),
+                           std::numeric_limits<double>::max(),
+                           std::numeric_limits<double>::infinity(),
+                           -std::numeric_limits<double>::infinity(),
+                           std::numeric_limits<double>::quiet_NaN()};
+  for (double w : wholes) {
+    std::vector<double> f = fractions;
+    for (double times : {0.3, 0.5, 1.0, 2.0, 9.0, 10.0, 11.0, 50.0}) {
+      const double d = (w + 1.0) * 1e-14 * times;
+      for (double at : {0.0, 0.5, 1.0}) {
+        f.push_back(at - d);
+        f.push_back(at + d);
+      }
+    }
+    for (double x : f) {
+      double lo = w + x, hi = lo;
+      for (int i = 0; i < 3; ++i) {
+        for (double y : {lo, hi}) {
+          v.push_back(y);
+          v.push_back(-y);
+        }
+        lo = std::nextafter(lo, 0.0);
+        hi = std::nextafter(hi, std::numeric_limits<double>::infinity());
+      }
+    }
+  }
+  // small quotients of every decade
+  for (int e = -20; e <= -1; ++e)
+    for (double m : {1.0, 4.9999999999999, 5.0, 5.000000000001, 9.99999999999999})
+      v.push_back(m * std::pow(10.0, e));
+  std::mt19937_64 rng(20261218);
+  for (int i = 0; i < 3000; ++i) {
+    v.push_back(random_bits(rng));
+    v.push_back(static_cast<double>(static_cast<std::int64_t>(rng() % 20000001) - 10000000) /
+                1000.0);
+    v.push_back(std::ldexp(static_cast<double>(rng() >> 11), -static_cast<int>(rng() % 90)));
+  }
+  return v;
+}
+
+// Every mode, known or not, both rules, both forms and the unit switch against the rule
+// computed with the library's log10, pow, floor and fmod, over the quotients above in three
+// units. The count alone (the boxes' entry) as well.
+TEST(RoundingRule, EveryModeGivesTheLibraryResult) {
+  const std::vector<double> quotients = edge_quotients();
+  for (double q : quotients)
+    for (double unit : {1.0, 0.001, 0.01}) {
+      const double x = q * unit;
+      for (int mode : {0, 1, 2, 3, 4, 9, -1, 5})
+        for (int rule_sw : {0, 1})
+          for (RoundingForm form : {RoundingForm::engine, RoundingForm::main_program})
+            for (int unit_sw : {0, 1}) {
+              const double want = library_round(x, unit, mode, rule_sw, unit_sw, form);
+              const double got = plat::round_by_rule(x, unit, mode, rule_sw, unit_sw, form);
+              ASSERT_TRUE(same(want, got))
+                  << std::hexfloat << x << " unit " << unit << " mode " << mode << " rule "
+                  << rule_sw << " switch " << unit_sw << " form " << static_cast<int>(form);
+            }
+    }
+  // Units with no multiples (zero, infinite, NaN) and a negative one.
+  for (double x : quotients)
+    for (double unit : {0.0, std::numeric_limits<double>::infinity(),
+                        std::numeric_limits<double>::quiet_NaN(), -0.01})
+      for (int mode : {0, 2, 9})
+        for (int rule_sw : {0, 1})
+          for (RoundingForm form : {RoundingForm::engine, RoundingForm::main_program}) {
+            const double want = library_round(x, unit, mode, rule_sw, 0, form);
+            const double got = plat::round_by_rule(x, unit, mode, rule_sw, 0, form);
+            ASSERT_TRUE(same(want, got))
+                << std::hexfloat << x << " unit " << unit << " mode " << mode;
+          }
+  for (double q : quotients) {
+    const double a = std::fabs(q);
+    if (!(a < 0x1p52))
+      continue;
+    for (int mode : {0, 1, 2, 3, 4, -1, 5})
+      for (int rule_sw : {0, 1})
+        for (RoundingForm form : {RoundingForm::engine, RoundingForm::main_program}) {
+          const int acts_as = mode < 0 || mode > 4 ? 4 : mode;
+          ASSERT_TRUE(same(library_count(a, acts_as, rule_sw, form),
+                           plat::rounded_count(a, mode, rule_sw, form)))
+              << std::hexfloat << a << " mode " << mode;
+        }
+  }
 }
 
 // Quotients a few 1e-14 short of a half, against the results the rule gives by hand: the bias

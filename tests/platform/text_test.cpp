@@ -10,6 +10,9 @@
 #include "platform/cp932.h"
 #include "platform/file_lookup.h"
 #include "platform/numtext.h"
+#include "platform/record_lines.h"
+#include "platform/run_child.h"
+#include "platform/text_encoding.h"
 #include "platform/text_file.h"
 #include "tests/support/program_folder.h"
 
@@ -161,6 +164,7 @@ TEST(Cp932, SjisCutNeverSplitsACharacter) {
     std::copy(c.text.begin(), c.text.end(), buf);
     plat::sjis_cut(buf, 256, 60);
     EXPECT_EQ(std::string(buf).size(), c.expect) << c.name;
+    EXPECT_EQ(plat::sjis_cut_size(c.text, 60), c.expect) << c.name;
   }
 }
 
@@ -174,6 +178,39 @@ TEST(TextFile, LongLineIsOneLineAndEndsAreHandled) {
   EXPECT_EQ(lines[3], "last");
   EXPECT_EQ(plat::split_lines("a\r\n").size(), 1u);
   EXPECT_TRUE(plat::split_lines("").empty());
+}
+
+// The readers keep a file's lines as views into its bytes: the same lines, ends and findings on
+// them as the lines kept as strings.
+TEST(TextFile, LineViewsAreTheLinesAsStrings) {
+  const std::string texts[] = {
+      "",
+      "one",
+      "a,b\r\nc\r\n",
+      "a\nb\r\n\r\n",
+      "\r\n\r\nlast",
+      "x\r\n\x1a",
+      "x\r\n\x1a\r\n",
+      "x\ry\r\n",
+      "\xEF\xBB\xBF" "1,2\r\n",
+      "1\r\n\xE5\xB2\xB8\xE5\xA3\x81\r\n",
+      "1\r\n" + plat::sj("岸壁") + "\r\n",
+  };
+  for (const std::string& text : texts) {
+    const std::vector<std::string> strings = plat::split_lines(text);
+    const std::vector<std::string_view> views = plat::split_line_views(text);
+    EXPECT_EQ(std::vector<std::string>(views.begin(), views.end()), strings) << text;
+    const plat::TextContent a = plat::file_content(strings), b = plat::file_content(views);
+    EXPECT_EQ(std::pair(a.lines, a.last_size), std::pair(b.lines, b.last_size)) << text;
+    const auto from_strings = plat::foreign_encoding(strings);
+    const auto from_views = plat::foreign_encoding(views);
+    ASSERT_EQ(from_strings.has_value(), from_views.has_value()) << text;
+    if (from_strings) {
+      EXPECT_EQ(std::pair(from_strings->line, from_strings->text),
+                std::pair(from_views->line, from_views->text))
+          << text;
+    }
+  }
 }
 
 TEST(TextFile, WriterWritesCp932WithCrLf) {
@@ -218,6 +255,67 @@ TEST(FileLookup, NameMatchesWithoutCase) {
   EXPECT_EQ(plat::find_nocase(dir.path(), "none.dat").filename(), "none.dat");
   plat::remove_nocase(dir.path(), "vnqJKN.cal");
   EXPECT_FALSE(plat::exists_nocase(dir.path(), "VNQJKN.CAL"));
+}
+
+// While the listings are kept, every change the program makes through the platform is seen by
+// the next lookup, whatever spelling of the folder it goes by; a child program's changes too.
+TEST(FileLookup, KeptListingsFollowTheProgramsOwnChanges) {
+  struct Case {
+    const char* name;
+    void (*change)(const std::filesystem::path& dir);
+    const char* lookup;
+    const char* found; // file name of the lookup's result
+    bool there;        // whether a file is there under that name
+  };
+  static const std::filesystem::path* other_spelling = nullptr;
+  const Case cases[] = {
+      {"file written", [](const auto& d) { plat::write_file_bytes(d / "Made.Txt", "x"); },
+       "MADE.TXT", "Made.Txt", true},
+      {"file written atomically",
+       [](const auto& d) { plat::write_file_atomic(d / "Atomic.Txt", "x"); }, "atomic.txt",
+       "Atomic.Txt", true},
+      {"file written through another spelling of the folder",
+       [](const auto&) { plat::write_file_bytes(*other_spelling / "Other.Txt", "x"); }, "OTHER.TXT",
+       "Other.Txt", true},
+      {"file removed", [](const auto& d) { plat::remove_nocase(d, "old.dat"); }, "OLD.DAT",
+       "OLD.DAT", false},
+      {"file removed and made again in another case",
+       [](const auto& d) {
+         plat::remove_nocase(d, "old.dat");
+         plat::write_file_bytes(d / "Old.Dat", "x");
+       },
+       "OLD.DAT", "Old.Dat", true},
+      {"file made by a child program",
+       [](const auto& d) {
+         static std::filesystem::path folder;
+         folder = d;
+         plat::set_run_and_wait_hook([](const auto&, const auto&, const auto&) {
+           qlv_test::write_text(folder / "Child.Out", "x");
+           return 0;
+         });
+         plat::run_and_wait("/bin/true", {"true"}, d);
+         plat::set_run_and_wait_hook(nullptr);
+       },
+       "CHILD.OUT", "Child.Out", true},
+  };
+  for (const Case& c : cases) {
+    qlv_test::TempDir dir;
+    std::filesystem::create_directory(dir.path() / "sub");
+    const std::filesystem::path folder = dir.path() / "sub";
+    const std::filesystem::path other = dir.path() / "sub" / ".." / "sub";
+    other_spelling = &other;
+    qlv_test::write_text(folder / "old.dat", "x");
+    plat::KeptListings kept;
+    // Both spellings listed before the change.
+    EXPECT_EQ(plat::find_nocase(folder, "OLD.DAT").filename(), "old.dat") << c.name;
+    EXPECT_EQ(plat::find_nocase(other, "OLD.DAT").filename(), "old.dat") << c.name;
+    c.change(folder);
+    EXPECT_EQ(plat::find_nocase(folder, c.lookup).filename(), c.found) << c.name;
+    EXPECT_EQ(plat::find_nocase(other, c.lookup).filename(), c.found) << c.name;
+    EXPECT_EQ(plat::known_missing(folder / c.found), !c.there) << c.name;
+    EXPECT_EQ(std::filesystem::exists(folder / c.found), c.there) << c.name;
+  }
+  EXPECT_FALSE(plat::known_missing("no-such-file")) << "nothing is known without kept listings";
 }
 
 class NumText : public ::testing::TestWithParam<const char*> {

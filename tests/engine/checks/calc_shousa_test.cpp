@@ -6,6 +6,7 @@
 #include <string>
 
 #include "engine/checks/calc_shousa.h"
+#include "engine/core/chain_memo.h"
 #include "engine/input/read_options.h"
 #include "tests/engine/checks/checks_fixture.h"
 #include "tests/support/program_folder.h"
@@ -19,6 +20,17 @@ namespace sum = eng::sum;
 class CalcShousa : public qlv_test::ChecksTest {
 protected:
   // One active case c at a single point on a given base width, mu_d and gamma_a for variant 0.
+  // Block slot as a polygon: the rectangle from x 0 to x1 between y0 and y1.
+  static eng::blk_rec& rectangle(int slot, double x1, double y0, double y1) {
+    eng::blk_rec& b = g.blk_tbl[slot];
+    b.kind = 0;
+    b.nin_vtx_cnt = 4;
+    const double xs[] = {0.0, 0.0, x1, x1}, ys[] = {y0, y1, y1, y0};
+    for (int i = 0; i < 4; ++i)
+      b.nin_vtx_x[i] = xs[i], b.nin_vtx_y[i] = ys[i];
+    return b;
+  }
+
   static void one_point(int c, double theta_deg, double mu_d, double sf) {
     point(0, 0.0, -5.0);
     activate(c / 3, c % 3);
@@ -259,22 +271,33 @@ TEST_F(CalcShousa, BaseWidthFromBlockVerticesAndUpperPointWithoutBase) {
   EXPECT_EQ(fatal_text([] { eng::calc_base_width(1); }), eng::kBaseWidthText);
 }
 
+// Inside a step's memo a point's width is worked out once; once the memo ends (and not when a
+// scope nested in it ends) the blocks are read afresh.
+TEST_F(CalcShousa, StepMemoKeepsAWidthForItsLifeOnly) {
+  eng::blk_rec& b = rectangle(0, 4.0, -5.0, 0.0);
+  point(0, 0.0, -5.0);
+  g.knt_tbl[0].blk_sw[0] = 1;
+  {
+    const eng::ChainMemo memo;
+    EXPECT_DOUBLE_EQ(eng::calc_base_width(0), 4.0);
+    b.nin_vtx_x[2] = b.nin_vtx_x[3] = 6.0;
+    {
+      const eng::ChainMemo nested;
+      EXPECT_DOUBLE_EQ(eng::calc_base_width(0), 4.0);
+    }
+    EXPECT_DOUBLE_EQ(eng::calc_base_width(0), 4.0);
+  }
+  EXPECT_DOUBLE_EQ(eng::calc_base_width(0), 6.0);
+}
+
 // A typed width is the wall base's. Two tiers flush at x 0: A from 0 to 4 between -5 and -2.5,
 // B from 0 to 2.4 between -2.5 and 0. Point a on B's base at -2.5 relates B: its corners there
 // are 0 and 2.4, B = 2.400 whatever is typed. Point m at -1.0 relates B too but has no corner on
 // its level: it takes the typed width (without one, none). The last point c at -5 relates both
 // and takes the typed 6.0 where its corners give 4.0.
 TEST_F(CalcShousa, TypedBaseWidthIsTheLowestPointsTheOthersTakeTheirCorners) {
-  const auto rect = [](int slot, double x1, double y0, double y1) {
-    eng::blk_rec& b = g.blk_tbl[slot];
-    b.kind = 0;
-    b.nin_vtx_cnt = 4;
-    const double xs[] = {0.0, 0.0, x1, x1}, ys[] = {y0, y1, y1, y0};
-    for (int i = 0; i < 4; ++i)
-      b.nin_vtx_x[i] = xs[i], b.nin_vtx_y[i] = ys[i];
-  };
-  rect(0, 4.0, -5.0, -2.5);
-  rect(1, 2.4, -2.5, 0.0);
+  rectangle(0, 4.0, -5.0, -2.5);
+  rectangle(1, 2.4, -2.5, 0.0);
   point(0, 0.0, -2.5);
   point(1, 0.0, -1.0);
   point(2, 0.0, -5.0);

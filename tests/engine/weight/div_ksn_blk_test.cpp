@@ -8,6 +8,7 @@
 #include <string>
 #include <vector>
 
+#include "engine/core/chain_memo.h"
 #include "engine/core/tables.h"
 #include "engine/weight/calc_jijyu.h"
 #include "engine/weight/div_blk.h"
@@ -180,6 +181,44 @@ TEST_F(KsnPieces, BuoyancyFlagChangesOnlyTheUnitWeights) {
   for (int p = 0; p < 3; ++p)
     for (int i = 0; i < buoy.pc[p].mem_cnt; ++i)
       EXPECT_DOUBLE_EQ(buoy.pc[p].mem[i].gamma, gammas[p]);
+}
+
+// Within a step's memo a caisson's pieces are made once and copied to every set asking for them,
+// after the pieces a set holds already, at any level; buoyancy keeps pieces of its own; the next
+// step makes them afresh. Weights per metre as in CaissonSampleByHand.
+TEST_F(KsnPieces, AStepMakesItsPiecesOnceAndTheNextStepAfresh) {
+  eng::blk_rec& r = qlv_test::sample_caisson(0);
+  qlv_test::add_layer(r, kLid);
+  qlv_test::add_layer(r, kSand);
+  const auto buoyancy = std::make_unique<eng::blk_pc_set>(pieces(eng::kPcBuoyancy));
+  const auto set = std::make_unique<eng::blk_pc_set>();
+  const auto weighed = [&](int kind, double level, int before) -> const eng::blk_pc_set& {
+    eng::clear_blk_pc_set(*set);
+    for (int p = 0; p < before; ++p)
+      eng::add_blk_pc(*set).blk = 5;
+    EXPECT_EQ(eng::div_ksn_blk(0, r, *set, level, kind, 0), 0);
+    eng::calc_pc_weights(*set);
+    return *set;
+  };
+  {
+    const eng::ChainMemo step;
+    for (auto [level, before] : {std::pair{0.0, 0}, std::pair{-5.0, 1}, std::pair{3.0, 2}}) {
+      SCOPED_TRACE(before);
+      const eng::blk_pc_set& s = weighed(eng::kPcSelfWeight, level, before);
+      ASSERT_EQ(s.pc_cnt, 3 + before);
+      EXPECT_EQ(s.pc[before - 1 < 0 ? 0 : before - 1].blk, before == 0 ? 0 : 5);
+      EXPECT_NEAR(s.pc[before].w, 905.979, 1e-9);
+      EXPECT_NEAR(s.pc[before + 1].w, 110.167, 1e-9);
+      EXPECT_NEAR(s.pc[before + 2].w, 2180.324, 1e-9);
+      const eng::blk_pc_set& b = weighed(eng::kPcBuoyancy, level, 0);
+      ASSERT_EQ(b.pc_cnt, 3);
+      for (int p = 0; p < 3; ++p)
+        EXPECT_EQ(b.pc[p].w, buoyancy->pc[p].w) << p;
+    }
+  }
+  r.ksn_lyr_cnt = 1;
+  const eng::ChainMemo next;
+  EXPECT_EQ(weighed(eng::kPcSelfWeight, 0.0, 0).pc_cnt, 2);
 }
 
 // The second layer starts in every column at the first one's bottom: columns 1.0 and 11.2

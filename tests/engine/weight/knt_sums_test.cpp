@@ -73,6 +73,36 @@ TEST_F(KntSums, HandCalculationOfOneRectangle) {
   EXPECT_DOUBLE_EQ(c1.sum_mh_a, 35.64);
 }
 
+// Each factor case against the hand calculation, cases repeating an earlier one's factors
+// among them: a case differing in the weight class's factor or in the seismic coefficient's has
+// rows of its own; one differing only in the factor of a class no piece has, the same rows.
+TEST_F(KntSums, EveryCaseHasTheRowsOfItsOwnFactors) {
+  rectangle(0, 1.0, 0.0, 2.0, 3.0, 24.0, 24.0);
+  point(0, 1.0, 0.0, {0});
+  g.case_kh = 0.15;
+  struct Factors {
+    double rc, kh;
+  } const f[] = {{1.0, 1.0}, {1.1, 1.0}, {1.0, 1.2}, {1.1, 1.0}, {1.1, 1.2}, {1.0, 1.0}};
+  for (int c = 0; c < 6; ++c) {
+    g.psf_tbl[7][c] = f[c].rc;
+    g.psf_tbl[12][c] = f[c].kh;
+  }
+  g.psf_tbl[9][5] = 0.9; // fill sand: no such piece
+
+  eng::calc_jijyu();
+
+  for (int c = 0; c < 6; ++c) {
+    const eng::knt_jf_rec& rec = knt_jf_tbl[0].jijyu[c][0];
+    ASSERT_EQ(rec.pc_cnt, 1) << c;
+    const double wd = r3(144.0 * f[c].rc), kh_d = r3(0.15 * f[c].kh);
+    EXPECT_DOUBLE_EQ(rec.row(0).wd, wd) << c;
+    EXPECT_DOUBLE_EQ(rec.kh_d, kh_d) << c;
+    EXPECT_DOUBLE_EQ(rec.row(0).hk, r3(wd * kh_d)) << c;
+    EXPECT_DOUBLE_EQ(rec.sum_hk, r3(wd * kh_d)) << c;
+    EXPECT_DOUBLE_EQ(knt_jf_tbl[0].jijyu_fill[c][0].sum_wd, wd) << c;
+  }
+}
+
 // Three rectangular blocks of 3.0 m height stacked with a common front face, each study
 // point at the base of a tier: every block is counted once and carried down.
 TEST_F(KntSums, ThreeTierRectangularBlockWall) {
