@@ -208,10 +208,20 @@ std::optional<std::string> utf8_to_cp932(std::string_view utf8) {
     if (r == CharCodes::unusual)
       return convert("CP932", "UTF-8", utf8);
     i += len;
-    const size_t end = ascii_end(i);
-    std::memcpy(d, utf8.data() + i, end - i);
-    d += end - i;
-    i = end;
+    // The ASCII after it, copied as it is found: a Japanese text has runs of none or a few
+    // bytes. A word copied lands within out, which is never ahead of the text.
+    while (i < utf8.size() && static_cast<unsigned char>(utf8[i]) < 0x80) {
+      std::uint64_t w = 0x8080808080808080u;
+      if (i + 8 <= utf8.size())
+        std::memcpy(&w, utf8.data() + i, 8);
+      if ((w & 0x8080808080808080u) != 0) {
+        *d++ = utf8[i++];
+        continue;
+      }
+      std::memcpy(d, &w, 8);
+      d += 8;
+      i += 8;
+    }
   }
   out.resize(static_cast<size_t>(d - out.data()));
   return out;

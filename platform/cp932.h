@@ -26,6 +26,21 @@ std::optional<std::string> cp932_to_utf8(std::string_view cp932);
 // without CP932 form is a programming error and stops the process with a diagnostic.
 std::string sj(std::string_view utf8);
 
+// A string literal as a template argument: sj<"土圧">().
+template <std::size_t N> struct Literal {
+  char text[N] = {};
+  consteval Literal(const char (&s)[N]) {
+    for (std::size_t i = 0; i < N; ++i)
+      text[i] = s[i];
+  }
+};
+
+// sj of a literal, made once for the whole program at its first use.
+template <Literal S> const std::string& sj() {
+  static const std::string made = sj(std::string_view(S.text, sizeof S.text - 1));
+  return made;
+}
+
 // sj of a text that lasts as long as the program (a string literal, or an entry of a constant
 // table of them), made once per text and thread: the weight stage names its members with such
 // texts on every pass of a trial. Never for a text in a buffer that changes.

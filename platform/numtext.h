@@ -6,6 +6,9 @@
 #include <string_view>
 #include <vector>
 
+// plat::fmt, fmt_to and sjfmt_to of formats known when the program is built
+#include "platform/built_format.h"
+
 namespace plat {
 
 // printf into a string with the "C" locale: "%8.3f" always writes a decimal point. One

@@ -9,6 +9,7 @@
 #include <system_error>
 #include <vector>
 
+#include "platform/built_format.h"
 #include "platform/numtext.h"
 
 namespace plat {
@@ -59,6 +60,17 @@ public:
   void fmt(const char* format, ...) __attribute__((format(printf, 2, 3)));
   void fmt_no_eol(const char* format, ...) __attribute__((format(printf, 2, 3)));
   void sjfmt(const char* utf8_format, ...) __attribute__((format(printf, 2, 3)));
+  // The same with a format known when the program is built (see plat::fmt_to<F>):
+  // w.fmt<"%8.3f,%6d">(x, n).
+  template <Format F, class... A> void fmt(const A&... a) {
+    built::put<F, false, true>(buf_, a...);
+  }
+  template <Format F, class... A> void fmt_no_eol(const A&... a) {
+    built::put<F, false, false>(buf_, a...);
+  }
+  template <Format F, class... A> void sjfmt(const A&... a) {
+    built::put<F, true, true>(buf_, a...);
+  }
   const std::string& bytes() const { return buf_; }
   // Replaces what was written from byte offset on (a figure's records settled after the writer
   // placed them); an offset past the end changes nothing.

@@ -7,7 +7,7 @@ namespace eng {
 
 std::string doatsu_point_name(int i) {
   if (g.knt_name_sw == 0)
-    return std::string(1, static_cast<char>('a' + i)) + plat::sj("点");
+    return std::string(1, static_cast<char>('a' + i)) + plat::sj<"点">();
   return knt_sec_name(i);
 }
 

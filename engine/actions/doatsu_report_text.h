@@ -28,6 +28,11 @@ template <class... A> void out(plat::LineWriter& f, const char* utf8_format, A..
     f.sjfmt(utf8_format, args...);
 }
 
+// The same with a format known when the program is built: out<"%02d  %8.3f">(f, n, v).
+template <plat::Format F, class... A> void out(plat::LineWriter& f, const A&... args) {
+  f.sjfmt<F>(args...);
+}
+
 // Layers of a study point's record: between action points j and j + 1, within the table.
 inline int doatsu_layers(const doatsu_pt_rec& p) {
   return within(p.n_lv, kLayMax) - 1;

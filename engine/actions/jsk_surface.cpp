@@ -33,9 +33,8 @@ enum class Cannot { overflow, no_end };
       "続く線）%s",
       knt_name_utf8(last).c_str(), k.dap_x[0], k.dap_y[0],
       why == Cannot::overflow
-          ? plat::fmt("が %d 点を超えます。関連ブロックの上面か盛土形状の構成点を"
-                      "減らして下さい。",
-                      kJskPtMax)
+          ? plat::fmt<"が %d 点を超えます。関連ブロックの上面か盛土形状の構成点を"
+                      "減らして下さい。">(kJskPtMax)
                 .c_str()
           : "の終わりが見つかりません。関連ブロックの配置と土圧作用点を確認して下さい。"));
 }

@@ -23,21 +23,21 @@ void write_plane_items(TextLines& t, const knt_force_rec* planes, FormName item_
     const knt_force_rec& p = planes[k];
     for (int j = 0; j < std::clamp(p.m, 0, kKntItemMax); ++j) {
       pdt_template(t.out(), 0, item_tpl);
-      t.line("01  %d", p.no[j]);
+      t.line<"01  %d">(p.no[j]);
       t.line(p.shape[j] == kItemTriangle ? "02  1/2 ×%8.3f ×%7.3f " : "02        %8.3f ×%7.3f ",
              fv(p.p[j]), fv(p.h[j]));
-      t.line("03  %10.3f", fv(p.P[j]));
-      t.line("04  %8.3f", fv(p.y[j]));
-      t.line("05  %12.3f", fv(p.M[j]));
+      t.line<"03  %10.3f">(fv(p.P[j]));
+      t.line<"04  %8.3f">(fv(p.y[j]));
+      t.line<"05  %12.3f">(fv(p.M[j]));
     }
     pdt_template(t.out(), 0, sum_tpl);
-    t.line("01  %s", knt_level_label(k).c_str());
-    t.line("03  %10.3f", fv(p.sum_P));
-    t.line("05  %12.3f", fv(p.sum_M));
+    t.line<"01  %s">(knt_level_label(k).c_str());
+    t.line<"03  %10.3f">(fv(p.sum_P));
+    t.line<"05  %12.3f">(fv(p.sum_M));
     if (k < cnt - 1 && std::fabs(p.carry_M) > 0.0001) {
       pdt_template(t.out(), 0, carry_tpl);
-      t.line("04  %8.3f", fv(p.dy));
-      t.line("05  %12.3f", fv(p.carry_M));
+      t.line<"04  %8.3f">(fv(p.dy));
+      t.line<"05  %12.3f">(fv(p.carry_M));
     }
   }
 }
@@ -49,10 +49,10 @@ void write_plane_csv(TextLines& t, const knt_force_rec* planes, int cnt) {
       t.line(p.shape[j] == kItemTriangle ? ",%d,0.5,%1.3f,%1.3f,%1.3f,%1.3f,%1.3f"
                                          : ",%d,1.0,%1.3f,%1.3f,%1.3f,%1.3f,%1.3f",
              p.no[j], fv(p.p[j]), fv(p.h[j]), fv(p.P[j]), fv(p.y[j]), fv(p.M[j]));
-    t.put(",%s<%+7.3fm 面>", knt_label(k).c_str(), fv(g.knt_tbl[k].y));
-    t.line(",,,,%1.3f,,%1.3f", fv(p.sum_P), fv(p.sum_M));
+    t.put<",%s<%+7.3fm 面>">(knt_label(k).c_str(), fv(g.knt_tbl[k].y));
+    t.line<",,,,%1.3f,,%1.3f">(fv(p.sum_P), fv(p.sum_M));
     if (k < cnt - 1)
-      t.line(",,,,,,%1.3f,%1.3f", fv(p.dy), fv(p.carry_M));
+      t.line<",,,,,,%1.3f,%1.3f">(fv(p.dy), fv(p.carry_M));
   }
 }
 

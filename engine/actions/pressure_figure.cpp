@@ -64,14 +64,14 @@ void PressureDiagram::linear_items(double lt, double pt, double lb, double pb, b
   const int top_x = from_bottom ? (W + xt + xb) / 3 : (2 * W + xt) / 3;
   const int bot_x = from_bottom ? (2 * W + xb) / 3 : (W + xt + xb) / 3;
   if (top_no > 0)
-    text(top_x - size / 4, (2 * yt + yb) / 3 + size / 2, size, 0, sjf("%d", top_no));
+    text(top_x - size / 4, (2 * yt + yb) / 3 + size / 2, size, 0, sjf<"%d">(top_no));
   if (bottom_no > 0)
-    text(bot_x - size / 4, (yt + 2 * yb) / 3 + size / 2, size, 0, sjf("%d", bottom_no));
+    text(bot_x - size / 4, (yt + 2 * yb) / 3 + size / 2, size, 0, sjf<"%d">(bottom_no));
 }
 
 void PressureDiagram::uniform_item(double lt, double pt, double lb, int no, int size) {
   const int yt = f_.y(lt), yb = f_.y(lb);
-  text((wall_ + x(pt)) / 2 - size / 4, (yt + yb) / 2 + size / 2, size, 0, sjf("%d", no));
+  text((wall_ + x(pt)) / 2 - size / 4, (yt + yb) / 2 + size / 2, size, 0, sjf<"%d">(no));
 }
 
 void PressureDiagram::label(double lv, double p, bool leader) {
@@ -106,7 +106,7 @@ void PressureDiagram::height(double lt, double lb, bool first) {
     pzk_arrow(w_, l_.dim_x, yt, l_.dim_x, yb, l_.arrow_len, l_.arrow_w, 0);
   else
     pzk_line(w_, l_.dim_x, yt, l_.dim_x, yb, kLineSolid, kDiagramPen);
-  const std::string s = sjf("%1.3lf", lt - lb);
+  const std::string s = sjf<"%1.3lf">(lt - lb);
   const int t = l_.text;
   const int len = static_cast<int>(s.size()) * t / 2;
   int tx = l_.dim_x - 10;

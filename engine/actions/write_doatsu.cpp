@@ -59,26 +59,26 @@ void write_mikake_kh(plat::LineWriter& f, int row, const doatsu_rec& rec) {
       if (!doatsu_thick(p, j) || !(p.lv_y[j + 1] < g.case_rwl[row]))
         continue;
       const std::string head = doatsu_point_label(i, "00  %s <%+7.3fm 面 >") +
-                               sjf("     土層%8.3f m", fv(p.lv_y[j + 1]));
+                               sjf<"     土層%8.3f m">(fv(p.lv_y[j + 1]));
       if (g.mikake_kh_sw == 3) {
         pdt_template(f, 0, forms::VNQ_SHI3);
         f.raw(head);
         const int m = within(p.ay_idx[j], kLayMax - 1);
         const doatsu_lay_rec& a = g.arayoko_sw == 1 ? rec.ards[i] : rec.ards_last;
-        out(f, "01  %7.3f", fv(a.sgh_dry[m]));
-        out(f, "02  %7.3f", fv(a.sgh_sat[m]));
-        out(f, "03  %7.3f", fv(p.w[j][1]));
-        out(f, "04  %7.3f", fv(a.gh_sat[m]));
-        out(f, "05  %7.3f", fv(a.sgh_sub10[m]));
-        out(f, "06  %7.3f", fv(a.gh_sub10[m]));
+        out<"01  %7.3f">(f, fv(a.sgh_dry[m]));
+        out<"02  %7.3f">(f, fv(a.sgh_sat[m]));
+        out<"03  %7.3f">(f, fv(p.w[j][1]));
+        out<"04  %7.3f">(f, fv(a.gh_sat[m]));
+        out<"05  %7.3f">(f, fv(a.sgh_sub10[m]));
+        out<"06  %7.3f">(f, fv(a.gh_sub10[m]));
         out(f, "07  %5.*f", g.kh_digits, fv(g.kh_doatsu));
         out(f, "08  %5.*f", g.kh_digits, fv(p.kh[j][1]));
       } else {
         pdt_template(f, 0, forms::VNQ_SHI4);
         f.raw(head);
-        out(f, "01  %7.3f", fv(p.sgh_lay[j]));
-        out(f, "02  %7.3f", fv(p.pw_lay[j]));
-        out(f, "03  %7.3f", fv(p.w[j][1]));
+        out<"01  %7.3f">(f, fv(p.sgh_lay[j]));
+        out<"02  %7.3f">(f, fv(p.pw_lay[j]));
+        out<"03  %7.3f">(f, fv(p.w[j][1]));
         out(f, "04  %5.*f", g.kh_digits, fv(g.kh_doatsu));
         out(f, "05  %5.*f", g.kh_digits, fv(p.kh[j][1]));
       }
@@ -87,10 +87,10 @@ void write_mikake_kh(plat::LineWriter& f, int row, const doatsu_rec& rec) {
 }
 
 void layer_angles(plat::LineWriter& f, const doatsu_pt_rec& p, int j) {
-  out(f, "02  %5.1f", fv(p.beta[j]));
-  out(f, "03  %5.1f", fv(p.phi[j]));
-  out(f, "04  %5.1f", fv(p.delta[j]));
-  out(f, "05  %5.1f", fv(p.psi[j]));
+  out<"02  %5.1f">(f, fv(p.beta[j]));
+  out<"03  %5.1f">(f, fv(p.phi[j]));
+  out<"04  %5.1f">(f, fv(p.delta[j]));
+  out<"05  %5.1f">(f, fv(p.psi[j]));
 }
 
 bool differs(const double (&v)[2], double tol) {
@@ -125,34 +125,34 @@ int write_doatsu_keisu(plat::LineWriter& f, int row, int s, const doatsu_rec& re
       result = -1;
       continue;
     }
-    out(f, "$R  %d", rows);
+    out<"$R  %d">(f, rows);
     pdt_template(f, 0, forms::lines(1));
     f.raw(doatsu_point_heading(i));
     pdt_template(f, 0, s == 1 ? forms::VNQ_DKS4 : forms::VNQ_DKS2);
     for (int j : doatsu_thick_layers(p)) {
       if (s != 1) {
         pdt_template(f, 0, forms::VNQ_DKS3);
-        out(f, "01  %7.3f～%7.3f", fv(p.lvp[j][0]), fv(p.lvp[j][1]));
+        out<"01  %7.3f～%7.3f">(f, fv(p.lvp[j][0]), fv(p.lvp[j][1]));
         layer_angles(f, p, j);
-        out(f, "06  %6.4f", fv(p.ka[j][0]));
+        out<"06  %6.4f">(f, fv(p.ka[j][0]));
       } else if (!differs(p.ka[j], kSame) && !differs(p.theta[j], kSame)) {
         pdt_template(f, 0, forms::VNQ_DKS5);
-        out(f, "01  %7.3f～%7.3f", fv(p.lvp[j][0]), fv(p.lvp[j][1]));
+        out<"01  %7.3f～%7.3f">(f, fv(p.lvp[j][0]), fv(p.lvp[j][1]));
         layer_angles(f, p, j);
         out(f, "06  %6.*f", g.kh_digits, fv(p.kh[j][0]));
-        out(f, "07  %6.2f", fv(p.theta[j][0]));
-        out(f, "08  %6.4f", fv(p.ka[j][0]));
+        out<"07  %6.2f">(f, fv(p.theta[j][0]));
+        out<"08  %6.4f">(f, fv(p.ka[j][0]));
       } else {
         pdt_template(f, 0, forms::VNQ_DKS6);
-        out(f, "01  %7.3f～", fv(p.lvp[j][0]));
+        out<"01  %7.3f～">(f, fv(p.lvp[j][0]));
         layer_angles(f, p, j);
         out(f, "06  %6.*f", g.kh_digits, fv(p.kh[j][0]));
-        out(f, "07  %6.2f", fv(p.theta[j][0]));
-        out(f, "08  %6.4f", fv(p.ka[j][0]));
-        out(f, "09  %7.3f", fv(p.lvp[j][1]));
+        out<"07  %6.2f">(f, fv(p.theta[j][0]));
+        out<"08  %6.4f">(f, fv(p.ka[j][0]));
+        out<"09  %7.3f">(f, fv(p.lvp[j][1]));
         out(f, "10  %6.*f", g.kh_digits, fv(p.kh[j][1]));
-        out(f, "11  %6.2f", fv(p.theta[j][1]));
-        out(f, "12  %6.4f", fv(p.ka[j][1]));
+        out<"11  %6.2f">(f, fv(p.theta[j][1]));
+        out<"12  %6.4f">(f, fv(p.ka[j][1]));
       }
     }
     pdt_template(f, 0, i == n - 1 ? forms::lines(2) : forms::lines(1));
@@ -177,7 +177,7 @@ void write_doatsu_kyodo(plat::LineWriter& f, const doatsu_rec& rec, bool first_c
     const int thick = static_cast<int>(doatsu_thick_layers(p).size());
     if (thick == 0)
       continue;
-    out(f, "$R  %d", 4 + 2 * thick + (heading_due ? 2 : 0));
+    out<"$R  %d">(f, 4 + 2 * thick + (heading_due ? 2 : 0));
     if (heading_due) {
       out(f, "$M2 土圧強度");
       pdt_template(f, 0, forms::lines(1));
@@ -196,15 +196,15 @@ void write_doatsu_kyodo(plat::LineWriter& f, const doatsu_rec& rec, bool first_c
       pdt_template(f, 0, forms::VNQ_DKK4);
       for (int k = 0; k < 2; ++k) {
         const int b = 9 * k;
-        out(f, "%02d  %8.3f", b + 1, fv(p.lvp[j][k]));
-        out(f, "%02d  %6.3f", b + 2, fv(p.h[j][k]));
-        out(f, "%02d  %6.3f", b + 3, fv(p.gamma[j]));
-        out(f, "%02d  %8.3f", b + 4, fv(p.gh[j][k]));
-        out(f, "%02d  %8.3f", b + 5, fv(p.sgh[j][k]));
-        out(f, "%02d  %6.1f", b + 6, fv(p.psi[j]));
-        out(f, "%02d  %9.3f", b + 7, fv(p.wc[j][k]));
-        out(f, "%02d  %6.4f", b + 8, fv(p.kac[j][k]));
-        out(f, "%02d  %8.3f", b + 9, fv(g.doatsu_red_sw == 1 ? p.pa0[j][k] : p.pa[j][k]));
+        out<"%02d  %8.3f">(f, b + 1, fv(p.lvp[j][k]));
+        out<"%02d  %6.3f">(f, b + 2, fv(p.h[j][k]));
+        out<"%02d  %6.3f">(f, b + 3, fv(p.gamma[j]));
+        out<"%02d  %8.3f">(f, b + 4, fv(p.gh[j][k]));
+        out<"%02d  %8.3f">(f, b + 5, fv(p.sgh[j][k]));
+        out<"%02d  %6.1f">(f, b + 6, fv(p.psi[j]));
+        out<"%02d  %9.3f">(f, b + 7, fv(p.wc[j][k]));
+        out<"%02d  %6.4f">(f, b + 8, fv(p.kac[j][k]));
+        out<"%02d  %8.3f">(f, b + 9, fv(g.doatsu_red_sw == 1 ? p.pa0[j][k] : p.pa[j][k]));
       }
     }
     pdt_template(f, 0, forms::lines(1));
@@ -217,10 +217,10 @@ void write_doatsu_kyodo(plat::LineWriter& f, const doatsu_rec& rec, bool first_c
     const int thick = static_cast<int>(doatsu_thick_layers(p).size());
     if (thick == 0)
       continue;
-    out(f, "$R  %d", 3 + 2 * thick + 1 + (note_due ? 2 : 0));
+    out<"$R  %d">(f, 3 + 2 * thick + 1 + (note_due ? 2 : 0));
     if (note_due) {
       pdt_template(f, 0, forms::lines(2));
-      out(f, "01   ※ 低減係数(%1.4f)を考慮した土圧強度", fv(g.doatsu_red));
+      out<"01   ※ 低減係数(%1.4f)を考慮した土圧強度">(f, fv(g.doatsu_red));
       note_due = false;
     }
     pdt_template(f, 0, forms::lines(1));
@@ -230,9 +230,9 @@ void write_doatsu_kyodo(plat::LineWriter& f, const doatsu_rec& rec, bool first_c
       pdt_template(f, 0, forms::VNQ_DKK6);
       for (int k = 0; k < 2; ++k) {
         const int b = 10 * k;
-        out(f, "%02d  %8.3f", b + 1, fv(p.lvp[j][k]));
-        out(f, "%02d  %8.3f", b + 2, fv(p.pa0[j][k]));
-        out(f, "%02d  %8.3f", b + 3, fv(p.pa[j][k]));
+        out<"%02d  %8.3f">(f, b + 1, fv(p.lvp[j][k]));
+        out<"%02d  %8.3f">(f, b + 2, fv(p.pa0[j][k]));
+        out<"%02d  %8.3f">(f, b + 3, fv(p.pa[j][k]));
       }
     }
     pdt_template(f, 0, forms::lines(1));
@@ -262,8 +262,8 @@ void write_doatsu_force(plat::LineWriter& f, const doatsu_rec& rec, bool first_c
     const int nz = nonzero_ends(p);
     if (nz == 0)
       continue;
-    out(f, "$R  %d",
-        4 + nz + (kei ? 1 : 0) + (heading_due ? (first_case ? 10 : 2) : 0) + (i == n - 1 ? 1 : 0));
+    out<"$R  %d">(f, 4 + nz + (kei ? 1 : 0) + (heading_due ? (first_case ? 10 : 2) : 0) +
+                         (i == n - 1 ? 1 : 0));
     if (heading_due) {
       out(f, kei ? "$M2 土圧水平力及びモーメント" : "$M2 土  圧");
       if (first_case) {
@@ -295,19 +295,19 @@ void write_doatsu_force(plat::LineWriter& f, const doatsu_rec& rec, bool first_c
       for (int k = 0; k < 2; ++k) {
         if (std::fabs(p.pa[j][k]) < kSame)
           continue;
-        out(f, "%02d  %d", d + 1, tri);
-        out(f, "%02d  1/2 ×%9.3f ×%9.3f", d + 2, fv(p.pa[j][k]), fv(p.thick[j]));
-        out(f, "%02d  %8.3f", d + 3, fv(p.pg[j][k]));
-        out(f, "%02d  %8.3f", d + 4, fv(p.arm_y[j][k]));
-        out(f, "%02d  %9.3f", d + 5, fv(p.phy[j][k]));
+        out<"%02d  %d">(f, d + 1, tri);
+        out<"%02d  1/2 ×%9.3f ×%9.3f">(f, d + 2, fv(p.pa[j][k]), fv(p.thick[j]));
+        out<"%02d  %8.3f">(f, d + 3, fv(p.pg[j][k]));
+        out<"%02d  %8.3f">(f, d + 4, fv(p.arm_y[j][k]));
+        out<"%02d  %9.3f">(f, d + 5, fv(p.phy[j][k]));
         d += 5;
         ++tri;
       }
     }
     if (kei) {
       pdt_template(f, 0, forms::VNQ_DAT7);
-      out(f, "01  %8.3f", fv(p.ph_sum));
-      out(f, "02  %9.3f", fv(p.phy_sum));
+      out<"01  %8.3f">(f, fv(p.ph_sum));
+      out<"02  %9.3f">(f, fv(p.phy_sum));
     }
     pdt_template(f, 0, i == n - 1 ? forms::lines(2) : forms::lines(1));
   }
@@ -323,7 +323,7 @@ void write_doatsu_component(plat::LineWriter& f, const doatsu_rec& rec, bool ver
     const int nz = nonzero_ends(p);
     if (nz == 0)
       continue;
-    out(f, "$R  %d", nz + 5 + (i == n - 1 ? 1 : 0) + (heading_due ? 2 : 0));
+    out<"$R  %d">(f, nz + 5 + (i == n - 1 ? 1 : 0) + (heading_due ? 2 : 0));
     if (heading_due) {
       out(f, vertical ? "$M2 土圧鉛直力及びモーメント" : "$M2 土圧水平力及びモーメント");
       pdt_template(f, 0, forms::lines(1));
@@ -362,30 +362,30 @@ void write_doatsu_component(plat::LineWriter& f, const doatsu_rec& rec, bool ver
       for (int k = 0; k < 2; ++k) {
         if (std::fabs(p.pa[j][k]) < kSame)
           continue;
-        out(f, "%02d  %d", d + 1, tri);
-        out(f, "%02d  %9.3f", d + 2, fv(p.pg[j][k]));
+        out<"%02d  %d">(f, d + 1, tri);
+        out<"%02d  %9.3f">(f, d + 2, fv(p.pg[j][k]));
         if (ignored) {
-          out(f, "%02d  %9.3f", d + 3, fv(p.sind[j][k]));
+          out<"%02d  %9.3f">(f, d + 3, fv(p.sind[j][k]));
           if (k == 0)
-            out(f, "%02d  %s(ψ+δ)<0のため土圧を無視する", d + 4, kei ? "tan" : "sin");
+            out<"%02d  %s(ψ+δ)<0のため土圧を無視する">(f, d + 4, kei ? "tan" : "sin");
         } else if (vertical) {
-          out(f, "%02d  %9.3f", d + 3, fv(p.sind[j][k]));
-          out(f, "%02d  %9.3f", d + 4, fv(p.pv[j][k]));
-          out(f, "%02d  %9.3f", d + 5, fv(p.arm_x[j][k]));
-          out(f, "%02d  %9.3f", d + 6, fv(p.pvx[j][k]));
+          out<"%02d  %9.3f">(f, d + 3, fv(p.sind[j][k]));
+          out<"%02d  %9.3f">(f, d + 4, fv(p.pv[j][k]));
+          out<"%02d  %9.3f">(f, d + 5, fv(p.arm_x[j][k]));
+          out<"%02d  %9.3f">(f, d + 6, fv(p.pvx[j][k]));
         } else {
-          out(f, "%02d  %9.3f", d + 3, fv(p.cosd[j][k]));
-          out(f, "%02d  %9.3f", d + 4, fv(p.ph[j][k]));
-          out(f, "%02d  %9.3f", d + 5, fv(p.arm_y[j][k]));
-          out(f, "%02d  %9.3f", d + 6, fv(p.phy[j][k]));
+          out<"%02d  %9.3f">(f, d + 3, fv(p.cosd[j][k]));
+          out<"%02d  %9.3f">(f, d + 4, fv(p.ph[j][k]));
+          out<"%02d  %9.3f">(f, d + 5, fv(p.arm_y[j][k]));
+          out<"%02d  %9.3f">(f, d + 6, fv(p.phy[j][k]));
         }
         d += 6;
         ++tri;
       }
     }
     pdt_template(f, 0, forms::VNQ_DHV4);
-    out(f, "01  %8.3f", fv(vertical ? p.pv_sum : p.ph_sum));
-    out(f, "02  %9.3f", fv(vertical ? p.pvx_sum : p.phy_sum));
+    out<"01  %8.3f">(f, fv(vertical ? p.pv_sum : p.ph_sum));
+    out<"02  %9.3f">(f, fv(vertical ? p.pvx_sum : p.phy_sum));
     pdt_template(f, 0, i == n - 1 ? forms::lines(2) : forms::lines(1));
   }
 }
@@ -403,18 +403,18 @@ void write_doatsu_given(plat::LineWriter& f, const doatsu_rec& rec) {
   pdt_template(f, 0, forms::lines(1));
   pdt_template(f, 0, forms::VNQ_DK00);
   const char* k = psf() ? "k" : "";
-  out(f, "02  P$SH%s$Z", k);
-  out(f, "03  P$SH%s$Z・y", k);
-  out(f, "04  P$SV%s$Z", k);
-  out(f, "05  P$SV%s$Z・x", k);
+  out<"02  P$SH%s$Z">(f, k);
+  out<"03  P$SH%s$Z・y">(f, k);
+  out<"04  P$SV%s$Z">(f, k);
+  out<"05  P$SV%s$Z・x">(f, k);
   for (int i = 0; i < doatsu_knt_cnt(); ++i) {
     const doatsu_pt_rec& p = rec.pt[i];
     pdt_template(f, 0, forms::VNQ_DK01);
     f.raw(doatsu_point_label(i, "01   %s(%+7.3fm)"));
-    out(f, "02  %8.3f", fv(p.ph_sum));
-    out(f, "03  %9.3f", fv(p.phy_sum));
-    out(f, "04  %8.3f", fv(p.pv_sum));
-    out(f, "05  %9.3f", fv(p.pvx_sum));
+    out<"02  %8.3f">(f, fv(p.ph_sum));
+    out<"03  %9.3f">(f, fv(p.phy_sum));
+    out<"04  %8.3f">(f, fv(p.pv_sum));
+    out<"05  %9.3f">(f, fv(p.pvx_sum));
   }
 }
 
@@ -431,12 +431,12 @@ bool not_one(int row, int col) {
 // One design-value row: characteristic value, factor and design value of Ph and Pv.
 void dv_row(plat::LineWriter& f, const double (&ph)[kPsfVarMax], const double (&pv)[kPsfVarMax],
             int v, int col, int first_field) {
-  out(f, "%02d  %12.3f", first_field, fv(ph[0]));
-  out(f, "%02d  %6.2f", first_field + 1, fv(factor(1, col)));
-  out(f, "%02d  %12.3f", first_field + 2, fv(ph[v]));
-  out(f, "%02d  %12.3f", first_field + 3, fv(pv[0]));
-  out(f, "%02d  %6.2f", first_field + 4, fv(factor(2, col)));
-  out(f, "%02d  %12.3f", first_field + 5, fv(pv[v]));
+  out<"%02d  %12.3f">(f, first_field, fv(ph[0]));
+  out<"%02d  %6.2f">(f, first_field + 1, fv(factor(1, col)));
+  out<"%02d  %12.3f">(f, first_field + 2, fv(ph[v]));
+  out<"%02d  %12.3f">(f, first_field + 3, fv(pv[0]));
+  out<"%02d  %6.2f">(f, first_field + 4, fv(factor(2, col)));
+  out<"%02d  %12.3f">(f, first_field + 5, fv(pv[v]));
 }
 
 const shousa_row_rec& dv_point(int c, int i) {
@@ -468,7 +468,7 @@ void write_doatsu_dv_st(plat::LineWriter& f, int c, int s) {
   };
   for (const Table& t : tables) {
     if (t.v == 2)
-      out(f, "$R  %d", n + 3);
+      out<"$R  %d">(f, n + 3);
     pdt_template(f, 0, forms::VNQ_DV01);
     out(f, t.title);
     for (const char* l : t.labels)
@@ -486,7 +486,7 @@ void write_doatsu_dv_st(plat::LineWriter& f, int c, int s) {
 
 void write_doatsu_dv_mean(plat::LineWriter& f, int c, int s) {
   const int n = doatsu_knt_cnt();
-  out(f, "$R  %d", 2 * n + 5);
+  out<"$R  %d">(f, 2 * n + 5);
   pdt_template(f, 0, forms::VNQ_DV06);
   for (const char* l :
        {"02  P$SHk$Z", "04  P$SH$Z", "05  P$SVk$Z", "07  P$SV$Z", "11   [平均値]", "12  (kN/m)",
@@ -506,7 +506,7 @@ void write_doatsu_dv_mean(plat::LineWriter& f, int c, int s) {
 void write_doatsu_dv_bearing(plat::LineWriter& f, int c, int s) {
   const int n = doatsu_knt_cnt();
   const int col = 4 * s + 4;
-  out(f, "$R  %d", n + 3);
+  out<"$R  %d">(f, n + 3);
   pdt_template(f, 0, forms::VNQ_DV04);
   for (const char* l :
        {"01   [支持力用]", "02  P$SHk$Z", "03  γ$SPH$Z", "04  P$SHd$Z", "11  (kN/m)"})
@@ -515,9 +515,9 @@ void write_doatsu_dv_bearing(plat::LineWriter& f, int c, int s) {
     pdt_template(f, 0, forms::VNQ_DV05);
     f.raw(doatsu_point_label(i, "01   %s(%+7.3fm)"));
     const double(&ph)[kPsfVarMax] = dv_point(c, i).items[item::ph];
-    out(f, "02  %12.3f", fv(ph[0]));
-    out(f, "03  %6.2f", fv(factor(1, col)));
-    out(f, "04  %12.3f", fv(ph[4]));
+    out<"02  %12.3f">(f, fv(ph[0]));
+    out<"03  %6.2f">(f, fv(factor(1, col)));
+    out<"04  %12.3f">(f, fv(ph[4]));
   }
   pdt_template(f, 0, forms::lines(1));
 }
@@ -532,7 +532,7 @@ int write_doatsu_design(plat::LineWriter& f, int c, int s) {
   const bool m = not_one(1, k + 3) || not_one(2, k + 3);
   const bool b = not_one(1, k + 4);
   if (a)
-    out(f, "$R  %d", doatsu_knt_cnt() + 5);
+    out<"$R  %d">(f, doatsu_knt_cnt() + 5);
   out(f, "$M2 土圧水平力・鉛直力の設計用値");
   if (s == 1) {
     pdt_template(f, 0, forms::lines(1));
@@ -580,8 +580,8 @@ const char* const kCsvRow[] = {"L.W.L.", "H.W.L.", "任  意"};
 const char* const kCsvState[] = {"常  時", "地震時", "引波時"};
 
 void csv_case_heading(plat::LineWriter& f, int row, int s) {
-  out(f, "【%s(%+1.3fm) %s】R.W.L.=%+1.3fm", plat::sj(kCsvRow[row]).c_str(), fv(g.case_tide[row]),
-      plat::sj(kCsvState[s]).c_str(), fv(g.case_rwl[row]));
+  out<"【%s(%+1.3fm) %s】R.W.L.=%+1.3fm">(f, plat::sj(kCsvRow[row]).c_str(), fv(g.case_tide[row]),
+                                          plat::sj(kCsvState[s]).c_str(), fv(g.case_rwl[row]));
 }
 
 void csv_point_line(plat::LineWriter& f, int i) {
@@ -594,17 +594,17 @@ void csv_layer_rows(plat::LineWriter& f, const doatsu_pt_rec& p, int j) {
   const bool thick = doatsu_thick(p, j);
   const auto v = [&](double x) { return thick ? fv(x) : 0.0; };
   for (int k = 0; k < 2; ++k) {
-    std::string line = sjf(",,%1.3f", fv(p.lvp[j][k]));
-    line += k == 0 ? sjf(",%1.1f,%1.1f,%1.1f,%1.1f", fv(p.beta[j]), fv(p.phi[j]), fv(p.delta[j]),
-                         fv(p.psi[j]))
+    std::string line = sjf<",,%1.3f">(fv(p.lvp[j][k]));
+    line += k == 0 ? sjf<",%1.1f,%1.1f,%1.1f,%1.1f">(fv(p.beta[j]), fv(p.phi[j]), fv(p.delta[j]),
+                                                     fv(p.psi[j]))
                    : std::string(",,,,");
-    line += sjf(",%1.2f,%1.2f,%1.4f,,%1.3f,%1.3f,%1.3f,%1.3f,%1.3f,%1.4f,%1.3f", v(p.kh[j][k]),
-                v(p.theta[j][k]), v(p.ka[j][k]), v(p.h[j][k]), v(p.gh[j][k]), v(p.sgh[j][k]),
-                v(p.w[j][k]), v(p.wc[j][k]), v(p.kac[j][k]), v(p.pa[j][k]));
-    line += sjf(",,%1.3f,,%1.3f,%1.3f,%1.3f,%1.3f", v(p.pg[j][k]), v(p.cosd[j][k]), v(p.ph[j][k]),
-                v(p.arm_y[j][k]), v(p.phy[j][k]));
-    line += sjf(",,%1.3f,%1.3f,%1.3f,%1.3f,,%f", v(p.sind[j][k]), v(p.pv[j][k]), v(p.arm_x[j][k]),
-                v(p.pvx[j][k]), v(p.zeta[j][k]));
+    line += sjf<",%1.2f,%1.2f,%1.4f,,%1.3f,%1.3f,%1.3f,%1.3f,%1.3f,%1.4f,%1.3f">(
+        v(p.kh[j][k]), v(p.theta[j][k]), v(p.ka[j][k]), v(p.h[j][k]), v(p.gh[j][k]), v(p.sgh[j][k]),
+        v(p.w[j][k]), v(p.wc[j][k]), v(p.kac[j][k]), v(p.pa[j][k]));
+    line += sjf<",,%1.3f,,%1.3f,%1.3f,%1.3f,%1.3f">(v(p.pg[j][k]), v(p.cosd[j][k]), v(p.ph[j][k]),
+                                                    v(p.arm_y[j][k]), v(p.phy[j][k]));
+    line += sjf<",,%1.3f,%1.3f,%1.3f,%1.3f,,%f">(v(p.sind[j][k]), v(p.pv[j][k]), v(p.arm_x[j][k]),
+                                                 v(p.pvx[j][k]), v(p.zeta[j][k]));
     f.raw(line);
   }
 }
@@ -636,8 +636,8 @@ void write_doatsu_values_csv() {
                "cos(ψ+δ),PH,y,PH･y,,sin(ψ+δ),PV,x,PV･x,,ζa");
       for (int j = 0; j < doatsu_layers(p); ++j)
         csv_layer_rows(f, p, j);
-      out(f, ",,,,,,,,,,,,,,,,,,,,,,%1.3f,,%1.3f,,,%1.3f,,%1.3f", fv(p.ph_sum), fv(p.phy_sum),
-          fv(p.pv_sum), fv(p.pvx_sum));
+      out<",,,,,,,,,,,,,,,,,,,,,,%1.3f,,%1.3f,,,%1.3f,,%1.3f">(f, fv(p.ph_sum), fv(p.phy_sum),
+                                                               fv(p.pv_sum), fv(p.pvx_sum));
       f.raw("");
     }
     f.raw("");
@@ -651,10 +651,10 @@ void write_doatsu_values_csv() {
       csv_point_line(f, i);
       out(f, ",,Lv,,ζa");
       for (int j = 0; j < doatsu_layers(p); ++j) {
-        std::string line = sjf(",,%1.3f,%1.3f,", fv(p.lvp[j][0]), fv(p.lvp[j][1]));
+        std::string line = sjf<",,%1.3f,%1.3f,">(fv(p.lvp[j][0]), fv(p.lvp[j][1]));
         const bool thick = doatsu_thick(p, j);
         for (int k = 0; k < kLayMax; ++k)
-          line += sjf(",%f", thick ? fv(p.zeta_tbl[j][k]) : 0.0);
+          line += sjf<",%f">(thick ? fv(p.zeta_tbl[j][k]) : 0.0);
         f.raw(line);
       }
       f.raw("");
@@ -673,11 +673,11 @@ void write_jsk_csv() {
       continue;
     const jsk_rec& jsk = doatsu_tbl[row][s].jsk;
     const int np = std::clamp(jsk.np, 0, static_cast<int>(jsk.sx.size()));
-    out(f, "【%s - %s】", plat::sj(kCsvRow[row]).c_str(), plat::sj(kCsvState[s]).c_str());
-    out(f, "jsk.np = %d", np);
+    out<"【%s - %s】">(f, plat::sj(kCsvRow[row]).c_str(), plat::sj(kCsvState[s]).c_str());
+    out<"jsk.np = %d">(f, np);
     for (int k = 0; k < np; ++k)
-      out(f, ">>> [%7.3f %7.3f]-[%7.3f %7.3f]  ww=%7.3f", fv(jsk.sx[k]), fv(jsk.sy[k]),
-          fv(jsk.ex[k]), fv(jsk.ey[k]), fv(jsk.ww[k]));
+      out<">>> [%7.3f %7.3f]-[%7.3f %7.3f]  ww=%7.3f">(f, fv(jsk.sx[k]), fv(jsk.sy[k]),
+                                                       fv(jsk.ex[k]), fv(jsk.ey[k]), fv(jsk.ww[k]));
     f.raw("");
   }
   write_engine_file(plat::here(kJskSurfaceCsv), f.bytes(),
@@ -722,7 +722,7 @@ int doatsu_rw_differs(int row, int s, int& factors_differ) {
 
 int write_doatsu_pdt() {
   PzaFigures jsk_set(kPdtDoatsu, "JSKAJY");
-  PdtReport rep(kPdtDoatsu, "DOATSU", plat::sj("土圧の算定"));
+  PdtReport rep(kPdtDoatsu, "DOATSU", plat::sj<"土圧の算定">());
   plat::LineWriter& f = rep.out();
   out(f, "$M0 土圧の算定");
   pdt_template(f, 1, forms::lines(1));
@@ -735,8 +735,9 @@ int write_doatsu_pdt() {
       if (!case_on(c))
         continue;
       const doatsu_rec& rec = doatsu_tbl[row][s];
-      out(f, "$M1  %s時 %+1.3fm %s R.W.L. = %+1.3fm", field_text(g.case_tide_nm[row]).c_str(),
-          fv(g.case_tide[row]), plat::sj(state_label(s)).c_str(), fv(g.case_rwl[row]));
+      out<"$M1  %s時 %+1.3fm %s R.W.L. = %+1.3fm">(
+          f, field_text(g.case_tide_nm[row]).c_str(), fv(g.case_tide[row]),
+          plat::sj(state_label(s)).c_str(), fv(g.case_rwl[row]));
       pdt_template(f, first_case ? 0 : lead_full ? 1 : 0, forms::lines(1));
       bool full = true;
       int fd = 0;
@@ -781,7 +782,7 @@ int write_doatsu_pdt() {
         }
         if (g.doatsu_input != 2) {
           for (int i = 0; i < n; ++i)
-            out(f, "$0                  DZU%1d%02d.PZK", c, i);
+            out<"$0                  DZU%1d%02d.PZK">(f, c, i);
           pdt_template(f, 0, forms::lines(1));
           write_doatsu_force(f, rec, first_case);
           if (g.doatsu_kei_sw == 0)

@@ -22,7 +22,7 @@ void line(plat::LineWriter& f, int x1, int y1, int x2, int y2, int type = 0) {
 }
 
 void value_text(plat::LineWriter& f, int x, int y, double pa) {
-  pzk_text(f, x, y, kValueText, kValueText, 0, kPenThin, sjf("%7.3f kN/m\\U2", fv(pa)));
+  pzk_text(f, x, y, kValueText, kValueText, 0, kPenThin, sjf<"%7.3f kN/m\\U2">(fv(pa)));
 }
 
 // The scale that fits an extent into an area; 0 for an extent without length.
@@ -83,7 +83,7 @@ int draw_doatsu_diagram(plat::LineWriter& f, int i, int x0, int y0, double sp, d
     pzk_line(f, x0, Y1, X0, Y0, 1, 1);
 
     auto number = [&](int xa, int ya, int xb, int yb, int xc, int yc) {
-      const std::string t = plat::fmt("%d", tri++);
+      const std::string t = plat::fmt<"%d">(tri++);
       const int len = static_cast<int>(t.size());
       pzk_text(f, (xa + xb + xc) / 3 - len * kNumberText / 4, (ya + yb + yc) / 3 + 20, kNumberText,
                kNumberText, 0, kPenThin, t);
@@ -120,7 +120,7 @@ int draw_doatsu_diagram(plat::LineWriter& f, int i, int x0, int y0, double sp, d
     else
       line(f, x0 - 50, Y0, x0 - 50, Y1);
 
-    const std::string t = plat::fmt("%1.3f", fv(p.thick[j]));
+    const std::string t = plat::fmt<"%1.3f">(fv(p.thick[j]));
     const int half = static_cast<int>(t.size()) * kValueText / 2;
     int yt = Y1 - ((Y1 - Y0) - half) / 2;
     int xt = x0 - 75;
@@ -174,7 +174,7 @@ int write_doatsu_pza() {
       continue;
     const int row = c / 3;
     for (int i = 0; i < n; ++i) {
-      set.begin_figure(plat::fmt("DZU%1d%02d.PZK", c, i), kFigKindReport, lines);
+      set.begin_figure(plat::fmt<"DZU%1d%02d.PZK">(c, i), kFigKindReport, lines);
       const int x0 = fig_trunc(width * s) + 1200;
       if (diagrams)
         draw_doatsu_diagram(f, i, x0, y0, sp, s, p_min, p_max, y_bot, y_top,

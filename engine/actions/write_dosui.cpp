@@ -44,16 +44,16 @@ bool seismic_on(int r) {
 }
 
 void write_dosui_kd_lines(TextLines& t, const dosui_var_rec& v, int check) {
-  t.line("$M2 %s(%s)設計震度", sjf(kCheckNames[check]).c_str(), sjf(kSeismicState).c_str());
+  t.line<"$M2 %s(%s)設計震度">(sjf(kCheckNames[check]).c_str(), sjf(kSeismicState).c_str());
   pdt_template(t.out(), 1, forms::lines(2));
-  t.line("00     k$Shd$Z = %s・k$Shk$Z = %4.2f×%1.3f = %1.3f", sjf(kFactorSymbols[check]).c_str(),
-         fv(v.gamma_kh), fv(v.kh), fv(v.khd));
+  t.line<"00     k$Shd$Z = %s・k$Shk$Z = %4.2f×%1.3f = %1.3f">(sjf(kFactorSymbols[check]).c_str(),
+                                                               fv(v.gamma_kh), fv(v.kh), fv(v.khd));
 }
 
 void write_dosui_tables(TextLines& t, const dosui_var_rec& v) {
   pdt_template(t.out(), 0, forms::VXT_DS08);
-  t.line("01  %7.3f  ", fv(v.ground_lv));
-  t.line("02  %7.3f  ", fv(v.h));
+  t.line<"01  %7.3f  ">(fv(v.ground_lv));
+  t.line<"02  %7.3f  ">(fv(v.h));
   pdt_template(t.out(), 0, forms::lines(1));
   const bool over = v.over_top == 1;
   if (over) {
@@ -62,66 +62,67 @@ void write_dosui_tables(TextLines& t, const dosui_var_rec& v) {
     t.line("00   静水面から天端までの動水圧(控除部分)");
     pdt_template(t.out(), 0, forms::VXT_DS03);
     pdt_template(t.out(), 0, forms::VXT_DS04);
-    t.line("02  %6.3f", fv(v.ded_y));
-    t.line("03  %7.3f", fv(v.ded_pdw));
-    t.line("04  %7.3f", -fv(v.ded_pdw_res));
-    t.line("05  %7.3f", fv(v.ded_hdw));
+    t.line<"02  %6.3f">(fv(v.ded_y));
+    t.line<"03  %7.3f">(fv(v.ded_pdw));
+    t.line<"04  %7.3f">(-fv(v.ded_pdw_res));
+    t.line<"05  %7.3f">(fv(v.ded_hdw));
     pdt_template(t.out(), 0, forms::lines(1));
   }
   const int cnt = knt_in_use();
   int rows = 3;
   for (int i = 0; i < cnt; ++i)
     rows += 1 + (v.net_pdw_res[i] > kTol ? (over ? 2 : 1) : 0);
-  t.line("$R  %d", rows);
+  t.line<"$R  %d">(rows);
   pdt_template(t.out(), 0, forms::lines(1));
   t.line("00   検討点毎の動水圧");
   pdt_template(t.out(), 0, forms::VXT_DS05);
   for (int i = 0; i < cnt; ++i) {
     if (v.net_pdw_res[i] > kTol) {
       pdt_template(t.out(), 0, forms::VXT_DS06);
-      t.line("02  %6.3f", fv(v.y_dw[i]));
-      t.line("03  %7.3f", fv(v.pdw[i]));
-      t.line("04  %7.3f", fv(v.pdw_res[i]));
-      t.line("05  %7.3f", fv(v.hdw[i]));
-      t.line("06  %7.3f", fv(v.arm[i]));
-      t.line("07  %8.3f", fv(v.m[i]));
+      t.line<"02  %6.3f">(fv(v.y_dw[i]));
+      t.line<"03  %7.3f">(fv(v.pdw[i]));
+      t.line<"04  %7.3f">(fv(v.pdw_res[i]));
+      t.line<"05  %7.3f">(fv(v.hdw[i]));
+      t.line<"06  %7.3f">(fv(v.arm[i]));
+      t.line<"07  %8.3f">(fv(v.m[i]));
       if (over) {
         pdt_template(t.out(), 0, forms::VXT_DS06);
         t.line("01     控除");
-        t.line("04  %7.3f", -fv(v.ded_pdw_res));
-        t.line("06  %7.3f", fv(v.ded_arm[i]));
-        t.line("07  %8.3f", -fv(v.ded_m[i]));
+        t.line<"04  %7.3f">(-fv(v.ded_pdw_res));
+        t.line<"06  %7.3f">(fv(v.ded_arm[i]));
+        t.line<"07  %8.3f">(-fv(v.ded_m[i]));
       }
     }
     pdt_template(t.out(), 0, forms::VXT_DS07);
-    t.line("01   %s", knt_level_label(i).c_str());
-    t.line("04  %7.3f", fv(v.net_pdw_res[i]));
-    t.line("07  %8.3f", fv(v.net_m[i]));
+    t.line<"01   %s">(knt_level_label(i).c_str());
+    t.line<"04  %7.3f">(fv(v.net_pdw_res[i]));
+    t.line<"07  %8.3f">(fv(v.net_m[i]));
   }
 }
 
 void write_dosui_csv_var(TextLines& t, const dosui_var_rec& v, int r, int k) {
-  t.line(" %s時 %+7.3fm 【%s】khd = %1.3f × %1.3f = %1.3f", field_text(g.case_tide_nm[r]).c_str(),
-         fv(g.case_tide[r]), sjf(kVariantNames[k]).c_str(), fv(v.gamma_kh), fv(v.kh), fv(v.khd));
-  t.line(",,（港外）,地盤高,%lf,,水深Ｈ,%lf,%s", fv(v.ground_lv), fv(v.h),
-         sjf(v.acts == 1 ? "作用する" : "作用しない").c_str());
+  t.line<" %s時 %+7.3fm 【%s】khd = %1.3f × %1.3f = %1.3f">(
+      field_text(g.case_tide_nm[r]).c_str(), fv(g.case_tide[r]), sjf(kVariantNames[k]).c_str(),
+      fv(v.gamma_kh), fv(v.kh), fv(v.khd));
+  t.line<",,（港外）,地盤高,%lf,,水深Ｈ,%lf,%s">(
+      fv(v.ground_lv), fv(v.h), sjf(v.acts == 1 ? "作用する" : "作用しない").c_str());
   const bool over = v.over_top == 1;
   t.line(over ? ",,天端を超えて作用" : ",,通常作用");
   if (over) {
     t.blank();
     t.line(",静水面～天端面までの控除部分");
     t.line(",Lv,,y,pdw,Pdw,Hdw,DL");
-    t.line(",%lf,控除（港外）,%lf,%lf,%lf,%lf,%lf", fv(v.top_lv), fv(v.ded_y), fv(v.ded_pdw),
-           fv(v.ded_pdw_res), fv(v.ded_hdw), fv(v.ded_dl));
+    t.line<",%lf,控除（港外）,%lf,%lf,%lf,%lf,%lf">(fv(v.top_lv), fv(v.ded_y), fv(v.ded_pdw),
+                                                    fv(v.ded_pdw_res), fv(v.ded_hdw), fv(v.ded_dl));
   }
   t.blank();
   t.line(",,,y,pdw,Pdw,Hdw,DL,Y,Pdw・Y");
   for (int i = 0; i < knt_in_use(); ++i) {
-    t.put(",%s %+7.3fm,", knt_label(i).c_str(), fv(g.knt_tbl[i].y));
-    t.line(",%lf,%lf,%lf,%lf,%lf,%lf,%lf", fv(v.y_dw[i]), fv(v.pdw[i]), fv(v.pdw_res[i]),
-           fv(v.hdw[i]), fv(v.dl[i]), fv(v.arm[i]), fv(v.m[i]));
-    t.line(",,,,,%lf,,,%lf,%lf", fv(v.ded_pdw_res), fv(v.ded_arm[i]), fv(v.ded_m[i]));
-    t.line(",,,,,%lf,,,,%lf", fv(v.net_pdw_res[i]), fv(v.net_m[i]));
+    t.put<",%s %+7.3fm,">(knt_label(i).c_str(), fv(g.knt_tbl[i].y));
+    t.line<",%lf,%lf,%lf,%lf,%lf,%lf,%lf">(fv(v.y_dw[i]), fv(v.pdw[i]), fv(v.pdw_res[i]),
+                                           fv(v.hdw[i]), fv(v.dl[i]), fv(v.arm[i]), fv(v.m[i]));
+    t.line<",,,,,%lf,,,%lf,%lf">(fv(v.ded_pdw_res), fv(v.ded_arm[i]), fv(v.ded_m[i]));
+    t.line<",,,,,%lf,,,,%lf">(fv(v.net_pdw_res[i]), fv(v.net_m[i]));
   }
 }
 
@@ -213,7 +214,7 @@ void write_dosui_pza() {
       continue;
     for (int k = 0; k < kPsfVarMax; ++k) {
       const dosui_var_rec& v = dosui_tbl[r].var[k];
-      set.begin_figure(sjf("DSU%02d%1d.PZK", r, k), kFigKindReport, size);
+      set.begin_figure(sjf<"DSU%02d%1d.PZK">(r, k), kFigKindReport, size);
       if (f.scale > 0.0) {
         draw_wall_section(w, 950, f.h, f.scale, f.xmin, f.bottom, 0);
         draw_dosui_diagram(w, v, f, ps);
@@ -235,12 +236,12 @@ void write_dosui_pdt() {
   const int variants = partial ? kPsfVarMax : 1;
   PdtReport rep(kPdtDosui, "DOSUI", sjf(kTitle));
   TextLines t(rep.out());
-  t.line("$M0 %s", sjf(kTitle).c_str());
+  t.line<"$M0 %s">(sjf(kTitle).c_str());
   pdt_template(t.out(), 1, forms::lines(1));
   pdt_template_figure(t.out(), 0, forms::VXT_DS01, "VXT_DS01.PZK");
   if (!partial) {
-    t.line("03  %6.3f", fv(g.kh_doatsu));
-    t.line("04  %6.3f", fv(g.dosui_rwl_sw == 1 ? g.dosui_rwl_gamma : g.gamma_w));
+    t.line<"03  %6.3f">(fv(g.kh_doatsu));
+    t.line<"04  %6.3f">(fv(g.dosui_rwl_sw == 1 ? g.dosui_rwl_gamma : g.gamma_w));
   }
   for (int r = 0; r < kTideMax; ++r) {
     if (!seismic_on(r))
@@ -249,15 +250,15 @@ void write_dosui_pdt() {
     const dosui_var_rec& v0 = d.var[0];
     t.line("$R  5");
     if (g.dosui_rwl_sw == 1)
-      t.line("$M1  %s時 %+1.3fm (R.W.L.=%+7.3fm)", field_text(g.case_tide_nm[r]).c_str(),
-             fv(g.case_tide[r]), fv(v0.lv));
+      t.line<"$M1  %s時 %+1.3fm (R.W.L.=%+7.3fm)">(field_text(g.case_tide_nm[r]).c_str(),
+                                                   fv(g.case_tide[r]), fv(v0.lv));
     else
-      t.line("$M1  %s時 %+1.3fm ", field_text(g.case_tide_nm[r]).c_str(), fv(v0.lv));
+      t.line<"$M1  %s時 %+1.3fm ">(field_text(g.case_tide_nm[r]).c_str(), fv(v0.lv));
     pdt_template(t.out(), 0, forms::lines(1));
     if (d.present == 0) {
       pdt_template(t.out(), 0, forms::lines(3));
-      t.line("00   前面潮位(%+1.3fm)が壁体底面(%+1.3fm)より下に位置するため動水圧は作用しない",
-             fv(v0.lv), fv(v0.ground_lv));
+      t.line<"00   前面潮位(%+1.3fm)が壁体底面(%+1.3fm)より下に位置するため動水圧は作用しない">(
+          fv(v0.lv), fv(v0.ground_lv));
       continue;
     }
     for (int k = 0; k < variants; ++k) {
@@ -265,7 +266,7 @@ void write_dosui_pdt() {
         continue;
       const dosui_var_rec& v = d.var[k];
       if (k == 0 && variants > 1) {
-        t.line("$M2 特性値 設計震度 Kh=%1.3f", fv(v.khd));
+        t.line<"$M2 特性値 設計震度 Kh=%1.3f">(fv(v.khd));
         pdt_template(t.out(), 0, forms::lines(1));
       } else if (k >= 1) {
         write_dosui_kd_lines(t, v, k - 1);
@@ -275,13 +276,13 @@ void write_dosui_pdt() {
         const std::string list = list_unit_psf_checks(d.differs[1], d.differs[2], 1, d.differs[4]);
         if (!list.empty()) {
           pdt_template(t.out(), 0, forms::lines(3));
-          t.line("01   ※ %s照査時の設計震度に関する係数γ$Skh$Zは 1.0 のため設計用値として",
-                 list.c_str());
+          t.line<"01   ※ %s照査時の設計震度に関する係数γ$Skh$Zは 1.0 のため設計用値として">(
+              list.c_str());
           t.line("02      特性値を使用する。");
         }
       }
       pdt_template(t.out(), 0, forms::lines(1));
-      t.line("$0                  DSU%02d%1d.PZK", r, k);
+      t.line<"$0                  DSU%02d%1d.PZK">(r, k);
     }
   }
   rep.finish(std::string("帳票-") + kTitle + "  %s OPEN不可");

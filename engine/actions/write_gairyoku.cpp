@@ -104,55 +104,55 @@ void write_table(TextLines& t, const gairyoku_pt_rec* pts, const Direction& dir,
     const int n = entries(pts[i], dir);
     rows += n == 1 ? 1 : n > 1 ? n + 1 : 0;
   }
-  t.line("$R  %d", rows);
+  t.line<"$R  %d">(rows);
   pdt_template(t.out(), 0, forms::lines(1));
   if (v == 0) {
     t.line(partial ? "00   %s[特性値]" : "00   %s", sjf(dir.word).c_str());
     pdt_template(t.out(), 0, forms::VXT_GA21);
     t.line(partial ? "03  %sk" : "03  %s", dir.sym);
-    t.line("04  %s", dir.arm_sym);
+    t.line<"04  %s">(dir.arm_sym);
     t.line(partial ? "05  %sk・%s" : "05  %s・%s", dir.sym, dir.arm_sym);
   } else {
     constexpr const char* kTitles[kPsfVarMax] = {"", "滑動用", "転倒用", "支持力用:平均値",
                                                  "支持力用"};
-    t.line("00   %s[%s]", sjf(dir.word).c_str(), sjf(kTitles[v]).c_str());
+    t.line<"00   %s[%s]">(sjf(dir.word).c_str(), sjf(kTitles[v]).c_str());
     pdt_template(t.out(), 0, forms::VXT_GA24);
-    t.line("04  %s", dir.arm_sym);
+    t.line<"04  %s">(dir.arm_sym);
     if (v == kMeanVariant) {
-      t.line("03  %s", dir.sym);
-      t.line("05  %s・%s", dir.sym, dir.arm_sym);
-      t.line("07  %s", sjf(dir.mean_ratio).c_str());
+      t.line<"03  %s">(dir.sym);
+      t.line<"05  %s・%s">(dir.sym, dir.arm_sym);
+      t.line<"07  %s">(sjf(dir.mean_ratio).c_str());
     } else {
-      t.line("03  %sd", dir.sym);
-      t.line("05  %sd・%s", dir.sym, dir.arm_sym);
-      t.line("07  γ$S%s$Z", dir.sym);
+      t.line<"03  %sd">(dir.sym);
+      t.line<"05  %sd・%s">(dir.sym, dir.arm_sym);
+      t.line<"07  γ$S%s$Z">(dir.sym);
     }
   }
   for (int i = start; i < cnt; ++i) {
     const gairyoku_pt_rec& p = pts[i];
     const int n = entries(p, dir);
     const std::string label =
-        knt_label(i) + plat::fmt("(%+7.3fm)", fv(g.knt_tbl[i].y_in)); // the input level
+        knt_label(i) + plat::fmt<"(%+7.3fm)">(fv(g.knt_tbl[i].y_in)); // the input level
     const FormName form = v == 0 ? (n == 1 ? forms::VXT_GA22 : forms::VXT_GA23)
                                  : (n == 1 ? forms::VXT_GA25 : forms::VXT_GA26);
     for (int e = 0; e < n; ++e) {
       pdt_template(t.out(), 0, form);
       if (n == 1)
-        t.line("01  %s", label.c_str());
-      t.line("02  %s", name_of(p, dir, e).c_str());
-      t.line("03  %8.3f", fv((p.*dir.d)[e][v]));
+        t.line<"01  %s">(label.c_str());
+      t.line<"02  %s">(name_of(p, dir, e).c_str());
+      t.line<"03  %8.3f">(fv((p.*dir.d)[e][v]));
       if ((p.*dir.m_given)[e] == 1)
         t.line("04  -----");
       else
-        t.line("04  %7.3f", fv((p.*dir.arm)[e]));
-      t.line("05  %10.3f", fv((p.*dir.md)[e][v]));
+        t.line<"04  %7.3f">(fv((p.*dir.arm)[e]));
+      t.line<"05  %10.3f">(fv((p.*dir.md)[e][v]));
       t.line(v == kMeanVariant ? "07  %6.3f" : "07  %6.2f", fv((p.*dir.f)[e][v]));
     }
     if (n > 1) {
       pdt_template_closing(t.out(), 0, form);
-      t.line("01  %s", label.c_str());
-      t.line("03  %8.3f", fv((p.*dir.d_sum)[v]));
-      t.line("05  %10.3f", fv((p.*dir.md_sum)[v]));
+      t.line<"01  %s">(label.c_str());
+      t.line<"03  %8.3f">(fv((p.*dir.d_sum)[v]));
+      t.line<"05  %10.3f">(fv((p.*dir.md_sum)[v]));
     }
   }
   pdt_template(t.out(), 0, forms::lines(1));
@@ -185,15 +185,15 @@ void write_direction(TextLines& t, const gairyoku_pt_rec* pts, const Direction& 
 void write_gairyoku_case(TextLines& t, int c, bool first) {
   const int r = c / 3;
   const char* const* states = g.psf_method == 1 ? kStatePsf : kStateSf;
-  t.line("$M1  %s時 %+1.3fm %s", field_text(g.case_tide_nm[r]).c_str(), fv(g.case_tide[r]),
-         sjf(states[c % 3]).c_str());
+  t.line<"$M1  %s時 %+1.3fm %s">(field_text(g.case_tide_nm[r]).c_str(), fv(g.case_tide[r]),
+                                 sjf(states[c % 3]).c_str());
   pdt_template(t.out(), first ? 0 : 1, forms::lines(1));
   write_direction(t, gairyoku_tbl[c].pt, kHorizontal);
   write_direction(t, gairyoku_tbl[c].pt, kVertical);
 }
 
 void write_csv_direction(TextLines& t, const gairyoku_pt_rec* pts, const Direction& dir) {
-  t.line(",%s,,,,,特性値,,,,滑動,,,,転倒,,,,平均値,,,,支持力,,", sjf(dir.word).c_str());
+  t.line<",%s,,,,,特性値,,,,滑動,,,,転倒,,,,平均値,,,,支持力,,">(sjf(dir.word).c_str());
   const std::string s = dir.sym, a = dir.arm_sym;
   std::string head = ",," + s + "k," + a + "," + s + "k・" + a;
   for (int v = 0; v < kPsfVarMax; ++v)
@@ -203,28 +203,28 @@ void write_csv_direction(TextLines& t, const gairyoku_pt_rec* pts, const Directi
   for (int i = 0; i < knt_in_use(); ++i) {
     const gairyoku_pt_rec& p = pts[i];
     for (int e = 0; e < entries(p, dir); ++e) {
-      t.put(",%s,%lf", name_of(p, dir, e).c_str(), fv((p.*dir.k)[e]));
+      t.put<",%s,%lf">(name_of(p, dir, e).c_str(), fv((p.*dir.k)[e]));
       if ((p.*dir.m_given)[e] == 1)
         t.put(",――");
       else
-        t.put(",%lf", fv((p.*dir.arm)[e]));
-      t.put(",%lf", fv((p.*dir.m)[e]));
+        t.put<",%lf">(fv((p.*dir.arm)[e]));
+      t.put<",%lf">(fv((p.*dir.m)[e]));
       for (int v = 0; v < kPsfVarMax; ++v)
-        t.put(",,%lf,%lf,%lf", fv((p.*dir.f)[e][v]), fv((p.*dir.d)[e][v]), fv((p.*dir.md)[e][v]));
+        t.put<",,%lf,%lf,%lf">(fv((p.*dir.f)[e][v]), fv((p.*dir.d)[e][v]), fv((p.*dir.md)[e][v]));
       t.end();
     }
-    t.put(",%s %+7.3fm", knt_label(i).c_str(), fv(g.knt_tbl[i].y));
+    t.put<",%s %+7.3fm">(knt_label(i).c_str(), fv(g.knt_tbl[i].y));
     t.put(",,,");
     for (int v = 0; v < kPsfVarMax; ++v)
-      t.put(",,,%lf,%lf", fv((p.*dir.d_sum)[v]), fv((p.*dir.md_sum)[v]));
+      t.put<",,,%lf,%lf">(fv((p.*dir.d_sum)[v]), fv((p.*dir.md_sum)[v]));
     t.end();
   }
 }
 
 void write_gairyoku_csv_case(TextLines& t, int c) {
   const int r = c / 3;
-  t.line(" %s %+7.3fm %s", field_text(g.case_tide_nm[r]).c_str(), fv(g.case_tide[r]),
-         sjf(kStateSf[c % 3]).c_str());
+  t.line<" %s %+7.3fm %s">(field_text(g.case_tide_nm[r]).c_str(), fv(g.case_tide[r]),
+                           sjf(kStateSf[c % 3]).c_str());
   write_csv_direction(t, gairyoku_tbl[c].pt, kHorizontal);
   t.blank();
   write_csv_direction(t, gairyoku_tbl[c].pt, kVertical);
@@ -241,7 +241,7 @@ int write_gairyoku_pdt() {
     return 1;
   PdtReport rep(kPdtGairyoku, "GAIRYOKU", sjf(kTitle));
   TextLines t(rep.out());
-  t.line("$M0 %s", sjf(kTitle).c_str());
+  t.line<"$M0 %s">(sjf(kTitle).c_str());
   pdt_template(t.out(), 1, forms::lines(1));
   bool first = true;
   for (int c = 0; c < kCaseMax; ++c) {

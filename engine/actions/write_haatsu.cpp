@@ -50,28 +50,28 @@ void write_haatsu_wave(const haatsu_rec& h, TextLines& t) {
     t.line("$M2 波  長");
     if (h.l_given == 1) {
       pdt_template(t.out(), 0, forms::VXT_HT02);
-      t.line("00  %7.3f", fv(h.l));
+      t.line<"00  %7.3f">(fv(h.l));
     } else {
       pdt_template(t.out(), 0, forms::VXT_HT01);
-      t.line("00  %7.3f", fv(h.l));
-      t.line("01  %6.3f", fv(h.h));
-      t.line("02  %6.3f", fv(h.t));
+      t.line<"00  %7.3f">(fv(h.l));
+      t.line<"01  %6.3f">(fv(h.h));
+      t.line<"02  %6.3f">(fv(h.t));
     }
   }
   t.line("$M2 設計波高");
   pdt_template(t.out(), 0, forms::VXT_HT03);
-  t.line("00  %7.3f", fv(h.hd));
+  t.line<"00  %7.3f">(fv(h.hd));
 }
 
 void write_haatsu_intensity(const haatsu_rec& h, bool first_row, TextLines& t) {
   const double w0 = fv(g.gamma_w);
   if (h.wave_type == kWaveStanding) {
-    t.line("$M2 波圧強度  (重複波 h=%6.3fm ＞ 2H=%6.3fm)", fv(h.d), fv(2.0 * h.hd));
+    t.line<"$M2 波圧強度  (重複波 h=%6.3fm ＞ 2H=%6.3fm)">(fv(h.d), fv(2.0 * h.hd));
     auto common = [&] {
-      t.line("00  %6.3f", w0);
-      t.line("01  %6.3f", fv(h.h));
-      t.line("02  %6.3f", fv(h.hd));
-      t.line("03  %7.3f", fv(h.l));
+      t.line<"00  %6.3f">(w0);
+      t.line<"01  %6.3f">(fv(h.h));
+      t.line<"02  %6.3f">(fv(h.hd));
+      t.line<"03  %7.3f">(fv(h.l));
     };
     if (first_row) {
       pdt_template_figure(t.out(), 0, forms::VXT_HTB23, "VXT_HTB23.PZK");
@@ -79,19 +79,19 @@ void write_haatsu_intensity(const haatsu_rec& h, bool first_row, TextLines& t) {
     }
     pdt_template_figure(t.out(), 0, forms::VXT_HTB24, "VXT_HTB24.PZK");
     common();
-    t.line("04  %6.3f", fv(h.delta0));
-    t.line("05  %7.3f", fv(h.p1));
-    t.line("06  %7.3f", fv(h.p2));
+    t.line<"04  %6.3f">(fv(h.delta0));
+    t.line<"05  %7.3f">(fv(h.p1));
+    t.line<"06  %7.3f">(fv(h.p2));
     return;
   }
   if (g.wave_formula == 1)
-    t.line("$M2 波圧強度  (砕波 h=%6.3fm ≦ 2H=%6.3fm)", fv(h.d), fv(2.0 * h.hd));
+    t.line<"$M2 波圧強度  (砕波 h=%6.3fm ≦ 2H=%6.3fm)">(fv(h.d), fv(2.0 * h.hd));
   else
     t.line("$M2 波圧強度");
   auto fields = [&] {
-    t.line("00  %6.3f", w0);
-    t.line("01  %6.3f", fv(h.hd));
-    t.line("02  %7.3f", fv(h.p_half));
+    t.line<"00  %6.3f">(w0);
+    t.line<"01  %6.3f">(fv(h.hd));
+    t.line<"02  %7.3f">(fv(h.p_half));
   };
   if (first_row) {
     pdt_template(t.out(), 0, forms::VXT_HTB25);
@@ -106,7 +106,7 @@ void write_haatsu_forces(const haatsu_rec& h, TextLines& t) {
   int rows = 4;
   for (int k = 0; k < cnt; ++k)
     rows += std::clamp(h.knt[k].m, 0, kKntItemMax) + 1 + (k < cnt - 1 ? 1 : 0);
-  t.line("$R  %d", rows);
+  t.line<"$R  %d">(rows);
   t.line(partial() ? "$M2 波圧合力およびモーメント(特性値)" : "$M2 波圧合力およびモーメント");
   pdt_template(t.out(), 0, forms::lines(1));
   pdt_template(t.out(), 0, forms::VXT_HTB01);
@@ -124,16 +124,16 @@ void write_uplift_intensity(const haatsu_rec& h, TextLines& t, int r) {
   const double w0 = fv(g.gamma_w);
   if (h.wave_type == kWaveStanding) {
     pdt_template(t.out(), 0, forms::VXT_HT28);
-    t.line("01  %6.3f", w0);
-    t.line("02  %6.3f", fv(h.hd));
-    t.line("03  %6.3f", fv(g.case_tide[r] - g.wall_base_lv));
-    t.line("04  %7.3f", fv(h.l));
-    t.line("05  %7.3f", fv(h.pu_base));
+    t.line<"01  %6.3f">(w0);
+    t.line<"02  %6.3f">(fv(h.hd));
+    t.line<"03  %6.3f">(fv(g.case_tide[r] - g.wall_base_lv));
+    t.line<"04  %7.3f">(fv(h.l));
+    t.line<"05  %7.3f">(fv(h.pu_base));
   } else {
     pdt_template(t.out(), 0, forms::VXT_HT29);
-    t.line("01  %6.3f", w0);
-    t.line("02  %6.3f", fv(h.hd));
-    t.line("03  %7.3f", fv(h.pu_base));
+    t.line<"01  %6.3f">(w0);
+    t.line<"02  %6.3f">(fv(h.hd));
+    t.line<"03  %7.3f">(fv(h.pu_base));
   }
   if (g.pu_rule == 0 && knt_in_use() > 1)
     pdt_template(t.out(), 2, forms::VXT_HT31);
@@ -149,7 +149,7 @@ void write_uplift_forces(const haatsu_rec& h, TextLines& t) {
   }
   const bool table = any_pu && any_b;
   if (table)
-    t.line("$R  %d", cnt + 4);
+    t.line<"$R  %d">(cnt + 4);
   else
     t.line("$R  5");
   t.line(partial() ? "$M2 揚圧力およびモーメント(特性値)" : "$M2 揚圧力およびモーメント");
@@ -165,18 +165,18 @@ void write_uplift_forces(const haatsu_rec& h, TextLines& t) {
   for (int k = 0; k < cnt; ++k) {
     const uplift_rec& u = h.uplift[k];
     pdt_template(t.out(), 0, forms::VXT_HTB06);
-    t.line("01  %s", knt_level_label(k).c_str());
+    t.line<"01  %s">(knt_level_label(k).c_str());
     if (std::fabs(u.pu) < kTol) {
       t.line("02  作用しない            ");
     } else if (std::fabs(u.B) >= kTol) {
-      t.line("02  1/2 ×%8.3f ×%7.3f", fv(u.pu), fv(u.B));
+      t.line<"02  1/2 ×%8.3f ×%7.3f">(fv(u.pu), fv(u.B));
     } else {
       t.line("02  考慮しない            ");
     }
-    t.line("03  %10.3f", fv(u.U));
+    t.line<"03  %10.3f">(fv(u.U));
     if (std::fabs(u.pu) >= kTol && std::fabs(u.B) >= kTol)
-      t.line("04  %8.3f", fv(u.x));
-    t.line("05  %12.3f", fv(u.M));
+      t.line<"04  %8.3f">(fv(u.x));
+    t.line<"05  %12.3f">(fv(u.M));
   }
   pdt_template(t.out(), 0, forms::lines(2));
 }
@@ -200,7 +200,7 @@ void write_haatsu_design(TextLines& t, int c, int r) {
   const shousa_rec& s = shousa_tbl[c];
   auto item = [&](int k, int it, int v) { return fv(s.row[k].items[it][v]); };
 
-  t.line("$R  %d", cnt + 5);
+  t.line<"$R  %d">(cnt + 5);
   t.line("$M2 引波波力・揚圧力の設計用値");
   pdt_template(t.out(), 0, forms::lines(1));
   pdt_template(t.out(), 0, head);
@@ -209,29 +209,29 @@ void write_haatsu_design(TextLines& t, int c, int r) {
     t.line(l);
   for (int k = 0; k < cnt; ++k) {
     pdt_template(t.out(), 0, row);
-    t.line("01   %s", knt_level_label(k).c_str());
-    t.line("02  %12.3f", item(k, item::pn, 0));
-    t.line("03  %6.2f", f_pn_s);
-    t.line("04  %12.3f", item(k, item::pn, 1));
-    t.line("05  %12.3f", item(k, item::pu, 0));
-    t.line("06  %6.2f", f_pu_s);
-    t.line("07  %12.3f", item(k, item::pu, 1));
+    t.line<"01   %s">(knt_level_label(k).c_str());
+    t.line<"02  %12.3f">(item(k, item::pn, 0));
+    t.line<"03  %6.2f">(f_pn_s);
+    t.line<"04  %12.3f">(item(k, item::pn, 1));
+    t.line<"05  %12.3f">(item(k, item::pu, 0));
+    t.line<"06  %6.2f">(f_pu_s);
+    t.line<"07  %12.3f">(item(k, item::pu, 1));
   }
   pdt_template(t.out(), 0, forms::lines(1));
-  t.line("$R  %d", cnt + 2);
+  t.line<"$R  %d">(cnt + 2);
   pdt_template(t.out(), 0, head);
   for (const char* l : {"01   [転倒用]", "02  P$Snk$Z・y", "03  γ$SPn$Z", "04  P$Snd$Z・y",
                         "05  P$SUk$Z・x", "06  γ$SPU$Z", "07  P$SUd$Z・x", "11  (kN・m/m)"})
     t.line(l);
   for (int k = 0; k < cnt; ++k) {
     pdt_template(t.out(), 0, row);
-    t.line("01   %s", knt_level_label(k).c_str());
-    t.line("02  %12.3f", item(k, item::pn_m, 0));
-    t.line("03  %6.2f", f_pn_o);
-    t.line("04  %12.3f", item(k, item::pn_m, 2));
-    t.line("05  %12.3f", item(k, item::pu_m, 0));
-    t.line("06  %6.2f", f_pu_o);
-    t.line("07  %12.3f", item(k, item::pu_m, 2));
+    t.line<"01   %s">(knt_level_label(k).c_str());
+    t.line<"02  %12.3f">(item(k, item::pn_m, 0));
+    t.line<"03  %6.2f">(f_pn_o);
+    t.line<"04  %12.3f">(item(k, item::pn_m, 2));
+    t.line<"05  %12.3f">(item(k, item::pu_m, 0));
+    t.line<"06  %6.2f">(f_pu_o);
+    t.line<"07  %12.3f">(item(k, item::pu_m, 2));
   }
 }
 
@@ -354,7 +354,7 @@ void write_haatsu_pza() {
   for (int r = 0; r < kTideMax; ++r) {
     if (!case_on(r, 2))
       continue;
-    set.begin_figure(sjf("HZU%02d.PZK", 2 * r + 1), kFigKindReport, size);
+    set.begin_figure(sjf<"HZU%02d.PZK">(2 * r + 1), kFigKindReport, size);
     if (f.scale > 0.0) {
       draw_haatsu_diagram(w, rec_of(r), f, pmax);
       draw_wall_section(w, 1400, f.h, f.scale, f.xmin, f.bottom, 0);
@@ -375,13 +375,13 @@ void write_haatsu_csv() {
     if (!case_on(r, 2))
       continue;
     const haatsu_rec& h = rec_of(r);
-    t.line("%s時 %+7.3fm ", field_text(g.case_tide_nm[r]).c_str(), fv(g.case_tide[r]));
+    t.line<"%s時 %+7.3fm ">(field_text(g.case_tide_nm[r]).c_str(), fv(g.case_tide[r]));
     t.blank();
     t.line(",【波圧強度】");
     t.line(",no,3 or 4,KntNo,Lv,p");
     for (int j = 0; j < std::clamp(h.n, 0, kHaatsuPcMax); ++j) {
-      t.line(",%d,%d,%d,%1.3f,%1.3f", j, h.shape[j], h.KntNo[j], fv(h.Lv[j][0]), fv(h.p[j][0]));
-      t.line(",  ,  ,  ,%1.3f,%1.3f", fv(h.Lv[j][1]), fv(h.p[j][1]));
+      t.line<",%d,%d,%d,%1.3f,%1.3f">(j, h.shape[j], h.KntNo[j], fv(h.Lv[j][0]), fv(h.p[j][0]));
+      t.line<",  ,  ,  ,%1.3f,%1.3f">(fv(h.Lv[j][1]), fv(h.p[j][1]));
     }
     t.blank();
     t.line(",【波圧合力およびモーメント】");
@@ -395,9 +395,10 @@ void write_haatsu_csv() {
     for (int k = 0; k < cnt; ++k) {
       const uplift_rec& u = h.uplift[k];
       const bool off = g.uplift_off[r] == 1;
-      t.put(",%s<%+7.3fm 面>,", knt_label(k).c_str(), fv(g.knt_tbl[k].y));
-      t.line(",0.5,%1.3f,%1.3f,%1.3f,%1.3f,%1.3f", off ? 0.0 : fv(u.pu), off ? 0.0 : fv(u.B),
-             off ? 0.0 : fv(u.U), off ? 0.0 : fv(u.x), off ? 0.0 : fv(u.M));
+      t.put<",%s<%+7.3fm 面>,">(knt_label(k).c_str(), fv(g.knt_tbl[k].y));
+      t.line<",0.5,%1.3f,%1.3f,%1.3f,%1.3f,%1.3f">(off ? 0.0 : fv(u.pu), off ? 0.0 : fv(u.B),
+                                                   off ? 0.0 : fv(u.U), off ? 0.0 : fv(u.x),
+                                                   off ? 0.0 : fv(u.M));
     }
     t.blank();
     t.blank();
@@ -411,18 +412,18 @@ void write_haatsu_pdt() {
     return;
   PdtReport rep(kPdtHaatsu, "HAATSU", sjf(kTitle));
   TextLines t(rep.out());
-  t.line("$M0 %s", sjf(kTitle).c_str());
+  t.line<"$M0 %s">(sjf(kTitle).c_str());
   pdt_template(t.out(), 1, forms::lines(1));
   bool first = true;
   for (int r = 0; r < kTideMax; ++r) {
     if (!case_on(r, 2))
       continue;
     const haatsu_rec& h = rec_of(r);
-    t.line("$M1  %s時 %+7.3fm ", field_text(g.case_tide_nm[r]).c_str(), fv(g.case_tide[r]));
+    t.line<"$M1  %s時 %+7.3fm ">(field_text(g.case_tide_nm[r]).c_str(), fv(g.case_tide[r]));
     pdt_template(t.out(), first ? 0 : 1, forms::lines(1));
     write_haatsu_wave(h, t);
     write_haatsu_intensity(h, first, t);
-    t.line("$0                  HZU%02d.PZK", 2 * r + 1);
+    t.line<"$0                  HZU%02d.PZK">(2 * r + 1);
     write_haatsu_forces(h, t);
     pdt_template(t.out(), 0, forms::lines(2));
     if (g.uplift_off[r] == 1) {

@@ -68,12 +68,12 @@ std::string dms_text(double deg, const char* utf8_format) {
 std::string conv_heading(const doatsu_rec& rec, int p, int q) {
   std::string h = doatsu_point_label(p, "%s <%+8.3fm 面 >");
   if (g.sur_w_rule == 0)
-    h += sjf("   土層レベル[%+8.3fm]", fv(rec.pt[p].lv_y[q]));
+    h += sjf<"   土層レベル[%+8.3fm]">(fv(rec.pt[p].lv_y[q]));
   return h;
 }
 
 std::string conv_figure_name(const char* kind, int row, int state, int p, int q) {
-  return plat::fmt("%s%1d%02d%02d.PZK", kind, 3 * row + state, p, q);
+  return plat::fmt<"%s%1d%02d%02d.PZK">(kind, 3 * row + state, p, q);
 }
 
 namespace {
@@ -84,14 +84,14 @@ void zeta_lines(plat::LineWriter& f, const doatsu_pt_rec& pt, int state, int q) 
     if (!doatsu_thick(pt, k))
       continue;
     pdt_template(f, 0, forms::VNQ_JK03);
-    out(f, "01  %3d", k + 1);
-    out(f, "02  %+8.3fm", fv(pt.lv_y[k + 1]));
+    out<"01  %3d">(f, k + 1);
+    out<"02  %+8.3fm">(f, fv(pt.lv_y[k + 1]));
     f.raw(sjf("03  ") + dms_text(conv_zeta(pt, state, q, k), "%3d°%2d′%5.2f″"));
   }
 }
 
 void figure_line(plat::LineWriter& f, const std::string& name) {
-  out(f, "$0                  %s", name.c_str());
+  out<"$0                  %s">(f, name.c_str());
 }
 
 } // namespace
@@ -106,7 +106,7 @@ int write_jsk_conv_pdt(int row, int state, const doatsu_rec& rec, const jsk_rec&
   for (const ConvBlock& b : conv_blocks(rec, true)) {
     const JskConv c = jsk_conv(rec, jsk, b.p, b.q, g.knt_tbl[b.p].dap_x[0]);
     const int n = static_cast<int>(c.pieces.size());
-    out(f, "$R  %d", b.q + n + 7 + (g.sur_w_rule != 2 ? 1 : 0));
+    out<"$R  %d">(f, b.q + n + 7 + (g.sur_w_rule != 2 ? 1 : 0));
     if (g.sur_w_rule != 2) {
       pdt_template(f, 0, forms::lines(1));
       f.raw(sjf("00    ") + conv_heading(rec, b.p, b.q));
@@ -117,15 +117,15 @@ int write_jsk_conv_pdt(int row, int state, const doatsu_rec& rec, const jsk_rec&
     for (int k = 0; k < n; ++k) {
       const JskPiece& pc = c.pieces[k];
       pdt_template(f, 0, forms::VNQ_JK06);
-      out(f, "00  %3d", k + 1);
-      out(f, "01  %8.3f", fv(pc.w));
-      out(f, "02  %9.5f", fv(pc.b));
-      out(f, "03  %10.4f", fv(pc.load));
+      out<"00  %3d">(f, k + 1);
+      out<"01  %8.3f">(f, fv(pc.w));
+      out<"02  %9.5f">(f, fv(pc.b));
+      out<"03  %10.4f">(f, fv(pc.load));
     }
     pdt_template(f, 0, forms::VNQ_JK07);
-    out(f, "00  %9.5f", fv(c.width));
-    out(f, "01  %10.4f", fv(c.sum));
-    out(f, "02  %10.4f", fv(c.equiv));
+    out<"00  %9.5f">(f, fv(c.width));
+    out<"01  %10.4f">(f, fv(c.sum));
+    out<"02  %10.4f">(f, fv(c.equiv));
     pdt_template(f, 0, forms::lines(1));
     figure_line(f, conv_figure_name("JSK", row, state, b.p, b.q));
   }
@@ -142,29 +142,29 @@ int write_mrd_conv_pdt(int row, int state, const doatsu_rec& rec, const jsk_rec&
   for (const ConvBlock& b : conv_blocks(rec, false)) {
     const doatsu_wedge_rec& w = wedge[b.p][b.q - 1][1];
     if (g.sur_w_rule != 2) {
-      out(f, "$R  %d", b.q + 3);
+      out<"$R  %d">(f, b.q + 3);
       pdt_template(f, 0, forms::lines(2));
       f.raw(sjf("01    ") + conv_heading(rec, b.p, b.q));
     } else {
-      out(f, "$R  %d", b.q + 2);
+      out<"$R  %d">(f, b.q + 2);
       pdt_template(f, 0, forms::lines(1));
     }
     zeta_lines(f, rec.pt[b.p], state, b.q);
 
     if (w.qb_sum > kDoatsuThin) {
       const int ns = within(w.n_sur, kWedgeSurMax);
-      out(f, "$R  %d", ns + 5);
+      out<"$R  %d">(f, ns + 5);
       pdt_template(f, 0, forms::lines(2));
       out(f, "01     (上載荷重の換算)");
       pdt_template(f, 0, forms::VNQ_MR10);
       for (int k = 0; k < ns; ++k) {
         pdt_template(f, 0, forms::VNQ_MR11);
-        out(f, "01  %8.3f", fv(w.sur_q[k]));
-        out(f, "02  %9.5f", fv(w.sur_b[k]));
-        out(f, "03  %10.4f", fv(w.sur_qb[k]));
+        out<"01  %8.3f">(f, fv(w.sur_q[k]));
+        out<"02  %9.5f">(f, fv(w.sur_b[k]));
+        out<"03  %10.4f">(f, fv(w.sur_qb[k]));
       }
       pdt_template(f, 0, forms::VNQ_MR12);
-      out(f, "01  %10.4f", fv(w.qb_sum));
+      out<"01  %10.4f">(f, fv(w.qb_sum));
     } else {
       pdt_template(f, 0, forms::lines(3));
       out(f, "01     (上載荷重の換算)");
@@ -175,7 +175,7 @@ int write_mrd_conv_pdt(int row, int state, const doatsu_rec& rec, const jsk_rec&
     if (w.wt_sum > kDoatsuThin) {
       for (int m = 0; m < npc; ++m) {
         const int nv = within(w.pc_n[m], kWedgePcVtxMax);
-        out(f, "$R  %d", nv + 5);
+        out<"$R  %d">(f, nv + 5);
         if (m == 0) {
           pdt_template(f, 0, forms::lines(2));
           out(f, "01     (土荷重の換算)");
@@ -186,41 +186,41 @@ int write_mrd_conv_pdt(int row, int state, const doatsu_rec& rec, const jsk_rec&
         for (int v = 0; v < nv; ++v) {
           pdt_template(f, 0, forms::VNQ_MR03);
           if (v == 0)
-            out(f, "01  %3d", m + 1);
-          out(f, "02  %8.4f", fv(w.pc_x[m][v]));
-          out(f, "03  %8.4f", fv(w.pc_y[m][v]));
-          out(f, "04  %16.8f", fv(w.pc_term[m][v]));
+            out<"01  %3d">(f, m + 1);
+          out<"02  %8.4f">(f, fv(w.pc_x[m][v]));
+          out<"03  %8.4f">(f, fv(w.pc_y[m][v]));
+          out<"04  %16.8f">(f, fv(w.pc_term[m][v]));
         }
         pdt_template(f, 0, forms::VNQ_MR05);
-        out(f, "01  %16.8f", fv(w.pc_area2[m]));
-        out(f, "02  %16.9f", fv(w.pc_area[m]));
+        out<"01  %16.8f">(f, fv(w.pc_area2[m]));
+        out<"02  %16.9f">(f, fv(w.pc_area[m]));
       }
-      out(f, "$R  %d", npc + 4);
+      out<"$R  %d">(f, npc + 4);
       pdt_template(f, 0, forms::lines(1));
       pdt_template(f, 0, forms::VNQ_MR06);
       for (int m = 0; m < npc; ++m) {
         pdt_template(f, 0, forms::VNQ_MR07);
-        out(f, "01  %3d", m + 1);
-        out(f, "02  %16.9f", fv(w.pc_area[m]));
-        out(f, "03  %8.3f", fv(w.pc_gamma[m]));
-        out(f, "04  %10.4f", fv(w.pc_wt[m]));
+        out<"01  %3d">(f, m + 1);
+        out<"02  %16.9f">(f, fv(w.pc_area[m]));
+        out<"03  %8.3f">(f, fv(w.pc_gamma[m]));
+        out<"04  %10.4f">(f, fv(w.pc_wt[m]));
       }
       pdt_template(f, 0, forms::VNQ_MR08);
-      out(f, "01  %10.4f", fv(w.wt_sum));
+      out<"01  %10.4f">(f, fv(w.wt_sum));
     } else {
       pdt_template(f, 0, forms::lines(3));
       out(f, "01     (土荷重の換算)");
       out(f, "02       土荷重は作用しない");
     }
 
-    out(f, "$R  %d", 6);
+    out<"$R  %d">(f, 6);
     pdt_template(f, 0, forms::lines(2));
     out(f, "01     (換算後の等分布荷重)");
     pdt_template(f, 0, forms::VNQ_MR09);
-    out(f, "01  %10.4f", fv(w.wt_sum));
-    out(f, "02  %10.4f", fv(w.qb_sum));
-    out(f, "03  %8.4f", fv(w.width));
-    out(f, "04  %10.4f", fv(w.w_eq));
+    out<"01  %10.4f">(f, fv(w.wt_sum));
+    out<"02  %10.4f">(f, fv(w.qb_sum));
+    out<"03  %8.4f">(f, fv(w.width));
+    out<"04  %10.4f">(f, fv(w.w_eq));
     pdt_template(f, 0, forms::lines(1));
     figure_line(f, conv_figure_name("MRD", row, state, b.p, b.q));
   }

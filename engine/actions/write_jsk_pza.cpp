@@ -129,11 +129,11 @@ void draw_mrd_failure_plane(plat::LineWriter& f, const Sheet& s, const doatsu_pt
   pzk_arrow(f, tx, ty - 50, ax, ay - 50, 25, 12, 2);
   line(f, tx, ty - 75, tx, ty - 25);
   line(f, ax, ay - 75, ax, ay - 25);
-  const std::string width = plat::fmt("%1.4fm", fv(w.width));
+  const std::string width = plat::fmt<"%1.4fm">(fv(w.width));
   text(f, (tx + ax) / 2 - text_len(width) * kText / 4, ty + 65, width);
   const int n = within(w.n_pc, kWedgePcMax);
   for (int m = 0; m < n; ++m) {
-    const std::string no = plat::fmt("%d", m + 1);
+    const std::string no = plat::fmt<"%d">(m + 1);
     text(f, s.X(w.pc_cx[m]) - text_len(no) * kText / 4, s.Y(w.pc_cy[m]) + 25, no);
     if (n > 1 && m < n - 1)
       line(f, s.X(w.pc_bx0[m]), s.Y(w.pc_by0[m]), s.X(w.pc_bx1[m]), s.Y(w.pc_by1[m]));
@@ -158,7 +158,7 @@ int back_face_x_at_level(const doatsu_pt_rec& pt, double level, double& x) {
 void level_line(plat::LineWriter& f, const Sheet& s, int x_start, int x2, double level, int type) {
   const int y = s.Y(level);
   line(f, x_start, y, x2, y, type);
-  text(f, x2 - 250, y - 10, plat::fmt("%+8.3f", fv(level)));
+  text(f, x2 - 250, y - 10, plat::fmt<"%+8.3f">(fv(level)));
 }
 
 // The ground line behind the last study point with its mark, the residual water level and the
@@ -180,7 +180,7 @@ void draw_ground(plat::LineWriter& f, const Sheet& s, const doatsu_rec& rec, int
   draw_ground_mark(f, x2 - fig_trunc(300 * std::cos(beta)), y2 + fig_trunc(300 * std::sin(beta)),
                    beta - std::numbers::pi / 2);
   if (embankment)
-    text(f, x2 - 250, y2 - 10, plat::fmt("%+8.3f", fv(rec.pt[p].lv_y[0])));
+    text(f, x2 - 250, y2 - 10, plat::fmt<"%+8.3f">(fv(rec.pt[p].lv_y[0])));
 
   // A water level outside the drawn levels (none in the backfill) is left out.
   const double rwl = g.case_rwl[row];
@@ -189,7 +189,7 @@ void draw_ground(plat::LineWriter& f, const Sheet& s, const doatsu_rec& rec, int
     const int xs = back_face_x_at_level(rec.pt[p], rwl, xr) == 0 ? s.X(xr) : kX0;
     const int y = s.Y(rwl);
     line(f, xs, y, x2, y);
-    text(f, x2 - 400, y - 10, plat::fmt("R.W.L %+8.3f", fv(rwl)));
+    text(f, x2 - 400, y - 10, plat::fmt<"R.W.L %+8.3f">(fv(rwl)));
     draw_water_mark(f, x2 - 500, y, 0.0);
   }
 
@@ -246,7 +246,7 @@ void width_dimension(plat::LineWriter& f, int xs, int xe, int y_ext0, int y_ext1
     line(f, xs, y_line, xe, y_line);
   else
     pzk_arrow(f, xs, y_line, xe, y_line, 25, 12, 2);
-  const std::string t = plat::fmt("%1.4fm", fv(width));
+  const std::string t = plat::fmt<"%1.4fm">(fv(width));
   text(f, (xs + xe) / 2 - 25 * text_len(t) / 2, y_text, t);
 }
 

@@ -49,7 +49,7 @@ int pieces(const jskajyu_pt_rec& p) {
 }
 
 std::string point_label(int i) {
-  return knt_label(i) + plat::fmt("(%+1.3fm)", fv(g.knt_tbl[i].y));
+  return knt_label(i) + plat::fmt<"(%+1.3fm)">(fv(g.knt_tbl[i].y));
 }
 
 int block_rows(const jskajyu_pt_rec* var, int base) {
@@ -63,12 +63,12 @@ void write_jskajyu_vert(TextLines& t, int c, bool with_tide) {
   const int r = c / 3, s = c % 3;
   const jskajyu_pt_rec* var = jskajyu_tbl[c].var[0];
   const char* state = partial() ? kStatePsf[s] : kStateSf[s];
-  t.line("$R  %d", block_rows(var, 7));
+  t.line<"$R  %d">(block_rows(var, 7));
   if (with_tide)
-    t.line("$M1  %s %+1.3fm  %s", sjf(kRowNames[r]).c_str(), fv(g.case_tide[r]),
-           sjf(state).c_str());
+    t.line<"$M1  %s %+1.3fm  %s">(sjf(kRowNames[r]).c_str(), fv(g.case_tide[r]),
+                                  sjf(state).c_str());
   else
-    t.line("$M1  %s", sjf(state).c_str());
+    t.line<"$M1  %s">(sjf(state).c_str());
   pdt_template(t.out(), 0, forms::lines(1));
   t.line("$M2  鉛直力");
   pdt_template(t.out(), 0, forms::lines(1));
@@ -83,17 +83,17 @@ void write_jskajyu_vert(TextLines& t, int c, bool with_tide) {
       else
         pdt_template(t.out(), 0, forms::VXT_JW02);
       if (j == 0)
-        t.line("01  %s", point_label(i).c_str());
-      t.line("02  %d", j + 1);
-      t.line("03  %8.3f ×%7.3f", fv(p.w[j]), fv(p.b[j]));
-      t.line("05  %8.3f", fv(p.vd[j]));
-      t.line("06  %7.3f", fv(p.x[j]));
-      t.line("07  %9.3f", fv(p.vd_x[j]));
+        t.line<"01  %s">(point_label(i).c_str());
+      t.line<"02  %d">(j + 1);
+      t.line<"03  %8.3f ×%7.3f">(fv(p.w[j]), fv(p.b[j]));
+      t.line<"05  %8.3f">(fv(p.vd[j]));
+      t.line<"06  %7.3f">(fv(p.x[j]));
+      t.line<"07  %9.3f">(fv(p.vd_x[j]));
     }
     if (n > 1) {
       pdt_template(t.out(), 0, forms::VXT_JW03);
-      t.line("05  %8.3f", fv(p.sum_vd));
-      t.line("07  %9.3f", fv(p.sum_vd_x));
+      t.line<"05  %8.3f">(fv(p.sum_vd));
+      t.line<"07  %9.3f">(fv(p.sum_vd_x));
     }
   }
   pdt_template(t.out(), 0, forms::lines(1));
@@ -101,19 +101,19 @@ void write_jskajyu_vert(TextLines& t, int c, bool with_tide) {
 
 void write_jskajyu_inertia(TextLines& t, int c, int k) {
   const jskajyu_pt_rec* var = jskajyu_tbl[c].var[k];
-  t.line("$R  %d", block_rows(var, k == 0 ? 5 : 4));
+  t.line<"$R  %d">(block_rows(var, k == 0 ? 5 : 4));
   if (k == 0) {
     t.line("$M2  慣性力");
     pdt_template(t.out(), 0, forms::lines(1));
   }
   if (partial()) {
     if (k == 0) {
-      t.line("00   [%s]", sjf(kVariantNames[0]).c_str());
+      t.line<"00   [%s]">(sjf(kVariantNames[0]).c_str());
     } else {
       const jskajyu_pt_rec& f = jskajyu_factor_record(jskajyu_tbl[c], k);
       pdt_template(t.out(), 0, forms::lines(1));
-      t.line("00   [%s]  k$Shd$Z = γ$Skh$Z・k$Shk$Z = %1.2f×%1.3f = %1.3f",
-             sjf(kVariantNames[k]).c_str(), fv(f.gamma_pf), fv(f.kh), fv(f.khd));
+      t.line<"00   [%s]  k$Shd$Z = γ$Skh$Z・k$Shk$Z = %1.2f×%1.3f = %1.3f">(
+          sjf(kVariantNames[k]).c_str(), fv(f.gamma_pf), fv(f.kh), fv(f.khd));
     }
   }
   pdt_template(t.out(), 0, forms::VXT_JW04);
@@ -136,17 +136,17 @@ void write_jskajyu_inertia(TextLines& t, int c, int k) {
       else
         pdt_template(t.out(), 0, forms::VXT_JW05);
       if (j == 0)
-        t.line("01  %s", point_label(i).c_str());
-      t.line("02  %d", j + 1);
-      t.line("03  %8.3f ×%7.3f", fv(p.vd[j]), fv(p.khd));
-      t.line("04  %8.3f", fv(p.hd[j]));
-      t.line("05  %7.3f", fv(p.y[j]));
-      t.line("06  %9.3f", fv(p.hd_y[j]));
+        t.line<"01  %s">(point_label(i).c_str());
+      t.line<"02  %d">(j + 1);
+      t.line<"03  %8.3f ×%7.3f">(fv(p.vd[j]), fv(p.khd));
+      t.line<"04  %8.3f">(fv(p.hd[j]));
+      t.line<"05  %7.3f">(fv(p.y[j]));
+      t.line<"06  %9.3f">(fv(p.hd_y[j]));
     }
     if (n > 1) {
       pdt_template(t.out(), 0, forms::VXT_JW06);
-      t.line("04  %8.3f", fv(p.sum_hd));
-      t.line("06  %9.3f", fv(p.sum_hd_y));
+      t.line<"04  %8.3f">(fv(p.sum_hd));
+      t.line<"06  %9.3f">(fv(p.sum_hd_y));
     }
   }
   pdt_template(t.out(), 0, forms::lines(1));
@@ -161,7 +161,7 @@ void write_block(TextLines& t, int c, bool with_tide) {
       const std::string list = list_unit_psf_checks(d[1], d[2], 1, d[4]);
       if (!list.empty()) {
         pdt_template(t.out(), 0, forms::lines(1));
-        t.line("00    ※ %sの部分係数は 1.0 のため特性値を使用する。", list.c_str());
+        t.line<"00    ※ %sの部分係数は 1.0 のため特性値を使用する。">(list.c_str());
       }
       for (int k = 1; k < kJskVarMax; ++k)
         if (k != kMeanVariant && d[k] == 1)
@@ -178,7 +178,7 @@ void write_jskajyu_pdt() {
     return;
   PdtReport rep(kPdtJskajyu, "JSKAJYU", sjf(kTitle));
   TextLines t(rep.out());
-  t.line("$M0 %s", sjf(kTitle).c_str());
+  t.line<"$M0 %s">(sjf(kTitle).c_str());
   pdt_template(t.out(), 1, forms::lines(1));
   if (g.jskajyu_case_sw == 0) {
     const int state_flag[kJotaiMax] = {g.case_flags[6], g.case_flags[0], g.case_flags[5]};
@@ -211,24 +211,23 @@ void write_jskajyu_csv() {
       continue;
     const int r = c / 3;
     const jskajyu_rec& rec = jskajyu_tbl[c];
-    t.line("【%s(%+1.3fm) %s】", sjf(kRowNames[r]).c_str(), fv(g.case_tide[r]),
-           sjf(kStateDump[c % 3]).c_str());
+    t.line<"【%s(%+1.3fm) %s】">(sjf(kRowNames[r]).c_str(), fv(g.case_tide[r]),
+                                 sjf(kStateDump[c % 3]).c_str());
     for (int k = 0; k < kJskVarMax; ++k) {
-      t.line(",[%s]  V=%s  H=%s", sjf(kVariantNames[k]).c_str(),
-             sjf(kFactorTexts[rec.differs_q[k] != 0]).c_str(),
-             sjf(kFactorTexts[rec.differs_kh[k] != 0]).c_str());
+      t.line<",[%s]  V=%s  H=%s">(sjf(kVariantNames[k]).c_str(),
+                                  sjf(kFactorTexts[rec.differs_q[k] != 0]).c_str(),
+                                  sjf(kFactorTexts[rec.differs_kh[k] != 0]).c_str());
       t.line(",,No,ω,b,Vk,γq,Vd,x,Vd・x,,Kh,γPF,Khd,Hd,y,Hd・y");
       for (int i = 0; i < knt_in_use(); ++i) {
         const jskajyu_pt_rec& p = rec.var[k][i];
         for (int j = 0; j < pieces(p); ++j)
-          t.line(",,%d,%1.3f,%1.3f,%1.3f,%1.3f,%1.3f,%1.3f,%1.3f,,%1.3f,%1.3f,%1.3f,%1.3f,%1.3f,"
-                 "%1.3f",
-                 j + 1, fv(p.w[j]), fv(p.b[j]), fv(p.vk[j]), fv(p.gamma_q), fv(p.vd[j]), fv(p.x[j]),
-                 fv(p.vd_x[j]), fv(p.kh), fv(p.gamma_pf), fv(p.khd), fv(p.hd[j]), fv(p.y[j]),
-                 fv(p.hd_y[j]));
-        t.put(",,%s,", point_label(i).c_str());
-        t.line(",,,,%1.3f,,%1.3f,,,,,%1.3f,,%1.3f", fv(p.sum_vd), fv(p.sum_vd_x), fv(p.sum_hd),
-               fv(p.sum_hd_y));
+          t.line<",,%d,%1.3f,%1.3f,%1.3f,%1.3f,%1.3f,%1.3f,%1.3f,,%1.3f,%1.3f,%1.3f,%1.3f,%1.3f,"
+                 "%1.3f">(j + 1, fv(p.w[j]), fv(p.b[j]), fv(p.vk[j]), fv(p.gamma_q), fv(p.vd[j]),
+                          fv(p.x[j]), fv(p.vd_x[j]), fv(p.kh), fv(p.gamma_pf), fv(p.khd),
+                          fv(p.hd[j]), fv(p.y[j]), fv(p.hd_y[j]));
+        t.put<",,%s,">(point_label(i).c_str());
+        t.line<",,,,%1.3f,,%1.3f,,,,,%1.3f,,%1.3f">(fv(p.sum_vd), fv(p.sum_vd_x), fv(p.sum_hd),
+                                                    fv(p.sum_hd_y));
       }
       t.blank();
     }

@@ -52,21 +52,21 @@ double fv(double v) {
 }
 
 void write_zansui_rwl_lines(TextLines& t, const zansui_rwl_rec& c, int state, int check, int form) {
-  t.line("$M2 %s(%s)残留水位 %+7.3fm", sjf(kCheckNames[check]).c_str(),
-         sjf(kStateNames[state]).c_str(), fv(c.rwl_d));
+  t.line<"$M2 %s(%s)残留水位 %+7.3fm">(sjf(kCheckNames[check]).c_str(),
+                                       sjf(kStateNames[state]).c_str(), fv(c.rwl_d));
   pdt_template(t.out(), form, forms::lines(1));
   const std::string sym = sjf(check == kMeanCheck ? "μ$SRWL$Z/RWL$Sk$Z" : "γ$SRWL$Z");
   if (g.zansui_rwl_method == 2)
-    t.line("00     RWL$Sd$Z = %s・RWL = %1.2f ×(%1.3f %s) %s = %+1.3f (m)", sym.c_str(),
-           fv(c.gamma), fv(c.rwl), signed_term('-', fv(c.tide)).c_str(),
-           signed_term('+', fv(c.tide)).c_str(), fv(c.rwl_d));
+    t.line<"00     RWL$Sd$Z = %s・RWL = %1.2f ×(%1.3f %s) %s = %+1.3f (m)">(
+        sym.c_str(), fv(c.gamma), fv(c.rwl), signed_term('-', fv(c.tide)).c_str(),
+        signed_term('+', fv(c.tide)).c_str(), fv(c.rwl_d));
   else if (g.zansui_rwl_method == 1 && c.rwl < 0.0)
     // The rule adds (γ - 1)|RWL|, which the plain product would not show.
-    t.line("00     RWL$Sd$Z = %s・RWL = %1.3f + (%1.2f - 1)×%1.3f = %+1.3f (m)", sym.c_str(),
-           fv(c.rwl), fv(c.gamma), fv(std::fabs(c.rwl)), fv(c.rwl_d));
+    t.line<"00     RWL$Sd$Z = %s・RWL = %1.3f + (%1.2f - 1)×%1.3f = %+1.3f (m)">(
+        sym.c_str(), fv(c.rwl), fv(c.gamma), fv(std::fabs(c.rwl)), fv(c.rwl_d));
   else
-    t.line("00     RWL$Sd$Z = %s・RWL = %1.2f ×%1.3f = %+1.3f (m)", sym.c_str(), fv(c.gamma),
-           fv(c.rwl), fv(c.rwl_d));
+    t.line<"00     RWL$Sd$Z = %s・RWL = %1.2f ×%1.3f = %+1.3f (m)">(sym.c_str(), fv(c.gamma),
+                                                                    fv(c.rwl), fv(c.rwl_d));
 }
 
 void write_zansui_forces(TextLines& t, const knt_force_rec* planes, int j) {
@@ -75,11 +75,11 @@ void write_zansui_forces(TextLines& t, const knt_force_rec* planes, int j) {
   for (int k = 0; k < cnt; ++k)
     rows += std::clamp(planes[k].m, 0, kKntItemMax) + 1 +
             (k < cnt - 1 && std::fabs(planes[k].carry_M) > kTol ? 1 : 0);
-  t.line("$R  %d", rows);
+  t.line<"$R  %d">(rows);
   pdt_template(t.out(), 0, forms::VNQ_ZSU4);
   const char* sub = g.psf_method == 0 ? "W" : j >= 1 ? "Wd" : "Wk";
-  t.line("01  P$S%s$Z", sub);
-  t.line("02  P$S%s$Z・y", sub);
+  t.line<"01  P$S%s$Z">(sub);
+  t.line<"02  P$S%s$Z・y">(sub);
   write_plane_items(t, planes, forms::VNQ_ZSU5, forms::VNQ_ZSU6, forms::VNQ_ZSU7);
   pdt_template(t.out(), 0, forms::lines(1));
 }
@@ -199,7 +199,7 @@ void write_zansui_pza() {
     for (int j = 0; j < kPsfCaseMax; ++j) {
       if (j != 0 && z.psf_flag[j] == 0)
         continue;
-      set.begin_figure(sjf("ZSU%1d%02d.PZK", r, j), kFigKindReport, size);
+      set.begin_figure(sjf<"ZSU%1d%02d.PZK">(r, j), kFigKindReport, size);
       if (f.scale > 0.0) {
         draw_zansui_diagram(w, z.lst[j], f, x0, pmin, pmax);
         draw_wall_section(w, 900, f.h, f.scale, f.xmin, f.bottom, 0);
@@ -239,16 +239,16 @@ void write_zansui_csv() {
     const zansui_rec& z = zansui_tbl[r];
     for (int j = 0; j < kPsfCaseMax; ++j) {
       const zansui_rwl_rec& c = z.rwl_case[j];
-      t.put("%s時 %+1.3fm 【%s】 RWLk=%+1.3fm γRWL=%1.3f RWLd=%1.3fm  ",
-            field_text(g.case_tide_nm[r]).c_str(), fv(c.tide), sjf(kCaseLabels[j]).c_str(),
-            fv(c.rwl), fv(c.gamma), fv(c.rwl_d));
+      t.put<"%s時 %+1.3fm 【%s】 RWLk=%+1.3fm γRWL=%1.3f RWLd=%1.3fm  ">(
+          field_text(g.case_tide_nm[r]).c_str(), fv(c.tide), sjf(kCaseLabels[j]).c_str(), fv(c.rwl),
+          fv(c.gamma), fv(c.rwl_d));
       t.line(z.psf_flag[j] != 0 ? "《特性値と違う》" : "《特性値と同じ》");
       t.blank();
       t.line(",【残留水圧強度】");
       t.line(",no,KntNo,Lv,p");
       const zansui_lv_rec& l = z.lst[j];
       for (int i = 0; i < std::clamp(l.n, 0, kZansuiLvMax); ++i)
-        t.line(",%d,%d,%1.3f,%1.3f", i, l.KntNo[i], fv(l.Lv[i]), fv(l.p[i]));
+        t.line<",%d,%d,%1.3f,%1.3f">(i, l.KntNo[i], fv(l.Lv[i]), fv(l.p[i]));
       t.blank();
       t.line(",【残留水圧およびモーメント】");
       t.line(",no,,pw,h,Pw,y,Pw・y");
@@ -265,7 +265,7 @@ void write_zansui_pdt() {
   write_zansui_pza();
   PdtReport rep(kPdtZansui, "ZANSUI", sjf(kTitle));
   TextLines t(rep.out());
-  t.line("$M0 %s", sjf(kTitle).c_str());
+  t.line<"$M0 %s">(sjf(kTitle).c_str());
   pdt_template(t.out(), 1, forms::lines(1));
   if (g.zansui_sw == 1) {
     pdt_template(t.out(), 0, forms::lines(2));
@@ -277,19 +277,20 @@ void write_zansui_pdt() {
       const zansui_rec& z = zansui_tbl[r];
       if (z.done != 1)
         continue;
-      t.line("$M1  %s時 %+1.3fm (R.W.L.= %+1.3fm)", field_text(g.case_tide_nm[r]).c_str(),
-             fv(g.case_tide[r]), fv(g.case_rwl[r]));
+      t.line<"$M1  %s時 %+1.3fm (R.W.L.= %+1.3fm)">(field_text(g.case_tide_nm[r]).c_str(),
+                                                    fv(g.case_tide[r]), fv(g.case_rwl[r]));
       const zansui_rwl_rec& c0 = z.rwl_case[0];
       if (c0.status == kZansuiNoDifference) {
         pdt_template(t.out(), 0, forms::lines(2));
-        t.line("00    水位差 0.0 のため、残留水圧は作用しない。前面水位=%+1.3fm  残留水位=%+1.3fm",
-               fv(c0.tide), fv(c0.rwl));
+        t.line<"00    水位差 0.0 のため、残留水圧は作用しない。前面水位=%+1.3fm  残留水位=%+1.3fm">(
+            fv(c0.tide), fv(c0.rwl));
         continue;
       }
       if (c0.status == kZansuiBelowEnd) {
         pdt_template(t.out(), 0, forms::lines(2));
-        t.line("00    残留水位が堤体底面より下に位置するため残留水圧は作用しない。堤体底面=%+1.3fm",
-               fv(g.wall_base_lv));
+        t.line<
+            "00    残留水位が堤体底面より下に位置するため残留水圧は作用しない。堤体底面=%+1.3fm">(
+            fv(g.wall_base_lv));
         continue;
       }
       pdt_template(t.out(), first_row ? 0 : 1, forms::lines(1));
@@ -301,7 +302,7 @@ void write_zansui_pdt() {
         const zansui_rwl_rec& c = z.rwl_case[j];
         if (j == 0) {
           if (cases == kPsfCaseMax) {
-            t.line("$M2 残留水位(特性値) %+7.3fm", fv(c.rwl));
+            t.line<"$M2 残留水位(特性値) %+7.3fm">(fv(c.rwl));
             pdt_template(t.out(), first_block ? 0 : 1, forms::lines(1));
           }
         } else {
@@ -309,18 +310,18 @@ void write_zansui_pdt() {
         }
         first_block = false;
         pdt_template(t.out(), 0, forms::lines(2));
-        t.line("00     水位差 = %1.3f %s = %1.3f (m)", fv(c.rwl_d),
-               signed_term('-', fv(c.tide)).c_str(), fv(c.dh));
-        t.line("01     残留水圧強度 pw = %1.3f×%1.3f = %1.3f (kN/m$U2$Z)", fv(c.dh), fv(g.gamma_w),
-               fv(c.pw));
-        t.line("$0                  ZSU%1d%02d.PZK", r, j);
+        t.line<"00     水位差 = %1.3f %s = %1.3f (m)">(
+            fv(c.rwl_d), signed_term('-', fv(c.tide)).c_str(), fv(c.dh));
+        t.line<"01     残留水圧強度 pw = %1.3f×%1.3f = %1.3f (kN/m$U2$Z)">(fv(c.dh), fv(g.gamma_w),
+                                                                           fv(c.pw));
+        t.line<"$0                  ZSU%1d%02d.PZK">(r, j);
         write_zansui_forces(t, z.knt[j], j);
         if (j == 0 && g.psf_method != 0)
           write_equal_factor_note(t, z, r);
         if (j >= 1 && j <= 3 && case_on(r, 2) && z.psf_flag[j + 8] == 2) {
           pdt_template(t.out(), 2, forms::lines(1));
-          t.line("%s:変動状態(引き波)の係数は永続状態と同じため、永続状態の設計用値を使用する。",
-                 sjf(kNotePrefix[j]).c_str());
+          t.line<"%s:変動状態(引き波)の係数は永続状態と同じため、永続状態の設計用値を使用する。">(
+              sjf(kNotePrefix[j]).c_str());
         }
         pdt_template(t.out(), 2, forms::lines(2));
       }

@@ -5,6 +5,8 @@
 // instead that the check was left out, and why, in these words.
 #pragma once
 
+#include "platform/numtext.h"
+
 #include <string>
 
 #include "engine/core/result_tables.h"
@@ -53,5 +55,11 @@ std::string cancelled_reactions_line(int causes);
 const char* not_made_text(NotMade why);
 // A cell of a check table: the ratio in `format`, or the reason (CP932) when not made.
 std::string ratio_or_reason(const char* format, double ratio, NotMade why);
+// The same with a format known when the program is built: ratio_or_reason<"%1.3f">(fs, why).
+template <plat::Format F> std::string ratio_or_reason(double ratio, NotMade why) {
+  if (why == NotMade::made)
+    return plat::fmt<F>(ratio);
+  return ratio_or_reason("", ratio, why);
+}
 
 } // namespace eng

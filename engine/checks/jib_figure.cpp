@@ -125,7 +125,7 @@ public:
   }
   void level_tag(int xs, int xe, int y, double level) {
     line(xs, y, xe, y);
-    const std::string t = plat::fmt("%1.3f m", fin(level));
+    const std::string t = plat::fmt<"%1.3f m">(fin(level));
     text(xe - (bytes(t) + 1) * 25, y - 5, t);
   }
   void centre_mark(int xc, int ytop) {
@@ -139,7 +139,7 @@ public:
     const double a = (90.0 - theta) * plat::kPiExact / 180.0;
     const int x2 = xr + fig_trunc(std::cos(a) * 100.0), y2 = yr - fig_trunc(std::sin(a) * 100.0);
     line(xr, yr, x2, y2);
-    const std::string t = sjf("θ=%1.1fﾟ", fin(theta));
+    const std::string t = sjf<"θ=%1.1fﾟ">(fin(theta));
     if (rev)
       text(x2, y2, t);
     else
@@ -154,11 +154,11 @@ private:
 };
 
 std::string metres(const char* prefix, double v) {
-  return std::string(prefix) + plat::fmt("%1.3fm", fin(v));
+  return std::string(prefix) + plat::fmt<"%1.3fm">(fin(v));
 }
 
 std::string num(double v) {
-  return plat::fmt("%1.3f", fin(v));
+  return plat::fmt<"%1.3f">(fin(v));
 }
 
 // "p\D1=160.000 kN/m\U2" and its kin.
@@ -190,7 +190,7 @@ const jib_rec& section_of(const JibFigInput& in) {
 } // namespace
 
 std::string jib_figure_name(int c, int sec, int k) {
-  return plat::fmt("JIB%02d%c%d.PZK", c, 'A' + sec, k);
+  return plat::fmt<"JIB%02d%c%d.PZK">(c, 'A' + sec, k);
 }
 
 int draw_pressure_arrows(int x1, int x2, int y_top, int y_bottom1, int y_bottom2, int pitch,
@@ -638,7 +638,7 @@ void draw_jib_fig_finite(plat::LineWriter& file, JibFigWork& w, const JibFigInpu
   p.seg(37, 34, 1, 1);
   p.block(8, 9, 27, 26);
   p.text((p.X(9) + p.X(27)) / 2 + 25, (p.Y(9) + p.Y(27)) / 2 + 25,
-         sjf("ｑ=%1.3f kN/m\\U2", fin(r.q_eff)));
+         sjf<"ｑ=%1.3f kN/m\\U2">(fin(r.q_eff)));
   // The bottom block of a panel with its two half widths and its pressure.
   const auto bottom = [&](int a, int b, int c, int d, int mid_x, double w1, double w2,
                           const char* label, double q) {

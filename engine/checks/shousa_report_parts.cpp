@@ -17,8 +17,8 @@ const char* state_heading(int state, bool psf) {
 }
 
 std::string case_heading(int row) {
-  return sjf("$M2 %s時%+7.3fm", field_text(g.case_tide_nm[row]).c_str(),
-             require_finite(g.case_tide[row], "潮位"));
+  return sjf<"$M2 %s時%+7.3fm">(field_text(g.case_tide_nm[row]).c_str(),
+                                require_finite(g.case_tide[row], "潮位"));
 }
 
 int other_force_rows(int c, int j) {

@@ -54,7 +54,7 @@ ReactionCapture capture_reaction(int c, int sur_var) {
 std::array<std::string, 3> reaction_cells(const ReactionCapture& r) {
   if (r.cancelled())
     return {plat::sj(not_made_text(r.why)), "----", "----"};
-  return {plat::fmt("%1.3f", r.p1), plat::fmt("%1.3f", r.p2), plat::fmt("%1.3f", r.b)};
+  return {plat::fmt<"%1.3f">(r.p1), plat::fmt<"%1.3f">(r.p2), plat::fmt<"%1.3f">(r.b)};
 }
 
 std::string reaction_line_cells(const ReactionCapture& r) {
@@ -81,7 +81,7 @@ std::string anchor_cells(const AnchorCapture& a, int state) {
   // The name as the notice prints it; a comma in it would split the cell.
   std::string name = field_text(g.tibulank[a.sel].name);
   std::replace(name.begin(), name.end(), ',', ' ');
-  return "," + name + plat::fmt(",%1.3f", a.tt[state]);
+  return "," + name + plat::fmt<",%1.3f">(a.tt[state]);
 }
 
 LoadCapture capture_loads(int c, int j) {

@@ -42,19 +42,19 @@ void psf_sections(TextLines& t, int state, int k, const hsk_rec& h) {
           : h.kind == 1 ? forms::VXT_HK04
                         : forms::VXT_HK05,
           !seismic);
-  t.line("01  %9.3f", h.mv);
-  t.line("02  %9.3f", h.mh);
-  t.line("03  %9.3f", h.v);
-  t.line("04  %6.3f", h.b2x);
-  t.line("05  %8.3f", h.q);
-  t.line("06  %6.3f", h.load_b);
+  t.line<"01  %9.3f">(h.mv);
+  t.line<"02  %9.3f">(h.mh);
+  t.line<"03  %9.3f">(h.v);
+  t.line<"04  %6.3f">(h.b2x);
+  t.line<"05  %8.3f">(h.q);
+  t.line<"06  %6.3f">(h.load_b);
 
   t.line("$M3 ビショップ法に用いる設計用値");
   hk_form(t.out(), forms::VXT_HK01, !seismic);
-  t.line("01  %4.2f", h.gamma_q);
-  t.line("02  %8.3f", h.q);
-  t.line("03  %8.3f", h.qd);
-  t.line("04  %6.3f", h.load_b);
+  t.line<"01  %4.2f">(h.gamma_q);
+  t.line<"02  %8.3f">(h.q);
+  t.line<"03  %8.3f">(h.qd);
+  t.line<"04  %6.3f">(h.load_b);
 
   const double tg = h.tgh;
   const bool other = !(std::fabs(tg) < 0.0001);
@@ -62,50 +62,50 @@ void psf_sections(TextLines& t, int state, int k, const hsk_rec& h) {
   if (state == 0) {
     pdt_template(t.out(), 0, forms::lines(1));
     if (!other)
-      t.line("%s = %1.3f + %1.3f = %1.3f (kN/m)", plat::sj(hd).c_str(), h.phd, h.pwd, h.hd);
+      t.line<"%s = %1.3f + %1.3f = %1.3f (kN/m)">(plat::sj(hd).c_str(), h.phd, h.pwd, h.hd);
     else
-      t.line("%s + T$Sgh$Z = %1.3f + %1.3f %+1.3f = %1.3f (kN/m)", plat::sj(hd).c_str(), h.phd,
-             h.pwd, tg, h.hd);
+      t.line<"%s + T$Sgh$Z = %1.3f + %1.3f %+1.3f = %1.3f (kN/m)">(plat::sj(hd).c_str(), h.phd,
+                                                                   h.pwd, tg, h.hd);
     return;
   }
   if (state == 2) {
     if (!other) {
       pdt_template(t.out(), 0, forms::lines(1));
-      t.line("%s + P$Snd$Z = %1.3f + %1.3f + %1.3f = %1.3f (kN/m)", plat::sj(hd).c_str(), h.phd,
-             h.pwd, h.pnd, h.hd);
+      t.line<"%s + P$Snd$Z = %1.3f + %1.3f + %1.3f = %1.3f (kN/m)">(plat::sj(hd).c_str(), h.phd,
+                                                                    h.pwd, h.pnd, h.hd);
     } else {
       pdt_template(t.out(), 0, forms::lines(2));
-      t.line("%s + P$Snd$Z + T$Sgh$Z", plat::sj(hd).c_str());
-      t.line("01         = %1.3f + %1.3f + %1.3f %+1.3f  = %1.3f (kN/m)", h.phd, h.pwd, h.pnd, tg,
-             h.hd);
+      t.line<"%s + P$Snd$Z + T$Sgh$Z">(plat::sj(hd).c_str());
+      t.line<"01         = %1.3f + %1.3f + %1.3f %+1.3f  = %1.3f (kN/m)">(h.phd, h.pwd, h.pnd, tg,
+                                                                          h.hd);
     }
     return;
   }
-  const std::string seis = plat::sj(hd) + plat::sj(" + P$SFd$Z + P$Sdwd$Z");
+  const std::string seis = plat::sj(hd) + plat::sj<" + P$SFd$Z + P$Sdwd$Z">();
   if (k == 0) {
     pdt_template(t.out(), 0, forms::lines(2));
     if (!other) {
-      t.line("%s", seis.c_str());
-      t.line("01         = %1.3f + %1.3f + %1.3f + %1.3f = %1.3f (kN/m)", h.phd, h.pwd, h.pfd,
-             h.pdwd, h.hd);
+      t.line<"%s">(seis.c_str());
+      t.line<"01         = %1.3f + %1.3f + %1.3f + %1.3f = %1.3f (kN/m)">(h.phd, h.pwd, h.pfd,
+                                                                          h.pdwd, h.hd);
     } else {
-      t.line("%s + T$Sgh$Z", seis.c_str());
-      t.line("01         = %1.3f + %1.3f + %1.3f + %1.3f %+1.3f = %1.3f (kN/m)", h.phd, h.pwd,
-             h.pfd, h.pdwd, tg, h.hd);
+      t.line<"%s + T$Sgh$Z">(seis.c_str());
+      t.line<"01         = %1.3f + %1.3f + %1.3f + %1.3f %+1.3f = %1.3f (kN/m)">(
+          h.phd, h.pwd, h.pfd, h.pdwd, tg, h.hd);
     }
     return;
   }
   if (!other) {
     pdt_template(t.out(), 0, forms::lines(2));
-    t.line("%s + H$SJ$Z", seis.c_str());
-    t.line("01         = %1.3f + %1.3f + %1.3f + %1.3f + %1.3f = %1.3f (kN/m)", h.phd, h.pwd, h.pfd,
-           h.pdwd, h.hj, h.hd);
+    t.line<"%s + H$SJ$Z">(seis.c_str());
+    t.line<"01         = %1.3f + %1.3f + %1.3f + %1.3f + %1.3f = %1.3f (kN/m)">(h.phd, h.pwd, h.pfd,
+                                                                                h.pdwd, h.hj, h.hd);
   } else {
     pdt_template(t.out(), 0, forms::lines(3));
-    t.line("%s + H$SJ$Z + T$Sgh$Z", seis.c_str());
-    t.line("01         = %1.3f + %1.3f + %1.3f + %1.3f + %1.3f %+1.3f", h.phd, h.pwd, h.pfd, h.pdwd,
-           h.hj, tg);
-    t.line("02         = %1.3f  (kN/m)", h.hd);
+    t.line<"%s + H$SJ$Z + T$Sgh$Z">(seis.c_str());
+    t.line<"01         = %1.3f + %1.3f + %1.3f + %1.3f + %1.3f %+1.3f">(h.phd, h.pwd, h.pfd, h.pdwd,
+                                                                        h.hj, tg);
+    t.line<"02         = %1.3f  (kN/m)">(h.hd);
   }
 }
 
@@ -113,19 +113,19 @@ void psf_sections(TextLines& t, int state, int k, const hsk_rec& h) {
 void sf_bishop(TextLines& t, const hsk_reaction_rec& hr) {
   t.line("$M3 ビショップ法に用いる荷重");
   pdt_template(t.out(), 0, std::fabs(hr.r.p2) < 0.0001 ? forms::VXT_HK03 : forms::VXT_HK02);
-  t.line("00  %8.3f", hr.r.p1);
-  t.line("01  %8.3f", hr.r.p2);
-  t.line("02  %7.4f", hr.r.x_eff);
-  t.line("03  %6.3f", hr.r.load_b);
-  t.line("04  %8.3f", hr.q);
-  t.line("05  %6.3f", hr.b2x);
-  t.line("06  %8.3f", hr.h);
+  t.line<"00  %8.3f">(hr.r.p1);
+  t.line<"01  %8.3f">(hr.r.p2);
+  t.line<"02  %7.4f">(hr.r.x_eff);
+  t.line<"03  %6.3f">(hr.r.load_b);
+  t.line<"04  %8.3f">(hr.q);
+  t.line<"05  %6.3f">(hr.b2x);
+  t.line<"06  %8.3f">(hr.h);
 }
 
 } // namespace
 
 std::string hsk_end_marker(int c, int k) {
-  return plat::fmt("## HSK END   %2d%1d", c, k);
+  return plat::fmt<"## HSK END   %2d%1d">(c, k);
 }
 
 int write_hensin_reaction(plat::LineWriter& file, const hsk_reaction_rec& record,
@@ -138,40 +138,40 @@ int write_hensin_reaction(plat::LineWriter& file, const hsk_reaction_rec& record
   const int kind = r.dist_form;
   if (kind == 0 || kind == 3) {
     pdt_template_figure(file, 0, forms::VXT_SJ01, "VXT_SJ01.PZK");
-    t.line("00  %6.3f", std::fabs(r.ecc));
-    t.line("01  %6.3f", r.b);
-    t.line("02  %8.3f", r.v);
-    t.line("03  %8.3f", r.p1);
-    t.line("04  %8.3f", r.p2);
-    t.line("10  %6.3f", b6);
+    t.line<"00  %6.3f">(std::fabs(r.ecc));
+    t.line<"01  %6.3f">(r.b);
+    t.line<"02  %8.3f">(r.v);
+    t.line<"03  %8.3f">(r.p1);
+    t.line<"04  %8.3f">(r.p2);
+    t.line<"10  %6.3f">(b6);
   } else if ((kind == 1 || kind == 4) && r.ecc < 0.0) {
     pdt_template(file, 0, forms::VXT_SJ04);
-    t.line("00  %8.3f", r.v);
-    t.line("01  %6.3f", r.x);
-    t.line("02  %8.3f", r.p1);
-    t.line("03  %6.3f", r.load_b);
-    t.line("04  %6.3f", r.b);
-    t.line("05  %6.3f", r.x_rev);
-    t.line("10  %6.3f", b6);
+    t.line<"00  %8.3f">(r.v);
+    t.line<"01  %6.3f">(r.x);
+    t.line<"02  %8.3f">(r.p1);
+    t.line<"03  %6.3f">(r.load_b);
+    t.line<"04  %6.3f">(r.b);
+    t.line<"05  %6.3f">(r.x_rev);
+    t.line<"10  %6.3f">(b6);
   } else if ((kind == 1 || kind == 4) && r.ecc > 0.0) {
     pdt_template(file, 0, forms::VXT_SJ02);
-    t.line("00  %8.3f", r.v);
-    t.line("01  %6.3f", r.x);
-    t.line("02  %8.3f", r.p1);
-    t.line("03  %6.3f", r.load_b);
-    t.line("10  %6.3f", b6);
+    t.line<"00  %8.3f">(r.v);
+    t.line<"01  %6.3f">(r.x);
+    t.line<"02  %8.3f">(r.p1);
+    t.line<"03  %6.3f">(r.load_b);
+    t.line<"10  %6.3f">(b6);
   } else {
     pdt_template(file, 0, forms::VXT_SJ03);
-    t.line("00  %8.3f", r.v);
-    t.line("01  %6.3f", r.b);
-    t.line("02  %8.3f", r.p1);
+    t.line<"00  %8.3f">(r.v);
+    t.line<"01  %6.3f">(r.b);
+    t.line<"02  %8.3f">(r.p1);
   }
   return 0;
 }
 
 int write_hensin_ppp() {
   const bool psf = g.psf_method == 1;
-  PdtReport rep(kPdtHensin, "HENSIN", plat::sj("安定性の照査(偏心傾斜荷重)"), "PPP");
+  PdtReport rep(kPdtHensin, "HENSIN", plat::sj<"安定性の照査(偏心傾斜荷重)">(), "PPP");
   plat::LineWriter& file = rep.out();
   TextLines t(file);
   t.line(psf ? "$M0 安定性の照査(偏心傾斜荷重)" : "$M0 偏心傾斜荷重に対する検討");
@@ -211,8 +211,8 @@ int write_hensin_ppp() {
         const double incl = psf ? h.incl : hr.incl;
         pdt_template(file, 0, forms::lines(4));
         t.line("00    荷重傾斜率 i");
-        t.line("01      i = H/V = %1.3f / %1.3f = %6.3f", psf ? h.h : hr.r.h, psf ? h.v : hr.r.v,
-               incl);
+        t.line<"01      i = H/V = %1.3f / %1.3f = %6.3f">(psf ? h.h : hr.r.h, psf ? h.v : hr.r.v,
+                                                          incl);
         const ReactionTerms terms =
             reaction_terms(shousa_tbl[c].row[low], shousa_tbl[c].uragome[low], 0, k);
         if (!psf && terms.anchor)
@@ -220,7 +220,7 @@ int write_hensin_ppp() {
         if (const NotMade why = reaction_not_made(hr.r); why != NotMade::made) {
           // The loads of a cancelled base reaction are no eccentric load: the case is not
           // checked, whatever its inclination, and its marker takes no F.
-          t.line("03     ※ %s", plat::sj(not_made_text(why)).c_str());
+          t.line<"03     ※ %s">(plat::sj(not_made_text(why)).c_str());
         } else if (incl < kInclLimit) {
           t.line("03     i<0.1のため偏心傾斜荷重に対する検討を省略する。");
         } else if (psf) {

@@ -43,8 +43,17 @@ template <class... A> std::string cells(const char* utf8_format, A... args) {
   return sjf(utf8_format, args...);
 }
 
+template <plat::Format F, class... A> std::string cells(const A&... args) {
+  (check_finite(args), ...);
+  return sjf<F>(args...);
+}
+
 template <class... A> void csv(TextLines& t, const char* utf8_format, A... args) {
   t.put_raw(cells(utf8_format, args...));
+  t.end();
+}
+template <plat::Format F, class... A> void csv(TextLines& t, const A&... args) {
+  t.put_raw(cells<F>(args...));
   t.end();
 }
 
@@ -61,9 +70,9 @@ bool plain_triangle(const hanryoku_rec& r) {
 
 void csv_reaction(TextLines& t, const hanryoku_rec& r) {
   csv(t, ",【底面反力】");
-  csv(t, ",, x = (Mv-Mh)/V = (%1.3f%s)/%1.3f = %1.3f (m)", r.mv, signed_term('-', r.mh, "").c_str(),
-      r.v, r.x);
-  csv(t, ",, e = b/2-x = %1.3f/2.0%s = %1.3f (m)", r.b, signed_term('-', r.x, "").c_str(), r.ecc);
+  csv<",, x = (Mv-Mh)/V = (%1.3f%s)/%1.3f = %1.3f (m)">(t, r.mv, signed_term('-', r.mh, "").c_str(),
+                                                        r.v, r.x);
+  csv<",, e = b/2-x = %1.3f/2.0%s = %1.3f (m)">(t, r.b, signed_term('-', r.x, "").c_str(), r.ecc);
   if (r.dist_form == 0 || r.dist_form == 3) {
     const double e = std::fabs(r.ecc);
     csv(t, ",,台形分布");
@@ -71,13 +80,13 @@ void csv_reaction(TextLines& t, const hanryoku_rec& r) {
         r.v, r.b, r.p1);
     csv(t, ",,p2 = (1-6*e/b)*(v/b) = (1.0-6.0*%1.3f/%1.3f)*(%1.3f/%1.3f) = %1.3f (kN/m2)", e, r.b,
         r.v, r.b, r.p2);
-    csv(t, ",, b = %1.3f (m)", r.load_b);
+    csv<",, b = %1.3f (m)">(t, r.load_b);
   } else if (reversed_triangle(r) || plain_triangle(r)) {
     const bool rev = reversed_triangle(r);
     const double x = rev ? r.x_rev : r.x;
     if (rev) {
       csv(t, ",,三角形分布(逆偏心)");
-      csv(t, ",,x' = b-x = %1.3f - %1.3f = %1.3f (m)", r.b, r.x, r.x_rev);
+      csv<",,x' = b-x = %1.3f - %1.3f = %1.3f (m)">(t, r.b, r.x, r.x_rev);
     } else {
       csv(t, ",,三角形分布(通常偏心)");
     }
@@ -86,12 +95,12 @@ void csv_reaction(TextLines& t, const hanryoku_rec& r) {
     csv(t, ",,b' = 3*x' = 3.0 * %1.3f = %1.3f (m)", x, r.load_b);
   } else {
     csv(t, ",,等分布");
-    csv(t, ",,p1 = p2 = v/b = %1.3f / %1.3f = %1.3f (kN/m2)", r.v, r.b, r.p1);
+    csv<",,p1 = p2 = v/b = %1.3f / %1.3f = %1.3f (kN/m2)">(t, r.v, r.b, r.p1);
   }
 }
 
 void csv_theta(TextLines& t, const hanryoku_rec& r) {
-  csv(t, ",,θ = tan-1(H/V) = tan-1(%1.3f/%1.3f) = %1.1f (度)", r.h, r.v, r.incl_deg);
+  csv<",,θ = tan-1(H/V) = tan-1(%1.3f/%1.3f) = %1.1f (度)">(t, r.h, r.v, r.incl_deg);
 }
 
 // The weight of the layers passed through, as products; a third part only when there is one.
@@ -117,13 +126,13 @@ void csv_spread(TextLines& t, const hanryoku_rec& r, const bunsan_rec& b) {
 
 void csv_genkai(TextLines& t, const genkai_rec& gk, int judge) {
   csv(t, gk.kind == 0 ? ",,限界法肩幅（砂）" : ",,限界法肩幅（粘土）");
-  csv(t, ",,Ln/B=%1.3f    Ln=%1.3f (m)", gk.ratio, gk.crit);
+  csv<",,Ln/B=%1.3f    Ln=%1.3f (m)">(t, gk.ratio, gk.crit);
   if (gk.no_width == 1)
-    csv(t, ",,上層地盤の水平幅 = 0 (DS1≦DS2、掘削部なし)  l = %1.3f  s = %1.3f", gk.shoulder,
-        gk.slope);
+    csv<",,上層地盤の水平幅 = 0 (DS1≦DS2、掘削部なし)  l = %1.3f  s = %1.3f">(t, gk.shoulder,
+                                                                              gk.slope);
   else
-    csv(t, ",,上層地盤の水平幅 = l+s/2 = %1.3f+%1.3f/2 = %1.3f (m)", gk.shoulder, gk.slope,
-        gk.actual);
+    csv<",,上層地盤の水平幅 = l+s/2 = %1.3f+%1.3f/2 = %1.3f (m)">(t, gk.shoulder, gk.slope,
+                                                                  gk.actual);
   if (judge == 1)
     csv(t, ",,「捨石マウンド底面に作用する地盤反力」より算定する");
   else if (judge == 2)
@@ -144,10 +153,10 @@ void csv_yugen(TextLines& t, const hanryoku_rec& r, const yugen_rec& y, double d
   csv(t, ",,q' = 2・x/(Lf1+Lf2)・q = 2.0*%1.3f/(%1.3f+%1.3f)*%1.3f = %1.3f (kN/m2)", r.x_eff, y.b1,
       y.b2, r.q_eff, y.q);
   csv(t, ",,qR = γ2・D = %1.3f*%1.3f + %1.3f*%1.3f = %1.3f (kN/m2)", y.ga, y.h, y.gas, y.hs, y.p);
-  csv(t, ",,LR1 = B/2 + l1 + s1/2 = %1.3f/2 + %1.3f + %1.3f/2 = %1.3f (m)", r.b, y.l1, y.s1,
-      y.l1_len);
-  csv(t, ",,LR2 = B/2 + l2 + s2/2 = %1.3f/2 + %1.3f + %1.3f/2 = %1.3f (m)", r.b, y.l2, y.s2,
-      y.l2_len);
+  csv<",,LR1 = B/2 + l1 + s1/2 = %1.3f/2 + %1.3f + %1.3f/2 = %1.3f (m)">(t, r.b, y.l1, y.s1,
+                                                                         y.l1_len);
+  csv<",,LR2 = B/2 + l2 + s2/2 = %1.3f/2 + %1.3f + %1.3f/2 = %1.3f (m)">(t, r.b, y.l2, y.s2,
+                                                                         y.l2_len);
   csv(t,
       ",,P = q'(Lf1+Lf2) + qR(LR1+LR2) = %1.3f*(%1.3f+%1.3f) + %1.3f*(%1.3f+%1.3f) = %1.3f (kN/m)",
       y.q, y.b1, y.b2, y.p, y.l1_len, y.l2_len, y.v_tot);
@@ -170,7 +179,7 @@ void csv_yugen(TextLines& t, const hanryoku_rec& r, const yugen_rec& y, double d
       ",,L2 = 2/P・√M2・( √M1 + √M2 ) = 2/%1.3f * sqrt(%1.3f) * ( sqrt(%1.3f) + sqrt(%1.3f) ) = "
       "%1.3f (m)",
       y.v_tot, y.m2, y.m1, y.m2, y.w2);
-  csv(t, ",,L1+L2 = %1.3f + %1.3f = %1.3f (m)", y.w1, y.w2, y.w1 + y.w2);
+  csv<",,L1+L2 = %1.3f + %1.3f = %1.3f (m)">(t, y.w1, y.w2, y.w1 + y.w2);
 }
 
 // The Nq the capacity was computed with: Nq - 1 for computed factors.
@@ -236,7 +245,7 @@ void csv_section(TextLines& t, const shiji_rec& s, int k, int a) {
   const int kind = g.jib_tbl[a].type;
   const hanryoku_rec& r = s.hanryoku[k];
   const jib_head_rec& h = s.jib_head[k][a];
-  csv(t, ",,%c断面", 'A' + a);
+  csv<",,%c断面">(t, 'A' + a);
   if (h.judge > 0)
     csv_genkai(t, s.genkai[k][a], h.judge);
   if (h.spread == 1) {
@@ -259,7 +268,7 @@ void csv_section(TextLines& t, const shiji_rec& s, int k, int a) {
     break;
   case 6:
     csv(t, ",,岩盤のqa");
-    csv(t, ",,qa = %1.3f (kN/m2)", s.ganban[k][a].qa);
+    csv<",,qa = %1.3f (kN/m2)">(t, s.ganban[k][a].qa);
     break;
   }
   if (kind == 2 || kind == 4) {
@@ -288,10 +297,10 @@ void write_shiji_csv() {
         continue;
       const shiji_rec& s = shiji_tbl[c];
       for (int k = 0; k < kSurVarMax; ++k) {
-        t.put_raw(cells("【%s】 ", plat::sj(kStates[p]).c_str()));
+        t.put_raw(cells<"【%s】 ">(plat::sj(kStates[p]).c_str()));
         t.put_raw(field_text(g.case_tide_nm[row]));
-        csv(t, " %+7.3fm  %s ", g.case_tide[row],
-            plat::sj(k == 0 ? "上載荷重考慮しない" : "上載荷重考慮する").c_str());
+        csv<" %+7.3fm  %s ">(t, g.case_tide[row],
+                             plat::sj(k == 0 ? "上載荷重考慮しない" : "上載荷重考慮する").c_str());
         csv_reaction(t, s.hanryoku[k]);
         t.blank();
         csv(t, ",【支持地盤】");
@@ -342,6 +351,9 @@ public:
       w_.sjfmt(utf8_format, args...);
     }
   }
+  template <plat::Format F, class... A> void field(int no, const A&... args) {
+    pdt_field(w_, no, cells<F>(args...));
+  }
   void raw(const std::string& cp932) { w_.raw(cp932); }
 
 private:
@@ -354,9 +366,9 @@ void pdt_theta(Pdt& p, const hanryoku_rec& r) {
     p.field(0, "  反力は等分布とするため、θは 0°とする。");
   } else {
     p.form_fig(0, forms::VXT_SJ11, "VXT_SJ11.PZK");
-    p.field(2, "%8.3f", r.h);
-    p.field(3, "%8.3f", r.v);
-    p.field(4, "%5.1f", r.incl_deg);
+    p.field<"%8.3f">(2, r.h);
+    p.field<"%8.3f">(3, r.v);
+    p.field<"%5.1f">(4, r.incl_deg);
   }
 }
 
@@ -375,29 +387,29 @@ void pdt_judge_leq(Pdt& p, int sign_no, double q1, double qa, const char* ok) {
 void write_resultant(plat::LineWriter& file, const hanryoku_rec& h, const ReactionTerms& t) {
   Pdt p(file);
   p.form(0, t.beyond_sums() ? forms::VXT_SJ06 : forms::VXT_SJ00);
-  p.field(0, "%10.3f", h.mv);
-  p.field(1, "%10.3f", h.mh);
-  p.field(2, "%8.3f", h.v);
-  p.field(3, "%6.3f", h.x);
-  p.field(4, "%6.3f", h.b);
-  p.field(5, "%6.3f", h.ecc);
+  p.field<"%10.3f">(0, h.mv);
+  p.field<"%10.3f">(1, h.mh);
+  p.field<"%8.3f">(2, h.v);
+  p.field<"%6.3f">(3, h.x);
+  p.field<"%6.3f">(4, h.b);
+  p.field<"%6.3f">(5, h.ecc);
   if (!t.beyond_sums())
     return;
   // The sums of the force table and what the reaction adds to them, each named in the symbol of
   // the total it enters.
-  p.field(6, "%10.3f", t.sum_mv);
-  p.field(9, "%10.3f", t.sum_mh);
-  p.field(11, "%8.3f", t.sum_v);
-  p.field(13, "%8.3f", t.sum_h);
-  p.field(15, "%8.3f", h.h);
+  p.field<"%10.3f">(6, t.sum_mv);
+  p.field<"%10.3f">(9, t.sum_mh);
+  p.field<"%8.3f">(11, t.sum_v);
+  p.field<"%8.3f">(13, t.sum_h);
+  p.field<"%8.3f">(15, h.h);
   if (t.anchor) {
-    p.field(7, "%10.3f", t.tv_m);
-    p.field(10, "%10.3f", t.th_m);
-    p.field(12, "%8.3f", t.tv);
-    p.field(14, "%8.3f", t.th);
+    p.field<"%10.3f">(7, t.tv_m);
+    p.field<"%10.3f">(10, t.th_m);
+    p.field<"%8.3f">(12, t.tv);
+    p.field<"%8.3f">(14, t.th);
   }
   if (t.passive)
-    p.field(8, "%10.3f", t.rm);
+    p.field<"%10.3f">(8, t.rm);
   const std::string anchor_mv = t.anchor ? " + T$SV$Z・x" : "";
   p.text(20, "M$SV$Z = ΣMV" + anchor_mv + (t.passive ? " + R$Sm$Z" : ""));
   p.text(21, std::string("M$SH$Z = ΣMH") + (t.anchor ? " － T$SH$Z・y" : ""));
@@ -415,8 +427,8 @@ int write_shiji_hanryoku(plat::LineWriter& file, int r, int i, int /*mirror*/, i
   const char* variant = rows == 2 ? (k == 0 ? "壁体上の上載荷重を鉛直力として考慮しない場合"
                                             : "壁体上の上載荷重を鉛直力として考慮した場合")
                                   : "";
-  p.raw(cells("$M1 %s ", plat::sj(state).c_str()) + field_text(g.case_tide_nm[r]) +
-        cells("時%+7.3fm  %s", g.case_tide[r], plat::sj(variant).c_str()));
+  p.raw(cells<"$M1 %s ">(plat::sj(state).c_str()) + field_text(g.case_tide_nm[r]) +
+        cells<"時%+7.3fm  %s">(g.case_tide[r], plat::sj(variant).c_str()));
   p.form(first == 1 ? 0 : 1, forms::lines(1));
   p.line("$M2 壁体底面における地盤反力");
   const int low = g.knt_cnt - 1;
@@ -430,33 +442,33 @@ int write_shiji_hanryoku(plat::LineWriter& file, int r, int i, int /*mirror*/, i
       reaction_terms(shousa_tbl[3 * r + i].row[low], shousa_tbl[3 * r + i].uragome[low], 0, k));
   if (h.dist_form == 0 || h.dist_form == 3) {
     p.form_fig(0, forms::VXT_SJ01, "VXT_SJ01.PZK");
-    p.field(0, "%6.3f", std::fabs(h.ecc));
-    p.field(1, "%6.3f", h.b);
-    p.field(2, "%8.3f", h.v);
-    p.field(3, "%8.3f", h.p1);
-    p.field(4, "%8.3f", h.p2);
-    p.field(10, "%6.3f", h.b / 6.0);
+    p.field<"%6.3f">(0, std::fabs(h.ecc));
+    p.field<"%6.3f">(1, h.b);
+    p.field<"%8.3f">(2, h.v);
+    p.field<"%8.3f">(3, h.p1);
+    p.field<"%8.3f">(4, h.p2);
+    p.field<"%6.3f">(10, h.b / 6.0);
   } else if (reversed_triangle(h)) {
     p.form(0, forms::VXT_SJ04);
-    p.field(0, "%8.3f", h.v);
-    p.field(1, "%6.3f", h.x);
-    p.field(2, "%8.3f", h.p1);
-    p.field(3, "%6.3f", h.load_b);
-    p.field(4, "%6.3f", h.b);
-    p.field(5, "%6.3f", h.x_rev);
-    p.field(10, "%6.3f", h.b / 6.0);
+    p.field<"%8.3f">(0, h.v);
+    p.field<"%6.3f">(1, h.x);
+    p.field<"%8.3f">(2, h.p1);
+    p.field<"%6.3f">(3, h.load_b);
+    p.field<"%6.3f">(4, h.b);
+    p.field<"%6.3f">(5, h.x_rev);
+    p.field<"%6.3f">(10, h.b / 6.0);
   } else if (plain_triangle(h)) {
     p.form(0, forms::VXT_SJ02);
-    p.field(0, "%8.3f", h.v);
-    p.field(1, "%6.3f", h.x);
-    p.field(2, "%8.3f", h.p1);
-    p.field(3, "%6.3f", h.load_b);
-    p.field(10, "%6.3f", h.b / 6.0);
+    p.field<"%8.3f">(0, h.v);
+    p.field<"%6.3f">(1, h.x);
+    p.field<"%8.3f">(2, h.p1);
+    p.field<"%6.3f">(3, h.load_b);
+    p.field<"%6.3f">(10, h.b / 6.0);
   } else {
     p.form(0, forms::VXT_SJ03);
-    p.field(0, "%8.3f", h.v);
-    p.field(1, "%6.3f", h.b);
-    p.field(2, "%8.3f", h.p1);
+    p.field<"%8.3f">(0, h.v);
+    p.field<"%6.3f">(1, h.b);
+    p.field<"%8.3f">(2, h.p1);
   }
   const double qt = g.sf_tbl[6][i == 1 ? 1 : 0];
   if (const NotMade why = reaction_not_made(h); why != NotMade::made) {
@@ -465,8 +477,8 @@ int write_shiji_hanryoku(plat::LineWriter& file, int r, int i, int /*mirror*/, i
     p.raw(plat::sj(std::string("00    ※ ") + not_made_text(why)));
   } else if (qt > 0.0001) {
     p.form(0, forms::VXT_SJ05);
-    p.field(0, "%8.3f", h.p1);
-    p.field(1, "%8.3f", qt);
+    p.field<"%8.3f">(0, h.p1);
+    p.field<"%8.3f">(1, qt);
     pdt_judge_leq(p, 2, h.p1, qt, "OK ");
     p.field(4, "許容端趾圧　ならば　OK");
   }
@@ -490,7 +502,7 @@ int write_shiji_siki(plat::LineWriter& file) {
   const bool jc = any([](const jib_rec& j) { return j.type == 3 && j.fp_bearing_sw == 1; });
   if (g.kijun == 2 && (js || jc)) {
     int letter = 0;
-    const auto mark = [&p](int m) { p.field(1, "%c) ", 'a' + m); };
+    const auto mark = [&p](int m) { p.field<"%c) ">(1, 'a' + m); };
     if (!js && !jc) {
       p.form(1, forms::VNQ_JG30);
     } else {
@@ -575,18 +587,18 @@ int write_shiji_genkai(plat::LineWriter& file, const genkai_rec& gk, const hanry
   else
     p.form_fig(0, centred ? forms::VXT_SJ25 : forms::VXT_SJ26,
                centred ? "VXT_SJ25.PZK" : "VXT_SJ26.PZK");
-  p.field(4, "%5.1f", r.th1_deg);
-  p.field(13, "%5.1f", r.th2_deg);
-  p.field(5, "%3.0f", gk.phi);
-  p.field(6, "%6.3f", gk.k_spiral);
-  p.field(7, "%6.3f", r.x_eff);
-  p.field(8, "%6.3f", head.ds1);
-  p.field(9, "%6.3f", r.b);
-  p.field(10, "%7.3f", gk.ratio);
-  p.field(11, "%7.3f", gk.crit);
-  p.field(12, "%7.3f", gk.actual);
-  p.field(16, "%6.3f", gk.shoulder);
-  p.field(17, "%6.3f", gk.slope);
+  p.field<"%5.1f">(4, r.th1_deg);
+  p.field<"%5.1f">(13, r.th2_deg);
+  p.field<"%3.0f">(5, gk.phi);
+  p.field<"%6.3f">(6, gk.k_spiral);
+  p.field<"%6.3f">(7, r.x_eff);
+  p.field<"%6.3f">(8, head.ds1);
+  p.field<"%6.3f">(9, r.b);
+  p.field<"%7.3f">(10, gk.ratio);
+  p.field<"%7.3f">(11, gk.crit);
+  p.field<"%7.3f">(12, gk.actual);
+  p.field<"%6.3f">(16, gk.shoulder);
+  p.field<"%6.3f">(17, gk.slope);
   // The rule the width follows: a mound embedded at least its thickness, with no excavation,
   // gives the upper layer no width whatever its shoulder.
   p.text(18, gk.no_width == 1 ? "L$Sa$Z = 0 (DS$S1$Z ≦ DS$S2$Z、掘削部なし)" : "L$Sa$Z = l + s/2");
@@ -615,23 +627,23 @@ int write_shiji_bunsan(plat::LineWriter& file, const hanryoku_rec& r, const buns
   if (show_theta == 1)
     pdt_theta(p, r);
   p.form(0, forms::VXT_SJ12);
-  p.field(4, "%5.1f", r.th1_deg);
-  p.field(13, "%5.1f", r.th2_deg);
-  p.field(5, "%6.3f", b.width_up);
-  p.field(6, "%6.3f", b.t);
-  p.field(7, "%6.3f", b.width);
-  p.field(8, "%7.3f", b.q1u);
+  p.field<"%5.1f">(4, r.th1_deg);
+  p.field<"%5.1f">(13, r.th2_deg);
+  p.field<"%6.3f">(5, b.width_up);
+  p.field<"%6.3f">(6, b.t);
+  p.field<"%6.3f">(7, b.width);
+  p.field<"%7.3f">(8, b.q1u);
   if (b.zw <= 1) {
-    p.field(9, "%6.3f×%6.3f", b.g1, b.h1);
+    p.field<"%6.3f×%6.3f">(9, b.g1, b.h1);
   } else {
-    p.field(9, "%6.3f×%6.3f + %6.3f×%6.3f", b.g1, b.h1, b.g2, b.h2);
+    p.field<"%6.3f×%6.3f + %6.3f×%6.3f">(9, b.g1, b.h1, b.g2, b.h2);
     if (b.zw >= 3)
-      p.field(14, "+ %6.3f×%6.3f", b.g3, b.h3);
+      p.field<"+ %6.3f×%6.3f">(14, b.g3, b.h3);
   }
-  p.field(10, "%7.3f", b.q1l);
-  p.field(15, "%7.3f", bunsan_weight(b));
-  p.field(11, "%7.3f", b.q2u);
-  p.field(12, "%7.3f", b.q2l);
+  p.field<"%7.3f">(10, b.q1l);
+  p.field<"%7.3f">(15, bunsan_weight(b));
+  p.field<"%7.3f">(11, b.q2u);
+  p.field<"%7.3f">(12, b.q2l);
   return 0;
 }
 
@@ -644,57 +656,57 @@ int write_shiji_yugen(plat::LineWriter& file, const yugen_rec& y, const hanryoku
     p.form(0, forms::VXT_SJ28);
   else
     p.form(0, forms::VXT_SJ29);
-  p.field(0, "%6.3f", r.load_b);
-  p.field(1, "%6.3f", r.x_eff);
-  p.field(2, "%7.3f", r.p1);
-  p.field(3, "%7.3f", r.p2);
-  p.field(4, "%7.3f", r.q_eff);
-  p.field(5, "%6.3f", 2.0 * r.x_eff);
+  p.field<"%6.3f">(0, r.load_b);
+  p.field<"%6.3f">(1, r.x_eff);
+  p.field<"%7.3f">(2, r.p1);
+  p.field<"%7.3f">(3, r.p2);
+  p.field<"%7.3f">(4, r.q_eff);
+  p.field<"%6.3f">(5, 2.0 * r.x_eff);
   p.form(0, forms::VXT_SJ30);
-  p.field(4, "%5.1f", r.th1_deg);
-  p.field(13, "%5.1f", r.th2_deg);
-  p.field(6, "%6.3f", head.ds1);
-  p.field(20, "%6.3f", r.x_eff);
-  p.field(21, "%6.3f", y.b1);
-  p.field(22, "%6.3f", y.b2);
-  p.field(23, "%7.3f", r.q_eff);
-  p.field(24, "%7.3f", y.q);
+  p.field<"%5.1f">(4, r.th1_deg);
+  p.field<"%5.1f">(13, r.th2_deg);
+  p.field<"%6.3f">(6, head.ds1);
+  p.field<"%6.3f">(20, r.x_eff);
+  p.field<"%6.3f">(21, y.b1);
+  p.field<"%6.3f">(22, y.b2);
+  p.field<"%7.3f">(23, r.q_eff);
+  p.field<"%7.3f">(24, y.q);
   p.form(0, forms::VXT_SJ31);
-  p.field(5, "%6.3f", r.b);
+  p.field<"%6.3f">(5, r.b);
   if (y.zw == 0)
-    p.field(9, "%6.3f ×%6.3f", y.gas, y.hs);
+    p.field<"%6.3f ×%6.3f">(9, y.gas, y.hs);
   else if (y.zw == 2)
-    p.field(9, "%6.3f ×%6.3f", y.ga, y.h);
+    p.field<"%6.3f ×%6.3f">(9, y.ga, y.h);
   else
-    p.field(9, "%6.3f×%6.3f＋%6.3f×%6.3f", y.ga, y.h, y.gas, y.hs);
-  p.field(25, "%7.3f", y.p);
-  p.field(26, "%6.3f", y.l1);
-  p.field(27, "%6.3f", y.s1);
-  p.field(28, "%6.3f", y.l1_len);
-  p.field(29, "%6.3f", y.l2);
-  p.field(30, "%6.3f", y.s2);
-  p.field(31, "%6.3f", y.l2_len);
+    p.field<"%6.3f×%6.3f＋%6.3f×%6.3f">(9, y.ga, y.h, y.gas, y.hs);
+  p.field<"%7.3f">(25, y.p);
+  p.field<"%6.3f">(26, y.l1);
+  p.field<"%6.3f">(27, y.s1);
+  p.field<"%6.3f">(28, y.l1_len);
+  p.field<"%6.3f">(29, y.l2);
+  p.field<"%6.3f">(30, y.s2);
+  p.field<"%6.3f">(31, y.l2_len);
   p.form_fig(0, forms::VXT_SJ32, "VXT_SJ32.PZK");
-  p.field(21, "%6.3f", y.b1);
-  p.field(22, "%6.3f", y.b2);
-  p.field(24, "%7.3f", y.q);
-  p.field(25, "%7.3f", y.p);
-  p.field(28, "%6.3f", y.l1_len);
-  p.field(31, "%6.3f", y.l2_len);
-  p.field(32, "%8.3f", y.v_tot);
-  p.field(33, "%9.3f", y.m1);
-  p.field(34, "%9.3f", y.m2);
-  p.field(35, "%7.3f", y.q_eq);
-  p.field(36, "%6.3f", y.w1);
-  p.field(37, "%6.3f", y.w2);
-  p.field(38, "%6.3f", y.w1 + y.w2);
+  p.field<"%6.3f">(21, y.b1);
+  p.field<"%6.3f">(22, y.b2);
+  p.field<"%7.3f">(24, y.q);
+  p.field<"%7.3f">(25, y.p);
+  p.field<"%6.3f">(28, y.l1_len);
+  p.field<"%6.3f">(31, y.l2_len);
+  p.field<"%8.3f">(32, y.v_tot);
+  p.field<"%9.3f">(33, y.m1);
+  p.field<"%9.3f">(34, y.m2);
+  p.field<"%7.3f">(35, y.q_eq);
+  p.field<"%6.3f">(36, y.w1);
+  p.field<"%6.3f">(37, y.w2);
+  p.field<"%6.3f">(38, y.w1 + y.w2);
   const double e = r.ecc_spread;
   if (e < 0.0) {
-    p.field(7, "+%6.3f", std::fabs(e));
-    p.field(8, "-%6.3f", std::fabs(e));
+    p.field<"+%6.3f">(7, std::fabs(e));
+    p.field<"-%6.3f">(8, std::fabs(e));
   } else {
-    p.field(7, "-%6.3f", e);
-    p.field(8, "+%6.3f", e);
+    p.field<"-%6.3f">(7, e);
+    p.field<"+%6.3f">(8, e);
   }
   return 0;
 }
@@ -704,77 +716,77 @@ int write_shiji_suna(plat::LineWriter& file, const suna_rec& su, int c, int s,
   Pdt p(file);
   if (su.phi_form >= 1 && su.phi_form <= 5) {
     p.form_fig(0, forms::VXT_SJ13, "VXT_SJ13.PZK");
-    p.field(0, "%5.1f", su.n_avg);
-    p.field(1, "%3d", su.phi_a);
-    p.field(2, "%3d", su.phi_b);
-    p.field(3, "%4.1f", su.phi_n);
-    p.field(4, "%3.0f", su.phi);
+    p.field<"%5.1f">(0, su.n_avg);
+    p.field<"%3d">(1, su.phi_a);
+    p.field<"%3d">(2, su.phi_b);
+    p.field<"%4.1f">(3, su.phi_n);
+    p.field<"%3.0f">(4, su.phi);
   } else if (su.phi_form == 6) {
     p.form(0, forms::VXT_SJ14);
-    p.field(4, "%3.0f", su.phi);
+    p.field<"%3.0f">(4, su.phi);
   } else {
     const int t = su.fai_form;
     const int rows = within(su.fai_cnt, kFaiMax);
     p.form_fig(0, forms::VXT_SJ61, "VXT_SJ61.PZK");
     p.form(0, forms::vxt_sj(62 + t));
     p.form(0, forms::vxt_sj(64 + t));
-    p.field(1, "%+7.2f", su.fai_lv[0]);
+    p.field<"%+7.2f">(1, su.fai_lv[0]);
     for (int i = 1; i < rows; ++i) {
       p.form(0, forms::vxt_sj(64 + t));
-      p.field(1, "%+7.2f", su.fai_lv[i]);
-      p.field(2, "%7.1f", su.fai_n[i]);
-      p.field(3, "%7.2f", su.fai_thk[i]);
-      p.field(4, "%7.2f", su.fai_gamma[i]);
-      p.field(5, "%7.2f", su.fai_pvo[i]);
-      p.field(6, "%7.1f", su.fai_phi[i]);
+      p.field<"%+7.2f">(1, su.fai_lv[i]);
+      p.field<"%7.1f">(2, su.fai_n[i]);
+      p.field<"%7.2f">(3, su.fai_thk[i]);
+      p.field<"%7.2f">(4, su.fai_gamma[i]);
+      p.field<"%7.2f">(5, su.fai_pvo[i]);
+      p.field<"%7.1f">(6, su.fai_phi[i]);
     }
     p.form(0, forms::vxt_sj(66 + t));
-    p.field(2, "%7.1f", su.fai_n_avg);
-    p.field(6, "%7.1f", su.fai_phi_avg);
+    p.field<"%7.1f">(2, su.fai_n_avg);
+    p.field<"%7.1f">(6, su.fai_phi_avg);
     p.form(0, forms::lines(2));
-    p.field(1, "   よって、φ=%4.1f とする。", su.fai_phi_use);
+    p.field<"   よって、φ=%4.1f とする。">(1, su.fai_phi_use);
     write_jibf_figure(file, su, c, s, pza);
   }
   const bool calc = su.calc_nq == 1;
   if (calc) {
     p.form(0, forms::VXT_SJ33);
-    p.field(1, "%4.1f", su.phi);
-    p.field(2, "%6.2f", su.n_q);
-    p.field(3, "%6.2f", su.n_gamma);
+    p.field<"%4.1f">(1, su.phi);
+    p.field<"%6.2f">(2, su.n_q);
+    p.field<"%6.2f">(3, su.n_gamma);
   }
   if (g.psf_method == 1)
     p.form(0, calc ? forms::VXT_SJ34 : forms::VXT_SJ36);
   else
     p.form(0, calc ? forms::VXT_SJ35 : forms::VXT_SJ15);
-  p.field(5, "%6.2f", su.n_gamma);
-  p.field(6, "%6.2f", su.n_q);
-  p.field(8, "%4.2f", su.f);
-  p.field(4, "%3.0f", su.phi);
-  p.field(7, "%4.2f", su.beta);
-  p.field(9, "%6.3f", su.gamma_base);
-  p.field(10, "%6.3f", su.width);
+  p.field<"%6.2f">(5, su.n_gamma);
+  p.field<"%6.2f">(6, su.n_q);
+  p.field<"%4.2f">(8, su.f);
+  p.field<"%3.0f">(4, su.phi);
+  p.field<"%4.2f">(7, su.beta);
+  p.field<"%6.3f">(9, su.gamma_base);
+  p.field<"%6.3f">(10, su.width);
   if (su.z1 == 1)
-    p.field(11, "(%6.3f×%6.3f+%6.3f×%6.3f)", su.g1, su.h1, su.g1s, su.h1s);
+    p.field<"(%6.3f×%6.3f+%6.3f×%6.3f)">(11, su.g1, su.h1, su.g1s, su.h1s);
   else if (calc)
-    p.field(11, "%6.3f×%6.3f×(%6.2f-1.0) }", su.z1 == 0 ? su.g1s : su.g1,
-            su.z1 == 0 ? su.h1s : su.h1, su.n_q);
+    p.field<"%6.3f×%6.3f×(%6.2f-1.0) }">(11, su.z1 == 0 ? su.g1s : su.g1,
+                                         su.z1 == 0 ? su.h1s : su.h1, su.n_q);
   else
-    p.field(11, "%6.3f×%6.3f×%6.2f)", su.z1 == 0 ? su.g1s : su.g1, su.z1 == 0 ? su.h1s : su.h1,
-            su.n_q);
+    p.field<"%6.3f×%6.3f×%6.2f)">(11, su.z1 == 0 ? su.g1s : su.g1, su.z1 == 0 ? su.h1s : su.h1,
+                                  su.n_q);
   std::string l12;
   if (su.z1 == 1)
-    l12 = calc ? cells("×(%6.2f-1.0) } ", su.n_q) : cells("×%6.2f) ", su.n_q);
+    l12 = calc ? cells<"×(%6.2f-1.0) } ">(su.n_q) : cells<"×%6.2f) ">(su.n_q);
   else
     l12 = calc ? std::string(9, ' ') : std::string(" ");
   if (su.z2 == 1)
-    l12 += cells("+ %6.3f×%6.3f+%6.3f×%6.3f", su.g2, su.h2, su.g2s, su.h2s);
+    l12 += cells<"+ %6.3f×%6.3f+%6.3f×%6.3f">(su.g2, su.h2, su.g2s, su.h2s);
   else if (su.z2 == 0)
-    l12 += cells("+ %6.3f×%6.3f", su.g2s, su.h2s);
+    l12 += cells<"+ %6.3f×%6.3f">(su.g2s, su.h2s);
   else
-    l12 += cells("+ %6.3f×%6.3f", su.g2, su.h2);
+    l12 += cells<"+ %6.3f×%6.3f">(su.g2, su.h2);
   pdt_field(file, 12, l12);
-  p.field(14, "%8.3f", su.qa);
-  p.field(15, "%7.3f", su.q1);
+  p.field<"%8.3f">(14, su.qa);
+  p.field<"%7.3f">(15, su.q1);
   pdt_judge_leq(p, 16, su.q1, su.qa, "OK ");
   return 0;
 }
@@ -797,7 +809,7 @@ int text_bytes(const std::string& cp932) {
 
 int write_jibf_figure(plat::LineWriter& file, const suna_rec& su, int c, int s,
                       plat::LineWriter& pza) {
-  const std::string name = plat::fmt("JIBF%02d%c.PZK", c, 'A' + s);
+  const std::string name = plat::fmt<"JIBF%02d%c.PZK">(c, 'A' + s);
   pza_begin(pza, name, kFigKindReport, 20, 1);
   pdt_figure(file, 0, name);
   const int rows = within(su.fai_cnt, kFaiMax);
@@ -809,7 +821,7 @@ int write_jibf_figure(plat::LineWriter& file, const suna_rec& su, int c, int s,
     pzk_line(pza, kRight, kBottom, kLeft, kBottom, 0, 2);
   };
   const auto titles = [&] {
-    const std::string phi = plat::sj("φ"), lv = plat::sj("標高");
+    const std::string phi = plat::sj<"φ">(), lv = plat::sj<"標高">();
     pzk_text(pza, 1250 - text_bytes(phi) * 40 / 2, kTop - 100, 80, 80, 0, 2, phi);
     pzk_text(pza, 550, 1050 + text_bytes(lv) * 40 / 2, 80, 80, 90, 2, lv);
   };
@@ -859,14 +871,14 @@ int write_jibf_figure(plat::LineWriter& file, const suna_rec& su, int c, int s,
   if (phi_grid) {
     plat::MarkLimit more(kRight - kLeft + 1);
     for (double v = pmin; v < pmax + 0.0001 && more(v); v += 5.0) {
-      const std::string t = plat::fmt("%1.0f", v);
+      const std::string t = plat::fmt<"%1.0f">(v);
       pzk_text(pza, X(v) - text_bytes(t) * kH / 4, kTop - kH / 2, kH, kH, 0, 2, t);
     }
   }
   if (lv_grid) {
     plat::MarkLimit more(kBottom - kTop + 1);
     for (double v = lmin; v < lmax + 0.0001 && more(v); v += 5.0) {
-      const std::string t = plat::fmt("%1.0f", v);
+      const std::string t = plat::fmt<"%1.0f">(v);
       pzk_text(pza, kLeft - kH / 2 - text_bytes(t) * kH / 2, Y(v) + kH / 2, kH, kH, 0, 2, t);
     }
   }
@@ -874,11 +886,11 @@ int write_jibf_figure(plat::LineWriter& file, const suna_rec& su, int c, int s,
     if (i + 1 < rows)
       pzk_line(pza, X(su.fai_phi[i]), Y(su.fai_lv[i]), X(su.fai_phi[i + 1]), Y(su.fai_lv[i + 1]), 0,
                2);
-    pza.fmt("A %4d %4d %4d %2d", X(su.fai_phi[i]), Y(su.fai_lv[i]), 10, 1);
+    pza.fmt<"A %4d %4d %4d %2d">(X(su.fai_phi[i]), Y(su.fai_lv[i]), 10, 1);
   }
   const int xa = X(su.fai_phi_use);
   pzk_line(pza, xa, kBottom, xa, kTop, 1, 2);
-  const std::string a = cells("採用φ=%1.1f", su.fai_phi_use);
+  const std::string a = cells<"採用φ=%1.1f">(su.fai_phi_use);
   pzk_text(pza, xa - text_bytes(a) * kH / 4, kBottom + kH * 3 / 2, kH, kH, 0, 2, a);
   titles();
   pza_end(pza);
@@ -895,15 +907,15 @@ double ratio(double a, double b) {
 
 void clay_ratio_line(Pdt& p, int form, double c, double k, double width) {
   if (form == 1)
-    p.field(0, "(H/B≧0.4の場合)  H/B = c$So$Z/(k・B) =%6.3f", ratio(ratio(c, k), width));
+    p.field<"(H/B≧0.4の場合)  H/B = c$So$Z/(k・B) =%6.3f">(0, ratio(ratio(c, k), width));
   else if (form == 2)
-    p.field(0, "(H/B＜0.4の場合)  H/B = c$So$Z/(k・B) =%6.3f", ratio(ratio(c, k), width));
+    p.field<"(H/B＜0.4の場合)  H/B = c$So$Z/(k・B) =%6.3f">(0, ratio(ratio(c, k), width));
   else if (form == 0)
     // No increase of the strength: no ratio decides the coefficients, and the port standard's
     // range of k・B/c does not apply.
-    p.field(0, "(k＜0.00001の場合)  k =%6.3f", k);
+    p.field<"(k＜0.00001の場合)  k =%6.3f">(0, k);
   else
-    p.field(0, "(k・B/c$So$Z≦4.0)  k・B/c$So$Z =%6.3f", ratio(k * width, c));
+    p.field<"(k・B/c$So$Z≦4.0)  k・B/c$So$Z =%6.3f">(0, ratio(k * width, c));
 }
 
 } // namespace
@@ -917,25 +929,25 @@ int write_shiji_nendo(plat::LineWriter& file, const nendo_rec& n) {
   else
     p.form(0, n.form == 0 ? forms::VXT_SJ16 : forms::VXT_SJ17);
   clay_ratio_line(p, n.form, n.c, n.k, n.width);
-  p.field(1, "%5.3f", n.c1);
-  p.field(2, "%4.2f", n.c2);
-  p.field(3, "%4.2f", n.f);
-  p.field(4, "%6.3f", n.k);
-  p.field(5, "%6.3f", n.width);
-  p.field(6, "%7.3f", n.c);
+  p.field<"%5.3f">(1, n.c1);
+  p.field<"%4.2f">(2, n.c2);
+  p.field<"%4.2f">(3, n.f);
+  p.field<"%6.3f">(4, n.k);
+  p.field<"%6.3f">(5, n.width);
+  p.field<"%7.3f">(6, n.c);
   if (n.z == 0) {
-    p.field(7, "%6.3f×%6.3f", n.gs, n.hs);
+    p.field<"%6.3f×%6.3f">(7, n.gs, n.hs);
   } else if (n.z == 1) {
-    p.field(7, "%6.3f×%6.3f", n.g, n.h);
-    p.field(8, "+%6.3f×%6.3f", n.gs, n.hs);
+    p.field<"%6.3f×%6.3f">(7, n.g, n.h);
+    p.field<"+%6.3f×%6.3f">(8, n.gs, n.hs);
   } else {
-    p.field(7, "%6.3f×%6.3f", n.g, n.h);
+    p.field<"%6.3f×%6.3f">(7, n.g, n.h);
   }
-  p.field(9, "%8.3f", n.qa);
-  p.field(10, "%8.3f", overburden_pressure(n.g, n.h, n.gs, n.hs));
+  p.field<"%8.3f">(9, n.qa);
+  p.field<"%8.3f">(10, overburden_pressure(n.g, n.h, n.gs, n.hs));
   p.form(0, forms::VXT_SJ18);
-  p.field(0, "%7.3f", n.q1);
-  p.field(1, "%8.3f", n.qa);
+  p.field<"%7.3f">(0, n.q1);
+  p.field<"%8.3f">(1, n.qa);
   pdt_judge_leq(p, 2, n.q1, n.qa, "OK");
   return 0;
 }
@@ -943,62 +955,62 @@ int write_shiji_nendo(plat::LineWriter& file, const nendo_rec& n) {
 int write_shiji_kairyo(plat::LineWriter& file, const kairyo_rec& kr) {
   Pdt p(file);
   p.form(0, forms::VXT_SJ19);
-  p.field(0, "%5.1f", kr.phi_s);
-  p.field(1, "%6.2f", kr.n_gamma);
-  p.field(2, "%6.2f", kr.n_q);
-  p.field(3, "%4.2f", kr.half);
-  p.field(4, "%4.1f", kr.fs);
-  p.field(5, "%4.2f", kr.alpha);
-  p.field(6, "%6.3f", kr.gamma_s);
-  p.field(7, "%6.3f", kr.width);
-  p.field(10, "%8.3f", kr.qs);
+  p.field<"%5.1f">(0, kr.phi_s);
+  p.field<"%6.2f">(1, kr.n_gamma);
+  p.field<"%6.2f">(2, kr.n_q);
+  p.field<"%4.2f">(3, kr.half);
+  p.field<"%4.1f">(4, kr.fs);
+  p.field<"%4.2f">(5, kr.alpha);
+  p.field<"%6.3f">(6, kr.gamma_s);
+  p.field<"%6.3f">(7, kr.width);
+  p.field<"%8.3f">(10, kr.qs);
   switch (kr.zw) {
   case 5:
-    p.field(8, "%6.3f×%6.3f×%6.2f)", kr.gas, kr.has, kr.n_q);
+    p.field<"%6.3f×%6.3f×%6.2f)">(8, kr.gas, kr.has, kr.n_q);
     break;
   case 7:
-    p.field(8, "%6.3f×%6.3f×%6.2f)", kr.ga, kr.ha, kr.n_q);
+    p.field<"%6.3f×%6.3f×%6.2f)">(8, kr.ga, kr.ha, kr.n_q);
     break;
   case 1:
-    p.field(9, "(%6.3f×%6.3f+%6.3f×%6.3f)×%6.2f)", kr.gas, kr.has, kr.gbs, kr.hbs, kr.n_q);
+    p.field<"(%6.3f×%6.3f+%6.3f×%6.3f)×%6.2f)">(9, kr.gas, kr.has, kr.gbs, kr.hbs, kr.n_q);
     break;
   case 4:
-    p.field(9, "(%6.3f×%6.3f+%6.3f×%6.3f)×%6.2f)", kr.ga, kr.ha, kr.gb, kr.hb, kr.n_q);
+    p.field<"(%6.3f×%6.3f+%6.3f×%6.3f)×%6.2f)">(9, kr.ga, kr.ha, kr.gb, kr.hb, kr.n_q);
     break;
   case 6:
-    p.field(9, "(%6.3f×%6.3f+%6.3f×%6.3f)×%6.2f)", kr.ga, kr.ha, kr.gas, kr.has, kr.n_q);
+    p.field<"(%6.3f×%6.3f+%6.3f×%6.3f)×%6.2f)">(9, kr.ga, kr.ha, kr.gas, kr.has, kr.n_q);
     break;
   case 2:
-    p.field(8, "%6.3f×%6.3f", kr.ga, kr.ha);
-    p.field(9, "+%6.3f×%6.3f+%6.3f×%6.3f)×%6.2f)", kr.gas, kr.has, kr.gbs, kr.hbs, kr.n_q);
+    p.field<"%6.3f×%6.3f">(8, kr.ga, kr.ha);
+    p.field<"+%6.3f×%6.3f+%6.3f×%6.3f)×%6.2f)">(9, kr.gas, kr.has, kr.gbs, kr.hbs, kr.n_q);
     break;
   case 3:
-    p.field(8, "%6.3f×%6.3f", kr.ga, kr.ha);
-    p.field(9, "+%6.3f×%6.3f+%6.3f×%6.3f)×%6.2f)", kr.gb, kr.hb, kr.gbs, kr.hbs, kr.n_q);
+    p.field<"%6.3f×%6.3f">(8, kr.ga, kr.ha);
+    p.field<"+%6.3f×%6.3f+%6.3f×%6.3f)×%6.2f)">(9, kr.gb, kr.hb, kr.gbs, kr.hbs, kr.n_q);
     break;
   }
   p.form(0, kr.form == 0 ? forms::VXT_SJ20 : forms::VXT_SJ21);
   clay_ratio_line(p, kr.form, kr.c, kr.k, kr.width);
-  p.field(1, "%5.3f", kr.c1);
-  p.field(2, "%4.2f", kr.c2);
-  p.field(3, "%4.1f", kr.fc);
-  p.field(4, "%6.3f", kr.k);
-  p.field(5, "%6.3f", kr.width);
-  p.field(6, "%7.3f", kr.c);
-  p.field(7, "%5.3f", kr.alpha);
-  p.field(8, "%8.3f", kr.qc);
+  p.field<"%5.3f">(1, kr.c1);
+  p.field<"%4.2f">(2, kr.c2);
+  p.field<"%4.1f">(3, kr.fc);
+  p.field<"%6.3f">(4, kr.k);
+  p.field<"%6.3f">(5, kr.width);
+  p.field<"%7.3f">(6, kr.c);
+  p.field<"%5.3f">(7, kr.alpha);
+  p.field<"%8.3f">(8, kr.qc);
   p.form(0, forms::VXT_SJ22);
-  p.field(0, "%8.3f", kr.qs);
-  p.field(1, "%8.3f", kr.qc);
+  p.field<"%8.3f">(0, kr.qs);
+  p.field<"%8.3f">(1, kr.qc);
   if (kr.zo == 0)
-    p.field(2, "%6.3f×%6.3f", kr.gs, kr.hs);
+    p.field<"%6.3f×%6.3f">(2, kr.gs, kr.hs);
   else if (kr.zo == 1)
-    p.field(2, "%6.3f×%6.3f + %6.3f×%6.3f", kr.g, kr.h, kr.gs, kr.hs);
+    p.field<"%6.3f×%6.3f + %6.3f×%6.3f">(2, kr.g, kr.h, kr.gs, kr.hs);
   else
-    p.field(2, "%6.3f×%6.3f", kr.g, kr.h);
-  p.field(3, "%8.3f", kr.qo);
-  p.field(4, "%8.3f", kr.qa);
-  p.field(5, "%7.3f", kr.q1);
+    p.field<"%6.3f×%6.3f">(2, kr.g, kr.h);
+  p.field<"%8.3f">(3, kr.qo);
+  p.field<"%8.3f">(4, kr.qa);
+  p.field<"%7.3f">(5, kr.q1);
   pdt_judge_leq(p, 6, kr.q1, kr.qa, "OK");
   return 0;
 }
@@ -1007,12 +1019,12 @@ int write_shiji_ganban(plat::LineWriter& file, const ganban_rec& gb) {
   Pdt p(file);
   p.form(0, forms::lines(6));
   p.field(0, " ** 岩盤の許容支持力 **");
-  p.field(1, "  qa =  %8.3f (kN/m$U2$Z)", gb.qa);
+  p.field<"  qa =  %8.3f (kN/m$U2$Z)">(1, gb.qa);
   p.field(3, "  岩盤位置の反力  ≦  岩盤の許容支持力  ならば  OK");
   if (gb.q1 > gb.qa)
-    p.field(4, "   %7.3f(kN/m$U2$Z) ＞  %8.3f(kN/m$U2$Z)  ..........  OUT", gb.q1, gb.qa);
+    p.field<"   %7.3f(kN/m$U2$Z) ＞  %8.3f(kN/m$U2$Z)  ..........  OUT">(4, gb.q1, gb.qa);
   else
-    p.field(4, "   %7.3f(kN/m$U2$Z) ≦  %8.3f(kN/m$U2$Z)  ..........  OK", gb.q1, gb.qa);
+    p.field<"   %7.3f(kN/m$U2$Z) ≦  %8.3f(kN/m$U2$Z)  ..........  OK">(4, gb.q1, gb.qa);
   return 0;
 }
 
@@ -1038,7 +1050,7 @@ int write_shiji_jib(plat::LineWriter& file, plat::LineWriter& pza, int r, int i,
     if (kind < 1 || kind > 6)
       continue;
     const jib_head_rec& head = s.jib_head[k][a];
-    p.raw(cells("$M3 %c断面 ", 'A' + a) + cells(kTitles[kind], head.y_mb, head.y_lb));
+    p.raw(cells<"$M3 %c断面 ">('A' + a) + cells(kTitles[kind], head.y_mb, head.y_lb));
     p.form(intro_done == 0 ? 1 : 0, forms::lines(1));
     if (head.judge > 0)
       write_shiji_genkai(file, s.genkai[k][a], h, head);
@@ -1068,7 +1080,7 @@ int write_shiji_jib(plat::LineWriter& file, plat::LineWriter& pza, int r, int i,
 }
 
 int write_shiji_pdt() {
-  PdtReport report(kPdtShiji, "SHIJI", plat::sj("支持力の検討"));
+  PdtReport report(kPdtShiji, "SHIJI", plat::sj<"支持力の検討">());
   PzaFigures figures(kPdtShiji, "SHIJI");
   plat::LineWriter& file = report.out();
   plat::LineWriter& pza = figures.out();

@@ -46,13 +46,13 @@ void theta_block(TextLines& t, const shousa_row_rec& row, int var, int l, double
   t.line("[底面傾斜角による分力]");
   const std::string p = "   " + pad;
   t.put_raw("02" + p);
-  t.line("Vv = V・cosθ = %10.3f×cos(%6.3f) = %10.3f", s(sum::v_raw), theta, s(sum::vv));
+  t.line<"Vv = V・cosθ = %10.3f×cos(%6.3f) = %10.3f">(s(sum::v_raw), theta, s(sum::vv));
   t.put_raw("03" + p);
-  t.line("Vh = V・sinθ = %10.3f×sin(%6.3f) = %10.3f", s(sum::v_raw), theta, s(sum::vh));
+  t.line<"Vh = V・sinθ = %10.3f×sin(%6.3f) = %10.3f">(s(sum::v_raw), theta, s(sum::vh));
   t.put_raw("04" + p);
-  t.line("Hh = H・cosθ = %10.3f×cos(%6.3f) = %10.3f", s(sum::h_raw), theta, s(sum::hh));
+  t.line<"Hh = H・cosθ = %10.3f×cos(%6.3f) = %10.3f">(s(sum::h_raw), theta, s(sum::hh));
   t.put_raw("05" + p);
-  t.line("Hv = H・sinθ = %10.3f×sin(%6.3f) = %10.3f", s(sum::h_raw), theta, s(sum::hv));
+  t.line<"Hv = H・sinθ = %10.3f×sin(%6.3f) = %10.3f">(s(sum::h_raw), theta, s(sum::hv));
   // A part that is not positive goes in brackets, 0.000 included.
   t.put_raw("06" + p);
   t.line(s(sum::hv) >= 0.0001 ? "V  = Vv - Hv  = %10.3f -%10.3f  = %10.3f"
@@ -72,12 +72,12 @@ const char* pf_judge_text(int judge) {
 void pf_ratio_line(TextLines& t, const char* no, double r, double s, double ratio, int judge,
                    NotMade why) {
   if (why != NotMade::made) {
-    t.put("%s     ", no);
+    t.put<"%s     ">(no);
     t.put_raw(plat::sj(not_made_text(why)));
     t.end();
     return;
   }
-  t.put("%s     耐力作用比   %1.3f / %1.3f = %1.3f", no, r, s, ratio);
+  t.put<"%s     耐力作用比   %1.3f / %1.3f = %1.3f">(no, r, s, ratio);
   t.line(pf_judge_text(judge));
 }
 
@@ -85,20 +85,20 @@ void pf_checks(TextLines& t, const shousa_row_rec& row, const shousa_chk_rec& ch
   const auto s = [&](int q, int k) { return row.sums[q][k][l]; };
   pdt_template(t.out(), 0, forms::lines(6));
   t.line("00   [滑 動] ");
-  t.line("01     摩擦係数 f$Sd$Z = γ$Sf$Z・f$Sk$Z = %1.2f×%1.2f = %1.2f", chk.gamma_f[1],
-         chk.mu_k[1], chk.mu_d[1]);
-  t.line("02     耐力  f$Sd$Z・V = %1.2f×%1.3f = %1.3f (kN/m)", chk.mu_d[1], s(sum::v, 1),
-         s(sum::r, 1));
-  t.line("03     作用 γ$Sa$Z・H = %1.2f×%1.3f = %1.3f (kN/m)", chk.gamma_a[1], s(sum::h, 1),
-         s(sum::s, 1));
+  t.line<"01     摩擦係数 f$Sd$Z = γ$Sf$Z・f$Sk$Z = %1.2f×%1.2f = %1.2f">(chk.gamma_f[1],
+                                                                          chk.mu_k[1], chk.mu_d[1]);
+  t.line<"02     耐力  f$Sd$Z・V = %1.2f×%1.3f = %1.3f (kN/m)">(chk.mu_d[1], s(sum::v, 1),
+                                                                s(sum::r, 1));
+  t.line<"03     作用 γ$Sa$Z・H = %1.2f×%1.3f = %1.3f (kN/m)">(chk.gamma_a[1], s(sum::h, 1),
+                                                               s(sum::s, 1));
   pf_ratio_line(t, "04", s(sum::r, 1), s(sum::s, 1), chk.fs[1][l], chk.fs_judge[1][l],
                 not_made_of(row, chk, kCheckSlide, 1, l));
 
   pdt_template(t.out(), 0, forms::lines(6));
   t.line("00   [転 倒] ");
-  t.line("01     耐力      M$SV$Z = %1.3f (kN・m/m)", s(sum::mv, 2));
-  t.line("02     作用 γ$Sa$Z・M$SH$Z = %1.2f×%1.3f = %1.3f (kN・m/m)", chk.gamma_a[2],
-         s(sum::mh, 2), s(sum::ms, 2));
+  t.line<"01     耐力      M$SV$Z = %1.3f (kN・m/m)">(s(sum::mv, 2));
+  t.line<"02     作用 γ$Sa$Z・M$SH$Z = %1.2f×%1.3f = %1.3f (kN・m/m)">(
+      chk.gamma_a[2], s(sum::mh, 2), s(sum::ms, 2));
   pf_ratio_line(t, "03", s(sum::mv, 2), s(sum::ms, 2), chk.fo[2][l], chk.fo_judge[2][l],
                 not_made_of(row, chk, kCheckOver, 2, l));
 }
@@ -107,10 +107,10 @@ void pf_checks(TextLines& t, const shousa_row_rec& row, const shousa_chk_rec& ch
 // relation; a check not made (judgement 2) has a dash for its factor and 省略 for its verdict.
 void sf_ratio_fields(TextLines& t, int n, double factor, double required, int judge) {
   if (judge == 2)
-    t.line("%02d     ----", n);
+    t.line<"%02d     ----">(n);
   else
-    t.line("%02d  %7.3f", n, factor);
-  t.line("%02d  %4.2f", n + 1, required);
+    t.line<"%02d  %7.3f">(n, factor);
+  t.line<"%02d  %4.2f">(n + 1, required);
   t.line(judge == 0 ? "%02d  ... OK " : judge == 1 ? "%02d  ... OUT" : "%02d  ... 省略", n + 2);
   t.line(judge == 0 ? "%02d  ≧ " : judge == 1 ? "%02d  ＜ " : "%02d  ", n + 3);
 }
@@ -121,12 +121,12 @@ void sf_sliding(TextLines& t, const shousa_row_rec& row, const shousa_chk_rec& c
                         : g.ankth_sw == 0  ? forms::VNQ_AN20
                                            : forms::VNQ_AN22;
   pdt_template(t.out(), 0, form);
-  t.line("00  %10.3f", row.sums[sum::v][0][s]);
-  t.line("01  %10.3f", row.sums[sum::h][0][s]);
-  t.line("02  %5.3f", chk.mu_d[0]);
+  t.line<"00  %10.3f">(row.sums[sum::v][0][s]);
+  t.line<"01  %10.3f">(row.sums[sum::h][0][s]);
+  t.line<"02  %5.3f">(chk.mu_d[0]);
   sf_ratio_fields(t, 3, chk.fs[0][s], chk.sf_slide[0], chk.fs_judge[0][s]);
-  t.line("20  %10.3f", row.items[item::tv][0]);
-  t.line("21  %10.3f", row.items[item::th][0]);
+  t.line<"20  %10.3f">(row.items[item::tv][0]);
+  t.line<"21  %10.3f">(row.items[item::th][0]);
 }
 
 // Overturning form: a safety factor, or under the road and river standard the eccentricity or
@@ -140,32 +140,32 @@ void sf_overturning(TextLines& t, int state, const shousa_row_rec& row, const sh
                           : g.ankth_sw == 0  ? forms::VNQ_AN21
                                              : forms::VNQ_AN23;
     pdt_template(t.out(), 0, form);
-    t.line("07  %12.3f", mv);
-    t.line("08  %12.3f", mh);
+    t.line<"07  %12.3f">(mv);
+    t.line<"08  %12.3f">(mh);
     sf_ratio_fields(t, 9, chk.fo[0][s], chk.sf_over[0], chk.fo_judge[0][s]);
-    t.line("22  %12.3f", row.items[item::tv_m][0]);
-    t.line("23  %12.3f", row.items[item::th_m][0]);
+    t.line<"22  %12.3f">(row.items[item::tv_m][0]);
+    t.line<"23  %12.3f">(row.items[item::th_m][0]);
     return;
   }
   const double x = chk.res_x[s], b = chk.base_b[s], e = chk.ecc[s], limit = chk.ecc_allow[s];
   const bool by_ecc = g.tento_d_sw == 0;
   pdt_template(t.out(), 0, by_ecc ? forms::VNQ_AN05 : forms::VNQ_AN06);
-  t.line("00  %10.3f", v);
-  t.line("07  %12.3f", mv);
-  t.line("08  %12.3f", mh);
-  t.line("09  %6.3f", x);
-  t.line("10  %6.3f", b);
+  t.line<"00  %10.3f">(v);
+  t.line<"07  %12.3f">(mv);
+  t.line<"08  %12.3f">(mh);
+  t.line<"09  %6.3f">(x);
+  t.line<"10  %6.3f">(b);
   if (by_ecc) {
-    t.line("11  %6.3f", e);
-    t.line("12  %6.3f", limit);
+    t.line<"11  %6.3f">(e);
+    t.line<"12  %6.3f">(limit);
     t.line(state == 1 ? "13    3" : "13    6");
     const bool ok = std::fabs(std::fabs(e) - limit) < 0.0001 || std::fabs(e) < limit;
     t.line(ok ? "14  OK " : "14  OUT");
     t.line(ok ? "15  ≦ " : "15  ＞ ");
-    t.line("16  %6.3f", std::fabs(e));
+    t.line<"16  %6.3f">(std::fabs(e));
     return;
   }
-  t.line("12  %6.3f", limit);
+  t.line<"12  %6.3f">(limit);
   t.line(state == 1 ? "13    3" : "13    2");
   // x equal to its limit is judged OUT, as the standard's "x > limit" reads.
   const bool ok = !(std::fabs(x - limit) < 0.0001) && x > limit;
@@ -186,18 +186,18 @@ std::vector<std::string> not_made_notes(const shousa_row_rec& row, const shousa_
     return out;
   if (slide == NotMade::anchor_horizontal)
     out.push_back(
-        plat::fmt("※ アンカー力の水平分力 T$SH$Z = %1.3f (kN/m) が水平力 H = %1.3f (kN/m) "
-                  "以上のため、滑動の検討を省略する",
-                  row.items[item::th][0], row.sums[sum::h][0][s]));
+        plat::fmt<"※ アンカー力の水平分力 T$SH$Z = %1.3f (kN/m) が水平力 H = %1.3f (kN/m) "
+                  "以上のため、滑動の検討を省略する">(row.items[item::th][0],
+                                                      row.sums[sum::h][0][s]));
   else if (slide == NotMade::no_horizontal)
     out.push_back("※ 水平力が作用しないので滑動の検討を省略する");
   if (g.kijun == 3 && !both)
     return out;
   if (over == NotMade::anchor_moment)
     out.push_back(
-        plat::fmt("※ アンカー力のモーメント T$SH$Z・y = %1.3f (kN・m/m) が転倒モーメント M$SH$Z "
-                  "= %1.3f (kN・m/m) 以上のため、転倒の検討を省略する",
-                  row.items[item::th_m][0], row.sums[sum::mh][0][s]));
+        plat::fmt<"※ アンカー力のモーメント T$SH$Z・y = %1.3f (kN・m/m) が転倒モーメント M$SH$Z "
+                  "= %1.3f (kN・m/m) 以上のため、転倒の検討を省略する">(row.items[item::th_m][0],
+                                                                        row.sums[sum::mh][0][s]));
   else if (over == NotMade::no_horizontal)
     out.push_back("※ 水平力が作用しないので転倒の検討を省略する");
   else if (over == NotMade::no_moment)
@@ -207,7 +207,7 @@ std::vector<std::string> not_made_notes(const shousa_row_rec& row, const shousa_
 
 void note_lines(TextLines& t, const std::vector<std::string>& notes) {
   for (std::size_t i = 0; i < notes.size(); ++i) {
-    t.put("%02d     ", static_cast<int>(i) + 1);
+    t.put<"%02d     ">(static_cast<int>(i) + 1);
     t.put_raw(plat::sj(notes[i]));
     t.end();
   }
@@ -251,9 +251,9 @@ int write_shousa_pf_body(plat::LineWriter& file) {
           }
           pdt_template(file, 0, forms::lines(1));
           if (g.knt_name_sw != 0)
-            t.line("00    %s(%+7.3fm)", knt_sec_name(k).c_str(), level_of(k));
+            t.line<"00    %s(%+7.3fm)">(knt_sec_name(k).c_str(), level_of(k));
           else
-            t.line("00    %c点(%+7.3fm)", 'a' + k, level_of(k));
+            t.line<"00    %c点(%+7.3fm)">('a' + k, level_of(k));
           write_gairyoku_ichiran(file, 1, 2, r, p, j, k, row);
           const double theta = chk.theta_deg[1];
           if (std::fabs(theta) > 0.0001)
@@ -313,9 +313,9 @@ int write_shousa_sf_block(plat::LineWriter& file, int tide_row, int state, int s
     }
     pdt_template(file, 0, forms::lines(1));
     if (g.knt_name_sw != 0)
-      t.line("00   %s < %+7.3fm 面 >", knt_sec_name(point).c_str(), level_of(point));
+      t.line<"00   %s < %+7.3fm 面 >">(knt_sec_name(point).c_str(), level_of(point));
     else
-      t.line("00   %c点 < %+7.3fm 面 >", 'a' + point, level_of(point));
+      t.line<"00   %c点 < %+7.3fm 面 >">('a' + point, level_of(point));
   } else {
     pdt_template(file, 0, forms::lines(2));
     t.line("01   ※ 支持力の検討では以下の壁体上の上載荷重を鉛直力として考慮した値での計算も行う。");

@@ -35,7 +35,7 @@ double v(double x) {
 }
 
 std::string f3(double x) {
-  return plat::fmt("%1.3f", v(x));
+  return plat::fmt<"%1.3f">(v(x));
 }
 
 int last_point() {
@@ -58,7 +58,7 @@ std::string reaction_line(int c, int k) {
   if (!case_on(c))
     return "0.000,0.000,0.000,0";
   const hanryoku_rec& r = shiji_tbl[c].hanryoku[k];
-  return f3(r.p1) + "," + f3(r.p2) + "," + f3(r.load_b) + plat::fmt(",%d", r.dist_kind);
+  return f3(r.p1) + "," + f3(r.p2) + "," + f3(r.load_b) + plat::fmt<",%d">(r.dist_kind);
 }
 
 // The first block of the kind that belongs to the wall above some study point in use.
@@ -112,7 +112,7 @@ void write_sin_file() {
       }
       std::string line;
       for (int i = 0; i < 8; ++i)
-        line += (i > 0 ? "," : "") + plat::fmt("%1.4f", v(val[i]));
+        line += (i > 0 ? "," : "") + plat::fmt<"%1.4f">(v(val[i]));
       w.raw(line);
     }
   write_or_stop(path, ".SIN", w, "Pelmoraシステム用ファイル[%s]がオープンできません。");
@@ -130,9 +130,9 @@ void write_ksn_file() {
   w.raw("#1");
   w.raw("0");
   w.raw(field_text(g.gyomu_nm));
-  w.fmt("%d", g.kijun);
+  w.fmt<"%d">(g.kijun);
   w.raw(f3(g.case_tide[1]) + "," + f3(g.case_tide[0]) + "," + f3(g.case_rwl[0]));
-  w.raw(plat::fmt("%d,", footing_code(b.ksn_footing)) + f3(ksn_gamma(b)) + "," +
+  w.raw(plat::fmt<"%d,">(footing_code(b.ksn_footing)) + f3(ksn_gamma(b)) + "," +
         f3(ksn_gamma_w(b)));
   w.raw(f3(ksn_b(b)) + "," + f3(ksn_side_x(b)) + "," + f3(ksn_part_x(b)));
   w.raw(f3(ksn_l(b)) + "," + f3(ksn_side_y(b)) + "," + f3(ksn_part_y(b)));
@@ -141,16 +141,16 @@ void write_ksn_file() {
   w.raw(f3(ksn_foot_l(b)) + "," + f3(ksn_foot_h(b)) + "," + f3(ksn_foot_haunch(b)));
   const int nx = std::clamp<int>(b.ksn_cell_cnt_x, 0, kKsnCellMax);
   const int ny = std::clamp<int>(b.ksn_cell_cnt_y, 0, kKsnCellMax);
-  std::string line = plat::fmt("%d", nx);
+  std::string line = plat::fmt<"%d">(nx);
   for (int m = 0; m < nx; ++m)
     line += "," + f3(b.ksn_cell_x[m]);
   w.raw(line);
-  line = plat::fmt("%d", ny);
+  line = plat::fmt<"%d">(ny);
   for (int m = 0; m < ny; ++m)
     line += "," + f3(b.ksn_cell_y[m]);
   w.raw(line);
   const int layers = std::clamp<int>(b.ksn_lyr_cnt, 0, kFillLyrMax);
-  w.fmt("%d", layers);
+  w.fmt<"%d">(layers);
   for (int i = 0; i < layers; ++i) {
     w.raw(field_text(b.ksn_lyr_name[i]));
     w.raw(f3(b.ksn_lyr_t[i][0]) + "," + f3(b.ksn_lyr_gamma_sat[i]) + "," +
@@ -250,7 +250,7 @@ void write_kl2_file() {
   const blk_rec& b = g.blk_tbl[kl2.kl2_blk];
   plat::LineWriter w;
   w.raw(field_text(g.gyomu_nm));
-  w.fmt("%d", g.kijun);
+  w.fmt<"%d">(g.kijun);
   w.raw(f3s({g.wall_top_lv, g.wall_base_lv, g.kl2_heel_lv}));
   w.raw(f3s({g.case_tide[1], g.case_tide[0], g.case_rwl[0]}));
   if (g.kl2_sur_sw == 1)
@@ -261,7 +261,7 @@ void write_kl2_file() {
   // typed: the first layer of the last study point's backfill is the wall's.
   const haimen_rec& fill = g.haimen_sw == 1 ? g.haimen_dat : g.knt_tbl[last_point()].lay;
   w.raw(f3s({g.gamma_w, fill.gamma[0][0], fill.gamma[0][1]}));
-  w.fmt("%d", b.lbk_shape);
+  w.fmt<"%d">(b.lbk_shape);
   w.raw(f3s({lbk_l(b), lbk_h(b), lbk_b(b)}));
   w.raw(f3s({lbk_tz(b), lbk_tt(b), lbk_tf(b)}));
   if (b.lbk_shape == 3) {
@@ -273,28 +273,28 @@ void write_kl2_file() {
     w.raw(f3s({lbk_la(b), lbk_ha(b), lbk_sa(b)}));
     w.raw("0.000,0.000");
   }
-  w.fmt("%d", kl2.ep_cnt[0]);
+  w.fmt<"%d">(kl2.ep_cnt[0]);
   for (int i = 0; i < kl2.ep_cnt[0]; ++i)
     w.raw(f3s({kl2.ep_lv[0][i], kl2.ep_p[0][i], kl2.ep_p[1][i]}));
-  w.fmt("%d", kl2.ep_cnt[2]);
+  w.fmt<"%d">(kl2.ep_cnt[2]);
   for (int i = 0; i < kl2.ep_cnt[2]; ++i)
     w.raw(f3s({kl2.ep_lv[2][i], kl2.ep_p[2][i]}));
   for (int s : {0, 2}) {
-    w.fmt("%d", kl2.rw_cnt[s]);
+    w.fmt<"%d">(kl2.rw_cnt[s]);
     for (int i = 0; i < kl2.rw_cnt[s]; ++i)
       w.raw(f3s({kl2.rw_lv[s][i], kl2.rw_p[s][i]}));
   }
   for (const auto& r : kl2.react)
     w.raw(f3s({r[0], r[1], r[2]}));
-  w.fmt("%d", kl2.ha_cnt);
+  w.fmt<"%d">(kl2.ha_cnt);
   for (int i = 0; i < kl2.ha_cnt; ++i)
     w.raw(f3s({kl2.ha_p[i], kl2.ha_lv[i]}));
-  w.fmt("%d", kl2.upl_cnt);
+  w.fmt<"%d">(kl2.upl_cnt);
   w.raw(f3s({kl2.upl_p, kl2.upl_dist}));
-  w.fmt("%d,%d", kl2.rw_off_sw, kl2.upl_sw);
+  w.fmt<"%d,%d">(kl2.rw_off_sw, kl2.upl_sw);
   w.raw(field_text(kl2.tide_nm));
   w.raw(f3(kl2.tide_lv));
-  w.fmt("%d", lbk_fuheki_cnt(b));
+  w.fmt<"%d">(lbk_fuheki_cnt(b));
   w.raw(f3(lbk_gap(b, 1) + lbk_tf(b)));
   write_or_stop(path, ".KL2", w, "Ｌ細部設計用ファイル[%s]がオープンできません。");
 }

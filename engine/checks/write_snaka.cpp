@@ -50,7 +50,7 @@ double v(double x) {
 }
 
 std::string f3(double x) {
-  return plat::fmt("%1.3f", v(x));
+  return plat::fmt<"%1.3f">(v(x));
 }
 
 const char* state_name(int state) {
@@ -79,11 +79,11 @@ int knt_count() {
 // only between terms, after every third one.
 void q_terms(Text& t, const snaka_pt_rec& p, const Text& brk) {
   if (p.omega > kEps)
-    t.uf("%1.3f + ", v(p.omega));
+    t.uf<"%1.3f + ">(v(p.omega));
   for (int i = 0; i < p.q_cnt; ++i) {
     if (i > 0)
       t.u(" + ");
-    t.uf("%6.3f × %6.3f", v(p.q_h[i]), v(p.q_gamma[i]));
+    t.uf<"%6.3f × %6.3f">(v(p.q_h[i]), v(p.q_gamma[i]));
     if ((i + 1) % 3 == 0 && i + 1 < p.q_cnt)
       t.raw(brk.bytes());
   }
@@ -100,7 +100,7 @@ void p_terms(Text& t, const snaka_pt_rec& p, int e, const Text& brk) {
         t.raw(brk.bytes());
       t.u(" + ");
     }
-    t.uf("1/2×(%1.3f + %1.3f) × %1.3f", v(p.p_val[i - 1]), v(p.p_val[i]), v(p.p_dh[i]));
+    t.uf<"1/2×(%1.3f + %1.3f) × %1.3f">(v(p.p_val[i - 1]), v(p.p_val[i]), v(p.p_dh[i]));
     ++n;
   }
 }
@@ -133,7 +133,7 @@ std::string fs_text(const snaka_pt_rec& p, int l) {
 std::string ratio_text(const snaka_pt_rec& p, int l) {
   if (snaka_ratio_not_made(p, l) != NotMade::made)
     return "  ----  ... 省略\n";
-  return plat::fmt("%6.3f", v(p.ratio[l])) +
+  return plat::fmt<"%6.3f">(v(p.ratio[l])) +
          (snaka_ratio_ok(p, l) ? "  ≧ 1.0  ... OK\n" : "  ＜ 1.0  ... OUT\n");
 }
 
@@ -146,10 +146,10 @@ std::string not_made_line(std::string_view lead, NotMade why) {
 
 // The four lines of Wt with their sums (trace file).
 void wt_lines(Text& t, double mv, double wf, double uf, double wt) {
-  t.uf("  Wt = %1.3f - ( %1.3f - %1.3f ) = %1.3f  (kN･m/m)\n", v(mv), v(wf), v(uf), v(wt));
-  t.uf("    壁体に作用する全鉛直力モーメント : %10.3f (kN･m/m)\n", v(mv));
-  t.uf("    控除する中詰め材の重量モーメント : %10.3f (kN･m/m)\n", v(wf));
-  t.uf("    控除する中詰め材の浮力モーメント : %10.3f (kN･m/m)\n", v(uf));
+  t.uf<"  Wt = %1.3f - ( %1.3f - %1.3f ) = %1.3f  (kN･m/m)\n">(v(mv), v(wf), v(uf), v(wt));
+  t.uf<"    壁体に作用する全鉛直力モーメント : %10.3f (kN･m/m)\n">(v(mv));
+  t.uf<"    控除する中詰め材の重量モーメント : %10.3f (kN･m/m)\n">(v(wf));
+  t.uf<"    控除する中詰め材の浮力モーメント : %10.3f (kN･m/m)\n">(v(uf));
 }
 
 void write_snaka_txt_pt(plat::LineWriter& w, int tide, int state, int j, const snaka_pt_rec& p,
@@ -158,61 +158,61 @@ void write_snaka_txt_pt(plat::LineWriter& w, int tide, int state, int j, const s
   t.u(std::string(90, '=') + "\n");
   t.raw(field_text(g.case_tide_nm[tide]));
   // The state's name is a constant; no width counts its bytes.
-  t.uf("  %+1.3f(m) [%s]   ", v(g.case_tide[tide]), plat::sj_const(state_name(state)).c_str());
+  t.uf<"  %+1.3f(m) [%s]   ">(v(g.case_tide[tide]), plat::sj_const(state_name(state)).c_str());
   if (g.knt_name_sw == 0)
-    t.uf(" %c点 < %+7.3fm 面 >\n", 'a' + j, v(g.knt_tbl[j].y));
+    t.uf<" %c点 < %+7.3fm 面 >\n">('a' + j, v(g.knt_tbl[j].y));
   else
-    t.u(" ").raw(knt_sec_name(j)).uf(" < %+7.3fm 面 >\n", v(g.knt_tbl[j].y));
+    t.u(" ").raw(knt_sec_name(j)).uf<" < %+7.3fm 面 >\n">(v(g.knt_tbl[j].y));
   t.u(std::string(90, '-') + "\n");
 
   t.u("載荷重\n");
   if (p.q > kEps && p.omega > kEps)
-    t.uf("  ω = %1.3f (kN/m2)\n", v(p.omega));
+    t.uf<"  ω = %1.3f (kN/m2)\n">(v(p.omega));
   if (p.q <= kEps) {
     t.u("  q =  0.000 (kN/m2)\n");
   } else if (p.q_cnt < 2) {
     if (p.omega > kEps)
-      t.uf("  q =  %1.3f + %1.3f × %1.3f  = %1.3f (kN/m2)\n", v(p.omega), v(p.q_h[0]),
-           v(p.q_gamma[0]), v(p.q));
+      t.uf<"  q =  %1.3f + %1.3f × %1.3f  = %1.3f (kN/m2)\n">(v(p.omega), v(p.q_h[0]),
+                                                              v(p.q_gamma[0]), v(p.q));
     else
-      t.uf("  q =  %1.3f × %1.3f  = %1.3f (kN/m2)\n", v(p.q_h[0]), v(p.q_gamma[0]), v(p.q));
+      t.uf<"  q =  %1.3f × %1.3f  = %1.3f (kN/m2)\n">(v(p.q_h[0]), v(p.q_gamma[0]), v(p.q));
   } else {
     t.u("  q = ");
     q_terms(t, p, Text().u("\n   "));
-    t.uf(" = %6.3f (kN/m2)\n", v(p.q));
+    t.uf<" = %6.3f (kN/m2)\n">(v(p.q));
   }
 
   t.u("\n中詰め土圧強度\n");
   if (p.p_val[0] > kEps)
-    t.uf("  DL = %+7.3f(m)    p = %6.3f × %4.2f = %7.3f (kN/m2)\n", v(p.p_lv[0]), v(p.q), v(p.k),
-         v(p.p_val[0]));
+    t.uf<"  DL = %+7.3f(m)    p = %6.3f × %4.2f = %7.3f (kN/m2)\n">(v(p.p_lv[0]), v(p.q), v(p.k),
+                                                                    v(p.p_val[0]));
   else
-    t.uf("  DL = %+7.3f(m)    p = %7.3f (kN/m2)\n", v(p.p_lv[0]), v(p.p_val[0]));
+    t.uf<"  DL = %+7.3f(m)    p = %7.3f (kN/m2)\n">(v(p.p_lv[0]), v(p.p_val[0]));
   for (int i = 1; i < p.p_cnt; ++i) {
     if (p.p_kind[i] == 3)
-      t.uf("  DL = %+7.3f(m)    p = %6.3f × %6.3f × %4.2f + %7.3f = %7.3f (kN/m2)\n", v(p.p_lv[i]),
-           v(p.p_dh[i]), v(p.p_gamma[i]), v(p.k), v(p.p_val[i - 1]), v(p.p_val[i]));
+      t.uf<"  DL = %+7.3f(m)    p = %6.3f × %6.3f × %4.2f + %7.3f = %7.3f (kN/m2)\n">(
+          v(p.p_lv[i]), v(p.p_dh[i]), v(p.p_gamma[i]), v(p.k), v(p.p_val[i - 1]), v(p.p_val[i]));
     else
-      t.uf("  DL = %+7.3f(m)    p = %7.3f (kN/m2)\n", v(p.p_lv[i]), v(p.p_val[i]));
+      t.uf<"  DL = %+7.3f(m)    p = %7.3f (kN/m2)\n">(v(p.p_lv[i]), v(p.p_val[i]));
   }
   t.u("\n\n");
 
   for (int e = 0; e < p.blk_cnt; ++e) {
     const snaka_wall_rec& wl = p.wall[e];
     if (p.blk_cnt > 1)
-      t.uf("ブロック%c部分\n", blk_letter(p.blk_idx[e]));
+      t.uf<"ブロック%c部分\n">(blk_letter(p.blk_idx[e]));
     t.u("中詰め土圧\n  P = ");
     p_terms(t, p, e, Text().u("\n   "));
-    t.uf(" = %1.3f  (kN/m)\n\n", v(wl.p_sum));
+    t.uf<" = %1.3f  (kN/m)\n\n">(v(wl.p_sum));
     t.u("中詰めによる壁面摩擦によって生じる抵抗力\n");
-    t.uf("  F = %1.3f × %1.2f = %1.3f (kN/m)\n\n", v(wl.p_sum), v(p.f), v(wl.f_force));
+    t.uf<"  F = %1.3f × %1.2f = %1.3f (kN/m)\n\n">(v(wl.p_sum), v(p.f), v(wl.f_force));
     t.u("中詰めによる壁面摩擦によって生じる抵抗モーメント\n");
-    t.uf("  Mf = %1.3f × (", v(wl.f_force)).u(arms(wl)).uf(") = %1.3f (kN･m/m)\n\n", v(wl.mf_sum));
+    t.uf<"  Mf = %1.3f × (">(v(wl.f_force)).u(arms(wl)).uf<") = %1.3f (kN･m/m)\n\n">(v(wl.mf_sum));
   }
   if (p.blk_cnt > 1)
-    t.u("\n抵抗モーメントの合計\n  ∑Mf = ").u(mf_sums(p)).uf(" = %1.3f (kN･m/m)\n", v(p.mf_total));
+    t.u("\n抵抗モーメントの合計\n  ∑Mf = ").u(mf_sums(p)).uf<" = %1.3f (kN･m/m)\n">(v(p.mf_total));
   if (g.psf_method == 1)
-    t.uf("  Mfd = %1.2f × %1.3f = %1.3f (kN･m/m)\n", v(p.gamma_mf), v(p.mf_total), v(p.mf_d));
+    t.uf<"  Mfd = %1.2f × %1.3f = %1.3f (kN･m/m)\n">(v(p.gamma_mf), v(p.mf_total), v(p.mf_d));
 
   for (int l = 0; l < sur_n; ++l) {
     t.u("\n\n");
@@ -222,23 +222,23 @@ void write_snaka_txt_pt(plat::LineWriter& w, int tide, int state, int j, const s
     t.u("\n中詰重量を除いた全鉛直力モーメント(特性値)\n");
     wt_lines(t, p.mv_k[l], p.wf_k[l], p.uf_k[l], p.wt_k[l]);
     t.u("\n全水平力モーメント(特性値)\n");
-    t.uf("  Ph = %1.3f  (kN･m/m)\n\n", v(p.ph_k[l]));
+    t.uf<"  Ph = %1.3f  (kN･m/m)\n\n">(v(p.ph_k[l]));
     t.u("転倒に対する安全率\n");
-    t.uf("       %9.3f +%9.3f  \n", v(p.wt_k[l]), v(p.mf_total));
+    t.uf<"       %9.3f +%9.3f  \n">(v(p.wt_k[l]), v(p.mf_total));
     t.u("   F = ─────────── = ").u(fs_text(p, l));
-    t.uf("              %9.3f     \n", v(p.ph_k[l]));
+    t.uf<"              %9.3f     \n">(v(p.ph_k[l]));
     t.u(not_made_line("  ", snaka_fs_not_made(p, l)) + "\n\n");
     t.u("中詰重量を除いた全鉛直力モーメント(設計用値)\n");
     wt_lines(t, p.mv_d[l], p.wf_d[l], p.uf_d[l], p.wt_d[l]);
     t.u("\n全水平力モーメント(設計用値)\n");
-    t.uf("  Ph = %1.3f  (kN･m/m)\n\n", v(p.ph_d[l]));
+    t.uf<"  Ph = %1.3f  (kN･m/m)\n\n">(v(p.ph_d[l]));
     t.u("照査\n");
-    t.uf("  耐力   Wt + Mfd = %8.3f + %8.3f  = %8.3f (kN・m/m)\n", v(p.wt_d[l]), v(p.mf_d),
-         v(p.r_d[l]));
-    t.uf("  作用力 γa・Ph  = %4.2f × %8.3f     = %8.3f (kN・m/m)\n", v(p.gamma_a[l]),
-         v(p.act_ph[l]), v(p.s_d[l]));
+    t.uf<"  耐力   Wt + Mfd = %8.3f + %8.3f  = %8.3f (kN・m/m)\n">(v(p.wt_d[l]), v(p.mf_d),
+                                                                   v(p.r_d[l]));
+    t.uf<"  作用力 γa・Ph  = %4.2f × %8.3f     = %8.3f (kN・m/m)\n">(v(p.gamma_a[l]),
+                                                                     v(p.act_ph[l]), v(p.s_d[l]));
     t.u("  耐力作用比\n");
-    t.uf("           %8.3f / %8.3f = ", v(p.r_d[l]), v(p.s_d[l])).u(ratio_text(p, l));
+    t.uf<"           %8.3f / %8.3f = ">(v(p.r_d[l]), v(p.s_d[l])).u(ratio_text(p, l));
     t.u(not_made_line("  ", snaka_ratio_not_made(p, l)));
   }
   t.u(std::string(90, '-') + "\n\n\n\n\n");
@@ -249,39 +249,38 @@ void write_snaka_pdt_pt(plat::LineWriter& w, const snaka_pt_rec& p, int sur_n) {
   Text t;
   t.form(0, forms::lines(1)).u("00   載荷重\n").form(2, forms::lines(1));
   if (p.q > kEps && p.omega > kEps)
-    t.uf("00   ω = %1.3f (kN/m$U2$Z)\n", v(p.omega)).form(2, forms::lines(1));
+    t.uf<"00   ω = %1.3f (kN/m$U2$Z)\n">(v(p.omega)).form(2, forms::lines(1));
   if (p.q <= kEps) {
     t.u("00    q =  0.000 (kN/m$U2$Z)\n");
   } else if (p.q_cnt < 2) {
     if (p.omega > kEps)
-      t.uf("00    q =  %1.3f + %1.3f × %1.3f  = %1.3f (kN/m$U2$Z)\n", v(p.omega), v(p.q_h[0]),
-           v(p.q_gamma[0]), v(p.q));
+      t.uf<"00    q =  %1.3f + %1.3f × %1.3f  = %1.3f (kN/m$U2$Z)\n">(v(p.omega), v(p.q_h[0]),
+                                                                      v(p.q_gamma[0]), v(p.q));
     else
-      t.uf("00    q =  %1.3f × %1.3f  = %1.3f (kN/m$U2$Z)\n", v(p.q_h[0]), v(p.q_gamma[0]), v(p.q));
+      t.uf<"00    q =  %1.3f × %1.3f  = %1.3f (kN/m$U2$Z)\n">(v(p.q_h[0]), v(p.q_gamma[0]), v(p.q));
   } else {
     t.u("00    q = ");
     q_terms(t, p, Text().u("\n").form(2, forms::lines(1)).u("00     "));
-    t.uf(" = %6.3f (kN/m$U2$Z)\n", v(p.q));
+    t.uf<" = %6.3f (kN/m$U2$Z)\n">(v(p.q));
   }
   t.form(2, forms::lines(1)).form(0, forms::lines(1));
-  t.uf("00   中詰め土圧強度 (土圧係数 K=%4.2f)\n", v(p.k));
+  t.uf<"00   中詰め土圧強度 (土圧係数 K=%4.2f)\n">(v(p.k));
   if (p.p_val[0] > kEps)
     t.form(2, forms::lines(1))
-        .uf("00    DL = %+7.3f (m)    p = %6.3f × %4.2f = %7.3f (kN/m$U2$Z)\n", v(p.p_lv[0]),
-            v(p.q), v(p.k), v(p.p_val[0]));
+        .uf<"00    DL = %+7.3f (m)    p = %6.3f × %4.2f = %7.3f (kN/m$U2$Z)\n">(
+            v(p.p_lv[0]), v(p.q), v(p.k), v(p.p_val[0]));
   else
     t.form(2, forms::lines(1))
-        .uf("00    DL = %+7.3f (m)    p = %7.3f (kN/m$U2$Z)\n", v(p.p_lv[0]), v(p.p_val[0]));
+        .uf<"00    DL = %+7.3f (m)    p = %7.3f (kN/m$U2$Z)\n">(v(p.p_lv[0]), v(p.p_val[0]));
   for (int i = 1; i < p.p_cnt; ++i) {
     if (p.p_kind[i] == 3)
       t.form(2, forms::lines(1))
-          .uf("00    DL = %+7.3f (m)    p = %6.3f × %6.3f × %4.2f + %7.3f = "
-              "%7.3f (kN/m$U2$Z)\n",
-              v(p.p_lv[i]), v(p.p_dh[i]), v(p.p_gamma[i]), v(p.k), v(p.p_val[i - 1]),
-              v(p.p_val[i]));
+          .uf<"00    DL = %+7.3f (m)    p = %6.3f × %6.3f × %4.2f + %7.3f = "
+              "%7.3f (kN/m$U2$Z)\n">(v(p.p_lv[i]), v(p.p_dh[i]), v(p.p_gamma[i]), v(p.k),
+                                     v(p.p_val[i - 1]), v(p.p_val[i]));
     else
       t.form(2, forms::lines(1))
-          .uf("00    DL = %+7.3f (m)    p = %7.3f (kN/m$U2$Z)\n", v(p.p_lv[i]), v(p.p_val[i]));
+          .uf<"00    DL = %+7.3f (m)    p = %7.3f (kN/m$U2$Z)\n">(v(p.p_lv[i]), v(p.p_val[i]));
   }
   t.form(2, forms::lines(1));
 
@@ -289,7 +288,7 @@ void write_snaka_pdt_pt(plat::LineWriter& w, const snaka_pt_rec& p, int sur_n) {
   for (int e = 0; e < p.blk_cnt; ++e) {
     const snaka_wall_rec& wl = p.wall[e];
     if (p.blk_cnt > 1)
-      t.form(0, forms::lines(1)).uf("00   ブロック%c部分\n", blk_letter(p.blk_idx[e]));
+      t.form(0, forms::lines(1)).uf<"00   ブロック%c部分\n">(blk_letter(p.blk_idx[e]));
     t.form(0, forms::lines(1))
         .u("00   ")
         .u(pre)
@@ -299,10 +298,10 @@ void write_snaka_pdt_pt(plat::LineWriter& w, const snaka_pt_rec& p, int sur_n) {
         .u(pre)
         .u("P = ");
     p_terms(t, p, e, Text().u("\n").form(2, forms::lines(1)).u("00      ").u(pre));
-    t.uf(" = %1.3f  (kN/m)\n", v(wl.p_sum)).form(2, forms::lines(1));
+    t.uf<" = %1.3f  (kN/m)\n">(v(wl.p_sum)).form(2, forms::lines(1));
     t.form(0, forms::lines(3)).u("00   ").u(pre).u("中詰めによる壁面摩擦によって生じる抵抗力\n");
-    t.u("01     ").u(pre).uf("F = P・f = %1.3f × %1.2f = %1.3f (kN/m)\n", v(wl.p_sum), v(p.f),
-                             v(wl.f_force));
+    t.u("01     ").u(pre).uf<"F = P・f = %1.3f × %1.2f = %1.3f (kN/m)\n">(v(wl.p_sum), v(p.f),
+                                                                          v(wl.f_force));
     t.form(0, forms::lines(1))
         .u("00   ")
         .u(pre)
@@ -310,9 +309,9 @@ void write_snaka_pdt_pt(plat::LineWriter& w, const snaka_pt_rec& p, int sur_n) {
     t.form(2, forms::lines(1))
         .u("00     ")
         .u(pre)
-        .uf("Mf = F・l = %1.3f × (", v(wl.f_force))
+        .uf<"Mf = F・l = %1.3f × (">(v(wl.f_force))
         .u(arms(wl))
-        .uf(") = %1.3f (kN・m/m)\n", v(wl.mf_sum));
+        .uf<") = %1.3f (kN・m/m)\n">(v(wl.mf_sum));
     t.form(2, forms::lines(1));
   }
   if (p.blk_cnt > 1)
@@ -321,13 +320,13 @@ void write_snaka_pdt_pt(plat::LineWriter& w, const snaka_pt_rec& p, int sur_n) {
         .form(2, forms::lines(1))
         .u("00    ∑Mf = ")
         .u(mf_sums(p))
-        .uf(" = %1.3f (kN・m/m)\n", v(p.mf_total))
+        .uf<" = %1.3f (kN・m/m)\n">(v(p.mf_total))
         .form(2, forms::lines(1));
   if (g.psf_method == 1)
     t.form(2, forms::lines(2))
         .u("00   抵抗モーメントの設計用値(γ$SMf$Z=γ$SWSAND$Z)\n")
-        .uf("01     Mf$Sd$Z = γ$SMf$Z × Mf = %1.2f × %1.3f = %1.3f (kN・m/m)\n", v(p.gamma_mf),
-            v(p.mf_total), v(p.mf_d))
+        .uf<"01     Mf$Sd$Z = γ$SMf$Z × Mf = %1.2f × %1.3f = %1.3f (kN・m/m)\n">(
+            v(p.gamma_mf), v(p.mf_total), v(p.mf_d))
         .form(2, forms::lines(1));
   t.form(2, forms::lines(1));
 
@@ -346,29 +345,29 @@ void write_snaka_pdt_pt(plat::LineWriter& w, const snaka_pt_rec& p, int sur_n) {
     const double mv = psf ? p.mv_d[l] : p.mv_k[l], wf = psf ? p.wf_d[l] : p.wf_k[l];
     const double uf = psf ? p.uf_d[l] : p.uf_k[l], wt = psf ? p.wt_d[l] : p.wt_k[l];
     t.u("00   ").u(vp).u("中詰重量を除いた全鉛直力モーメント\n");
-    t.u("01     ").u(vp).uf("Wt = %1.3f - ( %1.3f - %1.3f ) = %1.3f  (kN・m/m)\n", v(mv), v(wf),
-                            v(uf), v(wt));
-    t.u("02       ").u(vp).uf("壁体に作用する全鉛直力モーメント : %10.3f (kN・m/m)\n", v(mv));
-    t.u("03       ").u(vp).uf("控除する中詰め材の重量モーメント : %10.3f (kN・m/m)\n", v(wf));
-    t.u("04       ").u(vp).uf("控除する中詰め材の浮力モーメント : %10.3f (kN・m/m)\n", v(uf));
+    t.u("01     ").u(vp).uf<"Wt = %1.3f - ( %1.3f - %1.3f ) = %1.3f  (kN・m/m)\n">(v(mv), v(wf),
+                                                                                   v(uf), v(wt));
+    t.u("02       ").u(vp).uf<"壁体に作用する全鉛直力モーメント : %10.3f (kN・m/m)\n">(v(mv));
+    t.u("03       ").u(vp).uf<"控除する中詰め材の重量モーメント : %10.3f (kN・m/m)\n">(v(wf));
+    t.u("04       ").u(vp).uf<"控除する中詰め材の浮力モーメント : %10.3f (kN・m/m)\n">(v(uf));
     t.form(0, forms::lines(3)).u("00   ").u(vp).u("全水平力モーメント\n");
-    t.u("01     ").u(vp).uf("Ph = %1.3f  (kN・m/m)\n", v(psf ? p.ph_d[l] : p.ph_k[l]));
+    t.u("01     ").u(vp).uf<"Ph = %1.3f  (kN・m/m)\n">(v(psf ? p.ph_d[l] : p.ph_k[l]));
     if (!psf) {
       t.form(0, forms::lines(6)).u("00   ").u(vp).u("転倒に対する安全率\n");
-      t.u("01   ").u(vp).uf("      %9.3f +%9.3f  \n", v(p.wt_k[l]), v(p.mf_total));
+      t.u("01   ").u(vp).uf<"      %9.3f +%9.3f  \n">(v(p.wt_k[l]), v(p.mf_total));
       t.u("02   ").u(vp).u("  F = ─────────── = ").u(fs_text(p, l));
-      t.u("03   ").u(vp).uf("             %9.3f     \n", v(p.ph_k[l]));
+      t.u("03   ").u(vp).uf<"             %9.3f     \n">(v(p.ph_k[l]));
       t.u(not_made_line("04   " + vp + "  ", snaka_fs_not_made(p, l)));
     } else {
       t.form(0, forms::lines(7)).u("00   ").u(vp).u("照査\n");
-      t.u("01   ").u(vp).uf(" 耐力   Wt + Mf$Sd$Z = %8.3f + %7.3f  = %8.3f (kN・m/m)\n",
-                            v(p.wt_d[l]), v(p.mf_d), v(p.r_d[l]));
-      t.u("02   ").u(vp).uf(" 作用力 γ$Sa$Z・Ph  = %4.2f × %8.3f    = %8.3f (kN・m/m)\n",
-                            v(p.gamma_a[l]), v(p.act_ph[l]), v(p.s_d[l]));
+      t.u("01   ").u(vp).uf<" 耐力   Wt + Mf$Sd$Z = %8.3f + %7.3f  = %8.3f (kN・m/m)\n">(
+          v(p.wt_d[l]), v(p.mf_d), v(p.r_d[l]));
+      t.u("02   ").u(vp).uf<" 作用力 γ$Sa$Z・Ph  = %4.2f × %8.3f    = %8.3f (kN・m/m)\n">(
+          v(p.gamma_a[l]), v(p.act_ph[l]), v(p.s_d[l]));
       t.u("03   ").u(vp).u(" 耐力作用比\n");
       t.u("04   ")
           .u(vp)
-          .uf("           %8.3f /%8.3f = ", v(p.r_d[l]), v(p.s_d[l]))
+          .uf<"           %8.3f /%8.3f = ">(v(p.r_d[l]), v(p.s_d[l]))
           .u(ratio_text(p, l));
       t.u(not_made_line("05   " + vp + "  ", snaka_ratio_not_made(p, l)));
     }
@@ -379,7 +378,7 @@ void write_snaka_pdt_pt(plat::LineWriter& w, const snaka_pt_rec& p, int sur_n) {
 } // namespace
 
 std::string snaka_figure_name(int c, int j) {
-  return plat::fmt("SNAKA%02d%1d.PZK", c, j);
+  return plat::fmt<"SNAKA%02d%1d.PZK">(c, j);
 }
 
 int write_snaka_txt() {
@@ -401,7 +400,7 @@ int write_snaka_pdt() {
   if (!any)
     return 1;
 
-  PdtReport rep(kPdtSnaka, "SNAKA", plat::sj("中詰め抜け出しの検討"));
+  PdtReport rep(kPdtSnaka, "SNAKA", plat::sj<"中詰め抜け出しの検討">());
   plat::LineWriter& w = rep.out();
   Text t;
   t.u("$M0 中詰め抜け出しの検討\n").form(1, forms::lines(1));
@@ -412,7 +411,7 @@ int write_snaka_pdt() {
       continue;
     const int tide = c / 3;
     t.u("$M1 ").raw(field_text(g.case_tide_nm[tide]));
-    t.u(plat::fmt("%+7.3fm %s  \n", v(g.case_tide[tide]), state_name_pdt(c % 3)));
+    t.u(plat::fmt<"%+7.3fm %s  \n">(v(g.case_tide[tide]), state_name_pdt(c % 3)));
     t.form(first_case ? 0 : 1, forms::lines(1));
     first_case = false;
     bool first_pt = true;
@@ -420,9 +419,9 @@ int write_snaka_pdt() {
       if (!reported(c, j))
         continue;
       if (g.knt_name_sw == 0)
-        t.u(plat::fmt("$M2 %c点 < %+7.3fm 面 >\n", 'a' + j, v(g.knt_tbl[j].y)));
+        t.u(plat::fmt<"$M2 %c点 < %+7.3fm 面 >\n">('a' + j, v(g.knt_tbl[j].y)));
       else
-        t.u("$M2 ").raw(knt_sec_name(j)).uf(" < %+7.3fm 面 >\n", v(g.knt_tbl[j].y));
+        t.u("$M2 ").raw(knt_sec_name(j)).uf<" < %+7.3fm 面 >\n">(v(g.knt_tbl[j].y));
       t.form(first_pt ? 0 : 1, forms::lines(1));
       first_pt = false;
       t.to(w);

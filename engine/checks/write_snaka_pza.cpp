@@ -76,9 +76,9 @@ void fill_angle(plat::LineWriter& w, const Frame& f, double left, double right, 
   const int xs = f.x(right), ys = f.y(top);
   solid(w, xs, ys, f.x(end_x), f.y(top - drop));
   const double c = std::cos(225.0 * 3.14159265358979323846 / 180.0);
-  w.fmt("P %4d %4d %4d %4d %4d %4d  %1d", xs - 60, ys, xs, ys, xs + fig_trunc(60 * c),
-        ys - fig_trunc(60 * c), 1);
-  text(w, xs - 120, ys + 60, 40, plat::sj("45°"));
+  w.fmt<"P %4d %4d %4d %4d %4d %4d  %1d">(xs - 60, ys, xs, ys, xs + fig_trunc(60 * c),
+                                          ys - fig_trunc(60 * c), 1);
+  text(w, xs - 120, ys + 60, 40, plat::sj<"45°">());
 }
 
 void draw_snaka_blk(plat::LineWriter& w, const Frame& f, const snaka_pt_rec& p) {
@@ -141,7 +141,7 @@ void draw_snaka_blk(plat::LineWriter& w, const Frame& f, const snaka_pt_rec& p) 
         pzk_arrow(w, x1, yd, x2, yd, 30, 20, 2);
       else
         solid(w, x1, yd, x2, yd);
-      const std::string t = plat::fmt("%1.3f", require_finite(st[k + 1] - st[k], "寸法"));
+      const std::string t = plat::fmt<"%1.3f">(require_finite(st[k + 1] - st[k], "寸法"));
       text(w, (x1 + x2) / 2 - 10 * len(t), yd - 4, 40, t);
     }
   }
@@ -151,7 +151,7 @@ void draw_snaka_knt(plat::LineWriter& w, const Frame& f, int j) {
   const int x = f.x(g.knt_tbl[j].x_in), y = f.y(g.knt_tbl[j].y_in);
   pzk_circle(w, x, y, 12, 2);
   const std::string name = g.knt_name_sw == 0
-                               ? std::string(1, static_cast<char>('a' + j)) + plat::sj("点")
+                               ? std::string(1, static_cast<char>('a' + j)) + plat::sj<"点">()
                                : knt_sec_name(j);
   text(w, x - 25 * len(name) - 25, y + 25, 50, name);
 }
@@ -184,7 +184,7 @@ void draw_snaka_pressure(plat::LineWriter& w, const Frame& f, const snaka_pt_rec
     const int yl = f.y(p.p_lv[i]);
     const int gy = next_label_y(yl, gprev, i == 0);
     gprev = gy;
-    text(w, xp + 492, gy - 5, 50, plat::fmt("%7.3f", require_finite(p.p_val[i], "土圧")));
+    text(w, xp + 492, gy - 5, 50, plat::fmt<"%7.3f">(require_finite(p.p_val[i], "土圧")));
     if (gy == yl) {
       leader(w, px(i) + 30, yl, xp + 680, gy);
     } else {
@@ -206,7 +206,7 @@ void draw_snaka_pressure(plat::LineWriter& w, const Frame& f, const snaka_pt_rec
       pzk_arrow(w, xa, y1, xa, yi, 30, 20, 2);
     else
       solid(w, xa, y1, xa, yi);
-    const std::string t = plat::fmt("%1.3f", require_finite(p.p_dh[i], "層厚"));
+    const std::string t = plat::fmt<"%1.3f">(require_finite(p.p_dh[i], "層厚"));
     const int ty = (y1 + yi) / 2 + (50 * len(t)) / 4;
     if (ty - 25 * len(t) < end) {
       text(w, xa + 60, ty, 50, t, 90);
@@ -235,7 +235,7 @@ void draw_snaka_levels(plat::LineWriter& w, const Frame& f, const snaka_pt_rec& 
   int gprev = 0;
   for (std::size_t k = 0; k < e.size(); ++k) {
     const std::string t =
-        " " + e[k].label + plat::fmt("%+7.3f ", require_finite(e[k].level, "標高"));
+        " " + e[k].label + plat::fmt<"%+7.3f ">(require_finite(e[k].level, "標高"));
     const int l = len(t);
     const int yl = f.y(e[k].level);
     const int gy = next_label_y(yl, gprev, k == 0);

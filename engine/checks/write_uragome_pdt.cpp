@@ -39,6 +39,9 @@ double fin(double v) {
 template <class... A> void put(plat::LineWriter& w, const char* utf8_format, A... args) {
   w.raw(sjf(utf8_format, args...));
 }
+template <plat::Format F, class... A> void put(plat::LineWriter& w, const A&... args) {
+  w.sjfmt<F>(args...);
+}
 
 bool reported(int c) {
   return case_on(c) && shousa_tbl[c].uragome_on == 1;
@@ -46,33 +49,33 @@ bool reported(int c) {
 
 // "Sec.3 < -5.000m 面 >" or "c点 < -5.000m 面 >" after the field number and blanks.
 void point_line(plat::LineWriter& w, const char* field, int k) {
-  const std::string name = g.knt_name_sw != 0 ? knt_sec_name(k) : sjf("%c点", 'a' + k);
-  put(w, "%s%s < %+7.3fm 面 >", field, name.c_str(), fin(g.knt_tbl[k].y));
+  const std::string name = g.knt_name_sw != 0 ? knt_sec_name(k) : sjf<"%c点">('a' + k);
+  put<"%s%s < %+7.3fm 面 >">(w, field, name.c_str(), fin(g.knt_tbl[k].y));
 }
 
 void judge_lines(plat::LineWriter& w, int ok_field, int judge) {
   if (judge == 0) {
-    put(w, "%02d  OK ", ok_field);
-    put(w, "%02d  ≧ ", ok_field + 1);
+    put<"%02d  OK ">(w, ok_field);
+    put<"%02d  ≧ ">(w, ok_field + 1);
   } else if (judge == 1) {
-    put(w, "%02d  OUT", ok_field);
-    put(w, "%02d  ＜ ", ok_field + 1);
+    put<"%02d  OUT">(w, ok_field);
+    put<"%02d  ＜ ">(w, ok_field + 1);
   } else {
-    put(w, "%02d  省略", ok_field);
+    put<"%02d  省略">(w, ok_field);
   }
 }
 
 void write_wedge(plat::LineWriter& w, int k, const uragome_rec& r) {
   if (r.conv == 1) {
     pdt_template(w, 2, forms::lines(2));
-    put(w, "00    水上部の高さはγ/γ'で換算する h = %1.3f + %1.3f×%1.3f/%1.3f = %1.3f (m)",
-        fin(r.d_below), fin(r.d_above), fin(r.gamma), fin(r.gamma_sub), fin(r.hw));
+    put<"00    水上部の高さはγ/γ'で換算する h = %1.3f + %1.3f×%1.3f/%1.3f = %1.3f (m)">(
+        w, fin(r.d_below), fin(r.d_above), fin(r.gamma), fin(r.gamma_sub), fin(r.hw));
   }
   const double theta_deg = fin(r.theta * 180.0 / plat::kPiExact);
   if (r.theta > 0.00001) {
     pdt_template(w, 2, forms::lines(2));
-    put(w, "00    θ' = tan$U-1$Zk' = tan$U-1$Z(%5.3f) = %6.3f (度)", fin(g.knt_tbl[k].pp_v3),
-        theta_deg);
+    put<"00    θ' = tan$U-1$Zk' = tan$U-1$Z(%5.3f) = %6.3f (度)">(w, fin(g.knt_tbl[k].pp_v3),
+                                                                  theta_deg);
   }
   pdt_template_figure(w, 2, r.full == 0 ? forms::VNB_ZN06 : forms::VNB_ZN07, "VNB_ZN06.PZK");
   // Fields 00 to 15 of the wedge form, in order.
@@ -85,19 +88,19 @@ void write_wedge(plat::LineWriter& w, int k, const uragome_rec& r) {
                 {"%8.3f", r.rp},  {"%8.3f", r.ph},    {"%6.3f", r.yp},        {"%8.3f", r.mp}};
   int no = 0;
   for (const auto& f : fields)
-    w.raw(plat::fmt("%02d  ", no++) + plat::fmt(f.format, fin(f.value)));
+    w.raw(plat::fmt<"%02d  ">(no++) + plat::fmt(f.format, fin(f.value)));
   if (r.delta < 0.0)
-    put(w, "17  (%5.1f)", fin(r.delta));
+    put<"17  (%5.1f)">(w, fin(r.delta));
   else
-    put(w, "17   %5.2f ", fin(r.delta));
+    put<"17   %5.2f ">(w, fin(r.delta));
 }
 
 // A ratio, or where the check was not made a dash (its verdict and a note say so).
 void ratio_field(plat::LineWriter& w, int field, double ratio, int judge) {
   if (judge == 2)
-    put(w, "%02d     ----", field);
+    put<"%02d     ----">(w, field);
   else
-    put(w, "%02d  %7.3f", field, fin(ratio));
+    put<"%02d  %7.3f">(w, field, fin(ratio));
 }
 
 void write_checks(plat::LineWriter& w, int s, const uragome_rec& r) {
@@ -105,28 +108,28 @@ void write_checks(plat::LineWriter& w, int s, const uragome_rec& r) {
   const NotMade over = uragome_not_made(r, kCheckOver, s);
   if (slide != NotMade::made && over != NotMade::made) {
     pdt_template(w, 0, forms::lines(2));
-    put(w, "01     %s", plat::sj(not_made_text(slide)).c_str());
+    put<"01     %s">(w, plat::sj(not_made_text(slide)).c_str());
     return;
   }
   pdt_template(w, 0, forms::VNB_ZN02);
-  put(w, "00  %10.3f", fin(r.v[s]));
-  put(w, "01  %10.3f", fin(r.h[s]));
-  put(w, "02  %5.3f", fin(r.mu));
+  put<"00  %10.3f">(w, fin(r.v[s]));
+  put<"01  %10.3f">(w, fin(r.h[s]));
+  put<"02  %5.3f">(w, fin(r.mu));
   ratio_field(w, 3, r.fs[s], r.fs_judge[s]);
-  put(w, "04  %5.3f", fin(r.sf_s[s]));
-  put(w, "13  %8.3f", fin(r.ph));
+  put<"04  %5.3f">(w, fin(r.sf_s[s]));
+  put<"13  %8.3f">(w, fin(r.ph));
   judge_lines(w, 5, r.fs_judge[s]);
-  put(w, "07  %12.3f", fin(r.mv[s]));
-  put(w, "08  %12.3f", fin(r.mh[s]));
+  put<"07  %12.3f">(w, fin(r.mv[s]));
+  put<"08  %12.3f">(w, fin(r.mh[s]));
   ratio_field(w, 9, r.fo[s], r.fo_judge[s]);
-  put(w, "10  %5.3f", fin(r.sf_o[s]));
-  put(w, "14  %8.3f", fin(r.mp));
+  put<"10  %5.3f">(w, fin(r.sf_o[s]));
+  put<"14  %8.3f">(w, fin(r.mp));
   judge_lines(w, 11, r.fo_judge[s]);
   // The one check left out: which, and why.
   for (const auto& [name, why] : {std::pair{"滑動", slide}, std::pair{"転倒", over}})
     if (why != NotMade::made) {
       pdt_template(w, 0, forms::lines(2));
-      put(w, "01     ※ %s：%s", plat::sj(name).c_str(), plat::sj(not_made_text(why)).c_str());
+      put<"01     ※ %s：%s">(w, plat::sj(name).c_str(), plat::sj(not_made_text(why)).c_str());
     }
 }
 
@@ -142,7 +145,7 @@ int head_kind() {
 }
 
 std::string figure_name(int c, int k) {
-  return plat::fmt("ZAN%02d%d.PZK", c, k);
+  return plat::fmt<"ZAN%02d%d.PZK">(c, k);
 }
 
 void write_body(plat::LineWriter& w, int head) {
@@ -162,8 +165,8 @@ void write_body(plat::LineWriter& w, int head) {
         const char* sub = variants == 1 ? ""
                           : s == 0 ? "  壁体上の上載荷重を鉛直力として考慮しない場合"
                                    : "  壁体上の上載荷重を鉛直力として考慮する場合";
-        w.raw(sjf("$M2 %s時", field_text(g.case_tide_nm[r]).c_str()) +
-              sjf("%+7.3fm%s", fin(g.case_tide[r]), plat::sj(sub).c_str()));
+        w.raw(sjf<"$M2 %s時">(field_text(g.case_tide_nm[r]).c_str()) +
+              sjf<"%+7.3fm%s">(fin(g.case_tide[r]), plat::sj(sub).c_str()));
         pdt_template(w, first_block ? 0 : 1, forms::lines(1));
         first_block = false;
         written = true;
@@ -210,8 +213,8 @@ void write_uragome_point(plat::LineWriter& w, int k, int /*row*/, int s, const u
     put(w, "$R  15");
     pdt_template(w, 0, forms::lines(5));
     point_line(w, "01   ", k);
-    put(w, "03     R  = %8.3f (kN/m)", fin(rec.ph));
-    put(w, "04     Rm = %8.3f (kN・m/m)", fin(rec.mp));
+    put<"03     R  = %8.3f (kN/m)">(w, fin(rec.ph));
+    put<"04     Rm = %8.3f (kN・m/m)">(w, fin(rec.mp));
   }
   write_checks(w, s, rec);
   if (rec.kind != 1)
@@ -225,7 +228,7 @@ int write_uragome_pdt() {
   if (!any)
     return 0;
   const int head = head_kind();
-  PdtReport rep(kPdtUragome, "URAGOME", plat::sj("裏込抵抗の検討"));
+  PdtReport rep(kPdtUragome, "URAGOME", plat::sj<"裏込抵抗の検討">());
   plat::LineWriter& w = rep.out();
   put(w, "$M0 受働土圧を考慮した照査");
   pdt_template(w, 1, forms::lines(1));
@@ -296,21 +299,21 @@ void write_uragome_fig(plat::LineWriter& w, int x0, int y0, double scale, double
   block_line(w, p0x, p0y, p1x, p0y);
   block_line(w, p1x, p0y, p2x, p3y);
   block_line(w, p2x, p3y, p0x, p3y);
-  draw_uragome_dim_h(p0x, p0y + 40, p1x, p0y + 40, sjf("d1 = %1.3f", fin(rec.d1)), w, 1);
-  draw_uragome_dim_h(p0x, p3y - 50, p2x, p3y - 50, sjf("d2 = %1.3f", fin(rec.d2)), w, 0);
-  draw_uragome_dim_v(p0x - 160, p0y, p0x - 160, p3y, sjf("h1 = %1.3f", h), w);
+  draw_uragome_dim_h(p0x, p0y + 40, p1x, p0y + 40, sjf<"d1 = %1.3f">(fin(rec.d1)), w, 1);
+  draw_uragome_dim_h(p0x, p3y - 50, p2x, p3y - 50, sjf<"d2 = %1.3f">(fin(rec.d2)), w, 0);
+  draw_uragome_dim_v(p0x - 160, p0y, p0x - 160, p3y, sjf<"h1 = %1.3f">(h), w);
 
   if (std::fabs(t) > 0.00001) {
     if (rec.full == 1) {
       const int ex = X(h / t);
       block_line(w, p0x, p0y, ex, p3y, kLineOther);
-      draw_uragome_dim_h(p0x, p3y - 125, ex, p3y - 125, sjf("%1.3f(d3=%1.3f)", fin(h / t), d3), w,
+      draw_uragome_dim_h(p0x, p3y - 125, ex, p3y - 125, sjf<"%1.3f(d3=%1.3f)">(fin(h / t), d3), w,
                          0);
     } else {
       const int qx = X(d3), qy = p0y - fig_trunc(scale * d3 * t);
       block_line(w, p0x, p0y, qx, qy, kLineOther);
       block_line(w, qx, qy, p0x, qy, kLineOther);
-      const std::string text = sjf("d3 = %1.3f", d3);
+      const std::string text = sjf<"d3 = %1.3f">(d3);
       if (std::abs(qy - p3y) < 100)
         draw_uragome_dim_h(p0x, qy + 100, qx, qy + 100, text, w, 1);
       else if (std::fabs(d3) > 0.0001)
@@ -325,15 +328,15 @@ void write_uragome_fig(plat::LineWriter& w, int x0, int y0, double scale, double
     else
       pzk_triangle(w, bx, by, p0x, p0y, ax, ay);
     dim_text(w, ax + 25, (ay + by) / 2 + 20, false,
-             sjf("θ=%7.3fﾟ", fin(zeta * 180.0 / plat::kPiExact)));
+             sjf<"θ=%7.3fﾟ">(fin(zeta * 180.0 / plat::kPiExact)));
   }
 
   const int fy = p0y - fig_trunc(scale * rec.yp);
   pzk_arrow(w, x0 + 150, fy - 50, x0, fy, kHeadLen, kHeadW, 1);
-  w.fmt("K %4d %4d %4d %4d   0  2", x0 + 175, fy - 25, kText, kText);
-  w.raw(rec.full == 1 ? sjf("Pp = %1.3f", fin(rec.rp))
-                      : sjf("Pp'= %1.3f(%1.3f)", fin(rec.rp), fin(rec.pp)));
-  draw_uragome_dim_v(p0x - 40, p0y, p0x - 40, fy, sjf("y = %1.3f", fin(rec.yp)), w);
+  w.fmt<"K %4d %4d %4d %4d   0  2">(x0 + 175, fy - 25, kText, kText);
+  w.raw(rec.full == 1 ? sjf<"Pp = %1.3f">(fin(rec.rp))
+                      : sjf<"Pp'= %1.3f(%1.3f)">(fin(rec.rp), fin(rec.pp)));
+  draw_uragome_dim_v(p0x - 40, p0y, p0x - 40, fy, sjf<"y = %1.3f">(fin(rec.yp)), w);
 }
 
 void draw_uragome_dim_h(int x1, int y1, int x2, int y2, std::string_view text, plat::LineWriter& w,

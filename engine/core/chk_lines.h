@@ -25,12 +25,19 @@ template <class... A> std::string sjf(const char* utf8_format, A... args) {
   }
 }
 
+// sjf with a format known when the program is built: sjf<"%1.3f">(v).
+template <plat::Format F, class... A> std::string sjf(const A&... args) {
+  std::string out;
+  plat::sjfmt_to<F>(out, args...);
+  return out;
+}
+
 // A number added (op '+') or taken away (op '-') in a printed formula, its sign written once:
 // "- 0.822" of 0.822 taken away, "+ 0.822" of -0.822 taken away ("%1.3f" of its magnitude); gap
 // is what stands between the sign and the number.
 inline std::string signed_term(char op, double v, const char* gap = " ") {
   const char sign = (op == '-') != (v < 0.0) ? '-' : '+';
-  return std::string(1, sign) + gap + plat::fmt("%1.3f", v < 0.0 ? -v : v);
+  return std::string(1, sign) + gap + plat::fmt<"%1.3f">(v < 0.0 ? -v : v);
 }
 
 // A count of a table taken within the table's capacity, whatever the readers let through.
@@ -49,6 +56,9 @@ public:
     else
       plat::sjfmt_to(cur_, utf8_format, args...);
   }
+  template <plat::Format F, class... A> void put(const A&... args) {
+    plat::sjfmt_to<F>(cur_, args...);
+  }
   // Continues the open line with n blanks.
   void blanks(int n) { cur_.append(static_cast<std::size_t>(n), ' '); }
   // Continues the open line with CP932 bytes as they are.
@@ -61,6 +71,10 @@ public:
   // One whole line.
   template <class... A> void line(const char* utf8_format, A... args) {
     put(utf8_format, args...);
+    end();
+  }
+  template <plat::Format F, class... A> void line(const A&... args) {
+    put<F>(args...);
     end();
   }
   void blank() { line(""); }

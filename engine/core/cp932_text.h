@@ -6,6 +6,7 @@
 #include <string>
 #include <string_view>
 
+#include "platform/built_format.h"
 #include "platform/cp932.h"
 #include "platform/numtext.h"
 
@@ -29,6 +30,10 @@ public:
     va_start(ap, utf8_format);
     plat::vsjfmt_to(s_, utf8_format, ap);
     va_end(ap);
+    return self();
+  }
+  template <plat::Format F, class... A> Self& uf(const A&... args) {
+    plat::sjfmt_to<F>(s_, args...);
     return self();
   }
   Self& raw(std::string_view cp932) {

@@ -194,7 +194,7 @@ void exit_with_mode_flg(int code) {
   int exit_code = code == 0 ? 0 : 1;
   // A normal end that cannot leave its completion code is no normal end; after a failure the
   // failure's own message has been shown.
-  if (!plat::write_file_bytes(plat::here(kModeFlgName), plat::fmt("%d\r\n", code)) && code == 0) {
+  if (!plat::write_file_bytes(plat::here(kModeFlgName), plat::fmt<"%d\r\n">(code)) && code == 0) {
     message_box(file_write_failure_text(kModeFlgFailure, kModeFlgName, errno), "error");
     exit_code = 1;
   }

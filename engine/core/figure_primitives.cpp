@@ -263,7 +263,7 @@ double point_level(int k, int level_field) {
 std::string point_label(int k, const char* tail) {
   std::string s = g.knt_name_sw != 0
                       ? " " + knt_sec_name(k)
-                      : " " + std::string(1, static_cast<char>('a' + k)) + plat::sj("点");
+                      : " " + std::string(1, static_cast<char>('a' + k)) + plat::sj<"点">();
   return s + tail;
 }
 
@@ -451,7 +451,7 @@ void draw_levels_right(plat::LineWriter& file, int x0, int y0, double scale, dou
       pzk_line(file, x0 + s, r, end_x, r, kLineSolid, kPenThin);
     }
     pzk_text(file, x0 + s + s / 2 + 120, r - 2 * s / 10, s, s, 0, kPenThin,
-             x.label + plat::fmt("%+8.3f", x.level));
+             x.label + plat::fmt<"%+8.3f">(x.level));
     if (x.kind == kLevelWater)
       draw_water_mark(file, x0 + s + 60, r, 0.0);
   }
@@ -478,7 +478,7 @@ void draw_levels_left(plat::LineWriter& file, int x0, int y0, double scale, doub
   }
   add_points(e, point, level_field, false, "  ");
   if (special == 1)
-    e.push_back({special_level, plat::sj("波圧作用高"), kLevelWave});
+    e.push_back({special_level, plat::sj<"波圧作用高">(), kLevelWave});
   else if (special >= 2 && special <= 13)
     e.push_back({special_level, plat::sj(case_labels[special - 2]), kLevelWater});
   add_wall_levels(e);
@@ -489,7 +489,7 @@ void draw_levels_left(plat::LineWriter& file, int x0, int y0, double scale, doub
   for (const auto& x : e) {
     int y = fig_y(x.level, y0, scale, ymin);
     int r = label_row(y, prev, s);
-    std::string text = " " + x.label + plat::fmt("%+8.3f", x.level);
+    std::string text = " " + x.label + plat::fmt<"%+8.3f">(x.level);
     int n = static_cast<int>(text.size());
     int text_x = x0 - s - (s / 2) * n;
     int end_x = text_x - (x.kind == kLevelWater ? 120 : 0);

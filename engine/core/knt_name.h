@@ -12,12 +12,12 @@ namespace eng {
 
 // "Sec.3": the prefix and the number of study point i, used when points are not lettered.
 inline std::string knt_sec_name(int i) {
-  return field_text(g.sec_prefix) + plat::fmt("%d", i + 1);
+  return field_text(g.sec_prefix) + plat::fmt<"%d">(i + 1);
 }
 
 // The label of study point i in CP932 as the switch chooses: "a点" or "Sec.1".
 inline std::string knt_label(int i) {
-  return g.knt_name_sw == 0 ? std::string(1, static_cast<char>('a' + i)) + plat::sj("点")
+  return g.knt_name_sw == 0 ? std::string(1, static_cast<char>('a' + i)) + plat::sj<"点">()
                             : knt_sec_name(i);
 }
 
@@ -32,14 +32,14 @@ inline std::string knt_name_utf8(int i) {
 // 2, "検討点aのL.W.L.（潮位 +0.000 m）常時".
 inline std::string point_case_text(int i, int row, int state) {
   static constexpr const char* kStates[] = {"常時", "地震時", "引波時"};
-  return plat::fmt("検討点%sの%s（潮位 %+.3f m）%s", knt_name_utf8(i).c_str(),
-                   plat::sj_to_utf8_lossy(field_text(g.case_tide_nm[row])).c_str(),
-                   g.case_tide[row], kStates[state]);
+  return plat::fmt<"検討点%sの%s（潮位 %+.3f m）%s">(
+      knt_name_utf8(i).c_str(), plat::sj_to_utf8_lossy(field_text(g.case_tide_nm[row])).c_str(),
+      g.case_tide[row], kStates[state]);
 }
 
 // The label with the point's level: "a点(-3.000m)".
 inline std::string knt_level_label(int i) {
-  return knt_label(i) + plat::fmt("(%+7.3fm)", g.knt_tbl[i].y);
+  return knt_label(i) + plat::fmt<"(%+7.3fm)">(g.knt_tbl[i].y);
 }
 
 } // namespace eng

@@ -39,8 +39,8 @@ void paint(int x, int y, const std::string& cp932) {
 
 void paint_header() {
   // The formats are built in CP932 so that the widths count bytes as the window shows them.
-  paint(30, 25, plat::fmt(plat::sj("処理FILE [%-8s]").c_str(), field_text(g.shori_file).c_str()));
-  paint(30, 50, plat::fmt(plat::sj("業務名称 [%-64s]").c_str(), field_text(g.gyomu_nm).c_str()));
+  paint(30, 25, plat::fmt(plat::sj<"処理FILE [%-8s]">().c_str(), field_text(g.shori_file).c_str()));
+  paint(30, 50, plat::fmt(plat::sj<"業務名称 [%-64s]">().c_str(), field_text(g.gyomu_nm).c_str()));
 }
 
 } // namespace
@@ -58,10 +58,10 @@ void show_progress(int line, double value) {
     paint(50, row_y(line), label);
   } else if (line == -1) {
     paint_header();
-    paint(30, 75, plat::fmt(plat::sj("トライアル 検討潮位 [%+8.3fm ]").c_str(), value));
+    paint(30, 75, plat::fmt(plat::sj<"トライアル 検討潮位 [%+8.3fm ]">().c_str(), value));
   } else if (line == -2) {
     paint_header();
-    paint(30, 75, plat::fmt(plat::sj("設計震度トライアル  震度 [%6.3f ]").c_str(), value));
+    paint(30, 75, plat::fmt(plat::sj<"設計震度トライアル  震度 [%6.3f ]">().c_str(), value));
   }
 }
 

@@ -11,7 +11,7 @@
 namespace eng {
 
 std::string report_name(int number, std::string_view word, std::string_view ext) {
-  return plat::fmt("%02d", number) + std::string(word) + "." + std::string(ext);
+  return plat::fmt<"%02d">(number) + std::string(word) + "." + std::string(ext);
 }
 
 std::string pdt_file_name(int entry, std::string_view word, std::string_view ext) {

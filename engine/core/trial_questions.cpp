@@ -78,11 +78,12 @@ std::string TrialQuestions::steps_text(const std::vector<int>& steps) const {
       ++b;
     out += out.empty() ? "" : "、";
     if (a == b)
-      out += plat::fmt("第 %d 段（%s %s）", steps[a] + 1, value_name_.c_str(),
-                       value(steps[a]).c_str());
+      out += plat::fmt<"第 %d 段（%s %s）">(steps[a] + 1, value_name_.c_str(),
+                                            value(steps[a]).c_str());
     else
-      out += plat::fmt("第 %d 段～第 %d 段（%s %s～%s）", steps[a] + 1, steps[b] + 1,
-                       value_name_.c_str(), value(steps[a]).c_str(), value(steps[b]).c_str());
+      out += plat::fmt<"第 %d 段～第 %d 段（%s %s～%s）">(
+          steps[a] + 1, steps[b] + 1, value_name_.c_str(), value(steps[a]).c_str(),
+          value(steps[b]).c_str());
     a = b + 1;
   }
   return out;
@@ -104,9 +105,8 @@ void TrialQuestions::show_notices(int done) {
       continue;
     const bool differ = std::any_of(texts.begin(), texts.end(),
                                     [&](const std::string& t) { return t != texts[0]; });
-    std::string note =
-        plat::fmt("\n\n※ %s（全 %d 段）の%sの %d 段で出たお知らせです。", trial_.c_str(), steps_,
-                  steps_text(steps).c_str(), static_cast<int>(steps.size()));
+    std::string note = plat::fmt<"\n\n※ %s（全 %d 段）の%sの %d 段で出たお知らせです。">(
+        trial_.c_str(), steps_, steps_text(steps).c_str(), static_cast<int>(steps.size()));
     if (differ) {
       note += "\n上の内容は" + steps_text({steps.back()}) + "のものです。段ごとに値が異なります";
       note += notice_values_.empty() ? "。" : "：各段の値は" + notice_values_ + "にあります。";
@@ -118,8 +118,8 @@ void TrialQuestions::show_notices(int done) {
 std::string TrialQuestions::at_step() const {
   const std::string value =
       index_ >= 0 && static_cast<size_t>(index_) < values_.size() ? values_[index_] : "";
-  return plat::fmt("%s（全 %d 段）の第 %d 段（%s %s）", trial_.c_str(), steps_, index_ + 1,
-                   value_name_.c_str(), value.c_str());
+  return plat::fmt<"%s（全 %d 段）の第 %d 段（%s %s）">(trial_.c_str(), steps_, index_ + 1,
+                                                        value_name_.c_str(), value.c_str());
 }
 
 Answer ask_stage_question(StageQuestion kind, const std::string& text, const std::string& caption,
@@ -132,9 +132,9 @@ Answer ask_stage_question(StageQuestion kind, const std::string& text, const std
     const int rest = t->steps_ - t->index_;
     const std::string note =
         "\n※ " + t->at_step() + "で初めて出た問いです。\n" +
-        plat::fmt("この答えを、この段から終わりまでの %d 段%sに出る同じ問いのすべてに使います"
-                  "（もう一度は問いません）。\n",
-                  rest, t->hold_after_ ? "と、トライアルの後の本計算" : "");
+        plat::fmt<"この答えを、この段から終わりまでの %d 段%sに出る同じ問いのすべてに使います"
+                  "（もう一度は問いません）。\n">(
+            rest, t->hold_after_ ? "と、トライアルの後の本計算" : "");
     answer = message_box(text + note, caption, buttons, style);
     return *answer;
   }
@@ -179,8 +179,8 @@ std::string trial_stop_note() {
     return note + "\n終わった段がないため、トライアルの結果の表は書いていません。";
   if (!t->tables_)
     return note;
-  const std::string steps = plat::fmt("それまでの %d 段（%s %s～%s）", done, t->value_name_.c_str(),
-                                      t->values_.front().c_str(), t->values_[done - 1].c_str());
+  const std::string steps = plat::fmt<"それまでの %d 段（%s %s～%s）">(
+      done, t->value_name_.c_str(), t->values_.front().c_str(), t->values_[done - 1].c_str());
   const std::optional<std::string> data_path = read_data_path();
   if (!data_path)
     return note + "\n" + steps +

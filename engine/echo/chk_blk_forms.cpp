@@ -22,6 +22,9 @@ constexpr double kTiny = 0.0001;
 template <class... A> void rec(plat::LineWriter& w, const char* format, A... args) {
   w.raw(sjf(format, args...));
 }
+template <plat::Format F, class... A> void rec(plat::LineWriter& w, const A&... args) {
+  w.sjfmt<F>(args...);
+}
 
 void templ(plat::LineWriter& w, FormName name, int code = kPlaceNormal) {
   pdt_template(w, code, name);
@@ -46,7 +49,7 @@ template <size_t N> void fields(plat::LineWriter& w, const Field (&f)[N]) {
 
 // "$R", the section heading before the first block, and the block's title.
 void block_start(plat::LineWriter& w, int reserve, bool first, int label, const std::string& name) {
-  rec(w, "$R  %2d", reserve);
+  rec<"$R  %2d">(w, reserve);
   if (first) {
     templ(w, forms::lines(1));
     rec(w, T::kBlkHeading);
@@ -62,7 +65,7 @@ void polygon(plat::LineWriter& w, const blk_rec& b) {
                      {"05  %8.3f", b.nin_y},        {"06  %7.3f", b.nin_w_len},
                      {"07  %7.3f", b.nin_m_len}};
   fields(w, f);
-  rec(w, "08  %s", class_name(b.nin_psf).c_str());
+  rec<"08  %s">(w, class_name(b.nin_psf).c_str());
 
   // Three vertices per template; the missing ones of the last template as dashes.
   struct Slot {
@@ -99,7 +102,7 @@ void rectangle(plat::LineWriter& w, const blk_rec& b) {
       {"04  %8.3f", b.nin_m_len},    {"05  %8.3f", b.nin_x},        {"06  %8.3f", b.nin_y},
       {"07  %7.3f", b.nin_gamma[2]}, {"08  %7.3f", b.nin_gamma[0]}, {"09  %7.3f", b.nin_gamma[1]}};
   fields(w, f);
-  rec(w, "10  %s", class_name(b.nin_psf).c_str());
+  rec<"10  %s">(w, class_name(b.nin_psf).c_str());
 }
 
 void upright_absorbing(plat::LineWriter& w, const blk_rec& b) {
@@ -110,7 +113,7 @@ void upright_absorbing(plat::LineWriter& w, const blk_rec& b) {
       {"08  %8.3f", b.sho_gx},       {"09  %8.3f", b.sho_gy}, {"10  %8.3f", b.sho_gamma[0]},
       {"11  %8.3f", b.sho_gamma[1]}, {"12  %8.3f", b.sho_x},  {"13  %8.3f", b.sho_y}};
   fields(w, f);
-  rec(w, "15  %s", class_name(b.sho_psf).c_str());
+  rec<"15  %s">(w, class_name(b.sho_psf).c_str());
 }
 
 void layered_absorbing(plat::LineWriter& w, const blk_rec& b) {
@@ -127,18 +130,18 @@ void layered_absorbing(plat::LineWriter& w, const blk_rec& b) {
                      {"13  %8.3f", b.shb_y}};
   fields(w, f);
   rec(w, b.shb_mirror != 0 ? "14  右向き" : "14  左向き");
-  rec(w, "15  %s", class_name(b.shb_psf).c_str());
+  rec<"15  %s">(w, class_name(b.shb_psf).c_str());
 }
 
 // Fields 10 and 01 to 05 of a fill layer with one thickness.
 void fill_layer(plat::LineWriter& w, double thickness, const char* name, double sat, double wet,
                 double sub, int psf) {
-  rec(w, "10  %6.3f", thickness);
-  rec(w, "01  %-16s", name);
-  rec(w, "02  %6.3f", sat);
-  rec(w, "03  %6.3f", wet);
-  rec(w, "04  %6.3f", sub);
-  rec(w, "05  %s", class_name(psf).c_str());
+  rec<"10  %6.3f">(w, thickness);
+  rec<"01  %-16s">(w, name);
+  rec<"02  %6.3f">(w, sat);
+  rec<"03  %6.3f">(w, wet);
+  rec<"04  %6.3f">(w, sub);
+  rec<"05  %s">(w, class_name(psf).c_str());
 }
 
 void l_shaped(plat::LineWriter& w, const blk_rec& b) {
@@ -157,7 +160,7 @@ void l_shaped(plat::LineWriter& w, const blk_rec& b) {
     rec(w, T::kLbkButtCntNone);
   else
     rec(w, T::kLbkButtCnt, static_cast<int>(b.lbk_i1));
-  rec(w, "14  %s", class_name(b.lbk_psf).c_str());
+  rec<"14  %s">(w, class_name(b.lbk_psf).c_str());
 
   // Shape 3's first dimensions are its inclined front wall's, as its dialog names them.
   const char* const* upper = shape == 3 ? T::kLbkFrontWall : T::kLbkButt;
@@ -201,8 +204,8 @@ void caisson(plat::LineWriter& w, const blk_rec& b) {
   // The four types with a sea-side footing by their own text, every other as none.
   const Footing footing = b.ksn_footing;
   rec(w, T::kKsnFootings[footing_on_sea_side(footing) ? footing_code(footing) - 1 : 4]);
-  rec(w, "03  %7.3f", b.ksn_gamma[0]);
-  rec(w, "04  %7.3f", b.ksn_gamma[1]);
+  rec<"03  %7.3f">(w, b.ksn_gamma[0]);
+  rec<"04  %7.3f">(w, b.ksn_gamma[1]);
   struct Dim {
     const char *format, *dash;
     double value;
@@ -221,14 +224,14 @@ void caisson(plat::LineWriter& w, const blk_rec& b) {
     else
       rec(w, x.format, x.value);
   }
-  rec(w, "16  %3d", static_cast<int>(b.ksn_cell_cnt_x));
-  rec(w, "17  %3d", static_cast<int>(b.ksn_cell_cnt_y));
-  rec(w, "20  %8.3f", b.ksn_x);
-  rec(w, "21  %8.3f", b.ksn_y);
-  rec(w, "22  %6.3f", b.ksn_haunch[0]);
-  rec(w, "23  %s", class_name(b.ksn_psf).c_str());
+  rec<"16  %3d">(w, static_cast<int>(b.ksn_cell_cnt_x));
+  rec<"17  %3d">(w, static_cast<int>(b.ksn_cell_cnt_y));
+  rec<"20  %8.3f">(w, b.ksn_x);
+  rec<"21  %8.3f">(w, b.ksn_y);
+  rec<"22  %6.3f">(w, b.ksn_haunch[0]);
+  rec<"23  %s">(w, class_name(b.ksn_psf).c_str());
   // Without its own length for the per-metre conversion the block's length serves.
-  rec(w, "24  %6.3f", std::abs(b.ksn_l[3]) >= kTiny ? b.ksn_l[3] : b.ksn_l[0]);
+  rec<"24  %6.3f">(w, std::abs(b.ksn_l[3]) >= kTiny ? b.ksn_l[3] : b.ksn_l[0]);
 
   templ_no(w, 6);
   rec(w, T::kKsnCell0X, b.ksn_cell_x[0]);
@@ -236,11 +239,11 @@ void caisson(plat::LineWriter& w, const blk_rec& b) {
   for (int p = 1; p < cells; ++p) {
     templ_no(w, 6);
     if (p < cx)
-      rec(w, "00          %6.3f", b.ksn_cell_x[p]);
+      rec<"00          %6.3f">(w, b.ksn_cell_x[p]);
     else
       rec(w, "00          ------");
     if (p < cy)
-      rec(w, "01          %6.3f", b.ksn_cell_y[p]);
+      rec<"01          %6.3f">(w, b.ksn_cell_y[p]);
     else
       rec(w, "01          ------");
   }
@@ -258,7 +261,7 @@ void caisson(plat::LineWriter& w, const blk_rec& b) {
         fill_layer(w, b.ksn_lyr_t[j][0], field_text(b.ksn_lyr_name[j]).c_str(),
                    b.ksn_lyr_gamma_sat[j], b.ksn_lyr_gamma_wet[j], b.ksn_lyr_gamma_sub[j],
                    b.ksn_lyr_psf[j]);
-        rec(w, "06  %1d", static_cast<int>(b.ksn_lyr_out[j]));
+        rec<"06  %1d">(w, static_cast<int>(b.ksn_lyr_out[j]));
       }
     } else {
       // Up to four chambers across the table has a template per width; more share one of
@@ -268,18 +271,18 @@ void caisson(plat::LineWriter& w, const blk_rec& b) {
       templ_no(w, narrow ? 2 * m + (cellular ? 18 : 7) : (cellular ? 28 : 17));
       for (int j = 0; j < lyr; ++j) {
         templ_no(w, narrow ? 2 * m + (cellular ? 19 : 8) : (cellular ? 29 : 18));
-        rec(w, "01  %-16s", field_text(b.ksn_lyr_name[j]).c_str());
-        rec(w, "02  %6.3f", b.ksn_lyr_gamma_sat[j]);
-        rec(w, "03  %6.3f", b.ksn_lyr_gamma_wet[j]);
-        rec(w, "04  %6.3f", b.ksn_lyr_gamma_sub[j]);
-        rec(w, "05  %s", class_name(b.ksn_lyr_psf[j]).c_str());
-        rec(w, "06  %1d  ", static_cast<int>(b.ksn_lyr_out[j]));
+        rec<"01  %-16s">(w, field_text(b.ksn_lyr_name[j]).c_str());
+        rec<"02  %6.3f">(w, b.ksn_lyr_gamma_sat[j]);
+        rec<"03  %6.3f">(w, b.ksn_lyr_gamma_wet[j]);
+        rec<"04  %6.3f">(w, b.ksn_lyr_gamma_sub[j]);
+        rec<"05  %s">(w, class_name(b.ksn_lyr_psf[j]).c_str());
+        rec<"06  %1d  ">(w, static_cast<int>(b.ksn_lyr_out[j]));
         const int columns = narrow ? m : kKsnCellMax;
         for (int u = 0; u < columns; ++u) {
           if (u < m)
-            rec(w, "%02d  %6.3f", u + 10, b.ksn_lyr_t[j][u]);
+            rec<"%02d  %6.3f">(w, u + 10, b.ksn_lyr_t[j][u]);
           else
-            rec(w, "%02d  ---", u + 10);
+            rec<"%02d  ---">(w, u + 10);
         }
       }
     }
@@ -388,15 +391,15 @@ void shape_form(plat::LineWriter& w, const shb_rec& s, bool first) {
   const int nl = within(s.sh_pt_cnt, kShPtMax);
   for (int p = 0; p < nl; p += 2) {
     templ(w, forms::lines(1));
-    std::string line = plat::fmt("00      %2d  %6.3f  %6.3f  %7.3f", p + 1, s.sh_pt_a[p],
-                                 s.sh_pt_b[p], s.sh_pt_c[p]);
+    std::string line = plat::fmt<"00      %2d  %6.3f  %6.3f  %7.3f">(p + 1, s.sh_pt_a[p],
+                                                                     s.sh_pt_b[p], s.sh_pt_c[p]);
     if (gx)
-      line += plat::fmt("  %6.3f", s.sh_pt_d[p]);
+      line += plat::fmt<"  %6.3f">(s.sh_pt_d[p]);
     if (p + 1 < nl) {
-      line += plat::fmt("        %2d  %6.3f  %6.3f  %7.3f", p + 2, s.sh_pt_a[p + 1],
-                        s.sh_pt_b[p + 1], s.sh_pt_c[p + 1]);
+      line += plat::fmt<"        %2d  %6.3f  %6.3f  %7.3f">(p + 2, s.sh_pt_a[p + 1],
+                                                            s.sh_pt_b[p + 1], s.sh_pt_c[p + 1]);
       if (gx)
-        line += plat::fmt("  %6.3f", s.sh_pt_d[p + 1]);
+        line += plat::fmt<"  %6.3f">(s.sh_pt_d[p + 1]);
     } else {
       line += "        --    ----    ----     ----";
       if (gx)
@@ -412,10 +415,10 @@ void shape_form(plat::LineWriter& w, const shb_rec& s, bool first) {
   const int np = within(s.sh_ol_cnt, kShOlMax - 1);
   for (int k = 1; k <= np; k += 3) {
     templ(w, forms::lines(1));
-    std::string line = plat::fmt("00      %2d  %7.3f  %7.3f", k, s.sh_ol_x[k], s.sh_ol_y[k]);
+    std::string line = plat::fmt<"00      %2d  %7.3f  %7.3f">(k, s.sh_ol_x[k], s.sh_ol_y[k]);
     for (int d = 1; d < 3; ++d)
       line += k + d <= np
-                  ? plat::fmt("      %2d  %7.3f  %7.3f", k + d, s.sh_ol_x[k + d], s.sh_ol_y[k + d])
+                  ? plat::fmt<"      %2d  %7.3f  %7.3f">(k + d, s.sh_ol_x[k + d], s.sh_ol_y[k + d])
                   : std::string("      --    -----    -----");
     w.raw(line);
   }
@@ -425,10 +428,10 @@ void shape_form(plat::LineWriter& w, const shb_rec& s, bool first) {
   const int ns = within(s.sh_seg_cnt, kShSegMax - 1);
   for (int k = 1; k <= ns; k += 4) {
     templ(w, forms::lines(1));
-    std::string line = plat::fmt("00      %2d %4d %4d", k, s.sh_seg_a[k], s.sh_seg_b[k]);
+    std::string line = plat::fmt<"00      %2d %4d %4d">(k, s.sh_seg_a[k], s.sh_seg_b[k]);
     for (int d = 1; d < 4; ++d)
       line += k + d <= ns
-                  ? plat::fmt("       %2d %4d %4d", k + d, s.sh_seg_a[k + d], s.sh_seg_b[k + d])
+                  ? plat::fmt<"       %2d %4d %4d">(k + d, s.sh_seg_a[k + d], s.sh_seg_b[k + d])
                   : std::string("       --  ---  ---");
     w.raw(line);
   }

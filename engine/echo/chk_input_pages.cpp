@@ -352,7 +352,7 @@ void chk_gai_page(plat::LineWriter& file) {
       t.line(T::kGaiCols1);
       t.put(T::kGaiCols2);
       for (int j = 0; j < nk; ++j)
-        t.put("%c", letter(j));
+        t.put<"%c">(letter(j));
       t.end();
       for (int k = 0; k < cnt; ++k) {
         const gai_rec& f = g.gai_tbl[k][c];
@@ -367,7 +367,7 @@ void chk_gai_page(plat::LineWriter& file) {
         t.put(T::kGaiFactors, f.psf[1], f.psf[2], f.psf[3], f.psf[4]);
         for (int j = 0; j < kKntMax; ++j) {
           if (j < nk)
-            t.put("%1d", f.use[j]);
+            t.put<"%1d">(f.use[j]);
           else
             t.blanks(1);
         }

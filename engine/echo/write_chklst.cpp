@@ -259,7 +259,7 @@ int count_chklist_pages() {
   for (const std::string& line : lines) {
     if (is_page_mark(line)) {
       if (started)
-        counts.fmt("%d", n);
+        counts.fmt<"%d">(n);
       started = true;
       n = 0;
     } else {
@@ -267,7 +267,7 @@ int count_chklist_pages() {
     }
   }
   if (started)
-    counts.fmt("%d", n);
+    counts.fmt<"%d">(n);
   write_or_fail(T::kCntFile, counts);
   return 0;
 }
@@ -286,7 +286,7 @@ int write_chklst_pdt() {
     const std::string name = forms::chklst(n).str();
     plat::LineWriter templ;
     templ.raw(name);
-    templ.fmt("%ld", m);
+    templ.fmt<"%ld">(m);
     for (long i = 0; i < m; ++i)
       templ.raw(lines[pos++]);
     write_or_fail(name, templ);

@@ -68,7 +68,7 @@ void write_psf_csv() {
   for (const FactorRow& r : kFactorRows) {
     t.put(r.label);
     for (double v : g.psf_tbl[r.row])
-      t.put(",%1.3f", require_finite(v, "部分係数"));
+      t.put<",%1.3f">(require_finite(v, "部分係数"));
     t.end();
   }
   t.blank();

@@ -72,11 +72,11 @@ int write_psf_list(plat::LineWriter& file, int flag) {
     file.raw(plat::sj(b.title));
     for (int c = 1; c < kPsfCaseMax; ++c) {
       if (!(b.cols & col(c)))
-        file.raw(sjf("%02d  －  ", c));
+        file.raw(sjf<"%02d  －  ">(c));
       else if (b.three & col(c))
-        file.fmt("%02d  %1.3f ", c, g.psf_tbl[b.row][c]);
+        file.fmt<"%02d  %1.3f ">(c, g.psf_tbl[b.row][c]);
       else
-        file.fmt("%02d  %1.2f ", c, g.psf_tbl[b.row][c]);
+        file.fmt<"%02d  %1.2f ">(c, g.psf_tbl[b.row][c]);
     }
   }
 
@@ -87,8 +87,8 @@ int write_psf_list(plat::LineWriter& file, int flag) {
   templ_chk(file, t + 6);
   const double* tbl_rows[] = {g.psf_tbl[1], g.psf_tbl[3]};
   int f = 1;
-  auto value = [&](double v) { file.fmt("%02d  %1.2f", f++, v); };
-  auto dash = [&] { file.raw(sjf("%02d  － ", f++)); };
+  auto value = [&](double v) { file.fmt<"%02d  %1.2f">(f++, v); };
+  auto dash = [&] { file.raw(sjf<"%02d  － ">(f++)); };
   for (const double* r : tbl_rows)
     for (int s = 1; s <= kJotaiMax; ++s)
       value(r[4 * s]);
@@ -111,15 +111,15 @@ int write_tibulank_list(plat::LineWriter& file) {
   pdt_template(file, kPlaceNormal, forms::lines(1));
   file.raw(plat::sj(kAnchorTitle));
   pdt_template(file, kPlaceNormal, forms::VXT_TBL11);
-  file.fmt("03  %3.1f", g.ankar_tas_div[0]);
-  file.fmt("04  %3.1f", g.ankar_tas_div[1]);
+  file.fmt<"03  %3.1f">(g.ankar_tas_div[0]);
+  file.fmt<"04  %3.1f">(g.ankar_tas_div[1]);
   for (int i = 0; i < n; ++i) {
     const tibulank_rec& a = g.tibulank[i];
     pdt_template(file, kPlaceNormal, forms::VXT_TBL12);
-    file.fmt("01  %s", field_text(a.name).c_str());
-    file.fmt("02  %8.0f", a.tus);
-    file.fmt("03  %8.1f", a.tas[0]);
-    file.fmt("04  %8.1f", a.tas[1]);
+    file.fmt<"01  %s">(field_text(a.name).c_str());
+    file.fmt<"02  %8.0f">(a.tus);
+    file.fmt<"03  %8.1f">(a.tas[0]);
+    file.fmt<"04  %8.1f">(a.tas[1]);
   }
   return 0;
 }

@@ -103,7 +103,7 @@ void draw_dim_chain(const blk_draw_state& s, bool vertical, int line, int start,
         }
       }
     }
-    const std::string text = plat::fmt("%1.3f", S[r]);
+    const std::string text = plat::fmt<"%1.3f">(S[r]);
     const int tw = static_cast<int>(text.size()) * p / 2;
     const int across = side > 0 ? line - pitch_part(s, 0.4) : line + pitch_part(s, 1.4);
     int along = 0;
@@ -207,7 +207,7 @@ void draw_lbk_dim_v_pzk(const blk_draw_state& s, int x, int y0, const std::vecto
 }
 
 void lbk_arrow(plat::LineWriter& w, int x1, int y1, int x2, int y2, int pen) {
-  w.fmt("Y %4d %4d %4d %4d 35 20 %d", x1, y1, x2, y2, pen);
+  w.fmt<"Y %4d %4d %4d %4d 35 20 %d">(x1, y1, x2, y2, pen);
 }
 
 void draw_ksn_dims_pzk(int b, const blk_draw_state& s, plat::LineWriter& w) {
@@ -237,17 +237,17 @@ void draw_ksn_dims_pzk(int b, const blk_draw_state& s, plat::LineWriter& w) {
   S.push_back(land_wall);
   S.push_back(land && flat ? G : 0.0);
   S.push_back(land ? (flat ? F - G : F) : 0.0);
-  pzk_comment(w, plat::sj("断面図-下側寸法"));
+  pzk_comment(w, plat::sj<"断面図-下側寸法">());
   chain_h(s, s.danmen_x0, s.danmen_y0, false, false, S, -1, w);
 
-  pzk_comment(w, plat::sj("断面図-上側－下 寸法"));
+  pzk_comment(w, plat::sj<"断面図-上側－下 寸法">());
   const int inner_x = s.danmen_x0 + (sea ? units(s, F) : 0);
   chain_h(s, inner_x, d_top, true, false,
           inner_chain(r, sea_wall, land_wall, r.ksn_cell_x, nx, ksn_part_x(r)), -1, w);
   const std::vector<double> across = {sea ? F : 0.0, B, land ? F : 0.0};
-  pzk_comment(w, plat::sj("断面図-上側－上 寸法"));
+  pzk_comment(w, plat::sj<"断面図-上側－上 寸法">());
   chain_h(s, s.danmen_x0, d_top, true, true, across, 1, w);
-  pzk_comment(w, plat::sj("断面図-右側－左 寸法"));
+  pzk_comment(w, plat::sj<"断面図-右側－左 寸法">());
   chain_v(s, s.danmen_x0 + units(s, s.danmen_w), s.danmen_y0, false,
           {ksn_foot_h(r), G, H - ksn_foot_h(r) - G}, -1, w);
 

@@ -22,8 +22,8 @@ struct LbkItem {
 void block_title(TextLines& pdt, TextLines& csv, const char* name_field, std::size_t size) {
   const std::string name = field_text(name_field, size);
   pdt_template(pdt.out(), 0, forms::lines(2));
-  pdt.line("00  〔%s〕", name.c_str());
-  csv.line(",〔%s〕", name.c_str());
+  pdt.line<"00  〔%s〕">(name.c_str());
+  csv.line<",〔%s〕">(name.c_str());
 }
 
 void formwork_head(TextLines& pdt, TextLines& csv) {
@@ -97,18 +97,18 @@ int write_ktwaku_cel(const blk_rec& r, int slot, TextLines& pdt, TextLines& csv)
   for (const ktwaku_item& it : v) {
     const std::string f = ktwaku_formula_pdt(it);
     pdt_template(pdt.out(), 0, forms::VXT_WK01);
-    pdt.line("01  %s", it.name.c_str());
+    pdt.line<"01  %s">(it.name.c_str());
     pdt.put_raw(f);
     pdt.end();
-    pdt.line("03  %1.3f", it.area);
+    pdt.line<"03  %1.3f">(it.area);
     // The CSV form of types 1..4 is the report's without its field mark.
-    csv.line(",,%s,%s,%1.3f", it.name.c_str(), ktwaku_formula_csv(it).substr(1).c_str(), it.area);
+    csv.line<",,%s,%s,%1.3f">(it.name.c_str(), ktwaku_formula_csv(it).substr(1).c_str(), it.area);
     total += it.area;
   }
   pdt_template(pdt.out(), 0, forms::VXT_WK02);
-  pdt.line("03  %1.3f", require_finite(total, "型枠面積"));
+  pdt.line<"03  %1.3f">(require_finite(total, "型枠面積"));
   pdt_template(pdt.out(), 0, forms::lines(2));
-  csv.line(",,合計,,%1.3f", total);
+  csv.line<",,合計,,%1.3f">(total);
   csv.blank();
   csv.blank();
   return 0;
@@ -169,14 +169,14 @@ int write_ktwaku_lbk(const blk_rec& r, int slot, TextLines& pdt, TextLines& csv)
   if (Hf > 0.00001) {
     LbkItem it = lbk_item("扶壁(背面)", Tf * Hf * N, "%1.3f×%1.3f", Tf, Hf);
     if (N >= 2)
-      it.text += sjf("×%d", N);
+      it.text += sjf<"×%d">(N);
     v.push_back(it);
   }
   {
     LbkItem it = lbk_item("扶壁(背面:傾斜)", std::sqrt(u * u + vv * vv) * Tf * N,
                           "√(%1.3f$U2$Z + %1.3f$U2$Z)×%1.3f", u, vv, Tf);
     if (N >= 2)
-      it.text += sjf("×%d", N);
+      it.text += sjf<"×%d">(N);
     v.push_back(it);
   }
   const double O = Lt - La - Tz - Sh;
@@ -203,17 +203,17 @@ int write_ktwaku_lbk(const blk_rec& r, int slot, TextLines& pdt, TextLines& csv)
   double total = 0.0;
   for (const LbkItem& it : v) {
     pdt_template(pdt.out(), 0, forms::VXT_WK01);
-    pdt.line("01  %s", it.name.c_str());
-    pdt.line("02  %s", it.text.c_str());
-    pdt.line("03  %1.3f", it.area);
-    csv.line(",,%s,%s,%1.3f", it.name.c_str(), it.text.c_str(), it.area);
+    pdt.line<"01  %s">(it.name.c_str());
+    pdt.line<"02  %s">(it.text.c_str());
+    pdt.line<"03  %1.3f">(it.area);
+    csv.line<",,%s,%s,%1.3f">(it.name.c_str(), it.text.c_str(), it.area);
     total += it.area;
   }
   require_finite(total, "型枠面積");
   pdt_template(pdt.out(), 0, forms::VXT_WK02);
-  pdt.line("03  %1.3f", total);
+  pdt.line<"03  %1.3f">(total);
 
-  const std::string base_text = sjf("%1.3f×%1.3f", Lt, B);
+  const std::string base_text = sjf<"%1.3f×%1.3f">(Lt, B);
   const double base_area = require_finite(Lt * B, "底面積");
   pdt_template(pdt.out(), 0, forms::lines(2));
   pdt.line("01    [底面型枠]");
@@ -221,14 +221,14 @@ int write_ktwaku_lbk(const blk_rec& r, int slot, TextLines& pdt, TextLines& csv)
   pdt.line("03   数量 (m$U2$Z)");
   pdt_template_closing(pdt.out(), 0, forms::VXT_WK01);
   pdt.line("01  底 面 積");
-  pdt.line("02  %s", base_text.c_str());
-  pdt.line("03  %1.3f", base_area);
+  pdt.line<"02  %s">(base_text.c_str());
+  pdt.line<"03  %1.3f">(base_area);
   pdt_template(pdt.out(), 0, forms::lines(2));
-  csv.line(",,合計,,%1.3f", total);
+  csv.line<",,合計,,%1.3f">(total);
   csv.blank();
   csv.line(",, [底面型枠]");
   csv.line(",,名称,計算式,数量 (m2)");
-  csv.line(",,底 面 積,%s,%1.3f", base_text.c_str(), base_area);
+  csv.line<",,底 面 積,%s,%1.3f">(base_text.c_str(), base_area);
   csv.blank();
   csv.blank();
   return 0;

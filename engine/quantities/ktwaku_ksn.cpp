@@ -74,8 +74,8 @@ KsnDims dims_of(const blk_rec& r) {
 // The band's corner haunches of every chamber, equal ones merged.
 std::vector<ktwaku_item> band_corners(const KsnDims& d) {
   std::vector<ktwaku_item> list;
-  const std::string a_name = plat::sj("鉢巻部 隅角部ハンチA");
-  const std::string b_name = plat::sj("鉢巻部 隅角部ハンチB");
+  const std::string a_name = plat::sj<"鉢巻部 隅角部ハンチA">();
+  const std::string b_name = plat::sj<"鉢巻部 隅角部ハンチB">();
   const double hh = d.band_haunch;
   for (int i = 0; i < d.K; ++i)
     for (int j = 0; j < d.J; ++j) {
@@ -210,7 +210,7 @@ std::vector<ConcLine> lift_concrete(int slot, double E, double D, double& sum) {
 void lift_head(TextLines& pdt, TextLines& csv, bool several, int k, double h, bool volume) {
   if (several) {
     pdt_template(pdt.out(), 0, forms::lines(2));
-    pdt.line("01     %d断面 (h =%6.3fm)", k + 1, h);
+    pdt.line<"01     %d断面 (h =%6.3fm)">(k + 1, h);
   } else {
     pdt_template(pdt.out(), 0, forms::lines(1));
   }
@@ -220,15 +220,15 @@ void lift_head(TextLines& pdt, TextLines& csv, bool several, int k, double h, bo
   pdt_table_head(pdt.out(), forms::VXT_WK00);
   pdt.line(unit);
   if (several)
-    csv.line(",%d断面 (h =%6.3fm)", k + 1, h);
+    csv.line<",%d断面 (h =%6.3fm)">(k + 1, h);
   csv.line(volume ? ",名称,算定式,体積(m3)" : ",名称,算定式,面積(m2)");
 }
 
 void lift_foot(TextLines& pdt, TextLines& csv, double sum) {
   pdt_template(pdt.out(), 0, forms::VXT_WK02);
-  pdt.line("03  %1.3f", sum);
+  pdt.line<"03  %1.3f">(sum);
   pdt.line("$H  ");
-  csv.line(",計,,%1.3f", sum);
+  csv.line<",計,,%1.3f">(sum);
 }
 
 // The lift summary of both files; volume: concrete sums, else formwork sums.
@@ -243,17 +243,17 @@ void summary(TextLines& pdt, TextLines& csv, const std::vector<Lift>& lifts, boo
   for (std::size_t k = 0; k < lifts.size(); ++k) {
     const double q = volume ? lifts[k].conc_sum : lifts[k].area_sum;
     pdt_template(pdt.out(), 0, forms::VXT_WK04);
-    pdt.line("01  %d断面", static_cast<int>(k) + 1);
-    pdt.line("02  %1.3f", lifts[k].h);
-    pdt.line("03  %1.3f", q);
-    csv.line(",%d断面,%1.3f,%1.3f", static_cast<int>(k) + 1, lifts[k].h, q);
+    pdt.line<"01  %d断面">(static_cast<int>(k) + 1);
+    pdt.line<"02  %1.3f">(lifts[k].h);
+    pdt.line<"03  %1.3f">(q);
+    csv.line<",%d断面,%1.3f,%1.3f">(static_cast<int>(k) + 1, lifts[k].h, q);
     h_sum += lifts[k].h;
     q_sum += q;
   }
   pdt_template(pdt.out(), 0, forms::VXT_WK05);
-  pdt.line("02  %1.3f", require_finite(h_sum, "施工高さ"));
-  pdt.line("03  %1.3f", require_finite(q_sum, volume ? "コンクリート体積" : "型枠面積"));
-  csv.line(",計,%1.3f,%1.3f", h_sum, q_sum);
+  pdt.line<"02  %1.3f">(require_finite(h_sum, "施工高さ"));
+  pdt.line<"03  %1.3f">(require_finite(q_sum, volume ? "コンクリート体積" : "型枠面積"));
+  csv.line<",計,%1.3f,%1.3f">(h_sum, q_sum);
 }
 
 } // namespace
@@ -285,20 +285,20 @@ int write_ktwaku_ksn(const blk_rec& r, int slot, TextLines& pdt, TextLines& csv)
 
   const std::string name = field_text(r.ksn_name);
   pdt_template(pdt.out(), 0, forms::lines(2));
-  pdt.line("00  〔%s〕", name.c_str());
+  pdt.line<"00  〔%s〕">(name.c_str());
   pdt_template(pdt.out(), 0, forms::lines(1));
   pdt.line("00    [コンクリート体積]");
-  csv.line("〔%s〕", name.c_str());
+  csv.line<"〔%s〕">(name.c_str());
   csv.line(",[コンクリート体積]");
   for (std::size_t k = 0; k < lifts.size(); ++k) {
     const Lift& lift = lifts[k];
     lift_head(pdt, csv, several, static_cast<int>(k), lift.h, true);
     for (const ConcLine& c : lift.conc) {
       pdt_template(pdt.out(), 0, forms::VXT_WK01);
-      pdt.line("01  %s", c.name.c_str());
-      pdt.line("02  %s", c.formula.c_str());
-      pdt.line("03  %1.3f", c.v);
-      csv.line(",%s,%s,%1.3f", c.name.c_str(), c.formula.c_str(), c.v);
+      pdt.line<"01  %s">(c.name.c_str());
+      pdt.line<"02  %s">(c.formula.c_str());
+      pdt.line<"03  %1.3f">(c.v);
+      csv.line<",%s,%s,%1.3f">(c.name.c_str(), c.formula.c_str(), c.v);
     }
     lift_foot(pdt, csv, lift.conc_sum);
   }
@@ -317,13 +317,13 @@ int write_ktwaku_ksn(const blk_rec& r, int slot, TextLines& pdt, TextLines& csv)
       if (std::fabs(it.area) < kTiny)
         continue;
       pdt_template(pdt.out(), 0, forms::VXT_WK01);
-      pdt.line("01  %s", it.name.c_str());
+      pdt.line<"01  %s">(it.name.c_str());
       pdt.put_raw(ktwaku_formula_pdt(it));
       pdt.end();
-      pdt.line("03  %1.3f", it.area);
-      csv.put(",%s", it.name.c_str());
+      pdt.line<"03  %1.3f">(it.area);
+      csv.put<",%s">(it.name.c_str());
       csv.put_raw(ktwaku_formula_csv(it));
-      csv.line(",%1.3f", it.area);
+      csv.line<",%1.3f">(it.area);
     }
     lift_foot(pdt, csv, lift.area_sum);
   }
@@ -336,13 +336,13 @@ int write_ktwaku_ksn(const blk_rec& r, int slot, TextLines& pdt, TextLines& csv)
   pdt.line("03   数量 (m$U2$Z)");
   pdt_template_closing(pdt.out(), 0, forms::VXT_WK01);
   pdt.line("01  底面積");
-  pdt.line("02  %6.3f×%6.3f", base_b, d.L);
-  pdt.line("03  %1.3f", base_area);
+  pdt.line<"02  %6.3f×%6.3f">(base_b, d.L);
+  pdt.line<"03  %1.3f">(base_area);
   pdt_template(pdt.out(), 0, forms::lines(2));
   csv.blank();
   csv.line(",[底面型枠]");
   csv.line(",名称,算定式,面積(m2)");
-  csv.line(",底面積,%6.3f×%6.3f,%1.3f", base_b, d.L, base_area);
+  csv.line<",底面積,%6.3f×%6.3f,%1.3f">(base_b, d.L, base_area);
   csv.blank();
   return 0;
 }

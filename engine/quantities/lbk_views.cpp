@@ -128,14 +128,14 @@ void wall_marks(const blk_rec& r, const blk_draw_state& s, plat::LineWriter& w) 
   const int Xm = fx(mx), Ym = fy(my), Xt = fx(tx), Yt = fy(ty), Xs = fx(hx), Ys = fy(hy);
 
   lbk_arrow(w, Xm, Ym, Xt, Yt, kPenThin);
-  const std::string t1 = plat::fmt("%1.2f", Tz);
+  const std::string t1 = plat::fmt<"%1.2f">(Tz);
   const int w1 = fig_trunc(t1.size() * p * 0.5);
   const double cx = (Xm + Xt) / 2.0, cy = (Ym + Yt) / 2.0;
   pzk_text(w, fig_trunc(cx + 0.2 * p * sn - (w1 / 2) * c),
            fig_trunc(cy - 0.2 * p * c - (w1 / 2) * sn), p, p, angle, kPenThin, t1);
 
   pzk_line(w, Xt, Yt, Xs, Ys, kLineSolid, 1);
-  const std::string t2 = plat::fmt("%1.2f", Sh);
+  const std::string t2 = plat::fmt<"%1.2f">(Sh);
   const int w2 = fig_trunc(t2.size() * p * 0.5);
   lbk_arrow(w, Xs + fig_trunc(c * (w2 + 45)), Ys + fig_trunc(sn * (w2 + 45)), Xs, Ys, 1);
   pzk_text(w, fig_trunc(Xs + 0.2 * p * sn + 40 * c), fig_trunc(Ys - 0.2 * p * c + 40 * sn), p, p,

@@ -33,7 +33,7 @@ const char* type_prefix(int type) {
 }
 
 std::string times_n(int n) {
-  return n < 2 ? std::string() : sjf("×%d", n);
+  return n < 2 ? std::string() : sjf<"×%d">(n);
 }
 
 std::string formula(const ktwaku_item& it, bool csv) {
@@ -140,9 +140,9 @@ std::string ktwaku_member_name(const char* half1, const char* half2, std::size_t
 std::string ktwaku_member_formula(double a, double b, double c, int div, int num) {
   const int m = std::abs(div);
   const char* factor = m == 2 ? "×1/2" : m == 3 ? "×1/3" : "";
-  const std::string n = num == 1 ? std::string() : sjf("×%d", num);
-  return sjf("%s%6.3f×%6.3f×%6.3f", div < 0 ? "-" : "", require_finite(a, "部材寸法"),
-             require_finite(b, "部材寸法"), require_finite(c, "部材寸法")) +
+  const std::string n = num == 1 ? std::string() : sjf<"×%d">(num);
+  return sjf<"%s%6.3f×%6.3f×%6.3f">(div < 0 ? "-" : "", require_finite(a, "部材寸法"),
+                                    require_finite(b, "部材寸法"), require_finite(c, "部材寸法")) +
          plat::sj(factor) + n;
 }
 
@@ -181,16 +181,16 @@ int write_ktwaku_conc(int slot, TextLines& pdt, TextLines& csv) {
                                                 main->mem[m].div, main->mem[m].n);
     const double v = require_finite(main->mem[m].v, "コンクリート体積");
     pdt_template(pdt.out(), 0, forms::VXT_WK01);
-    pdt.line("01  %s", name.c_str());
-    pdt.line("02  %s", f.c_str());
-    pdt.line("03  %1.3f", v);
-    csv.line(",,%s,%s,%1.3f", name.c_str(), f.c_str(), v);
+    pdt.line<"01  %s">(name.c_str());
+    pdt.line<"02  %s">(f.c_str());
+    pdt.line<"03  %1.3f">(v);
+    csv.line<",,%s,%s,%1.3f">(name.c_str(), f.c_str(), v);
   }
   const double sum = require_finite(main->sum_v, "コンクリート体積");
   pdt_template(pdt.out(), 0, forms::VXT_WK02);
-  pdt.line("03  %1.3f", sum);
+  pdt.line<"03  %1.3f">(sum);
   pdt_template(pdt.out(), 0, forms::lines(2));
-  csv.line(",,合計,,%1.3f", sum);
+  csv.line<",,合計,,%1.3f">(sum);
   csv.blank();
   return 0;
 }
@@ -199,7 +199,7 @@ int write_ktwaku_pdt() {
   if (!related_block_exists())
     return 0;
   plat::LineWriter csv_file;
-  PdtReport report(kPdtKtwaku, "KTWAKU", plat::sj("型枠の算定"));
+  PdtReport report(kPdtKtwaku, "KTWAKU", plat::sj<"型枠の算定">());
   TextLines pdt(report.out()), csv(csv_file);
   pdt.line("$M0 型枠の算定");
   pdt_template(pdt.out(), 1, forms::lines(1));

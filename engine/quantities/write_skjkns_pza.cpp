@@ -27,7 +27,7 @@ void frame_and_title(plat::LineWriter& w, const std::string& name) {
   pzk_line(w, 100, 6000, 100, 100, kLineSolid, kPenBlock);
   pzk_line(w, 100, 300, 4000, 300, kLineSolid, kPenBlock);
   pzk_text(w, 300, 250, 100, 100, 0, kPenThin,
-           " " + plat::sj("〈") + " " + name + " " + plat::sj("〉"));
+           " " + plat::sj<"〈">() + " " + name + " " + plat::sj<"〉">());
 }
 
 } // namespace

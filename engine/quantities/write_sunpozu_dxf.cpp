@@ -25,8 +25,8 @@ void PltOutline::group(std::string_view name) {
 }
 
 void PltOutline::line(BlkView v, double x1, double y1, double x2, double y2, int /*kind*/) {
-  w_.fmt("DL%d,%d,%d,%d,%d,%f,%f,%f,%f", 0, 1, -1, -1, -1, fx(v, x1), fy(v, y1), fx(v, x2),
-         fy(v, y2));
+  w_.fmt<"DL%d,%d,%d,%d,%d,%f,%f,%f,%f">(0, 1, -1, -1, -1, fx(v, x1), fy(v, y1), fx(v, x2),
+                                         fy(v, y2));
 }
 
 double PltOutline::fx(BlkView v, double x) const {
@@ -80,10 +80,10 @@ plat::LineWriter block_drawing(int b) {
 } // namespace
 
 void write_plt_header(plat::LineWriter& w) {
-  w.raw(plat::sj("ブロック形状図"));
+  w.raw(plat::sj<"ブロック形状図">());
   for (const char* line : plat::kPltSheetRecords)
     w.raw(line);
-  w.raw(plat::sj("LY7,0,25,1,ブロック形状"));
+  w.raw(plat::sj<"LY7,0,25,1,ブロック形状">());
 }
 
 void layout_plt_sheet(blk_draw_state& s) {
@@ -107,7 +107,7 @@ int write_sunpozu_dxf() {
   for (int i = 0; i < kBlkMax; ++i) {
     if (!is_shape_block(g.blk_tbl[i].kind))
       continue;
-    const std::string dxf = base + plat::fmt("-寸法図%d.DXF", i + 1);
+    const std::string dxf = base + plat::fmt<"-寸法図%d.DXF">(i + 1);
     // The plot and its conversion order are the engine's own files: a failed write ends the run.
     write_engine_file(here / kPltName, block_drawing(i).bytes(), "寸法図 %s OPEN不可");
     write_engine_file(here / plat::kDxfConvName, plat::dxf_conv_params(kPltName, dxf, false),

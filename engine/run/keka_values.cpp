@@ -166,9 +166,8 @@ KekaPullOut keka_pull_out(int c, int j, int s, int presentation) {
 namespace {
 
 std::string anchor_forces(const ReactionTerms& t) {
-  return plat::fmt("T$SV$Z = %1.3f kN/m、 T$SH$Z = %1.3f kN/m、 T$SV$Z・x = %1.3f kN・m/m、 "
-                   "T$SH$Z・y = %1.3f kN・m/m",
-                   t.tv, t.th, t.tv_m, t.th_m);
+  return plat::fmt<"T$SV$Z = %1.3f kN/m、 T$SH$Z = %1.3f kN/m、 T$SV$Z・x = %1.3f kN・m/m、 "
+                   "T$SH$Z・y = %1.3f kN・m/m">(t.tv, t.th, t.tv_m, t.th_m);
 }
 
 ReactionTerms point_terms(int c, int j, int n, int s) {
@@ -196,7 +195,7 @@ std::vector<std::string> keka_reaction_terms_notes(int c) {
     std::string values = t.anchor ? anchor_forces(t) : "";
     if (t.passive) {
       what += t.anchor ? "・受働抵抗" : "受働抵抗";
-      values += (t.anchor ? "、 " : "") + plat::fmt("R$Sm$Z = %1.3f kN・m/m", t.rm);
+      values += (t.anchor ? "、 " : "") + plat::fmt<"R$Sm$Z = %1.3f kN・m/m">(t.rm);
     }
     out.push_back(std::string("※ 底面反力") +
                   (rows == 2 && r == 1 ? "（壁体上の上載荷重を考慮した場合）" : "") + "は" + what +

@@ -42,7 +42,7 @@ int steps_of(int row) {
 }
 
 std::string point_label(int j) {
-  return plat::fmt("%c", 'a' + j) + plat::sj("点");
+  return plat::fmt<"%c">('a' + j) + plat::sj<"点">();
 }
 
 void write_point_header(plat::LineWriter& w, int n) {
@@ -64,9 +64,9 @@ int anchor_states() {
 }
 
 void write_column_header(plat::LineWriter& w, int n) {
-  std::string s = plat::sj("震度");
+  std::string s = plat::sj<"震度">();
   for (int j = 0; j < n; ++j)
-    s += plat::sj(",滑動,転倒");
+    s += plat::sj<",滑動,転倒">();
   s += ",,p1,p2,b,";
   s += ",H,q,x,B,";
   for (int j = 0; j < n; ++j)
@@ -75,18 +75,18 @@ void write_column_header(plat::LineWriter& w, int n) {
   if (anchor_states() > 0)
     s += ",";
   for (int p = 0; p < anchor_states(); ++p)
-    s += plat::sj(plat::fmt(",アンカー(%s),アンカー張力(%s)(kN)", kStates[p], kStates[p]).c_str());
+    s += plat::sj(plat::fmt<",アンカー(%s),アンカー張力(%s)(kN)">(kStates[p], kStates[p]).c_str());
   w.raw(s);
 }
 
 void write_step_line(plat::LineWriter& w, const kh_trial_rec& rec, int n, int v) {
   const bool stab = v == 0 || g.jskajyu_stab_sw != 0;
   const bool bearing = v == 0 || g.jskajyu_bearing_sw != 0;
-  std::string s = plat::fmt("%1.3f", rec.kh);
+  std::string s = plat::fmt<"%1.3f">(rec.kh);
   for (int j = 0; j < n; ++j) {
     const CheckCapture& c = rec.chk[j][v];
-    s += stab ? "," + ratio_or_reason("%1.3f", c.slide, c.slide_why) + "," +
-                    ratio_or_reason("%1.3f", c.over, c.over_why)
+    s += stab ? "," + ratio_or_reason<"%1.3f">(c.slide, c.slide_why) + "," +
+                    ratio_or_reason<"%1.3f">(c.over, c.over_why)
               : ",,";
   }
   const ReactionCapture& r = rec.reaction[v];
@@ -98,12 +98,12 @@ void write_step_line(plat::LineWriter& w, const kh_trial_rec& rec, int n, int v)
     s += "," + reaction_line_cells(r) + ",,----,----,----,----";
   } else {
     s += "," + reaction_line_cells(r) + ",";
-    s += plat::fmt(",%1.3f,%1.3f,%1.3f,%1.3f", b.h, b.q, b.width, b.b);
+    s += plat::fmt<",%1.3f,%1.3f,%1.3f,%1.3f">(b.h, b.q, b.width, b.b);
   }
   s += ",";
   for (int j = 0; j < n; ++j) {
     const CheckCapture& c = rec.chk[j][v];
-    s += plat::fmt(",%1.3f,%1.3f,%1.3f,%1.3f", c.sum_v, c.sum_h, c.sum_mv, c.sum_mh);
+    s += plat::fmt<",%1.3f,%1.3f,%1.3f,%1.3f">(c.sum_v, c.sum_h, c.sum_mv, c.sum_mh);
   }
   // The anchor the step chose, which its notice named only once for the whole trial.
   if (anchor_states() > 0)
@@ -139,7 +139,7 @@ std::string cancelled_steps_text(const std::vector<double>& steps,
     std::string khs;
     for (size_t i = 0; i < steps.size() && i < cancelled.size(); ++i)
       if (cancelled[i][c])
-        khs += (khs.empty() ? "" : ", ") + plat::fmt("%1.3f", steps[i]);
+        khs += (khs.empty() ? "" : ", ") + plat::fmt<"%1.3f">(steps[i]);
     if (!khs.empty())
       lines += "\n  " + plat::sj_to_utf8_lossy(field_text(g.case_tide_nm[case_tide_row(c)])) + " " +
                kStates[case_state(c)] + "  kh = " + khs;
@@ -157,7 +157,7 @@ std::string kh_trial_table(int steps) {
   for (int r = 0; r < kTideUsed; ++r) {
     if (!seismic_active(r))
       continue;
-    w.raw(field_text(g.case_tide_nm[r]) + plat::fmt(" %1.3fm", g.case_tide[r]));
+    w.raw(field_text(g.case_tide_nm[r]) + plat::fmt<" %1.3fm">(g.case_tide[r]));
     for (int v = 0; v < variants; ++v) {
       w.raw(plat::sj(v == 0 ? "壁体上の上載荷重考慮しない場合" : "壁体上の上載荷重考慮した場合"));
       if (n > 1)
@@ -213,7 +213,7 @@ void run_kh_trial() {
     const ChainMemo memo;
     for (int i = 0; i < n; ++i) {
       const double kh = steps[i];
-      questions.step(i, plat::fmt("%.3f", kh));
+      questions.step(i, plat::fmt<"%.3f">(kh));
       g.kh_doatsu = kh;
       g.kh_kansei = kh;
       g.case_kh = kh;
@@ -268,14 +268,14 @@ void write_khbsp_dat() {
     if (!seismic_active(r))
       continue;
     for (int v = 0; v < variants; ++v) {
-      w.fmt("%d,%d,%d", r, v, g.kh_trial_n);
+      w.fmt<"%d,%d,%d">(r, v, g.kh_trial_n);
       for (int i = 0; i < steps_of(r); ++i) {
         const kh_trial_rec& rec = Kh_TRS[r][i];
         const SlipCircleLoads& b = rec.bishop[v];
         // A step whose bearing check was cancelled hands on no loads.
         const bool loads = b.width >= kTol && !rec.reaction[v].cancelled();
-        w.raw(plat::fmt("%1.3f", rec.kh) +
-              (loads ? plat::fmt(",1,%1.3f,%1.3f,%1.3f,%1.3f", b.h, b.q, b.width, b.b)
+        w.raw(plat::fmt<"%1.3f">(rec.kh) +
+              (loads ? plat::fmt<",1,%1.3f,%1.3f,%1.3f,%1.3f">(b.h, b.q, b.width, b.b)
                      : std::string(",0,0.000,0.000,0.000,0.000")));
       }
     }

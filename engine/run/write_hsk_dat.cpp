@@ -53,11 +53,11 @@ void write_record(plat::LineWriter& w, int c, int j, int m, double f_allow) {
   for (const auto& [v, name] : computed)
     require_finite(v, std::string("偏心傾斜荷重 ") + name);
   // The three placeholders and the friction angle are filled in by the main program.
-  w.raw(plat::fmt("%d,%d,%d,", c, j, m) +
-        plat::fmt("%1.3f,%1.3f,%1.3f,%1.3f,%1.4f,%1.3f,%1.3f,%1.3f,%1.3f,%1.3f,%1.3f,%1.3f,"
-                  "%1.3f,%1.3f,%1.3f,%1.3f,%1.3f,%d,%1.3f,%1.3f",
-                  r.v, r.h, r.b, r.load_b, r.x, r.ecc, r.p1, r.p2, f_allow, 0.0, 0.0, 0.0, 45.0,
-                  s.incl, s.q, s.h, s.width, s.form, s.v_mean, s.h_mean));
+  w.raw(plat::fmt<"%d,%d,%d,">(c, j, m) +
+        plat::fmt<"%1.3f,%1.3f,%1.3f,%1.3f,%1.4f,%1.3f,%1.3f,%1.3f,%1.3f,%1.3f,%1.3f,%1.3f,"
+                  "%1.3f,%1.3f,%1.3f,%1.3f,%1.3f,%d,%1.3f,%1.3f">(
+            r.v, r.h, r.b, r.load_b, r.x, r.ecc, r.p1, r.p2, f_allow, 0.0, 0.0, 0.0, 45.0, s.incl,
+            s.q, s.h, s.width, s.form, s.v_mean, s.h_mean));
 }
 
 } // namespace
@@ -65,8 +65,9 @@ void write_record(plat::LineWriter& w, int c, int j, int m, double f_allow) {
 int write_hsk_dat() {
   plat::LineWriter w;
   w.raw(plat::sj(kHskNames));
-  w.raw(plat::fmt("%4d,%4d,%4d,%4d,%4d,%4d,%4d,%4d,\"", g.psf_method, 0, g.run_ymd[0], g.run_ymd[1],
-                  g.run_ymd[2], g.run_hms[0], g.run_hms[1], g.run_hms[2]) +
+  w.raw(plat::fmt<"%4d,%4d,%4d,%4d,%4d,%4d,%4d,%4d,\"">(g.psf_method, 0, g.run_ymd[0], g.run_ymd[1],
+                                                        g.run_ymd[2], g.run_hms[0], g.run_hms[1],
+                                                        g.run_hms[2]) +
         field_text(g.shori_file) + "\"");
   for (int c = 0; c < kCaseMax; ++c) {
     if (!case_active(c))

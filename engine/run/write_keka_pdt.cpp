@@ -59,7 +59,7 @@ std::string cell_num(int col, double v) {
 }
 // A check value, or "省略" where the check was not made.
 std::string check_cell(int col, double v, NotMade why) {
-  return keka_check_cell(fmt("%%%d.3f", kColW[col]).c_str(), kColW[col], v, why);
+  return keka_check_cell(fmt<"%%%d.3f">(kColW[col]).c_str(), kColW[col], v, why);
 }
 std::string cell_blank(int col) {
   return std::string(kColW[col], ' ');
@@ -98,26 +98,26 @@ void write_header(plat::LineWriter& w, int c, int presentation) {
     cell(w, i, y4, plat::sj_const(moment_units[i]));
   const double req_slide = presentation == 1 ? 1.0 : required_sf(0, c);
   const double req_over = presentation == 1 ? 1.0 : required_sf(1, c);
-  cell(w, 11, y4, fmt("%6.3f", req_slide));
+  cell(w, 11, y4, fmt<"%6.3f">(req_slide));
   cell(w, 12, y4,
-       presentation == 0 && keka_road_river() ? std::string(6, ' ') : fmt("%6.3f", req_over));
+       presentation == 0 && keka_road_river() ? std::string(6, ' ') : fmt<"%6.3f">(req_over));
   line(w, 0, kT + 3 * kH, kXR, kT + 3 * kH);
   line(w, 0, kT + 5 * kH, kXR, kT + 5 * kH);
 }
 
 void write_backfill_values(plat::LineWriter& w, int x, int y, const KekaBackfill& b) {
-  text(w, x, y, sjf("     φ = %5.2f (ﾟ)", b.phi));
-  text(w, x, y + kH, sjf("   飽和 = %5.2f (kN/m\\U3)", b.sat));
-  text(w, x, y + 2 * kH, sjf("   湿潤 = %5.2f (kN/m\\U3)", b.wet));
-  text(w, x, y + 3 * kH, sjf("   水中 = %5.2f (kN/m\\U3)", b.sub));
+  text(w, x, y, sjf<"     φ = %5.2f (ﾟ)">(b.phi));
+  text(w, x, y + kH, sjf<"   飽和 = %5.2f (kN/m\\U3)">(b.sat));
+  text(w, x, y + 2 * kH, sjf<"   湿潤 = %5.2f (kN/m\\U3)">(b.wet));
+  text(w, x, y + 3 * kH, sjf<"   水中 = %5.2f (kN/m\\U3)">(b.sub));
 }
 
 void write_conditions(plat::LineWriter& w) {
   text(w, 10, 90, plat::sj_const(" 潮  位"));
-  text(w, 10, 185, fmt("   H.W.L. %+8.3f (m)", g.case_tide[1]));
-  text(w, 10, 280, fmt("   L.W.L. %+8.3f (m)", g.case_tide[0]));
-  text(w, 10, 375, fmt("   R.W.L. %+8.3f (m)", g.case_rwl[0]));
-  text(w, 10, 565, sjf(" 設計震度    %5.3f", g.kh_doatsu));
+  text(w, 10, 185, fmt<"   H.W.L. %+8.3f (m)">(g.case_tide[1]));
+  text(w, 10, 280, fmt<"   L.W.L. %+8.3f (m)">(g.case_tide[0]));
+  text(w, 10, 375, fmt<"   R.W.L. %+8.3f (m)">(g.case_rwl[0]));
+  text(w, 10, 565, sjf<" 設計震度    %5.3f">(g.kh_doatsu));
   const int x0 = 15 * kK;
   text(w, x0 + 10, 90, plat::sj_const(" 裏込め材"));
   if (g.haimen_sw == 1) {
@@ -126,7 +126,7 @@ void write_conditions(plat::LineWriter& w) {
   }
   int x = x0 + 10;
   for (const KekaBackfill& b : keka_backfill_layers()) {
-    text(w, x, 185, sjf("  %+7.3f～%+7.3f", b.top, b.bottom));
+    text(w, x, 185, sjf<"  %+7.3f～%+7.3f">(b.top, b.bottom));
     write_backfill_values(w, x, 280, b);
     x += 12 * kK;
   }
@@ -138,8 +138,8 @@ void write_title_box(plat::LineWriter& w, int c, int presentation) {
   line(w, 0, kT - 2 * kK, kXR, kT - 2 * kK);
   line(w, kXR, kT - 2 * kK, kXR, kT);
   text(w, 10, kT - kK / 2,
-       sj(fmt(" %s   検討潮位 : ", keka_state_name(presentation, case_state(c)))) +
-           field_text(g.case_tide_nm[row]) + fmt(" %+7.3fm", g.case_tide[row]));
+       sj(fmt<" %s   検討潮位 : ">(keka_state_name(presentation, case_state(c)))) +
+           field_text(g.case_tide_nm[row]) + fmt<" %+7.3fm">(g.case_tide[row]));
   text(w, col_x(12) - 5 * kK / 2, kT + 2 * kK + 35,
        plat::sj_const(presentation == 1 ? "耐力作用比" : "  安全率  "));
 }
@@ -162,8 +162,8 @@ void write_checks(plat::LineWriter& w, int y, const std::string& c11, const std:
 }
 
 std::string pull_out_text(const KekaPullOut& p, int presentation) {
-  return presentation == 1 ? sjf("Mfd=%1.3f  ΣMV=%1.3f  γaΣMH=%1.3f", p.mf, p.mv, p.mh)
-                           : sjf("Mf=%1.3f  ΣMV=%1.3f  ΣMH=%1.3f", p.mf, p.mv, p.mh);
+  return presentation == 1 ? sjf<"Mfd=%1.3f  ΣMV=%1.3f  γaΣMH=%1.3f">(p.mf, p.mv, p.mh)
+                           : sjf<"Mf=%1.3f  ΣMV=%1.3f  ΣMH=%1.3f">(p.mf, p.mv, p.mh);
 }
 
 // The rows of one study point; y is the lower line of the last row drawn.
@@ -175,7 +175,7 @@ void write_point(plat::LineWriter& w, int c, int j, bool shown, int presentation
 
   y += 2 * kH;
   line(w, 0, y, kXR, y);
-  text(w, 10, y - 5, sjf(" %+1.3f m 面", g.knt_tbl[j].y));
+  text(w, 10, y - 5, sjf<" %+1.3f m 面">(g.knt_tbl[j].y));
 
   // Forces, then moments; the surcharge columns only where the point shows it.
   for (int pass = 0; pass < 2; ++pass) {
@@ -269,11 +269,11 @@ void write_reaction_block(plat::LineWriter& w, int c, int r, int rows, int y) {
   const bool formed = why == NotMade::made;
   const std::string p1 = keka_check_cell("%8.3f", 8, h.p1, why);
   put(plat::sj_const("  壁体底面反力"));
-  put(plat::sj_const("    P1 =") + p1 + sjf(" (kN/m\\U2)    偏心量 e =%6.3f (m)", h.ecc));
+  put(plat::sj_const("    P1 =") + p1 + sjf<" (kN/m\\U2)    偏心量 e =%6.3f (m)">(h.ecc));
   put(plat::sj_const("    P2 =") + keka_value_cell("%8.3f", 8, h.p2, formed) +
-      sjf(" (kN/m\\U2)           x =%6.3f (m)", h.x));
+      sjf<" (kN/m\\U2)           x =%6.3f (m)">(h.x));
   put(plat::sj_const("     b =") + keka_value_cell("%8.3f", 8, h.load_b, formed) +
-      sjf(" (m)               θ=%6.1f (度)", h.incl_deg));
+      sjf<" (m)               θ=%6.1f (度)">(h.incl_deg));
 
   const int sections = result_jib_cnt();
   if (sections == 0)
@@ -286,21 +286,21 @@ void write_reaction_block(plat::LineWriter& w, int c, int r, int rows, int y) {
   // A bearing surface: its level, the reaction in its form, the allowable bearing capacity.
   auto layer = [&](const char* surface, const BearingLayer& l, int form, const BearingSection& b,
                    bool design) {
-    put(sjf("   %s(%+7.3fm)", plat::sj_const(surface).c_str(), l.lv));
+    put(sjf<"   %s(%+7.3fm)">(plat::sj_const(surface).c_str(), l.lv));
     if (form == 0) {
-      put(sjf("     b' =%8.3f (m)", l.b));
-      put(sjf("    P1' =%8.3f (kN/m\\U2)   P2' =%8.3f(kN/m\\U2)", l.p1, l.p2));
+      put(sjf<"     b' =%8.3f (m)">(l.b));
+      put(sjf<"    P1' =%8.3f (kN/m\\U2)   P2' =%8.3f(kN/m\\U2)">(l.p1, l.p2));
     } else {
-      put(sjf("     L1 =%8.3f (m)       L2 = %8.3f (m)", b.l1, b.l2));
-      put(sjf("     q\\DG =%8.3f (kN/m\\U2)", b.qg));
+      put(sjf<"     L1 =%8.3f (m)       L2 = %8.3f (m)">(b.l1, b.l2));
+      put(sjf<"     q\\DG =%8.3f (kN/m\\U2)">(b.qg));
     }
-    put(sjf("     qa =%8.3f (kN/m\\U2)%s", l.qa,
-            design ? plat::sj_const("  設計用値(部分係数法)").c_str() : ""));
+    put(sjf<"     qa =%8.3f (kN/m\\U2)%s">(
+        l.qa, design ? plat::sj_const("  設計用値(部分係数法)").c_str() : ""));
   };
   for (int i = 0; i < sections; ++i) {
     const BearingSection b = bearing_section(c, r, i);
     if (sections >= 2)
-      put(sjf("   %c断面", 'A' + i));
+      put(sjf<"   %c断面">('A' + i));
     if (b.has_upper) {
       const char* surface = b.type == 3   ? "粘性土面"
                             : b.type == 5 ? "SCP改良面"
@@ -351,7 +351,7 @@ int write_keka_pdt(int presentation) {
   for (int c = 0; c < kCaseMax; ++c) {
     if (!case_active(c))
       continue;
-    const std::string figure = fmt("KEKKA%02d%d.PZK", c, presentation);
+    const std::string figure = fmt<"KEKKA%02d%d.PZK">(c, presentation);
     pza.begin_figure(figure, kFigKindReport, 65);
     pdt_figure(pdt.out(), kPlaceFirst, figure);
     write_sheet(pza.out(), c, presentation);
@@ -363,7 +363,7 @@ int write_keka_pdt(int presentation) {
       for (const std::string& note : keka_not_made_notes(c, j, presentation))
         notes.push_back(note);
       for (const std::string& note : notes)
-        pdt_lines(pdt.out(), kPlaceNormal, {sj(fmt("   %+1.3f m 面  ", g.knt_tbl[j].y) + note)});
+        pdt_lines(pdt.out(), kPlaceNormal, {sj(fmt<"   %+1.3f m 面  ">(g.knt_tbl[j].y) + note)});
     }
     std::vector<std::string> reaction_notes;
     // The sheet's sums are design values; its base reaction is of the characteristic loads.

@@ -52,26 +52,26 @@ void write_conditions(plat::LineWriter& w) {
   pdt_template(w, kPlaceFirst, forms::VNQ_KE70);
   std::string f[6] = {
       plat::sj_const(" 潮  位                "),
-      fmt("   H.W.L. %+7.3f (m)  ", g.case_tide[1]),
-      fmt("   L.W.L. %+7.3f (m)  ", g.case_tide[0]),
-      fmt("   R.W.L. %+7.3f (m)  ", g.case_rwl[0]),
+      fmt<"   H.W.L. %+7.3f (m)  ">(g.case_tide[1]),
+      fmt<"   L.W.L. %+7.3f (m)  ">(g.case_tide[0]),
+      fmt<"   R.W.L. %+7.3f (m)  ">(g.case_rwl[0]),
       std::string(23, ' '),
-      sjf(" 設計震度   %5.3f      ", g.kh_doatsu),
+      sjf<" 設計震度   %5.3f      ">(g.kh_doatsu),
   };
   f[0] += plat::sj_const(" 裏込め材                ");
   if (g.haimen_sw == 1) {
     const KekaBackfill b = keka_single_backfill();
-    f[1] += sjf("     φ = %5.2f (度)     ", b.phi);
-    f[2] += sjf("   飽和 = %5.2f (kN/m$U3$Z)  ", b.sat);
-    f[3] += sjf("   湿潤 = %5.2f (kN/m$U3$Z)  ", b.wet);
-    f[4] += sjf("   水中 = %5.2f (kN/m$U3$Z)  ", b.sub);
+    f[1] += sjf<"     φ = %5.2f (度)     ">(b.phi);
+    f[2] += sjf<"   飽和 = %5.2f (kN/m$U3$Z)  ">(b.sat);
+    f[3] += sjf<"   湿潤 = %5.2f (kN/m$U3$Z)  ">(b.wet);
+    f[4] += sjf<"   水中 = %5.2f (kN/m$U3$Z)  ">(b.sub);
   } else {
     for (const KekaBackfill& b : keka_backfill_layers()) {
-      f[1] += sjf(" %+7.3f～%+7.3f      ", b.top, b.bottom);
-      f[2] += sjf("    φ = %5.2f (度)    ", b.phi);
-      f[3] += sjf("  飽和 = %5.2f (kN/m$U3$Z) ", b.sat);
-      f[4] += sjf("  湿潤 = %5.2f (kN/m$U3$Z) ", b.wet);
-      f[5] += sjf("  水中 = %5.2f (kN/m$U3$Z) ", b.sub);
+      f[1] += sjf<" %+7.3f～%+7.3f      ">(b.top, b.bottom);
+      f[2] += sjf<"    φ = %5.2f (度)    ">(b.phi);
+      f[3] += sjf<"  飽和 = %5.2f (kN/m$U3$Z) ">(b.sat);
+      f[4] += sjf<"  湿潤 = %5.2f (kN/m$U3$Z) ">(b.wet);
+      f[5] += sjf<"  水中 = %5.2f (kN/m$U3$Z) ">(b.sub);
     }
   }
   for (int i = 0; i < 6; ++i)
@@ -112,9 +112,9 @@ std::vector<Column> table_columns(int state, bool s, bool p, bool ph2) {
 
 std::string sums_line(const KekaSums& s, int presentation) {
   return presentation == 1
-             ? sjf("ΣV=%1.3f  γaΣH=%1.3f  ΣMV=%1.3f  γaΣMH=%1.3f  fd=%4.2f", s.v, s.h, s.mv, s.mh,
-                   s.mu)
-             : sjf("ΣV=%1.3f  ΣH=%1.3f  ΣMV=%1.3f  ΣMH=%1.3f  μ=%4.2f", s.v, s.h, s.mv, s.mh, s.mu);
+             ? sjf<"ΣV=%1.3f  γaΣH=%1.3f  ΣMV=%1.3f  γaΣMH=%1.3f  fd=%4.2f">(s.v, s.h, s.mv, s.mh,
+                                                                             s.mu)
+             : sjf<"ΣV=%1.3f  ΣH=%1.3f  ΣMV=%1.3f  ΣMH=%1.3f  μ=%4.2f">(s.v, s.h, s.mv, s.mh, s.mu);
 }
 
 // Fields 01 to 03 of form 3 or 4: the sums and the two check values of surcharge variant sv.
@@ -129,8 +129,8 @@ void write_check_fields(plat::LineWriter& w, int c, int j, int sv, int presentat
 }
 
 std::string pull_out_values(const KekaPullOut& p, int presentation) {
-  return presentation == 1 ? sjf("Mfd=%1.3f  ΣMV=%1.3f  γaΣMH=%1.3f", p.mf, p.mv, p.mh)
-                           : sjf("Mf=%1.3f  ΣMV=%1.3f  ΣMH=%1.3f", p.mf, p.mv, p.mh);
+  return presentation == 1 ? sjf<"Mfd=%1.3f  ΣMV=%1.3f  γaΣMH=%1.3f">(p.mf, p.mv, p.mh)
+                           : sjf<"Mf=%1.3f  ΣMV=%1.3f  ΣMH=%1.3f">(p.mf, p.mv, p.mh);
 }
 
 void write_point(plat::LineWriter& w, int c, int j, const std::vector<Column>& cols,
@@ -139,7 +139,7 @@ void write_point(plat::LineWriter& w, int c, int j, const std::vector<Column>& c
   const int state = case_state(c);
   const bool two = stab_variants(c, j) == 2;
   pdt_template(w, kPlaceNormal, set.form(2));
-  field(w, 0, sjf("%+1.3f m 面", g.knt_tbl[j].y));
+  field(w, 0, sjf<"%+1.3f m 面">(g.knt_tbl[j].y));
   for (const Column& col : cols) {
     const KekaComponent k = keka_component(col.col, state);
     const bool q = col.col == kKekaColQ || col.col == kKekaColQH;
@@ -219,7 +219,7 @@ void write_layer(plat::LineWriter& w, int r, const char* surface, const BearingL
   // A cancelled row's records stay cleared: no level of the surface either.
   // The surface's name is a constant; no width counts its bytes.
   const char* name = plat::sj_const(surface).c_str();
-  field(w, f + 1, formed ? sjf(" %s(%+7.3fm)", name, l.lv) : sjf(" %s", name));
+  field(w, f + 1, formed ? sjf<" %s(%+7.3fm)">(name, l.lv) : sjf<" %s">(name));
   if (form == 0) {
     field(w, f + 2, value("  b' =", l.b, " (m)"));
     field(w, f + 3, value("  P1'=", l.p1, " (kN/m$U2$Z)"));
@@ -256,9 +256,9 @@ void write_bearing(plat::LineWriter& w, int c, int rows) {
   for (int i = 0; i < sections; ++i) {
     if (sections >= 2) {
       pdt_template(w, kPlaceNormal, forms::VNQ_KE61);
-      field(w, 1, sjf(" %c断面", 'A' + i));
+      field(w, 1, sjf<" %c断面">('A' + i));
       if (rows == 2)
-        field(w, 11, sjf(" %c断面", 'A' + i));
+        field(w, 11, sjf<" %c断面">('A' + i));
     }
     // The form of row 0 decides the items of both rows.
     const BearingSection b0 = bearing_section(c, 0, i);
@@ -313,8 +313,8 @@ void write_page(plat::LineWriter& w, int c, int presentation) {
   write_conditions(w);
   pdt_template(w, kPlaceNormal, set.form(1));
   field(w, 0,
-        sj(fmt(" %s   検討潮位 : ", keka_state_name(presentation, state))) +
-            field_text(g.case_tide_nm[row]) + fmt(" %+7.3fm", g.case_tide[row]));
+        sj(fmt<" %s   検討潮位 : ">(keka_state_name(presentation, state))) +
+            field_text(g.case_tide_nm[row]) + fmt<" %+7.3fm">(g.case_tide[row]));
   for (const Column& col : cols) {
     field(w, col.k, plat::sj_const(col.name));
     if (col.name2)
@@ -339,8 +339,9 @@ void write_page(plat::LineWriter& w, int c, int presentation) {
     pdt_template(w, kPlaceNormal, set.form(5));
     field(w, 1, plat::sj_const("壁体上の上載荷重を鉛直力として考慮した場合"));
     field(w, 2,
-          sjf("ΣV=%1.3f  ΣH=%1.3f  ΣMV=%1.3f  ΣMH=%1.3f", r.sums[sum::v][fv][1],
-              r.sums[sum::h][fv][1], r.sums[sum::mv][mv][1], r.sums[sum::mh][mv][1]));
+          sjf<"ΣV=%1.3f  ΣH=%1.3f  ΣMV=%1.3f  ΣMH=%1.3f">(
+              r.sums[sum::v][fv][1], r.sums[sum::h][fv][1], r.sums[sum::mv][mv][1],
+              r.sums[sum::mh][mv][1]));
   }
   write_reaction(w, c, rows);
   write_bearing(w, c, rows);

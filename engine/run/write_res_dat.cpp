@@ -166,7 +166,7 @@ void write_case_block(plat::LineWriter& w, int c) {
     for (int s = 0; s < kSurVarMax; ++s)
       w.raw(join({real8(k.fs_plain[0][s], "滑動の安全率"), req_slide,
                   real8(k.fo_plain[0][s], "転倒の安全率"), req_over}) +
-            plat::fmt(",%d", anchor));
+            plat::fmt<",%d">(anchor));
   }
 
   w.raw(int4(reaction_rows(c))); // C8

@@ -31,7 +31,7 @@ void put(plat::LineWriter& w, const Where& at, int check, NotMade why) {
   if (why == NotMade::made)
     return;
   w.raw(
-      plat::fmt("%d,%d,%d,%d,%d,%d,%d,\"", at.table, at.c, at.step, at.j, at.v, at.method, check) +
+      plat::fmt<"%d,%d,%d,%d,%d,%d,%d,\"">(at.table, at.c, at.step, at.j, at.v, at.method, check) +
       plat::sj(not_made_text(why)) + "\"");
 }
 

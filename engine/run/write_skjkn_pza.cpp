@@ -92,12 +92,12 @@ void text50(plat::LineWriter& w, int x, int y, std::string_view text) {
 
 // The table's text records carry their own blanks: "K x y w h   0  2".
 void table_text(plat::LineWriter& w, int x, int y, std::string_view text) {
-  w.fmt("K %4d %4d %4d %4d   0  2", x, y, kText, kText);
+  w.fmt<"K %4d %4d %4d %4d   0  2">(x, y, kText, kText);
   w.raw(text);
 }
 
 void anchor_text(plat::LineWriter& w, int x, int y, int angle, std::string_view text) {
-  w.fmt("K %4d %4d %4d %4d %3d  2", x, y, kAnchorText, kAnchorText, angle);
+  w.fmt<"K %4d %4d %4d %4d %3d  2">(x, y, kAnchorText, kAnchorText, angle);
   w.raw(text);
 }
 
@@ -203,7 +203,7 @@ void draw_embankment_layers(plat::LineWriter& w, double yt, int xr, const Map& m
     const moritsuchi_lay_rec& lay = g.moritsuchi_lay[l];
     int yl = m.Y(lay.top);
     thin_line(w, embankment_left_X(lay.top, xr, m), yl, xr, yl, kLineOther);
-    text50(w, xr - 250, yl - 10, plat::fmt("%+8.3f", lay.top));
+    text50(w, xr - 250, yl - 10, plat::fmt<"%+8.3f">(lay.top));
     int yn = l + 1 < lays ? m.Y(g.moritsuchi_lay[l + 1].top) : m.Y(yt);
     text50(w, xr - 450, (yl + yn) / 2 - 25, sjf(kEmbankmentLabel, lay.gamma, lay.gamma_w));
   }
@@ -354,7 +354,7 @@ int write_skjkn_pza() {
     if (!case_on(c))
       continue;
     int r = c / kJotaiMax, s = c % kJotaiMax;
-    pza.begin_figure(plat::fmt("KENTO%02d.PZK", c), kFigKindReport, kFigLines);
+    pza.begin_figure(plat::fmt<"KENTO%02d.PZK">(c), kFigKindReport, kFigLines);
     kento_fig_frame(w, r, s);
     draw_levels_left(w, kLevelX0, kBaseY0, scale, ymin, -1, 0, 0.0, 1, -(r + 1));
     draw_wall_section(w, kSectionX0, kBaseY0, scale, xmin, ymin, 1);

@@ -19,11 +19,11 @@ namespace {
 using Records = std::span<const tide_trial_rec>;
 
 std::string point_text(std::string_view before, int j, std::string_view after) {
-  return plat::sj(before) + plat::fmt("%c", 'a' + j) + plat::sj(after);
+  return plat::sj(before) + plat::fmt<"%c">('a' + j) + plat::sj(after);
 }
 
 std::string f3(double v) {
-  return plat::fmt(",%1.3f", v);
+  return plat::fmt<",%1.3f">(v);
 }
 
 // One row of the step-per-column table: the label, then one value per step.
@@ -37,8 +37,8 @@ void trh_row(plat::LineWriter& w, const Records& recs, const std::string& label,
 
 // A check's value of a step, or the reason where it was not made.
 std::string check_cell(const CheckCapture& c, int check) {
-  return "," + (check == kCheckSlide ? ratio_or_reason("%1.3f", c.slide, c.slide_why)
-                                     : ratio_or_reason("%1.3f", c.over, c.over_why));
+  return "," + (check == kCheckSlide ? ratio_or_reason<"%1.3f">(c.slide, c.slide_why)
+                                     : ratio_or_reason<"%1.3f">(c.over, c.over_why));
 }
 
 // The row of one check of point j in state s and surcharge variant v.
@@ -66,19 +66,19 @@ void trh_reaction_rows(plat::LineWriter& w, const Records& recs, int s, int v) {
 std::string trh_table(const Records& recs) {
   const int n = result_knt_cnt();
   plat::LineWriter w;
-  w.fmt("H.W.L.,,,%1.3f", recs.front().hwl);
-  w.fmt("L.W.L.,,,%1.3f", recs.front().lwl);
-  trh_row(w, recs, plat::sj("検討潮位,,"), [](const tide_trial_rec& r) { return r.tide; });
+  w.fmt<"H.W.L.,,,%1.3f">(recs.front().hwl);
+  w.fmt<"L.W.L.,,,%1.3f">(recs.front().lwl);
+  trh_row(w, recs, plat::sj<"検討潮位,,">(), [](const tide_trial_rec& r) { return r.tide; });
   trh_row(w, recs, "R.W.L.,,", [](const tide_trial_rec& r) { return r.rwl; });
   w.raw("");
 
   for (int s = 0; s < kTrialStates; ++s) {
     // The state label begins the first row of its block.
     if (s == 0) {
-      w.raw_no_eol(plat::sj("常  時"));
+      w.raw_no_eol(plat::sj<"常  時">());
     } else {
       w.raw("");
-      w.raw_no_eol(plat::sj("地震時"));
+      w.raw_no_eol(plat::sj<"地震時">());
     }
     for (int v = 0; v < kSurVarMax; ++v) {
       if (v == 0 || g.jskajyu_stab_sw == 1) {
@@ -90,7 +90,7 @@ std::string trh_table(const Records& recs) {
             return [=](const tide_trial_rec& r) { return r.load[s][j].*f; };
           };
           trh_check_row(w, recs, point_text(",検討点 ", j, ",滑動"), s, j, v, kCheckSlide);
-          trh_check_row(w, recs, plat::sj(",,転倒"), s, j, v, kCheckOver);
+          trh_check_row(w, recs, plat::sj<",,転倒">(), s, j, v, kCheckOver);
           trh_row(w, recs, ",,PH", load(&LoadCapture::ph));
           trh_row(w, recs, ",,MPH", load(&LoadCapture::mph));
           trh_row(w, recs, ",,PV", load(&LoadCapture::pv));
@@ -109,10 +109,10 @@ std::string trh_table(const Records& recs) {
               trh_row(w, recs, ",,MPdw", load(&LoadCapture::mpdw));
             }
           }
-          trh_row(w, recs, plat::sj(",,∑H"), chk(&CheckCapture::sum_h));
-          trh_row(w, recs, plat::sj(",,∑V"), chk(&CheckCapture::sum_v));
-          trh_row(w, recs, plat::sj(",,∑MH"), chk(&CheckCapture::sum_mh));
-          trh_row(w, recs, plat::sj(",,∑MV"), chk(&CheckCapture::sum_mv));
+          trh_row(w, recs, plat::sj<",,∑H">(), chk(&CheckCapture::sum_h));
+          trh_row(w, recs, plat::sj<",,∑V">(), chk(&CheckCapture::sum_v));
+          trh_row(w, recs, plat::sj<",,∑MH">(), chk(&CheckCapture::sum_mh));
+          trh_row(w, recs, plat::sj<",,∑MV">(), chk(&CheckCapture::sum_mv));
         }
         w.raw("");
       }
@@ -186,22 +186,22 @@ std::string trv_table(const Records& recs) {
   for (int s = 0; s < kTrialStates; ++s) {
     w.raw(plat::sj(s == 0 ? "常  時" : "地震時"));
     if (stab || bearing) {
-      std::string line = plat::sj(",,上載荷重を考慮しない場合,,");
+      std::string line = plat::sj<",,上載荷重を考慮しない場合,,">();
       for (int j = 1; j < n; ++j)
         line += ",,";
       line += ",,,";
       line += std::string(layers == 2 ? 8 : layers == 1 ? 4 : 0, ',');
       if (stab)
-        line += plat::sj("上載荷重を考慮する場合");
+        line += plat::sj<"上載荷重を考慮する場合">();
       if (bearing)
-        line += plat::sj("上載荷重を考慮する場合");
+        line += plat::sj<"上載荷重を考慮する場合">();
       w.raw(line);
     }
 
     std::string points;
     for (int j = 0; j < n; ++j)
       points += point_text(",検討点 ", j, ",");
-    const std::string reaction_head = plat::sj(",壁体底面反力,,") + bearing_head(layers);
+    const std::string reaction_head = plat::sj<",壁体底面反力,,">() + bearing_head(layers);
     std::string line = "," + points + reaction_head;
     if (stab)
       line += points;
@@ -211,9 +211,9 @@ std::string trv_table(const Records& recs) {
 
     std::string checks_head;
     for (int j = 0; j < n; ++j)
-      checks_head += plat::sj(",滑動,転倒");
-    const std::string reaction_labels = plat::sj(",Ｐ1,Ｐ2,ｂ") + bearing_labels(layers);
-    line = plat::sj("検討潮位,R.W.L.") + checks_head + reaction_labels;
+      checks_head += plat::sj<",滑動,転倒">();
+    const std::string reaction_labels = plat::sj<",Ｐ1,Ｐ2,ｂ">() + bearing_labels(layers);
+    line = plat::sj<"検討潮位,R.W.L.">() + checks_head + reaction_labels;
     if (stab)
       line += checks_head;
     if (bearing)
@@ -221,7 +221,7 @@ std::string trv_table(const Records& recs) {
     w.raw(line);
 
     for (const tide_trial_rec& r : recs) {
-      line = plat::fmt("%1.3f,%1.3f", r.tide, r.rwl) + checks_of(r, s, 0, n, true) +
+      line = plat::fmt<"%1.3f,%1.3f">(r.tide, r.rwl) + checks_of(r, s, 0, n, true) +
              reaction_of(r, s, 0, true) + bearing_values(r, s, 0, layers);
       if (stab)
         line += checks_of(r, s, 1, n, true);
@@ -240,12 +240,12 @@ std::string tr_res_table(const Records& recs) {
   const bool stab = g.jskajyu_stab_sw == 1;
   const bool bearing = g.jskajyu_bearing_sw == 1;
   plat::LineWriter w;
-  w.fmt("%d", static_cast<int>(recs.size()));
-  w.fmt("%d", n);
-  w.fmt("%d,%d", g.jskajyu_bearing_sw, g.jskajyu_stab_sw);
+  w.fmt<"%d">(static_cast<int>(recs.size()));
+  w.fmt<"%d">(n);
+  w.fmt<"%d,%d">(g.jskajyu_bearing_sw, g.jskajyu_stab_sw);
   for (int s = 0; s < kTrialStates; ++s)
     for (const tide_trial_rec& r : recs) {
-      std::string line = plat::fmt("%1.3f,%1.3f", r.tide, r.rwl) + checks_of(r, s, 0, n, false) +
+      std::string line = plat::fmt<"%1.3f,%1.3f">(r.tide, r.rwl) + checks_of(r, s, 0, n, false) +
                          reaction_of(r, s, 0, false);
       if (stab)
         line += checks_of(r, s, 1, n, false);

@@ -74,7 +74,7 @@ double whole_ticks(double quotient) {
 
 // Tick labels; a value that prints as zero is written without a sign.
 std::string axis_label(double value) {
-  const std::string label = plat::fmt("%1.2f", value);
+  const std::string label = plat::fmt<"%1.2f">(value);
   return label == "-0.00" ? "0.00" : label;
 }
 
@@ -168,7 +168,7 @@ int y_of(const Axis& a, double tide) {
 // Record forms of these graphs that the shared writers do not have: a circle with the style in
 // four columns, and lines whose type (and pen) take two columns.
 void circle(plat::LineWriter& w, int x, int y) {
-  w.fmt("A %4d %4d %4d %4d", x, y, 10, kPen);
+  w.fmt<"A %4d %4d %4d %4d">(x, y, 10, kPen);
 }
 
 void square(plat::LineWriter& w, int x, int y) {
@@ -191,30 +191,30 @@ std::string graph_title(int j, int v) {
       v == 0 ? "   壁体上の上載荷重を考慮しない場合" : "   壁体上の上載荷重を考慮した場合";
   const double level = g.knt_tbl[j].y;
   if (g.knt_name_sw != 0)
-    return knt_sec_name(j) + plat::fmt(" (%+7.3fm)", level) + plat::sj(variant);
-  return plat::sj("検討点 ") + plat::fmt("%c (%+7.3fm)", 'a' + j, level) + plat::sj(variant);
+    return knt_sec_name(j) + plat::fmt<" (%+7.3fm)">(level) + plat::sj(variant);
+  return plat::sj<"検討点 ">() + plat::fmt<"%c (%+7.3fm)">('a' + j, level) + plat::sj(variant);
 }
 
 void write_trialg_frame(plat::LineWriter& w, int j, int v) {
-  pzk_comment(w, plat::sj("タイトル"));
+  pzk_comment(w, plat::sj<"タイトル">());
   text(w, 150, 130, 80, 0, graph_title(j, v));
-  pzk_comment(w, plat::sj("枠線"));
+  pzk_comment(w, plat::sj<"枠線">());
   pzk_line(w, 10, 2850, 10, 10, kLineSolid, kPen);
   pzk_line(w, 10, 10, 4240, 10, kLineSolid, kPen);
   pzk_line(w, 4240, 10, 4240, 2850, kLineSolid, kPen);
   pzk_line(w, 4240, 2850, 10, 2850, kLineSolid, kPen);
   pzk_line(w, 10, 180, 4240, 180, kLineSolid, kPen);
-  pzk_comment(w, plat::sj("データ枠"));
+  pzk_comment(w, plat::sj<"データ枠">());
   pzk_line(w, kLeft, kBottom, kLeft, kTop, kLineSolid, kPen);
   pzk_line(w, kLeft, kTop, kRight, kTop, kLineSolid, kPen);
   pzk_line(w, kRight, kTop, kRight, kBottom, kLineSolid, kPen);
   pzk_line(w, kRight, kBottom, kLeft, kBottom, kLineSolid, kPen);
-  pzk_comment(w, plat::sj("X軸タイトル下側"));
-  text(w, 1660, 2790, 80, 0, plat::sj("滑動安全率"));
-  pzk_comment(w, plat::sj("X軸タイトル上側"));
-  text(w, 1660, 330, 80, 0, plat::sj("転倒安全率"));
-  pzk_comment(w, plat::sj("Y軸タイトル"));
-  text(w, 140, 1680, 80, 90, plat::sj("検討潮位"));
+  pzk_comment(w, plat::sj<"X軸タイトル下側">());
+  text(w, 1660, 2790, 80, 0, plat::sj<"滑動安全率">());
+  pzk_comment(w, plat::sj<"X軸タイトル上側">());
+  text(w, 1660, 330, 80, 0, plat::sj<"転倒安全率">());
+  pzk_comment(w, plat::sj<"Y軸タイトル">());
+  text(w, 140, 1680, 80, 90, plat::sj<"検討潮位">());
 }
 
 void write_trialg_axes(plat::LineWriter& w, const Scales& sc) {
@@ -268,7 +268,7 @@ void write_trialg_curves(plat::LineWriter& w, Records recs, const Scales& sc, in
         else
           square(w, x, y);
         if (joined)
-          w.fmt("L %4d %4d %4d %4d %2d %2d", px, py, x, y, s, kPen);
+          w.fmt<"L %4d %4d %4d %4d %2d %2d">(px, py, x, y, s, kPen);
         px = x;
         py = y;
         joined = true;
@@ -283,7 +283,7 @@ void write_trialg_curves(plat::LineWriter& w, Records recs, const Scales& sc, in
       continue;
     const int x = x_of(sc.x[e / 2], m.value);
     const int y = y_of(sc.y, m.tide);
-    const std::string label = plat::fmt("%1.3f", m.value);
+    const std::string label = plat::fmt<"%1.3f">(m.value);
     const int half = (60 * len(label) + 60) / 2;
     text(w, x - half, y, 60, 0, label);
     pzk_line(w, x, y, x - half, y, kLineSolid, kPen);
@@ -297,12 +297,12 @@ void write_trialg_curves(plat::LineWriter& w, Records recs, const Scales& sc, in
       circle(w, 3500, ly + 40);
     else
       square(w, 3500, ly + 40);
-    w.fmt("L %4d %4d %4d %4d %2d %d", 3400, ly + 40, 3600, ly + 40, e % 2, kPen);
+    w.fmt<"L %4d %4d %4d %4d %2d %d">(3400, ly + 40, 3600, ly + 40, e % 2, kPen);
     if (mins[e].found) {
-      text(w, 3400, ly + 170, 80, 0, plat::fmt("   Min =%7.3f", mins[e].value));
-      text(w, 3400, ly + 260, 80, 0, plat::fmt("   W.L.=%+7.3f", mins[e].tide));
+      text(w, 3400, ly + 170, 80, 0, plat::fmt<"   Min =%7.3f">(mins[e].value));
+      text(w, 3400, ly + 260, 80, 0, plat::fmt<"   W.L.=%+7.3f">(mins[e].tide));
     } else {
-      text(w, 3400, ly + 170, 80, 0, plat::sj("   Min =   省略"));
+      text(w, 3400, ly + 170, 80, 0, plat::sj<"   Min =   省略">());
     }
   }
   pzk_line(w, 3350, 520, 4140, 520, kLineSolid, kPen);
@@ -321,7 +321,7 @@ void write_trialg_notes(plat::LineWriter& w, Records recs, int j, int v) {
       std::string tides;
       for (const tide_trial_rec& r : recs)
         if (why_of(r, axis, s, j, v) == why)
-          tides += (tides.empty() ? "" : ", ") + plat::fmt("%+1.3fm", r.tide);
+          tides += (tides.empty() ? "" : ", ") + plat::fmt<"%+1.3fm">(r.tide);
       if (!tides.empty())
         pdt_lines(w, kPlaceNormal,
                   {plat::sj(std::string("   ※ ") + names[e] + " (潮位 " + tides + ")：" +
@@ -331,7 +331,7 @@ void write_trialg_notes(plat::LineWriter& w, Records recs, int j, int v) {
 }
 
 void write_trialg_figure(Records recs, int j, PdtReport& pdt, int v, PzaFigures& pza) {
-  const std::string name = plat::fmt("M_GRP%02d%1d.PZK", j, v);
+  const std::string name = plat::fmt<"M_GRP%02d%1d.PZK">(j, v);
   pdt_figure(pdt.out(), j == 0 ? kPlaceFirst : kPlaceNormal, name);
   pza.begin_figure(name, kFigKindGraph, 31);
   write_trialg_frame(pza.out(), j, v);
@@ -347,7 +347,7 @@ void write_trialg_figure(Records recs, int j, PdtReport& pdt, int v, PzaFigures&
 void write_trialg_pdt() {
   const int t = std::clamp(g.tide_trial_n, 0, static_cast<int>(TRS.size()));
   const Records recs(TRS.data(), t);
-  const std::string title = plat::sj("連続計算結果グラフ");
+  const std::string title = plat::sj<"連続計算結果グラフ">();
   PdtReport pdt(kPdtTrialg, "TRIALG", title);
   pdt_title_heading(pdt.out(), 0, title);
   PzaFigures pza(kPdtTrialg, "TRIALG");

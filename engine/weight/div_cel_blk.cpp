@@ -24,10 +24,11 @@ constexpr double kSlitLow = 0.00001; // a submerged slit part lower than this co
 enum side_walls { kBothSides = 0, kSeasideOnly = 1, kHarbourOnly = 2 };
 enum slit_group { kSlitSea = 0, kSlitHarbour = 1, kSlitPartAcross = 3, kSlitSideAcross = 4 };
 
+// utf8_name: a literal, converted once.
 void set_member(bhl_rec& list, int m, const char* utf8_name, int div, int num, double w, double l,
                 double h, double zg, double xg) {
   list.cnt = m; // the members keep their fixed places
-  add_ksn_list_member(list, plat::sj(utf8_name), "", div, num, w, l, h, zg, xg, 0.0);
+  add_ksn_list_member(list, plat::sj_const(utf8_name), "", div, num, w, l, h, zg, xg, 0.0);
 }
 
 // The project data store -1 for a group with an opening: any flag but 0 means present.

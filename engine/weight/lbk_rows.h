@@ -41,7 +41,7 @@ public:
            double z) {
     add(plat::sj(utf8_name), div, b, h, l, cnt, x, z);
   }
-  void end() { rows.push_back({plat::sj("    小  計"), 0, 0, 0, 0, 0, 0, 0, 0, 0, true}); }
+  void end() { rows.push_back({plat::sj<"    小  計">(), 0, 0, 0, 0, 0, 0, 0, 0, 0, true}); }
   std::vector<lbk_row> rows;
 
 private:

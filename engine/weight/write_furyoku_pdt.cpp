@@ -73,7 +73,7 @@ void write_case(plat::LineWriter& f, int t, int c, int cases, int& opening) {
   const blk_pc_set& set = furyoku_pc[c][t];
   if (c == 0) {
     if (cases > 1) {
-      f.sjfmt("$M2 残留水位(特性値) %+7.3fm", require_finite(set.fur_rwl_d, "残留水位"));
+      f.sjfmt<"$M2 残留水位(特性値) %+7.3fm">(require_finite(set.fur_rwl_d, "残留水位"));
       pdt_template(f, opening, forms::lines(1));
     }
   } else {
@@ -86,7 +86,7 @@ void write_case(plat::LineWriter& f, int t, int c, int cases, int& opening) {
   pdt_template(f, 0, forms::lines(1));
   write_blk_pc_pdt(f, set, 1);
   pdt_template(f, 0, forms::lines(2));
-  f.fmt("$0                  FDVA%1d%1d.PZK", t, c);
+  f.fmt<"$0                  FDVA%1d%1d.PZK">(t, c);
   write_knt_jf_pdt(knt_jf_tbl[t].furyoku[c], 1, cases == 1 ? 3 : c + 5, f);
 
   if (g.psf_method == 1 && c == 0)
@@ -119,25 +119,26 @@ void write_rwl_design_pdt(plat::LineWriter& f, double design, double rwl, double
   state = state < 0 ? 0 : (state > 2 ? 2 : state);
   check = check < 0 ? 0 : (check > 3 ? 3 : check);
   const char* sym = kLevelSymbols[check];
-  put(f, plat::fmt("$M2 %s(%s)残留水位 %+7.3fm", kCheckLabels[check], kStateLabels[state], design));
+  put(f, plat::fmt<"$M2 %s(%s)残留水位 %+7.3fm">(kCheckLabels[check], kStateLabels[state], design));
   pdt_template(f, opening, forms::lines(2));
   const int rule = g.zansui_rwl_method;
   if (rule != 0 && rule != 1) {
     // Every rule other than 0 and 1 moves the level from the tide, as the stage does.
-    put(f, plat::fmt("00     %s・RWL = %1.2f ×(%1.3f %s) %s = %+1.3f (m)", sym, factor, rwl,
-                     signed_term('-', tide).c_str(), signed_term('+', tide).c_str(), design));
+    put(f, plat::fmt<"00     %s・RWL = %1.2f ×(%1.3f %s) %s = %+1.3f (m)">(
+               sym, factor, rwl, signed_term('-', tide).c_str(), signed_term('+', tide).c_str(),
+               design));
   } else if (rule == 1 && rwl < 0.0) {
     // The product form would state a result that the printed product does not give.
-    put(f, plat::fmt("00     %s・RWL = %1.3f + (%1.2f - 1)×%1.3f = %+1.3f (m)", sym, rwl, factor,
-                     std::fabs(rwl), design));
+    put(f, plat::fmt<"00     %s・RWL = %1.3f + (%1.2f - 1)×%1.3f = %+1.3f (m)">(
+               sym, rwl, factor, std::fabs(rwl), design));
   } else {
-    put(f, plat::fmt("00     %s・RWL = %1.2f ×%1.3f = %+1.3f (m)", sym, factor, rwl, design));
+    put(f, plat::fmt<"00     %s・RWL = %1.2f ×%1.3f = %+1.3f (m)">(sym, factor, rwl, design));
   }
 }
 
 int write_furyoku_pdt() {
   write_furyoku_pza();
-  PdtReport rep(kPdtFuryoku, "FURYOKU", plat::sj("浮力の算定"));
+  PdtReport rep(kPdtFuryoku, "FURYOKU", plat::sj<"浮力の算定">());
   plat::LineWriter& f = rep.out();
   put(f, "$M0 浮力の算定");
   pdt_template(f, 1, forms::lines(1));
@@ -147,8 +148,8 @@ int write_furyoku_pdt() {
   for (int t = 0; t < kTideMax; ++t) {
     if (!tide_row_on(t))
       continue;
-    f.raw(plat::sj("$M1  ") + field_text(g.case_tide_nm[t]) +
-          plat::sj(plat::fmt("時 %+1.3fm (R.W.L.= %+1.3fm)", g.case_tide[t], g.case_rwl[t])));
+    f.raw(plat::sj<"$M1  ">() + field_text(g.case_tide_nm[t]) +
+          plat::sj(plat::fmt<"時 %+1.3fm (R.W.L.= %+1.3fm)">(g.case_tide[t], g.case_rwl[t])));
     pdt_template(f, row_opening, forms::lines(1));
     const knt_jf_set& s = knt_jf_tbl[t];
     if (s.furyoku_on != 1) {

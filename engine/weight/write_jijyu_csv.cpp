@@ -3,7 +3,6 @@
 #include "engine/weight/write_jijyu_csv.h"
 
 #include <algorithm>
-#include <cstdarg>
 #include <string>
 #include <string_view>
 
@@ -12,9 +11,9 @@
 #include "engine/core/knt_name.h"
 #include "engine/core/tables.h"
 #include "engine/weight/jijyu_tables.h"
+#include "platform/built_format.h"
 #include "platform/cp932.h"
 #include "platform/file_lookup.h"
-#include "platform/numtext.h"
 
 namespace eng {
 namespace {
@@ -42,12 +41,9 @@ public:
   }
   // Every text given here is a constant of this file: converted once, then reused.
   Dump& u(const char* utf8) { return raw(plat::sj_const(utf8)); }
-  // A formatted ASCII part, formatted straight into the dump.
-  Dump& f(const char* format, ...) __attribute__((format(printf, 2, 3))) {
-    va_list ap;
-    va_start(ap, format);
-    plat::vfmt_to(text_, format, ap);
-    va_end(ap);
+  // A formatted ASCII part, formatted straight into the dump (a format known when built).
+  template <plat::Format F, class... A> Dump& f(const A&... a) {
+    plat::fmt_to<F>(text_, a...);
     return *this;
   }
 
@@ -79,12 +75,16 @@ void point_line(Dump& d, int i) {
   } else {
     d.raw(knt_sec_name(i));
   }
-  d.f(" < %+7.3fm ", g.knt_tbl[i].y).u("面 >");
+  d.f<" < %+7.3fm ">(g.knt_tbl[i].y).u("面 >");
 }
 
 // "<tide label> <R.W.L.>m " of the weight dumps; the buoyancy dumps leave out the first blank.
 void tide_heading(Dump& d, int t, bool blank = true) {
-  d.u(kTideLabels[t]).f(blank ? " %+7.3fm " : "%+7.3fm ", g.case_rwl[t]);
+  d.u(kTideLabels[t]);
+  if (blank)
+    d.f<" %+7.3fm ">(g.case_rwl[t]);
+  else
+    d.f<"%+7.3fm ">(g.case_rwl[t]);
 }
 
 void write_blk_pc_csv(const blk_pc_set& set, Dump& d, int mode) {
@@ -92,19 +92,19 @@ void write_blk_pc_csv(const blk_pc_set& set, Dump& d, int mode) {
   int n = std::clamp(set.pc_cnt, 0, kPcMax);
   for (int p = 0; p < n; ++p) {
     const blk_pc_rec& pc = set.pc[p];
-    d.u(",,〈").raw(field_text(pc.name)).u("〉").f(" caltype=%d  ", pc.calc_mode);
-    d.u("部分係数No").f("=%d \n", pc.psf_cls);
+    d.u(",,〈").raw(field_text(pc.name)).u("〉").f<" caltype=%d  ">(pc.calc_mode);
+    d.u("部分係数No").f<"=%d \n">(pc.psf_cls);
     d.u(",,,名称,B,H,L,係数,個数,V,γ,W,x,y,Wx,Wy\n");
     int m = std::clamp(pc.mem_cnt, 0, kPcMemMax);
     for (int i = 0; i < m; ++i) {
       d.raw(",,,").raw(field_text(pc.mem[i].name));
-      d.f(",%f,%f,%f,%d,%d,%f,%f,%f,%f,%f,%f,%f\n", pc.mem[i].b, pc.mem[i].h, pc.mem[i].l,
-          pc.mem[i].div, pc.mem[i].n, pc.mem[i].v, pc.mem[i].gamma, pc.mem[i].w, pc.mem[i].x,
-          pc.mem[i].y, pc.mem[i].mx, pc.mem[i].my);
+      d.f<",%f,%f,%f,%d,%d,%f,%f,%f,%f,%f,%f,%f\n">(
+          pc.mem[i].b, pc.mem[i].h, pc.mem[i].l, pc.mem[i].div, pc.mem[i].n, pc.mem[i].v,
+          pc.mem[i].gamma, pc.mem[i].w, pc.mem[i].x, pc.mem[i].y, pc.mem[i].mx, pc.mem[i].my);
     }
-    d.u(",,,計").f(",,,,,,%f,,%f,%f,%f,%f,%f\n", pc.sum_v, pc.sum_w, pc.xg, pc.yg, pc.sum_mx,
-                   pc.sum_my);
-    d.u(",,,m換算").f("(L=%1.3f),,,,,,,,%1.3f,,,,\n", pc.len, pc.w);
+    d.u(",,,計").f<",,,,,,%f,,%f,%f,%f,%f,%f\n">(pc.sum_v, pc.sum_w, pc.xg, pc.yg, pc.sum_mx,
+                                                 pc.sum_my);
+    d.u(",,,m換算").f<"(L=%1.3f),,,,,,,,%1.3f,,,,\n">(pc.len, pc.w);
     d.raw("\n");
   }
   d.u(",【分割線】\n");
@@ -114,20 +114,20 @@ void write_blk_pc_csv(const blk_pc_set& set, Dump& d, int mode) {
     int m = std::clamp(pc.div_line_cnt, 0, kPcDivLineMax);
     for (int i = 0; i < m; ++i) {
       const pc_div_line& ln = pc.div_line[i];
-      d.f(",,,,%f,%f,%f,%f\n", ln.x1, ln.y1, ln.x2, ln.y2);
+      d.f<",,,,%f,%f,%f,%f\n">(ln.x1, ln.y1, ln.x2, ln.y2);
     }
   }
 }
 
 // The third part of a piece line: Wm, factor, Wd, the horizontal and the vertical moments.
 void row_values(Dump& d, const knt_jf_row& w) {
-  d.f("%1.3f,%1.3f,", w.wk, w.len);
-  d.f("%1.3f,%1.3f,%1.3f,%1.3f,%1.3f,%1.3f,%1.3f,,%1.3f,%1.3f,%1.3f,%1.3f,%1.3f\n", w.wm, w.psf,
-      w.wd, w.ax, w.mw_a, w.bx, w.mw_b, w.hk, w.ay, w.mh_a, w.by, w.mh_b);
+  d.f<"%1.3f,%1.3f,">(w.wk, w.len);
+  d.f<"%1.3f,%1.3f,%1.3f,%1.3f,%1.3f,%1.3f,%1.3f,,%1.3f,%1.3f,%1.3f,%1.3f,%1.3f\n">(
+      w.wm, w.psf, w.wd, w.ax, w.mw_a, w.bx, w.mw_b, w.hk, w.ay, w.mh_a, w.by, w.mh_b);
 }
 
 void row_names(Dump& d, const knt_jf_row& w) {
-  d.f("%d,", w.blk).raw(field_text(w.blk_chr)).raw(",").raw(field_text(w.name)).raw(",");
+  d.f<"%d,">(w.blk).raw(field_text(w.blk_chr)).raw(",").raw(field_text(w.name)).raw(",");
 }
 
 constexpr const char* kColumnHeads =
@@ -152,13 +152,13 @@ void write_knt_jf_csv(const knt_jf_recs& recs, Dump& d) {
       row_names(d, r.row(j));
       row_values(d, r.row(j));
     }
-    d.f(",,,,,,,,,%1.3f,,%1.3f,,%1.3f,,%1.3f,,%1.3f,,%1.3f\n", r.sum_wd, r.sum_mw_a, r.sum_mw_b,
-        r.sum_hk, r.sum_mh_a, r.sum_mh_b);
+    d.f<",,,,,,,,,%1.3f,,%1.3f,,%1.3f,,%1.3f,,%1.3f,,%1.3f\n">(r.sum_wd, r.sum_mw_a, r.sum_mw_b,
+                                                               r.sum_hk, r.sum_mh_a, r.sum_mh_b);
   }
 }
 
 void write_knt_jf_incr_csv(const knt_jf_recs& recs, Dump& d) {
-  d.u(",,,,,,,,,山と港外,,谷と港内,,,").f("Kh=%1.3f,", recs[0].kh_d);
+  d.u(",,,,,,,,,山と港外,,谷と港内,,,").f<"Kh=%1.3f,">(recs[0].kh_d);
   d.u("山と港外,,谷と港内,\n");
   d.raw(",").u(kColumnHeads);
   for (int i = 0; i < points_in_use(); ++i) {
@@ -169,10 +169,10 @@ void write_knt_jf_incr_csv(const knt_jf_recs& recs, Dump& d) {
       row_values(d, r.row(j));
     }
     point_line(d, i);
-    d.f(",,,,,,,%1.3f,,%1.3f,,%1.3f,,%1.3f,,%1.3f,,%1.3f\n", r.sum_wd, r.sum_mw_a, r.sum_mw_b,
-        r.sum_hk, r.sum_mh_a, r.sum_mh_b);
-    d.f(",,,,,,,,,%1.3f,%1.3f,%1.3f,%1.3f,,,%1.3f,%1.3f,%1.3f,%1.3f\n", r.dx_a, r.tr_mw_a, r.dx_b,
-        r.tr_mw_b, r.dy_a, r.tr_mh_a, r.dy_b, r.tr_mh_b);
+    d.f<",,,,,,,%1.3f,,%1.3f,,%1.3f,,%1.3f,,%1.3f,,%1.3f\n">(r.sum_wd, r.sum_mw_a, r.sum_mw_b,
+                                                             r.sum_hk, r.sum_mh_a, r.sum_mh_b);
+    d.f<",,,,,,,,,%1.3f,%1.3f,%1.3f,%1.3f,,,%1.3f,%1.3f,%1.3f,%1.3f\n">(
+        r.dx_a, r.tr_mw_a, r.dx_b, r.tr_mw_b, r.dy_a, r.tr_mh_a, r.dy_b, r.tr_mh_b);
   }
 }
 
@@ -239,8 +239,8 @@ void write_blk_jijyu_csv() {
         continue;
       const blk_pc_set& set = furyoku_pc[c][t];
       f.u("【").u(kCaseLabels[c]).u("】 ").u(kTideLabels[t]);
-      f.f("%+7.3fm  kntwtl=%1.2f", g.case_rwl[t], set.fur_psf).u("×");
-      f.f("%1.3f=%+7.3fm\n", set.fur_rwl, set.fur_rwl_d);
+      f.f<"%+7.3fm  kntwtl=%1.2f">(g.case_rwl[t], set.fur_psf).u("×");
+      f.f<"%1.3f=%+7.3fm\n">(set.fur_rwl, set.fur_rwl_d);
       write_blk_pc_csv(set, f, 1);
       f.raw("\n\n");
     }

@@ -109,37 +109,37 @@ void form_plain(const PieceForm& p) {
   const blk_pc_rec& pc = p.pc;
   if (p.n == 1) {
     pdt_template(f, 0, p.form(3, 14));
-    put(f, plat::fmt("00        底辺 × 高さ ×%s", p.unit()));
+    put(f, plat::fmt<"00        底辺 × 高さ ×%s">(p.unit()));
     put(f, "01  1");
-    put(f, plat::fmt("02  %s%6.3f×%6.3f×%6.3f", shape_prefix(pc.mem[0].div), pc.mem[0].b,
-                     pc.mem[0].h, pc.mem[0].gamma));
-    f.fmt("03  %9.3f", pc.mem[0].w);
-    f.fmt("04  %8.3f", pc.mem[0].x);
-    f.fmt("05  %8.3f", pc.mem[0].y);
+    put(f, plat::fmt<"02  %s%6.3f×%6.3f×%6.3f">(shape_prefix(pc.mem[0].div), pc.mem[0].b,
+                                                pc.mem[0].h, pc.mem[0].gamma));
+    f.fmt<"03  %9.3f">(pc.mem[0].w);
+    f.fmt<"04  %8.3f">(pc.mem[0].x);
+    f.fmt<"05  %8.3f">(pc.mem[0].y);
     return;
   }
-  std::string cols = plat::fmt("01        底辺 × 高さ ×%s", p.unit());
+  std::string cols = plat::fmt<"01        底辺 × 高さ ×%s">(p.unit());
   pdt_template(f, 0, p.form(0, 11));
   put(f, cols);
   pdt_table_head(f, p.form(0, 11));
   put(f, cols);
   for (int m = 0; m < p.n; ++m) {
     pdt_template(f, 0, p.form(1, 12));
-    f.fmt("01  %d", m + 1);
-    put(f, plat::fmt("02  %s%6.3f×%6.3f×%6.3f", shape_prefix(pc.mem[m].div), pc.mem[m].b,
-                     pc.mem[m].h, pc.mem[m].gamma));
-    f.fmt("03  %9.3f", pc.mem[m].w);
-    f.fmt("04  %8.3f", pc.mem[m].x);
-    f.fmt("05  %8.3f", pc.mem[m].y);
-    f.fmt("06  %10.3f", pc.mem[m].mx);
-    f.fmt("07  %10.3f", pc.mem[m].my);
+    f.fmt<"01  %d">(m + 1);
+    put(f, plat::fmt<"02  %s%6.3f×%6.3f×%6.3f">(shape_prefix(pc.mem[m].div), pc.mem[m].b,
+                                                pc.mem[m].h, pc.mem[m].gamma));
+    f.fmt<"03  %9.3f">(pc.mem[m].w);
+    f.fmt<"04  %8.3f">(pc.mem[m].x);
+    f.fmt<"05  %8.3f">(pc.mem[m].y);
+    f.fmt<"06  %10.3f">(pc.mem[m].mx);
+    f.fmt<"07  %10.3f">(pc.mem[m].my);
   }
   pdt_template(f, 0, p.form(2, 13));
-  f.fmt("03  %9.3f", pc.sum_w);
-  f.fmt("04  %8.3f", pc.xg);
-  f.fmt("05  %8.3f", pc.yg);
-  f.fmt("06  %10.3f", pc.sum_mx);
-  f.fmt("07  %10.3f", pc.sum_my);
+  f.fmt<"03  %9.3f">(pc.sum_w);
+  f.fmt<"04  %8.3f">(pc.xg);
+  f.fmt<"05  %8.3f">(pc.yg);
+  f.fmt<"06  %10.3f">(pc.sum_mx);
+  f.fmt<"07  %10.3f">(pc.sum_my);
   put(f, "$H  ");
 }
 
@@ -147,46 +147,46 @@ void form_plain_len(const PieceForm& p) {
   plat::LineWriter& f = p.f;
   const blk_pc_rec& pc = p.pc;
   auto dims = [&](int m) {
-    return plat::fmt("02  %s%6.3f×%6.3f×%6.3f×%6.3f", shape_prefix(pc.mem[m].div), pc.mem[m].b,
-                     pc.mem[m].h, pc.mem[m].l, pc.mem[m].gamma);
+    return plat::fmt<"02  %s%6.3f×%6.3f×%6.3f×%6.3f">(shape_prefix(pc.mem[m].div), pc.mem[m].b,
+                                                      pc.mem[m].h, pc.mem[m].l, pc.mem[m].gamma);
   };
   std::string per_metre = p.per_metre("  ");
   if (p.n == 1) {
     pdt_template(f, 0, p.form(30, 31));
-    put(f, plat::fmt("00        底辺 × 高さ × 延長 ×%s", p.unit()));
+    put(f, plat::fmt<"00        底辺 × 高さ × 延長 ×%s">(p.unit()));
     put(f, "01  1");
     put(f, dims(0));
-    f.fmt("03  %10.3f", pc.mem[0].w);
-    f.fmt("04  %8.3f", pc.mem[0].x);
-    f.fmt("05  %8.3f", pc.mem[0].y);
+    f.fmt<"03  %10.3f">(pc.mem[0].w);
+    f.fmt<"04  %8.3f">(pc.mem[0].x);
+    f.fmt<"05  %8.3f">(pc.mem[0].y);
     put(f, "11  " + per_metre);
-    f.fmt("13  %9.3f", pc.w);
+    f.fmt<"13  %9.3f">(pc.w);
     return;
   }
-  std::string cols = plat::fmt("01        底辺 × 高さ × 延長 ×%s", p.unit());
+  std::string cols = plat::fmt<"01        底辺 × 高さ × 延長 ×%s">(p.unit());
   pdt_template(f, 0, p.form(22, 26));
   put(f, cols);
   pdt_table_head(f, p.form(22, 26));
   put(f, cols);
   for (int m = 0; m < p.n; ++m) {
     pdt_template(f, 0, p.form(23, 27));
-    f.fmt("01  %d", m + 1);
+    f.fmt<"01  %d">(m + 1);
     put(f, dims(m));
-    f.fmt("03  %10.3f", pc.mem[m].w);
-    f.fmt("04  %8.3f", pc.mem[m].x);
-    f.fmt("05  %8.3f", pc.mem[m].y);
-    f.fmt("06  %11.3f", pc.mem[m].mx);
-    f.fmt("07  %11.3f", pc.mem[m].my);
+    f.fmt<"03  %10.3f">(pc.mem[m].w);
+    f.fmt<"04  %8.3f">(pc.mem[m].x);
+    f.fmt<"05  %8.3f">(pc.mem[m].y);
+    f.fmt<"06  %11.3f">(pc.mem[m].mx);
+    f.fmt<"07  %11.3f">(pc.mem[m].my);
   }
   pdt_template(f, 0, p.form(24, 28));
-  f.fmt("03  %10.3f", pc.sum_w);
-  f.fmt("04  %8.3f", pc.xg);
-  f.fmt("05  %8.3f", pc.yg);
-  f.fmt("06  %11.3f", pc.sum_mx);
-  f.fmt("07  %11.3f", pc.sum_my);
+  f.fmt<"03  %10.3f">(pc.sum_w);
+  f.fmt<"04  %8.3f">(pc.xg);
+  f.fmt<"05  %8.3f">(pc.yg);
+  f.fmt<"06  %11.3f">(pc.sum_mx);
+  f.fmt<"07  %11.3f">(pc.sum_my);
   pdt_template(f, 0, p.form(25, 29));
   put(f, "01  " + per_metre);
-  f.fmt("03  %9.3f", pc.w);
+  f.fmt<"03  %9.3f">(pc.w);
   put(f, "$H  ");
 }
 
@@ -206,26 +206,26 @@ void form_caisson_band(const PieceForm& p) {
     } else {
       pdt_template(f, 0, forms::VXT_BK53);
     }
-    put(f, plat::fmt("03  %6.3f×%6.3f×%6.3f%s", pc.mem[m].b, pc.mem[m].l, pc.mem[m].h,
-                     shape_suffix(pc.mem[m].div)));
-    f.fmt("04  %3d", pc.mem[m].n);
-    f.fmt("05  %9.3f", pc.mem[m].v);
-    f.fmt("06  %10.3f", pc.mem[m].w);
-    f.fmt("07  %7.3f", pc.mem[m].x);
-    f.fmt("08  %11.3f", pc.mem[m].mx);
-    f.fmt("09  %7.3f", pc.mem[m].y);
-    f.fmt("10  %11.3f", pc.mem[m].my);
+    put(f, plat::fmt<"03  %6.3f×%6.3f×%6.3f%s">(pc.mem[m].b, pc.mem[m].l, pc.mem[m].h,
+                                                shape_suffix(pc.mem[m].div)));
+    f.fmt<"04  %3d">(pc.mem[m].n);
+    f.fmt<"05  %9.3f">(pc.mem[m].v);
+    f.fmt<"06  %10.3f">(pc.mem[m].w);
+    f.fmt<"07  %7.3f">(pc.mem[m].x);
+    f.fmt<"08  %11.3f">(pc.mem[m].mx);
+    f.fmt<"09  %7.3f">(pc.mem[m].y);
+    f.fmt<"10  %11.3f">(pc.mem[m].my);
   }
   pdt_template(f, 0, forms::VXT_BK54);
-  f.fmt("01  %9.3f", pc.sum_v);
-  f.fmt("02  %10.3f", pc.sum_w);
-  f.fmt("03  %7.3f", pc.xg);
-  f.fmt("04  %11.3f", pc.sum_mx);
-  f.fmt("05  %7.3f", pc.yg);
-  f.fmt("06  %11.3f", pc.sum_my);
+  f.fmt<"01  %9.3f">(pc.sum_v);
+  f.fmt<"02  %10.3f">(pc.sum_w);
+  f.fmt<"03  %7.3f">(pc.xg);
+  f.fmt<"04  %11.3f">(pc.sum_mx);
+  f.fmt<"05  %7.3f">(pc.yg);
+  f.fmt<"06  %11.3f">(pc.sum_my);
   pdt_template(f, 0, forms::VXT_BK55);
   put(f, "01  " + p.per_metre("   "));
-  f.fmt("02  %10.3f", pc.w);
+  f.fmt<"02  %10.3f">(pc.w);
   put(f, "$H  ");
 }
 
@@ -234,43 +234,43 @@ void form_member_list(const PieceForm& p) {
   plat::LineWriter& f = p.f;
   const blk_pc_rec& pc = p.pc;
   pdt_template(f, 0, forms::VXT_BK04);
-  put(f, plat::fmt("01  %s", p.mode == 0 ? "γ" : "γ-γ'"));
-  put(f, plat::fmt("02  %s", p.mode == 0 ? "W" : "Wf"));
+  put(f, plat::fmt<"01  %s">(p.mode == 0 ? "γ" : "γ-γ'"));
+  put(f, plat::fmt<"02  %s">(p.mode == 0 ? "W" : "Wf"));
   for (int m = 0; m < p.n; ++m) {
     pdt_template(f, 0, forms::VXT_BK05);
     f.raw(mem_name_field("01  %-16s", pc.mem[m].name));
-    put(f, plat::fmt("02  %6.3f×%6.3f×%6.3f%s", pc.mem[m].b, pc.mem[m].l, pc.mem[m].h,
-                     shape_suffix(pc.mem[m].div)));
-    f.fmt("03  %3d", pc.mem[m].n);
-    f.fmt("04  %9.3f", pc.mem[m].v);
-    f.fmt("05  %7.3f", pc.mem[m].gamma);
-    f.fmt("06  %10.3f", pc.mem[m].w);
+    put(f, plat::fmt<"02  %6.3f×%6.3f×%6.3f%s">(pc.mem[m].b, pc.mem[m].l, pc.mem[m].h,
+                                                shape_suffix(pc.mem[m].div)));
+    f.fmt<"03  %3d">(pc.mem[m].n);
+    f.fmt<"04  %9.3f">(pc.mem[m].v);
+    f.fmt<"05  %7.3f">(pc.mem[m].gamma);
+    f.fmt<"06  %10.3f">(pc.mem[m].w);
   }
   pdt_template(f, 0, forms::VXT_BK06);
   put(f, "01   計");
-  f.fmt("02  %9.3f", pc.sum_v);
-  f.fmt("03  %10.3f", pc.sum_w);
+  f.fmt<"02  %9.3f">(pc.sum_v);
+  f.fmt<"03  %10.3f">(pc.sum_w);
   pdt_template(f, 0, forms::VXT_BK07);
   put(f, "01  " + p.per_metre("  "));
-  f.fmt("03  %10.3f", pc.w);
+  f.fmt<"03  %10.3f">(pc.w);
   pdt_template(f, 0, forms::lines(1));
   pdt_template(f, 0, p.form(8, 15));
   for (int m = 0; m < p.n; ++m) {
     pdt_template(f, 0, p.form(9, 16));
     f.raw(mem_name_field("01  %-16s", pc.mem[m].name));
-    f.fmt("02  %10.3f", pc.mem[m].w);
-    f.fmt("03  %7.3f", pc.mem[m].x);
-    f.fmt("04  %7.3f", pc.mem[m].y);
-    f.fmt("05  %11.3f", pc.mem[m].mx);
-    f.fmt("06  %11.3f", pc.mem[m].my);
+    f.fmt<"02  %10.3f">(pc.mem[m].w);
+    f.fmt<"03  %7.3f">(pc.mem[m].x);
+    f.fmt<"04  %7.3f">(pc.mem[m].y);
+    f.fmt<"05  %11.3f">(pc.mem[m].mx);
+    f.fmt<"06  %11.3f">(pc.mem[m].my);
   }
   pdt_template(f, 0, p.form(10, 17));
   put(f, "01   計");
-  f.fmt("02  %10.3f", pc.sum_w);
-  f.fmt("03  %7.3f", pc.xg);
-  f.fmt("04  %7.3f", pc.yg);
-  f.fmt("05  %11.3f", pc.sum_mx);
-  f.fmt("06  %11.3f", pc.sum_my);
+  f.fmt<"02  %10.3f">(pc.sum_w);
+  f.fmt<"03  %7.3f">(pc.xg);
+  f.fmt<"04  %7.3f">(pc.yg);
+  f.fmt<"05  %11.3f">(pc.sum_mx);
+  f.fmt<"06  %11.3f">(pc.sum_my);
 }
 
 // A block given by its volume and length.
@@ -278,12 +278,12 @@ void form_given_volume(const PieceForm& p) {
   plat::LineWriter& f = p.f;
   const blk_pc_rec& pc = p.pc;
   pdt_template(f, 0, p.form(3, 14));
-  put(f, plat::fmt("00       V   /    L  × %s", p.unit()));
+  put(f, plat::fmt<"00       V   /    L  × %s">(p.unit()));
   put(f, "01  1");
-  f.sjfmt("02    %6.3f / %6.3f×%6.3f  ", pc.mem[0].v, pc.len, pc.mem[0].gamma);
-  f.fmt("03  %9.3f", pc.mem[0].w);
-  f.fmt("04  %8.3f", pc.mem[0].x);
-  f.fmt("05  %8.3f", pc.mem[0].y);
+  f.sjfmt<"02    %6.3f / %6.3f×%6.3f  ">(pc.mem[0].v, pc.len, pc.mem[0].gamma);
+  f.fmt<"03  %9.3f">(pc.mem[0].w);
+  f.fmt<"04  %8.3f">(pc.mem[0].x);
+  f.fmt<"05  %8.3f">(pc.mem[0].y);
 }
 
 // The submerged body, footing and haunch of a caisson reaching above the water (buoyancy).
@@ -294,24 +294,24 @@ void form_submerged_len(const PieceForm& p) {
   for (int m = 0; m < p.n; ++m) {
     pdt_template(f, 0, forms::VXT_BK37);
     f.raw(mem_name_field("01  %-16s", pc.mem[m].name));
-    std::string dims =
-        plat::fmt("11  %s%6.3f×%6.3f×%6.3f×%6.3f", shape_prefix(std::abs(pc.mem[m].div)),
-                  pc.mem[m].b, pc.mem[m].h, pc.mem[m].l, pc.mem[m].gamma);
-    dims += pc.mem[m].n >= 2 ? plat::fmt("×%2d", pc.mem[m].n) : std::string("    ");
+    std::string dims = plat::fmt<"11  %s%6.3f×%6.3f×%6.3f×%6.3f">(
+        shape_prefix(std::abs(pc.mem[m].div)), pc.mem[m].b, pc.mem[m].h, pc.mem[m].l,
+        pc.mem[m].gamma);
+    dims += pc.mem[m].n >= 2 ? plat::fmt<"×%2d">(pc.mem[m].n) : std::string("    ");
     put(f, dims);
-    f.fmt("12  %10.3f", pc.mem[m].w);
-    f.fmt("13  %8.3f", pc.mem[m].x);
-    f.fmt("14  %11.3f", pc.mem[m].mx);
+    f.fmt<"12  %10.3f">(pc.mem[m].w);
+    f.fmt<"13  %8.3f">(pc.mem[m].x);
+    f.fmt<"14  %11.3f">(pc.mem[m].mx);
   }
   if (p.n > 1) {
     pdt_template(f, 0, forms::VXT_BK38);
-    f.fmt("02  %10.3f", pc.sum_w);
-    f.fmt("03  %8.3f", pc.xg);
-    f.fmt("04  %11.3f", pc.sum_mx);
+    f.fmt<"02  %10.3f">(pc.sum_w);
+    f.fmt<"03  %8.3f">(pc.xg);
+    f.fmt<"04  %11.3f">(pc.sum_mx);
   }
   pdt_template(f, 0, forms::VXT_BK39);
   put(f, "01  " + p.per_metre("  "));
-  f.fmt("02  %10.3f", pc.w);
+  f.fmt<"02  %10.3f">(pc.w);
 }
 
 void form_submerged(const PieceForm& p) {
@@ -319,26 +319,26 @@ void form_submerged(const PieceForm& p) {
   const blk_pc_rec& pc = p.pc;
   if (p.n == 1) {
     pdt_template(f, 0, forms::VXT_BK18);
-    f.sjfmt("01  %6.3f×%6.3f×%6.3f", pc.mem[0].b, pc.mem[0].h, pc.mem[0].gamma);
-    f.fmt("03  %10.3f", pc.mem[0].w);
-    f.fmt("04  %8.3f", pc.mem[0].x);
+    f.sjfmt<"01  %6.3f×%6.3f×%6.3f">(pc.mem[0].b, pc.mem[0].h, pc.mem[0].gamma);
+    f.fmt<"03  %10.3f">(pc.mem[0].w);
+    f.fmt<"04  %8.3f">(pc.mem[0].x);
     return;
   }
   pdt_template(f, 0, forms::VXT_BK19);
   for (int m = 0; m < p.n; ++m) {
     pdt_template(f, 0, forms::VXT_BK20);
     f.raw(mem_name_field("01  %-16s", pc.mem[m].name));
-    put(f, plat::fmt("02  %6.3f×%6.3f×%6.3f%s", pc.mem[m].b, pc.mem[m].h, pc.mem[m].gamma,
-                     shape_suffix(pc.mem[m].div)));
-    f.fmt("03  %2d", pc.mem[m].n);
-    f.fmt("04  %9.3f", pc.mem[m].w);
-    f.fmt("05  %8.3f", pc.mem[m].x);
-    f.fmt("06  %10.3f", pc.mem[m].mx);
+    put(f, plat::fmt<"02  %6.3f×%6.3f×%6.3f%s">(pc.mem[m].b, pc.mem[m].h, pc.mem[m].gamma,
+                                                shape_suffix(pc.mem[m].div)));
+    f.fmt<"03  %2d">(pc.mem[m].n);
+    f.fmt<"04  %9.3f">(pc.mem[m].w);
+    f.fmt<"05  %8.3f">(pc.mem[m].x);
+    f.fmt<"06  %10.3f">(pc.mem[m].mx);
   }
   pdt_template(f, 0, forms::VXT_BK21);
-  f.fmt("04  %9.3f", pc.sum_w);
-  f.fmt("05  %8.3f", pc.xg);
-  f.fmt("06  %10.3f", pc.sum_mx);
+  f.fmt<"04  %9.3f">(pc.sum_w);
+  f.fmt<"05  %8.3f">(pc.xg);
+  f.fmt<"06  %10.3f">(pc.sum_mx);
 }
 
 // ---- per-point tables --------------------------------------------------------------------
@@ -368,9 +368,9 @@ int point_rows(const knt_jf_recs& recs) {
 void point_label_line(plat::LineWriter& f, int i) {
   double y = g.knt_tbl[i].y;
   if (g.knt_name_sw == 0) {
-    put(f, plat::fmt("01   %c点(%+7.3fm)", 'a' + i, y));
+    put(f, plat::fmt<"01   %c点(%+7.3fm)">('a' + i, y));
   } else {
-    f.raw("01   " + knt_sec_name(i) + plat::fmt("(%+7.3fm)", y));
+    f.raw("01   " + knt_sec_name(i) + plat::fmt<"(%+7.3fm)">(y));
   }
 }
 
@@ -383,7 +383,7 @@ const char* const kCheckNames[] = {"滑動用", "転倒用", "平均値", "支�
 const char* const kStateNames[] = {"永続状態", "変動状態(レベル1地震動)", "変動状態(引き波)"};
 
 void reserve(plat::LineWriter& f, int rows) {
-  f.fmt("$R  %d", rows);
+  f.fmt<"$R  %d">(rows);
 }
 
 // The rows of a per-point table: per point its listed pieces, its total line, and below it a
@@ -463,7 +463,7 @@ void write_blk_pc_pdt(plat::LineWriter& f, const blk_pc_set& set, int mode) {
             .raw(std::string(1, blk_letter(pc.blk)))
             .u(":")
             .raw(field_text(pc.name))
-            .uf("》  γ=%7.3f(kN/m$U3$Z)", pc.mem[0].gamma)
+            .uf<"》  γ=%7.3f(kN/m$U3$Z)">(pc.mem[0].gamma)
             .to(f);
         form_caisson_band(p);
       } else {
@@ -504,14 +504,14 @@ void write_knt_jf_pdt(const knt_jf_recs& recs, int mode, int heading, plat::Line
   reserve(f, rows);
 
   if (heading == 1 || heading == 2) {
-    put(f, plat::fmt("$M%d 検討点毎の重量%s", heading, g.psf_method == 1 ? "(特性値)" : ""));
+    put(f, plat::fmt<"$M%d 検討点毎の重量%s">(heading, g.psf_method == 1 ? "(特性値)" : ""));
   } else if (heading == 3) {
     put(f, "$M2 検討点毎の浮力");
   } else if (heading == 5) {
     put(f, "$M3 浮力およびモーメント(特性値)");
   } else if (heading >= 6 && heading <= 17) {
     int c = heading - 6;
-    put(f, plat::fmt("$M3 浮力およびモーメント(%s:%s)", kCheckNames[c % 4], kStateNames[c / 4]));
+    put(f, plat::fmt<"$M3 浮力およびモーメント(%s:%s)">(kCheckNames[c % 4], kStateNames[c / 4]));
   }
   pdt_template(f, 0, forms::lines(1));
 
@@ -523,25 +523,25 @@ void write_knt_jf_pdt(const knt_jf_recs& recs, int mode, int heading, plat::Line
     sym = mode == 1 ? "P$SBk$Z" : "W$Sk$Z";
   else
     sym = mode == 1 ? "P$SB$Z" : "W";
-  put(f, plat::fmt("01  %s", sym));
-  put(f, plat::fmt("02  %s・x", sym));
+  put(f, plat::fmt<"01  %s">(sym));
+  put(f, plat::fmt<"02  %s・x">(sym));
 
   write_points(f, recs,
                {forms::VXT_BV02,
                 [](plat::LineWriter& f, const knt_jf_rec& r, int j) {
-                  f.fmt("04  %10.3f", r.row(j).wd);
-                  f.fmt("05  %7.3f", r.row(j).bx);
-                  f.fmt("06  %10.3f", r.row(j).mw_b);
+                  f.fmt<"04  %10.3f">(r.row(j).wd);
+                  f.fmt<"05  %7.3f">(r.row(j).bx);
+                  f.fmt<"06  %10.3f">(r.row(j).mw_b);
                 },
                 forms::VXT_BV03,
                 [](plat::LineWriter& f, const knt_jf_rec& r) {
-                  f.fmt("04  %10.3f", r.sum_wd);
-                  f.fmt("06  %10.3f", r.sum_mw_b);
+                  f.fmt<"04  %10.3f">(r.sum_wd);
+                  f.fmt<"06  %10.3f">(r.sum_mw_b);
                 },
                 forms::VXT_BV04, false,
                 [](plat::LineWriter& f, const knt_jf_rec& r) {
-                  f.fmt("05  %8.3f", r.dx_b);
-                  f.fmt("06  %10.3f", r.tr_mw_b);
+                  f.fmt<"05  %8.3f">(r.dx_b);
+                  f.fmt<"06  %10.3f">(r.tr_mw_b);
                 },
                 false});
 }
@@ -550,8 +550,8 @@ void write_jf_katsudo_pdt(const knt_jf_recs& recs, int level, int state, plat::L
   const int n = points_in_use();
   reserve(f, (level > 0 ? 5 : 3) + point_rows(recs) + (incremental() ? 0 : n) + 1);
   if (level > 0)
-    put(f, plat::fmt("$M%1d 重量およびモーメント(設計用値:%s)", level,
-                     kStateNames[std::clamp(state, 0, 2)]));
+    put(f, plat::fmt<"$M%1d 重量およびモーメント(設計用値:%s)">(
+               level, kStateNames[std::clamp(state, 0, 2)]));
   pdt_template(f, 0, forms::lines(1));
   pdt_template(f, 0, forms::lines(1));
   put(f, "00  ［滑動］");
@@ -559,13 +559,13 @@ void write_jf_katsudo_pdt(const knt_jf_recs& recs, int level, int state, plat::L
   write_points(f, recs,
                {forms::VXT_BV10,
                 [](plat::LineWriter& f, const knt_jf_rec& r, int j) {
-                  f.fmt("03  %10.3f", r.row(j).wm);
-                  f.fmt("04  %4.2f", r.row(j).psf);
-                  f.fmt("05  %10.3f", r.row(j).wd);
+                  f.fmt<"03  %10.3f">(r.row(j).wm);
+                  f.fmt<"04  %4.2f">(r.row(j).psf);
+                  f.fmt<"05  %10.3f">(r.row(j).wd);
                 },
                 forms::VXT_BV11,
                 [](plat::LineWriter& f, const knt_jf_rec& r) {
-                  f.fmt("05\t%10.3f", r.sum_wd); // a tab, not two blanks
+                  f.fmt<"05\t%10.3f">(r.sum_wd); // a tab, not two blanks
                 },
                 forms::VXT_BV12, true, nullptr, false});
 }
@@ -583,21 +583,21 @@ void write_jf_tento_pdt(const knt_jf_recs& recs, int check, plat::LineWriter& f)
   write_points(f, recs,
                {forms::VXT_BV14,
                 [](plat::LineWriter& f, const knt_jf_rec& r, int j) {
-                  f.fmt("03  %10.3f", r.row(j).wm);
-                  f.fmt("04  %4.2f", r.row(j).psf);
-                  f.fmt("05  %10.3f", r.row(j).wd);
-                  f.fmt("06  %7.3f", r.row(j).bx);
-                  f.fmt("07  %10.3f", r.row(j).mw_b);
+                  f.fmt<"03  %10.3f">(r.row(j).wm);
+                  f.fmt<"04  %4.2f">(r.row(j).psf);
+                  f.fmt<"05  %10.3f">(r.row(j).wd);
+                  f.fmt<"06  %7.3f">(r.row(j).bx);
+                  f.fmt<"07  %10.3f">(r.row(j).mw_b);
                 },
                 forms::VXT_BV15,
                 [](plat::LineWriter& f, const knt_jf_rec& r) {
-                  f.fmt("05  %10.3f", r.sum_wd);
-                  f.fmt("07  %10.3f", r.sum_mw_b);
+                  f.fmt<"05  %10.3f">(r.sum_wd);
+                  f.fmt<"07  %10.3f">(r.sum_mw_b);
                 },
                 forms::VXT_BV16, false,
                 [](plat::LineWriter& f, const knt_jf_rec& r) {
-                  f.fmt("06  %7.3f", r.dx_b);
-                  f.fmt("07  %10.3f", r.tr_mw_b);
+                  f.fmt<"06  %7.3f">(r.dx_b);
+                  f.fmt<"07  %10.3f">(r.tr_mw_b);
                 },
                 false});
 }
@@ -608,18 +608,18 @@ void write_kansei_pdt(const knt_jf_recs& recs, int level, int kind, plat::LineWr
   reserve(f, base + 3 + point_rows(recs) + std::max(n - 1, 0));
   if (kind == 0) {
     int lv = level == 1 ? 1 : 2;
-    put(f, g.psf_method == 1 ? plat::fmt("$M%d 慣性力およびモーメント(特性値)", lv)
-                             : plat::fmt("$M%d 検討点毎の慣性力", lv));
+    put(f, g.psf_method == 1 ? plat::fmt<"$M%d 慣性力およびモーメント(特性値)">(lv)
+                             : plat::fmt<"$M%d 検討点毎の慣性力">(lv));
     pdt_template(f, 0, forms::lines(1));
   } else {
     if (level > 0) {
-      f.sjfmt("$M%1d 慣性力およびモーメント(設計用値:変動状態(レベル1地震動))", level);
+      f.sjfmt<"$M%1d 慣性力およびモーメント(設計用値:変動状態(レベル1地震動))">(level);
       pdt_template(f, 0, forms::lines(1));
     }
     pdt_template(f, 0, forms::lines(1));
     const char* check = kind == 5 ? "[滑動]" : kind == 6 ? "[転倒]" : "[支持力]";
-    put(f, plat::fmt("00   %s  γ$SKh$Z・Kh = %1.2f × %1.3f = %1.3f", check, recs[0].kh_psf,
-                     recs[0].kh, recs[0].kh_d));
+    put(f, plat::fmt<"00   %s  γ$SKh$Z・Kh = %1.2f × %1.3f = %1.3f">(check, recs[0].kh_psf,
+                                                                     recs[0].kh, recs[0].kh_d));
   }
   pdt_template(f, 0, forms::VXT_BH01);
   if (kind == 0 && g.psf_method == 1) {
@@ -639,21 +639,21 @@ void write_kansei_pdt(const knt_jf_recs& recs, int level, int kind, plat::LineWr
   write_points(f, recs,
                {forms::VXT_BH02,
                 [](plat::LineWriter& f, const knt_jf_rec& r, int j) {
-                  f.fmt("03  %10.3f", r.row(j).wd);
-                  f.fmt("04  %5.3f", r.kh_d);
-                  f.fmt("05  %10.3f", r.row(j).hk);
-                  f.fmt("06  %8.3f", r.row(j).by);
-                  f.fmt("07  %10.3f", r.row(j).mh_b);
+                  f.fmt<"03  %10.3f">(r.row(j).wd);
+                  f.fmt<"04  %5.3f">(r.kh_d);
+                  f.fmt<"05  %10.3f">(r.row(j).hk);
+                  f.fmt<"06  %8.3f">(r.row(j).by);
+                  f.fmt<"07  %10.3f">(r.row(j).mh_b);
                 },
                 forms::VXT_BH03,
                 [](plat::LineWriter& f, const knt_jf_rec& r) {
-                  f.fmt("05  %10.3f", r.sum_hk);
-                  f.fmt("07  %10.3f", r.sum_mh_b);
+                  f.fmt<"05  %10.3f">(r.sum_hk);
+                  f.fmt<"07  %10.3f">(r.sum_mh_b);
                 },
                 forms::VXT_BH04, false,
                 [](plat::LineWriter& f, const knt_jf_rec& r) {
-                  f.fmt("06  %8.3f", r.dy_b);
-                  f.fmt("07  %10.3f", r.tr_mh_b);
+                  f.fmt<"06  %8.3f">(r.dy_b);
+                  f.fmt<"07  %10.3f">(r.tr_mh_b);
                 },
                 true});
 }
@@ -694,7 +694,7 @@ void write_design_weights(plat::LineWriter& f, const Pass& p) {
   if (p.seismic) {
     bool one5 = s.jijyu_same[5] == 1, one6 = s.jijyu_same[6] == 1;
     auto heading = [&] {
-      f.sjfmt("$M%1d 重量およびモーメント(設計用値:変動状態(レベル1地震動))", p.level);
+      f.sjfmt<"$M%1d 重量およびモーメント(設計用値:変動状態(レベル1地震動))">(p.level);
       pdt_template(f, 0, forms::lines(3));
     };
     if (one5 && one6) {
@@ -718,7 +718,7 @@ void write_design_weights(plat::LineWriter& f, const Pass& p) {
       return s.jijyu_same[9] == v && s.jijyu_same[10] == v && s.jijyu_same[11] == v;
     };
     auto heading = [&] {
-      f.sjfmt("$M%1d 重量およびモーメント(設計用値:変動状態(引き波))", p.level);
+      f.sjfmt<"$M%1d 重量およびモーメント(設計用値:変動状態(引き波))">(p.level);
       pdt_template(f, 0, forms::lines(3));
     };
     if (all(2)) {
@@ -750,7 +750,7 @@ void write_inertia(plat::LineWriter& f, const Pass& p) {
   int level = p.level;
   std::string text = kansei_unit_text(flag[0], flag[1], flag[2]);
   if (!text.empty()) {
-    f.sjfmt("$M%1d 慣性力およびモーメント(設計用値:変動状態(レベル1地震動))", level);
+    f.sjfmt<"$M%1d 慣性力およびモーメント(設計用値:変動状態(レベル1地震動))">(level);
     pdt_template(f, 0, forms::lines(2));
     put(f, "00    ※ " + text + kCharNote);
     level = 0;
@@ -767,7 +767,7 @@ void write_inertia(plat::LineWriter& f, const Pass& p) {
 
 int write_jijyu_pdt() {
   write_jijyu_pza();
-  PdtReport rep(kPdtJijyu, "JIJYU", plat::sj("自重の算定"));
+  PdtReport rep(kPdtJijyu, "JIJYU", plat::sj<"自重の算定">());
   plat::LineWriter& f = rep.out();
   put(f, "$M0 自重の算定");
   pdt_template(f, 1, forms::lines(1));
@@ -787,16 +787,16 @@ int write_jijyu_pdt() {
       Line()
           .u("$M1  ")
           .raw(field_text(g.case_tide_nm[p.row]))
-          .uf("時 %+1.3fm (R.W.L.= %+1.3fm)", g.case_tide[p.row], g.case_rwl[p.row])
+          .uf<"時 %+1.3fm (R.W.L.= %+1.3fm)">(g.case_tide[p.row], g.case_rwl[p.row])
           .to(f);
       pdt_template(f, first_row ? 0 : 1, forms::lines(1));
       first_row = false;
     }
-    f.sjfmt("$M%1d 各ブロックの重量、重心", p.level);
+    f.sjfmt<"$M%1d 各ブロックの重量、重心">(p.level);
     pdt_template(f, 0, forms::lines(1));
     write_blk_pc_pdt(f, jijyu_pc[p.row], 0);
     pdt_template(f, 0, forms::lines(2));
-    f.fmt("$0                  BDV%02d.PZK", jijyu_tide_free == 1 ? 0 : p.row);
+    f.fmt<"$0                  BDV%02d.PZK">(jijyu_tide_free == 1 ? 0 : p.row);
     write_knt_jf_pdt(knt_jf_tbl[p.row].jijyu[0], 0, p.level, f);
     if (g.psf_method == 1)
       write_design_weights(f, p);

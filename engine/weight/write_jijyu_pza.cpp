@@ -64,7 +64,7 @@ void dim_line(plat::LineWriter& f, int x1, int y1, int x2, int y2) {
 }
 
 std::string sunpo_text(double v) {
-  return plat::fmt("%1.3f", require_finite(v, "寸法線"));
+  return plat::fmt<"%1.3f">(require_finite(v, "寸法線"));
 }
 
 // Half the width of a text of size kSunpoText.
@@ -149,7 +149,7 @@ void draw_pc_numbers(const blk_pc_set& set, plat::LineWriter& f, int x0, int y0,
     if (kind != 0 && kind != 1)
       continue; // only the pieces of polygons carry numbers
     for (int m = 0; m < std::clamp(pc.mem_cnt, 0, kPcMemMax); ++m) {
-      std::string text = plat::fmt("%d", m + 1);
+      std::string text = plat::fmt<"%d">(m + 1);
       int x = fig_x(pc.mem[m].x, x0, s, xmin) - static_cast<int>(text.size()) * kNumberText / 4;
       int y = fig_y(pc.mem[m].y, y0, s, ymin) + kNumberText / 2;
       pzk_text(f, x, y, kNumberText, kNumberText, 0, kPenThin, text);
@@ -254,7 +254,7 @@ int write_jijyu_pza() {
   for (int t = 0; t < kTideMax; ++t) {
     if (jijyu_tide_free == 1 ? t != 0 : !tide_row_on(t))
       continue;
-    draw_figure(set.out(), fr, plat::fmt("BDV%02d.PZK", t), jijyu_pc[t], 0, 0.0,
+    draw_figure(set.out(), fr, plat::fmt<"BDV%02d.PZK">(t), jijyu_pc[t], 0, 0.0,
                 jijyu_tide_free == 1 ? -1 : t, 0);
   }
   set.finish(kJijyuOpenError);
@@ -272,7 +272,7 @@ int write_furyoku_pza() {
         continue;
       const blk_pc_set& p = furyoku_pc[c][t];
       // The level column marks the design level of every case but the characteristic one.
-      draw_figure(set.out(), fr, plat::fmt("FDVA%1d%1d.PZK", t, c), p, c == 0 ? 0 : c + 1,
+      draw_figure(set.out(), fr, plat::fmt<"FDVA%1d%1d.PZK">(t, c), p, c == 0 ? 0 : c + 1,
                   p.fur_rwl_d, t, kDesignWaterLine);
     }
   }

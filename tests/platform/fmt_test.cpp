@@ -22,6 +22,7 @@
 #include <string>
 #include <vector>
 
+#include "platform/built_format.h"
 #include "platform/constant_text.h"
 #include "platform/cp932.h"
 #include "platform/input_numbers.h"
@@ -54,6 +55,8 @@ protected:
     va_end(ap);
     return s;
   }
+
+public:
   template <class... A> static std::string printf_text(const char* f, A... a) {
     const int n = std::snprintf(nullptr, 0, f, a...);
     if (n < 0)
@@ -63,6 +66,8 @@ protected:
     s.resize(n);
     return s;
   }
+
+protected:
   template <class... A> static void expect_same(const char* f, A... a) {
     const std::string want = printf_text(f, a...);
     EXPECT_EQ(as_printf(f, a...), want) << "format \"" << f << "\"";
@@ -122,14 +127,14 @@ TEST_F(FmtLikePrintf, RealsInEveryFormTheyAreWritten) {
       expect_same(f, v);
 }
 
-// Random bit patterns and random decimals of every magnitude; seeded, so a failure repeats.
-TEST_F(FmtLikePrintf, RandomReals) {
-  std::mt19937_64 rng(20240611);
-  const char* const forms[] = {"%1.3f", "%8.3f", "%+7.3f", "%.0f",  "%.6e", "%.2e",
-                               "%g",    "%.3g",  "%.15g",  "%.17g", "%.9f", "%12.1f"};
+// Random bit patterns and random decimals of every magnitude (the finite ones of count draws);
+// seeded, so a failure repeats.
+std::vector<double> random_reals(std::uint64_t seed, int count) {
+  std::mt19937_64 rng(seed);
   std::uniform_int_distribution<int> exp10(-12, 20);
   std::uniform_int_distribution<long long> mant(-999999, 999999);
-  for (int i = 0; i < 20000; ++i) {
+  std::vector<double> values;
+  for (int i = 0; i < count; ++i) {
     double v;
     if (i % 2 == 0) {
       const std::uint64_t bits = rng();
@@ -140,22 +145,37 @@ TEST_F(FmtLikePrintf, RandomReals) {
       // short decimals are where ties and near-ties of the rounding sit
       v = static_cast<double>(mant(rng)) * std::pow(10.0, exp10(rng)) / 1000.0;
     }
-    for (const char* f : forms)
-      expect_same(f, v);
+    values.push_back(v);
   }
+  return values;
 }
 
-// Decimals that end in a half of the last written digit, and their neighbouring doubles: the
+// Decimals that end in a half of the last of p decimals, and their neighbouring doubles: the
 // binary value lies a hair above or below the half (or on it), and printf rounds that value.
+std::vector<double> halves_of_last_digit(int p, long count) {
+  std::vector<double> values;
+  for (long k = 0; k < count; ++k) {
+    const double half = (static_cast<double>(k * 7919 % 100000000) + 0.5) / std::pow(10.0, p);
+    for (double v : {half, std::nextafter(half, 0.0), std::nextafter(half, 1e300), -half})
+      values.push_back(v);
+  }
+  return values;
+}
+
+TEST_F(FmtLikePrintf, RandomReals) {
+  const char* const forms[] = {"%1.3f", "%8.3f", "%+7.3f", "%.0f",  "%.6e", "%.2e",
+                               "%g",    "%.3g",  "%.15g",  "%.17g", "%.9f", "%12.1f"};
+  for (double v : random_reals(20240611, 20000))
+    for (const char* f : forms)
+      expect_same(f, v);
+}
+
 TEST_F(FmtLikePrintf, HalvesOfTheLastDigit) {
   const char* const forms[] = {"%.0f", "%.1f", "%.2f", "%.3f", "%.4f",
                                "%.5f", "%.6f", "%.7f", "%.8f", "%.9f"};
   for (int p = 0; p <= 9; ++p)
-    for (long k = 0; k < 3000; ++k) {
-      const double half = (static_cast<double>(k * 7919 % 100000000) + 0.5) / std::pow(10.0, p);
-      for (double v : {half, std::nextafter(half, 0.0), std::nextafter(half, 1e300), -half})
-        expect_same(forms[p], v);
-    }
+    for (double v : halves_of_last_digit(p, 3000))
+      expect_same(forms[p], v);
 }
 
 TEST_F(FmtLikePrintf, Integers) {
@@ -245,6 +265,9 @@ TEST_F(FmtLikePrintf, Utf8FormatsFilledInTheirCp932Form) {
   plat::LineWriter w;
   w.sjfmt("γ=%7.3f(kN/m$U3$Z)", 18.0);
   EXPECT_EQ(w.bytes(), plat::sj("γ= 18.000(kN/m$U3$Z)") + "\r\n");
+  // a literal made CP932 once for the program
+  EXPECT_EQ(plat::sj<"岸壁 (kN/m$U3$Z)">(), plat::sj("岸壁 (kN/m$U3$Z)"));
+  EXPECT_EQ(plat::sj<"">(), "");
 }
 
 // Only the program's own read-only data counts as a constant text, whose address alone tells
@@ -349,6 +372,99 @@ TEST_F(FmtLikePrintf, FormsLeftToPrintf) {
   expect_same("%d%", 1); // a lone percent sign at the end
 }
 
+// A format known when the program is built gives snprintf's bytes on every way into a buffer,
+// and the same bytes as the format given at run time (a UTF-8 one in its CP932 form).
+template <plat::Format F, class... A> void expect_built_same(A... a) {
+  // the format as snprintf takes one given at run time
+  const char* volatile format = F.text;
+  const std::string want = FmtLikePrintf::printf_text(format, a...);
+  std::string out = "x";
+  plat::fmt_to<F>(out, a...);
+  EXPECT_EQ(out, "x" + want) << "fmt_to<\"" << F.text << "\">";
+  plat::LineWriter w;
+  w.raw_no_eol("z");
+  w.fmt_no_eol<F>(a...);
+  w.fmt<F>(a...);
+  EXPECT_EQ(w.bytes(), "z" + want + want + "\r\n") << "LineWriter, \"" << F.text << "\"";
+  std::string sj_built = "y", sj_run = "y";
+  plat::sjfmt_to<F>(sj_built, a...);
+  plat::sjfmt_to(sj_run, F.text, a...);
+  EXPECT_EQ(sj_built, sj_run) << "sjfmt_to<\"" << F.text << "\">";
+  plat::LineWriter ws;
+  ws.sjfmt<F>(a...);
+  EXPECT_EQ(ws.bytes(), sj_run.substr(1) + "\r\n") << "LineWriter::sjfmt<\"" << F.text << "\">";
+}
+
+// Each value through each of the formats.
+template <plat::Format... F> struct BuiltForms {
+  template <class T> static void each(const std::vector<T>& values) {
+    for (const T& v : values)
+      (expect_built_same<F>(v), ...);
+  }
+};
+
+// Every real conversion of the writers' formats known when built, with the flags and the
+// widths on either side of the short fields (31 is the widest taken).
+using BuiltRealForms =
+    BuiltForms<"%f", "%1.3f", "%+7.3f", "%1.2f", "%8.3f", "%+7.3fm ", "%-10.3f|", "%010.3f",
+               "%05.1f", "% .3f", "%+08.2f", "% 08.2f", "%-+9.1f|", "%.0f", "%1.0f", "%lf", "%F",
+               "%.9f", "%31.3f", "%-31.9f|", "%+31.0f", "%031.4f">;
+
+TEST_F(FmtLikePrintf, BuiltFormatsRealsInEveryForm) {
+  BuiltRealForms::each(std::vector<double>(std::begin(kReals), std::end(kReals)));
+  const double inf = std::numeric_limits<double>::infinity();
+  const double nan = std::numeric_limits<double>::quiet_NaN();
+  BuiltRealForms::each(std::vector<double>{inf, -inf, nan, -nan});
+  BuiltForms<"%f", "%1.3f">::each(std::vector<float>{1.5F, -0.1F, 3e9F});
+}
+
+// Random bit patterns and short random decimals, and the halves of the last digit with their
+// neighbouring doubles at every precision the fast digits take; seeded, so a failure repeats.
+TEST_F(FmtLikePrintf, BuiltFormatsRandomRealsAndHalves) {
+  BuiltForms<"%1.3f", "%+7.3f", "%f", "%.0f", "%12.1f">::each(random_reals(20261218, 3000));
+  BuiltForms<"%.0f">::each(halves_of_last_digit(0, 300));
+  BuiltForms<"%.1f">::each(halves_of_last_digit(1, 300));
+  BuiltForms<"%1.2f">::each(halves_of_last_digit(2, 300));
+  BuiltForms<"%1.3f">::each(halves_of_last_digit(3, 300));
+  BuiltForms<"%.4f">::each(halves_of_last_digit(4, 300));
+  BuiltForms<"%.5f">::each(halves_of_last_digit(5, 300));
+  BuiltForms<"%f">::each(halves_of_last_digit(6, 300));
+  BuiltForms<"%.7f">::each(halves_of_last_digit(7, 300));
+  BuiltForms<"%.8f">::each(halves_of_last_digit(8, 300));
+  BuiltForms<"%.9f">::each(halves_of_last_digit(9, 300));
+}
+
+TEST_F(FmtLikePrintf, BuiltFormatsIntegersTextsAndCharacters) {
+  BuiltForms<"%d", "%i", "%4d", "%-4d|", "%04d", "%+d", "% d", "%+ d", "%02d", "%1d", "%-+6d|",
+             "%012d", "%31d", "%-31d|", "%+031d">::each(std::vector<int>{
+      0, 1, -1, 7, -7, 42, 12345, -12345, 1000000, INT_MAX, INT_MIN});
+  BuiltForms<"%ld", "%-22ld|", "%+025ld", "%31ld|">::each(
+      std::vector<long>{0L, -5L, LONG_MAX, LONG_MIN});
+  // the last two: CP932 bytes (widths count bytes), and a text past the room of one call
+  const std::string longer(300, 'L');
+  BuiltForms<"%s", "%10s", "%-10s|", "%-3s|", "[%31s]">::each(std::vector<const char*>{
+      "", "a", "abcdef", "abcdefghijklmn", "\x83\x75\x83\x8d\x83\x62", longer.c_str(), nullptr});
+  BuiltForms<"%c", "%3c", "%-3c|">::each(std::vector<int>{'A', ' ', 0xE0, 0x183});
+  BuiltForms<"%c|">::each(std::vector<char>{'k', '\x82'});
+}
+
+TEST_F(FmtLikePrintf, BuiltFormatsWholeLines) {
+  expect_built_same<"x=%d y=%8.3f %s%%">(-3, 2.0 / 3, "ok");
+  expect_built_same<"%%%d%%">(50);
+  expect_built_same<"no conversion at all">();
+  expect_built_same<"">();
+  expect_built_same<"%4d%+7.3f%+7.3f%10.3f%s%c">(12, -0.0005, 0.0005, 1234567.891, "\x82\xa0", 'k');
+  expect_built_same<",%f,%f,%f,%d,%d,%f,%f,%f,%f,%f,%f,%f\n">(0.5, 1.25, -3.0, 2, -1, 1e-7, 18.0,
+                                                              1e15, -0.0, 2.675, 1e300, 4.35);
+  // a value the fast digits leave (not finite, a half) makes the whole line as at run time
+  expect_built_same<"%1.3f,%5d,%s,%1.3f">(1.0005, 7, "t", 0.125);
+  // UTF-8 formats: the texts CP932, widths counting CP932 bytes
+  const std::string name = plat::sj("岸壁");
+  expect_built_same<"名称=%-6s|%+7.3fm 面|%3d段">(name.c_str(), -1.5, 12);
+  expect_built_same<"γ=%7.3f(kN/m$U3$Z)×%%">(18.0);
+  expect_built_same<"【%s】%d">("x", 3);
+}
+
 #pragma GCC diagnostic pop
 
 } // namespace
@@ -440,6 +556,12 @@ TEST(FmtNonFinite, HookSeesTheConversionAndItsLabel) {
   EXPECT_EQ(seen(""), "[Kv]");
   w.sjfmt("水深=%5.1f", nan);
   EXPECT_EQ(seen(""), "[水深]");
+  // and so on the formats known when built, which leave such a value to the general formatter
+  plat::fmt_to<"GM=%8.3f,%d">(out, nan, 1);
+  EXPECT_EQ(seen(out), "[GM]");
+  w.sjfmt<"水深=%5.1f">(-inf);
+  EXPECT_EQ(seen(""), "[水深]");
+  EXPECT_EQ(seen(plat::sjfmt<"ハソー=%6.2f">(inf)), "[ハソー]");
   plat::set_nonfinite_hook(nullptr);
   // Without a hook the text is printf's.
   EXPECT_EQ(plat::fmt("%f %F", inf, -inf), "inf -INF");
@@ -457,6 +579,7 @@ TEST(FmtNonFinite, AWriterRefusesItsFileAfterAValueThatIsNoNumber) {
     const char* item;
   } cases[] = {
       {"printf form", [](double v) { return plat::fmt("GM=%6.3f", v); }, "GM"},
+      {"printf form known when built", [](double v) { return plat::fmt<"GM=%6.3f">(v); }, "GM"},
       {"pattern form", [](double v) { return plat::format_number(v, "0.000"); }, ""},
       {"general form", [](double v) { return plat::general_number(v); }, ""},
   };
