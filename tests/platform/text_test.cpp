@@ -192,7 +192,8 @@ TEST(TextFile, LineViewsAreTheLinesAsStrings) {
       "x\r\n\x1a",
       "x\r\n\x1a\r\n",
       "x\ry\r\n",
-      "\xEF\xBB\xBF" "1,2\r\n",
+      "\xEF\xBB\xBF"
+      "1,2\r\n",
       "1\r\n\xE5\xB2\xB8\xE5\xA3\x81\r\n",
       "1\r\n" + plat::sj("岸壁") + "\r\n",
   };
