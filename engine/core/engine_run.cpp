@@ -205,7 +205,13 @@ void exit_with_mode_flg(int code) {
   if (exit_hook)
     exit_hook(exit_code);
   std::fflush(nullptr);
-  std::exit(exit_code);
+#if defined(__SANITIZE_ADDRESS__)
+  std::exit(exit_code); // the leak check runs at exit
+#else
+  // Everything the run leaves is written, flushed and let go above; freeing the tables, kept
+  // formats and texts one by one at exit would only cost time the system spends anyway.
+  std::_Exit(exit_code);
+#endif
 }
 
 void fatal(const std::string& text, const std::string& caption, const BoxStyle& style) {
