@@ -40,8 +40,8 @@ void insert_rwl(int i, double rwl) {
   if (j < 0)
     return;
   if (n >= kLayMax) {
-    fatal(plat::fmt<"検討点%sの土圧作用点が16点のため残留水位を層境界に追加できません。">(
-              knt_name_utf8(i).c_str()),
+    fatal(plat::fmt("検討点%sの土圧作用点が16点のため残留水位を層境界に追加できません。",
+                    knt_name_utf8(i).c_str()),
           "Warning", BoxStyle{Icon::Warning, 0});
   }
   const double x1 = k.dap_x[j + 1], y1 = k.dap_y[j + 1];
