@@ -2,6 +2,7 @@
 
 #include <iconv.h>
 
+#include <algorithm>
 #include <cerrno>
 #include <cstdint>
 #include <cstdio>
@@ -93,20 +94,45 @@ bool is_ascii(std::string_view s) {
   return true;
 }
 
+bool is_continuation(char c) {
+  return (static_cast<unsigned char>(c) & 0xC0) == 0x80;
+}
+
+// The character of two or three UTF-8 bytes at i of s, with its length; length 0 for anything
+// else (ASCII, overlong forms, surrogates, the byte order mark, four bytes, a broken sequence).
+[[gnu::always_inline]] inline std::size_t plain_character(std::string_view s, std::size_t i,
+                                                          char32_t& cp) {
+  const unsigned char c = static_cast<unsigned char>(s[i]);
+  const std::size_t left = s.size() - i;
+  std::size_t len = 0;
+  if (c >= 0xC2 && c <= 0xDF && left >= 2 && is_continuation(s[i + 1])) {
+    cp = ((c & 0x1Fu) << 6) | (s[i + 1] & 0x3Fu);
+    len = 2;
+  } else if ((c & 0xF0) == 0xE0 && left >= 3 && is_continuation(s[i + 1]) &&
+             is_continuation(s[i + 2])) {
+    cp = ((c & 0x0Fu) << 12) | ((s[i + 1] & 0x3Fu) << 6) | (s[i + 2] & 0x3Fu);
+    len = 3;
+  }
+  if (len == 0 || cp < 0x80 || (len == 3 && cp < 0x800) || (cp >= 0xD800 && cp <= 0xDFFF) ||
+      cp == 0xFEFF)
+    return 0;
+  return len;
+}
+
 // CP932 has no shift state: a text's bytes are its characters' bytes in order. So each character
 // goes through iconv once per thread, and a report line costs table look-ups, not a conversion.
 class CharCodes {
 public:
   enum Result { appended, no_form, unusual };
-  // Writes the CP932 bytes of one well-formed UTF-8 character at d, moving d past them.
-  Result append(char*& d, char32_t cp, std::string_view utf8) {
-    Slot* slot = &find(cp);
+  // Writes the CP932 bytes of one well-formed UTF-8 character at d, moving d past them. rest is
+  // the text from the character on: the characters of it not met before are converted with it.
+  Result append(char*& d, char32_t cp, std::string_view utf8, std::string_view rest) {
+    const Slot* slot = &find(cp);
     if (slot->cp != cp) {
-      fill(*slot, cp, utf8);
-      if (++used_ * 2 > slots_.size()) {
-        grow();
-        slot = &find(cp);
-      }
+      fill_from(rest);
+      slot = &find(cp);
+      if (slot->cp != cp)
+        slot = &fill(cp, utf8);
     }
     if (slot->size == 0)
       return no_form;
@@ -135,7 +161,18 @@ private:
       i = (i + 1) & mask;
     return slots_[i];
   }
-  static void fill(Slot& slot, char32_t cp, std::string_view utf8) {
+  const Slot& keep(const Slot& made) {
+    Slot* slot = &find(made.cp);
+    *slot = made;
+    if (++used_ * 2 > slots_.size()) {
+      grow();
+      slot = &find(made.cp);
+    }
+    return *slot;
+  }
+  // One character through iconv alone.
+  const Slot& fill(char32_t cp, std::string_view utf8) {
+    Slot slot;
     slot.cp = cp;
     auto r = convert("CP932", "UTF-8", utf8);
     if (!r) {
@@ -145,6 +182,60 @@ private:
       std::memcpy(slot.bytes, r->data(), r->size());
     } else {
       slot.size = 0xFF;
+    }
+    return keep(slot);
+  }
+  // The characters of text not in the table (a batch of them) through one call of iconv,
+  // which costs far more than a character: a report's texts bring a few new ones each. Each
+  // CP932 character is one byte or a lead byte and one more, so the output parts by its bytes;
+  // where the whole does not convert (a character without a form), each goes alone later.
+  void fill_from(std::string_view text) {
+    static constexpr std::size_t kBatch = 48;
+    // the characters near: a long text's far ones come with a later batch, if any is new
+    text = text.substr(0, kBatch * 4);
+    char32_t cps[kBatch];
+    char utf8[kBatch * 3];
+    std::size_t n = 0, bytes = 0;
+    for (std::size_t i = 0; i < text.size() && n < kBatch;) {
+      char32_t cp = 0;
+      const std::size_t len =
+          static_cast<unsigned char>(text[i]) < 0x80 ? 0 : plain_character(text, i, cp);
+      if (len == 0) {
+        if (static_cast<unsigned char>(text[i]) >= 0x80)
+          break; // what follows is the whole text's to judge
+        ++i;
+        continue;
+      }
+      if (find(cp).cp != cp && std::find(cps, cps + n, cp) == cps + n) {
+        cps[n++] = cp;
+        std::memcpy(utf8 + bytes, text.data() + i, len);
+        bytes += len;
+      }
+      i += len;
+    }
+    if (n < 2)
+      return;
+    const auto out = convert("CP932", "UTF-8", std::string_view(utf8, bytes));
+    if (!out)
+      return;
+    unsigned char sizes[kBatch];
+    std::size_t at = 0;
+    for (std::size_t k = 0; k < n; ++k) {
+      if (at >= out->size())
+        return;
+      sizes[k] = sjis_lead(static_cast<unsigned char>((*out)[at])) ? 2 : 1;
+      at += sizes[k];
+    }
+    if (at != out->size())
+      return;
+    at = 0;
+    for (std::size_t k = 0; k < n; ++k) {
+      Slot slot;
+      slot.cp = cps[k];
+      slot.size = sizes[k];
+      std::memcpy(slot.bytes, out->data() + at, sizes[k]);
+      at += sizes[k];
+      keep(slot);
     }
   }
   void grow() {
@@ -157,10 +248,6 @@ private:
   std::vector<Slot> slots_;
   size_t used_ = 0;
 };
-
-bool is_continuation(char c) {
-  return (static_cast<unsigned char>(c) & 0xC0) == 0x80;
-}
 
 } // namespace
 
@@ -185,24 +272,13 @@ std::optional<std::string> utf8_to_cp932(std::string_view utf8) {
   std::memcpy(out.data(), utf8.data(), i);
   char* d = out.data() + i;
   while (i < utf8.size()) {
-    const unsigned char c = static_cast<unsigned char>(utf8[i]);
-    const size_t left = utf8.size() - i;
     char32_t cp = 0;
-    size_t len = 0;
-    if (c >= 0xC2 && c <= 0xDF && left >= 2 && is_continuation(utf8[i + 1])) {
-      cp = ((c & 0x1Fu) << 6) | (utf8[i + 1] & 0x3Fu);
-      len = 2;
-    } else if ((c & 0xF0) == 0xE0 && left >= 3 && is_continuation(utf8[i + 1]) &&
-               is_continuation(utf8[i + 2])) {
-      cp = ((c & 0x0Fu) << 12) | ((utf8[i + 1] & 0x3Fu) << 6) | (utf8[i + 2] & 0x3Fu);
-      len = 3;
-    }
+    const size_t len = plain_character(utf8, i, cp);
     // overlong forms, surrogates, the byte order mark, four-byte characters and broken
     // sequences: iconv judges the whole text
-    if (len == 0 || cp < 0x80 || (len == 3 && cp < 0x800) || (cp >= 0xD800 && cp <= 0xDFFF) ||
-        cp == 0xFEFF)
+    if (len == 0)
       return convert("CP932", "UTF-8", utf8);
-    const auto r = codes.append(d, cp, utf8.substr(i, len));
+    const auto r = codes.append(d, cp, utf8.substr(i, len), utf8.substr(i));
     if (r == CharCodes::no_form)
       return std::nullopt;
     if (r == CharCodes::unusual)

@@ -750,9 +750,39 @@ std::string plain_number(double v) {
 std::string fixed_wide(double v, int width, int decimals) {
   // The integer digits of the largest double, a sign, a point and the decimals.
   char buf[kMaxPrecision + 340];
-  const auto r = std::to_chars(buf, buf + sizeof buf, v, std::chars_format::fixed, decimals);
-  const std::string t(buf, r.ec == std::errc() ? r.ptr : buf);
-  return t.size() < static_cast<size_t>(width) ? std::string(width - t.size(), ' ') + t : t;
+  const char* begin = buf;
+  const char* end = buf;
+  bool long_text = false;
+  // Most values are the fast digits' (the same text as printf's); the rest the exact ones.
+  char* fast = decimals >= 0 ? fixed_fast(buf + 64, std::fabs(v), decimals, long_text) : nullptr;
+  if (fast) {
+    if (std::signbit(v))
+      *--fast = '-';
+    begin = fast;
+    end = buf + 64;
+  } else {
+    const auto r = std::to_chars(buf, buf + sizeof buf, v, std::chars_format::fixed, decimals);
+    end = r.ec == std::errc() ? r.ptr : buf;
+  }
+  const auto n = static_cast<size_t>(end - begin);
+  std::string t(n < static_cast<size_t>(width) ? static_cast<size_t>(width) - n : 0, ' ');
+  t.append(begin, n);
+  return t;
+}
+
+double fixed_value(double v, int decimals) {
+  // Away from a half and below 2^50 once scaled, the text holds the rounded product r: reading
+  // "r / 10^decimals" back rounds that exact quotient once, as the division does.
+  static constexpr double kPow10[] = {1e0, 1e1, 1e2, 1e3, 1e4, 1e5, 1e6, 1e7, 1e8, 1e9};
+  if (std::isfinite(v) && decimals >= 0 && decimals <= 9) {
+    const double s = std::fabs(v) * kPow10[decimals];
+    if (s < 0x1p50) {
+      const double r = (s + 0x1p52) - 0x1p52;
+      if (std::fabs(s - r) < 0.5)
+        return std::copysign(r / kPow10[decimals], v);
+    }
+  }
+  return to_double(fixed_wide(v, 0, decimals));
 }
 
 std::string fmt_least(double v, int min_decimals) {

@@ -108,6 +108,8 @@ std::string plain_number(double v);
 // printf's "%W.Df" of a finite v whatever its size, right-aligned in at least width characters:
 // never the exponent form that fmt turns a text past 15 significant digits into.
 std::string fixed_wide(double v, int width, int decimals);
+// The value that the text fixed_wide(v, 0, decimals) reads back as with to_double.
+double fixed_value(double v, int decimals);
 // A value as typed: at least min_decimals, and as many more (up to nine) as its shortest fixed
 // text has, never in the exponent form ("64.2857", "0.00005", "-1.000").
 std::string fmt_least(double v, int min_decimals);

@@ -151,16 +151,6 @@ void pzk_comment(plat::LineWriter& w, std::string_view text) {
   w.raw("#" + std::string(text));
 }
 
-int fig_trunc(double v) {
-  if (!(v == v))
-    return 0;
-  if (v > 1e9)
-    return 1000000000;
-  if (v < -1e9)
-    return -1000000000;
-  return static_cast<int>(v);
-}
-
 bool fig_marks_on_sheet(int first, int end, int step, int& from, int& to) {
   if (step <= 0)
     return false;

@@ -11,7 +11,16 @@
 namespace eng {
 
 // A drawing coordinate from a double, toward zero, kept within int range whatever the input.
-int fig_trunc(double v);
+// (Inline: a figure takes thousands.)
+inline int fig_trunc(double v) {
+  if (!(v == v))
+    return 0;
+  if (v > 1e9)
+    return 1000000000;
+  if (v < -1e9)
+    return -1000000000;
+  return static_cast<int>(v);
+}
 
 // Marks of a drawing loop (arrows, ticks, hatching) are drawn only this far from the sheet's
 // origin: no figure reaches beyond it, while a coordinate clamped by fig_trunc does.

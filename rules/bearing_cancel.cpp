@@ -10,7 +10,7 @@ namespace {
 
 // A value as the result files hold it: "%8.3f" in VNQRES.DAT, "%1.3f" in VNQHSK.DAT.
 double as_written(double v) {
-  return std::isfinite(v) ? plat::to_double(plat::fixed_wide(v, 0, 3)) : v;
+  return std::isfinite(v) ? plat::fixed_value(v, 3) : v;
 }
 
 } // namespace

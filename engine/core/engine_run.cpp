@@ -219,11 +219,9 @@ void fatal(const std::string& text, const std::string& caption, const BoxStyle& 
   exit_with_mode_flg(-1);
 }
 
-double require_finite(double value, std::string_view name) {
-  if (!std::isfinite(value))
-    fatal("「" + std::string(name) +
-          "」の値が有限の数値になりません。\n計算条件を確認してください。");
-  return value;
+void stop_not_finite(std::string_view name) {
+  fatal("「" + std::string(name) +
+        "」の値が有限の数値になりません。\n計算条件を確認してください。");
 }
 
 namespace {

@@ -2,6 +2,7 @@
 // small interface, and every end of a run goes through exit_with_mode_flg.
 #pragma once
 
+#include <cmath>
 #include <map>
 #include <string>
 #include <string_view>
@@ -119,7 +120,12 @@ void hold_project_data();
 // accepts: writers pass every computed value through it before formatting (calculation stages
 // may too). A value that is not finite is a fatal error naming the quantity (UTF-8), so the run
 // never ends normally with such a file. Returns the value for use inline.
-double require_finite(double value, std::string_view name);
+[[noreturn]] void stop_not_finite(std::string_view name);
+inline double require_finite(double value, std::string_view name) {
+  if (!std::isfinite(value)) [[unlikely]]
+    stop_not_finite(name);
+  return value;
+}
 
 // The same rule at the shared formatter: once installed, a number that is not finite reaching
 // plat::fmt stops the run, naming the item by the text before it in the format (UTF-8), so no

@@ -434,6 +434,29 @@ TEST_F(FmtLikePrintf, BuiltFormatsRandomRealsAndHalves) {
   BuiltForms<"%.9f">::each(halves_of_last_digit(9, 300));
 }
 
+// The widened fixed form and the value its text reads back as, over every precision the fast
+// digits take and a few beyond, against snprintf's digits (exact in the C library at every size)
+// and strtod of them: random reals, halves of the last digit with their neighbours, both zeros,
+// the largest doubles and the smallest.
+TEST_F(FmtLikePrintf, FixedWideAndItsValueAtEveryPrecision) {
+  std::vector<double> values = random_reals(20261219, 4000);
+  for (int p = 0; p <= 9; ++p)
+    for (double v : halves_of_last_digit(p, 200))
+      values.push_back(v);
+  for (double v : {0.0, -0.0, 0.0005, -0.0005, 0.0004999999, 1.0005, 2.675, 1e15, 0x1p50,
+                   0x1p50 + 1, 1e300, -1e300, 5e-324, -5e-324, 1.5e-310})
+    values.push_back(v);
+  for (int d : {0, 1, 2, 3, 4, 6, 9, 10, 12})
+    for (double v : values) {
+      const std::string text = printf_text("%.*f", d, v);
+      ASSERT_EQ(plat::fixed_wide(v, 0, d), text) << v << " " << d;
+      ASSERT_EQ(plat::fixed_wide(v, 12, d), printf_text("%12.*f", d, v)) << v << " " << d;
+      const double back = std::strtod(text.c_str(), nullptr);
+      const double got = plat::fixed_value(v, d);
+      ASSERT_EQ(std::memcmp(&got, &back, sizeof got), 0) << v << " " << d << " " << got;
+    }
+}
+
 TEST_F(FmtLikePrintf, BuiltFormatsIntegersTextsAndCharacters) {
   BuiltForms<"%d", "%i", "%4d", "%-4d|", "%04d", "%+d", "% d", "%+ d", "%02d", "%1d", "%-+6d|",
              "%012d", "%31d", "%-31d|", "%+031d">::each(std::vector<int>{

@@ -1,11 +1,15 @@
 #include <gtest/gtest.h>
 #include <iconv.h>
 
+#include <algorithm>
 #include <clocale>
 #include <cmath>
 #include <cstring>
 #include <optional>
+#include <random>
 #include <string>
+#include <thread>
+#include <vector>
 
 #include "platform/cp932.h"
 #include "platform/file_lookup.h"
@@ -100,6 +104,36 @@ TEST(Cp932, SameAsIconvOfTheWholeText) {
            "0123456789abcdef\x80",
        })
     EXPECT_EQ(plat::utf8_to_cp932(text), iconv_whole(text)) << text;
+}
+
+// Texts of many characters the converter has not met (in a thread of its own, whose table starts
+// empty): every character of the basic plane with a CP932 form, forty at a time in a shuffled
+// order among ASCII and half-width kana, each text as iconv gives it whole; some with a character
+// that has no form, refused as a whole. Afterwards every character alone is still iconv's.
+TEST(Cp932, TextsOfManyNewCharactersAsIconvGivesThem) {
+  std::vector<std::string> with_form, without_form;
+  for (char32_t cp = 0x80; cp <= 0xFFFF; ++cp) {
+    if (cp >= 0xD800 && cp <= 0xDFFF)
+      continue;
+    (iconv_whole(utf8_of(cp)) ? with_form : without_form).push_back(utf8_of(cp));
+  }
+  ASSERT_GT(with_form.size(), 7000u);
+  std::mt19937 rng(20261218);
+  std::shuffle(with_form.begin(), with_form.end(), rng);
+  std::thread([&] {
+    for (std::size_t from = 0; from < with_form.size(); from += 40) {
+      std::string text = "x";
+      for (std::size_t k = from; k < std::min(from + 40, with_form.size()); ++k)
+        text += with_form[k] + (k % 3 == 0 ? " " : k % 5 == 0 ? "\xEF\xBD\xB1" : "");
+      if (from / 40 % 7 == 3)
+        text += without_form[from % without_form.size()] + with_form[from / 2];
+      ASSERT_EQ(plat::utf8_to_cp932(text), iconv_whole(text)) << from;
+    }
+    for (const std::string& ch : with_form)
+      ASSERT_EQ(plat::utf8_to_cp932(ch), iconv_whole(ch)) << ch;
+    for (const std::string& ch : without_form)
+      ASSERT_FALSE(plat::utf8_to_cp932(ch).has_value()) << ch;
+  }).join();
 }
 
 TEST(Cp932, ConstantTextMadeOnceAndLikeSj) {
