@@ -321,17 +321,6 @@ int write_files_atomic(const std::vector<FileContent>& files, AfterRename after_
   return -1;
 }
 
-void LineWriter::raw(std::string_view cp932_line) {
-  buf_.append(cp932_line);
-  // Two characters put in place cost less than a second append.
-  buf_.push_back('\r');
-  buf_.push_back('\n');
-}
-
-void LineWriter::raw_no_eol(std::string_view cp932) {
-  buf_.append(cp932);
-}
-
 void LineWriter::fmt(const char* format, ...) {
   va_list ap;
   va_start(ap, format);

@@ -51,10 +51,16 @@ std::filesystem::path atomic_temp_path(const std::filesystem::path& path);
 // refuse: the file would hold no valid number there.
 class LineWriter {
 public:
-  void raw(std::string_view cp932_line);    // one line of CP932 bytes
+  // One line of CP932 bytes. (Inline, as the next: a figure's records make tens of thousands.)
+  void raw(std::string_view cp932_line) {
+    buf_.append(cp932_line);
+    // Two characters put in place cost less than a second append.
+    buf_.push_back('\r');
+    buf_.push_back('\n');
+  }
   void utf8(std::string_view line);         // one line given as UTF-8 (must have a CP932 form)
   bool utf8_checked(std::string_view line); // false (nothing added) without CP932 form
-  void raw_no_eol(std::string_view cp932);
+  void raw_no_eol(std::string_view cp932) { buf_.append(cp932); }
   // One line as fmt formats it, written straight into the file's buffer; sjfmt of a UTF-8
   // format made CP932 once (see sjfmt_to). The _no_eol forms begin a line that goes on.
   void fmt(const char* format, ...) __attribute__((format(printf, 2, 3)));

@@ -43,12 +43,13 @@ void pdt_end(plat::LineWriter& w);
 void pdt_field(plat::LineWriter& w, int field_no, std::string_view text);
 // "<nn>  ": the head of field nn, its text to follow on the line.
 void pdt_field_head(plat::LineWriter& w, int field_no);
-// Field nn, its text the format filled as plat::fmt fills it, formatted into the file's buffer.
-template <class... A>
-void pdt_fieldf(plat::LineWriter& w, int field_no, const char* format, A... args) {
+// Field nn, its text the format F filled as plat::fmt fills it, formatted into the file's buffer:
+// pdt_fieldf<"%10.3f">(w, 1, v).
+template <plat::Format F, class... A>
+void pdt_fieldf(plat::LineWriter& w, int field_no, const A&... args) {
   static_assert(sizeof...(A) > 0, "a text without numbers goes through pdt_field");
   pdt_field_head(w, field_no);
-  w.fmt(format, args...);
+  w.fmt<F>(args...);
 }
 // The same of a UTF-8 format in its CP932 form (plat::sjfmt_to: widths count CP932 bytes, %s
 // takes CP932).

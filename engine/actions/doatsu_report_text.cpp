@@ -11,13 +11,12 @@ std::string doatsu_point_name(int i) {
   return knt_sec_name(i);
 }
 
-std::string doatsu_point_label(int i, const char* utf8_format) {
-  const double level = i >= 0 && i < kKntMax ? g.knt_tbl[i].y_in : 0.0;
-  return sjf(utf8_format, doatsu_point_name(i).c_str(), fv(level));
+double doatsu_point_level(int i) {
+  return i >= 0 && i < kKntMax ? g.knt_tbl[i].y_in : 0.0;
 }
 
 std::string doatsu_point_heading(int i) {
-  return doatsu_point_label(i, "00    %s < %+7.3fm 面 >");
+  return doatsu_point_label<"00    %s < %+7.3fm 面 >">(i);
 }
 
 } // namespace eng

@@ -55,8 +55,13 @@ inline std::vector<int> doatsu_thick_layers(const doatsu_pt_rec& p) {
 // "a点" or the prefix and number of study point i (CP932).
 std::string doatsu_point_name(int i);
 
-// A line from a UTF-8 format taking the point name (%s) and the point's input level.
-std::string doatsu_point_label(int i, const char* utf8_format);
+// The input level of study point i (0 beyond the table).
+double doatsu_point_level(int i);
+// A line from a UTF-8 format taking the point name (%s) and the point's input level:
+// doatsu_point_label<"%s < %+7.3fm 面 >">(i).
+template <plat::Format F> std::string doatsu_point_label(int i) {
+  return sjf<F>(doatsu_point_name(i).c_str(), fv(doatsu_point_level(i)));
+}
 
 // "00    a点 < +1.000m 面 >": the heading of a study point in the report sections.
 std::string doatsu_point_heading(int i);

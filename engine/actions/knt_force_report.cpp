@@ -45,10 +45,12 @@ void write_plane_items(TextLines& t, const knt_force_rec* planes, FormName item_
 void write_plane_csv(TextLines& t, const knt_force_rec* planes, int cnt) {
   for (int k = 0; k < cnt; ++k) {
     const knt_force_rec& p = planes[k];
-    for (int j = 0; j < std::clamp(p.m, 0, kKntItemMax); ++j)
-      t.line(p.shape[j] == kItemTriangle ? ",%d,0.5,%1.3f,%1.3f,%1.3f,%1.3f,%1.3f"
-                                         : ",%d,1.0,%1.3f,%1.3f,%1.3f,%1.3f,%1.3f",
-             p.no[j], fv(p.p[j]), fv(p.h[j]), fv(p.P[j]), fv(p.y[j]), fv(p.M[j]));
+    for (int j = 0; j < std::clamp(p.m, 0, kKntItemMax); ++j) {
+      t.put<",%d,">(p.no[j]);
+      t.put_raw(p.shape[j] == kItemTriangle ? "0.5" : "1.0");
+      t.line<",%1.3f,%1.3f,%1.3f,%1.3f,%1.3f">(fv(p.p[j]), fv(p.h[j]), fv(p.P[j]), fv(p.y[j]),
+                                               fv(p.M[j]));
+    }
     t.put<",%s<%+7.3fm 面>">(knt_label(k).c_str(), fv(g.knt_tbl[k].y));
     t.line<",,,,%1.3f,,%1.3f">(fv(p.sum_P), fv(p.sum_M));
     if (k < cnt - 1)

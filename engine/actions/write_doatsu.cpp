@@ -58,7 +58,7 @@ void write_mikake_kh(plat::LineWriter& f, int row, const doatsu_rec& rec) {
     for (int j = 0; j < doatsu_layers(p); ++j) {
       if (!doatsu_thick(p, j) || !(p.lv_y[j + 1] < g.case_rwl[row]))
         continue;
-      const std::string head = doatsu_point_label(i, "00  %s <%+7.3fm 面 >") +
+      const std::string head = doatsu_point_label<"00  %s <%+7.3fm 面 >">(i) +
                                sjf<"     土層%8.3f m">(fv(p.lv_y[j + 1]));
       if (g.mikake_kh_sw == 3) {
         pdt_template(f, 0, forms::VNQ_SHI3);
@@ -410,7 +410,7 @@ void write_doatsu_given(plat::LineWriter& f, const doatsu_rec& rec) {
   for (int i = 0; i < doatsu_knt_cnt(); ++i) {
     const doatsu_pt_rec& p = rec.pt[i];
     pdt_template(f, 0, forms::VNQ_DK01);
-    f.raw(doatsu_point_label(i, "01   %s(%+7.3fm)"));
+    f.raw(doatsu_point_label<"01   %s(%+7.3fm)">(i));
     out<"02  %8.3f">(f, fv(p.ph_sum));
     out<"03  %9.3f">(f, fv(p.phy_sum));
     out<"04  %8.3f">(f, fv(p.pv_sum));
@@ -476,7 +476,7 @@ void write_doatsu_dv_st(plat::LineWriter& f, int c, int s) {
     out(f, t.unit);
     for (int i = 0; i < n; ++i) {
       pdt_template(f, 0, forms::VNQ_DV02);
-      f.raw(doatsu_point_label(i, "01   %s(%+7.3fm)"));
+      f.raw(doatsu_point_label<"01   %s(%+7.3fm)">(i));
       const shousa_row_rec& r = dv_point(c, i);
       dv_row(f, r.items[t.ph_item], r.items[t.pv_item], t.v, 4 * s + t.v, 2);
     }
@@ -495,7 +495,7 @@ void write_doatsu_dv_mean(plat::LineWriter& f, int c, int s) {
     out(f, l);
   for (int i = 0; i < n; ++i) {
     pdt_template(f, 0, forms::VNQ_DV07);
-    f.raw(doatsu_point_label(i, "01   %s(%+7.3fm)"));
+    f.raw(doatsu_point_label<"01   %s(%+7.3fm)">(i));
     const shousa_row_rec& r = dv_point(c, i);
     dv_row(f, r.items[item::ph], r.items[item::pv], 3, 4 * s + 3, 2);
     dv_row(f, r.items[item::ph_m], r.items[item::pv_m], 3, 4 * s + 3, 12);
@@ -513,7 +513,7 @@ void write_doatsu_dv_bearing(plat::LineWriter& f, int c, int s) {
     out(f, l);
   for (int i = 0; i < n; ++i) {
     pdt_template(f, 0, forms::VNQ_DV05);
-    f.raw(doatsu_point_label(i, "01   %s(%+7.3fm)"));
+    f.raw(doatsu_point_label<"01   %s(%+7.3fm)">(i));
     const double(&ph)[kPsfVarMax] = dv_point(c, i).items[item::ph];
     out<"02  %12.3f">(f, fv(ph[0]));
     out<"03  %6.2f">(f, fv(factor(1, col)));
@@ -585,7 +585,7 @@ void csv_case_heading(plat::LineWriter& f, int row, int s) {
 }
 
 void csv_point_line(plat::LineWriter& f, int i) {
-  f.raw(doatsu_point_label(i, ",%s<%+7.3fm 面>"));
+  f.raw(doatsu_point_label<",%s<%+7.3fm 面>">(i));
 }
 
 void csv_layer_rows(plat::LineWriter& f, const doatsu_pt_rec& p, int j) {

@@ -185,7 +185,7 @@ int write_doatsu_pza() {
       pzk_line(f, 4100, 100, 4100, bottom, kLineSolid, kPenBlock);
       pzk_line(f, 4100, bottom, 10, bottom, kLineSolid, kPenBlock);
       pzk_line(f, 10, bottom, 10, 100, kLineSolid, kPenBlock);
-      pzk_text(f, 50, 100, 70, 70, 0, kPenThin, doatsu_point_label(i, "%s < %+7.3fm 面 >"));
+      pzk_text(f, 50, 100, 70, 70, 0, kPenThin, doatsu_point_label<"%s < %+7.3fm 面 >">(i));
       set.end_figure();
     }
   }

@@ -66,7 +66,7 @@ std::string dms_text(double deg, const char* utf8_format) {
 }
 
 std::string conv_heading(const doatsu_rec& rec, int p, int q) {
-  std::string h = doatsu_point_label(p, "%s <%+8.3fm 面 >");
+  std::string h = doatsu_point_label<"%s <%+8.3fm 面 >">(p);
   if (g.sur_w_rule == 0)
     h += sjf<"   土層レベル[%+8.3fm]">(fv(rec.pt[p].lv_y[q]));
   return h;

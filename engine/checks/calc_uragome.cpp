@@ -185,8 +185,8 @@ void write_uragome_csv() {
     const int row = c / 3;
     t.put(" ");
     t.put_raw(field_text(g.case_tide_nm[row]));
-    t.line(" %+7.3fm %s", require_finite(g.case_tide[row], "潮位"),
-           plat::sj(kStates[c % 3]).c_str());
+    t.line<" %+7.3fm %s">(require_finite(g.case_tide[row], "潮位"),
+                          plat::sj(kStates[c % 3]).c_str());
     t.line(",,,,,,,受働土圧抵抗,,,,受働土圧抵抗なし,,,受働土圧抵抗あり,");
     t.line(",検討面,ΣV,ΣH,ΣMV,ΣMH,,Pp,y,Pp・y,,Fs,Fo,,Fs,Fo");
     for (int l = 0; l < kSurVarMax; ++l) {
@@ -194,19 +194,20 @@ void write_uragome_csv() {
         const uragome_rec& r = s.uragome[j];
         const shousa_chk_rec& chk = s.chk[j];
         const auto f = [](double v) { return require_finite(v, "受働土圧抵抗の値"); };
-        t.put(",%c点(%+7.3fm 面)", 'a' + j, f(g.knt_tbl[j].y));
-        t.put(",%f,%f,%f,%f,,%f,%f,%f,", f(r.v[l]), f(r.h[l]), f(r.mv[l]), f(r.mh[l]), f(r.ph),
-              f(r.yp), f(r.mp));
+        t.put<",%c点(%+7.3fm 面)">('a' + j, f(g.knt_tbl[j].y));
+        t.put<",%f,%f,%f,%f,,%f,%f,%f,">(f(r.v[l]), f(r.h[l]), f(r.mv[l]), f(r.mh[l]), f(r.ph),
+                                         f(r.yp), f(r.mp));
         // The first check's ratios: the anchor method has not run yet.
         const int slide = chk.fs_judge[0][l];
-        t.put_raw("," + ratio_or_reason("%f", f(chk.fs[0][l]),
-                                        judged_not_made(kCheckSlide, slide, slide)));
-        t.put_raw("," + ratio_or_reason("%f", f(chk.fo[0][l]),
+        t.put_raw("," + ratio_or_reason<"%f">(f(chk.fs[0][l]),
+                                              judged_not_made(kCheckSlide, slide, slide)));
+        t.put_raw("," +
+                  ratio_or_reason<"%f">(f(chk.fo[0][l]),
                                         judged_not_made(kCheckOver, chk.fo_judge[0][l], slide)));
         t.put(",");
         for (int check : {kCheckSlide, kCheckOver})
-          t.put_raw("," + ratio_or_reason("%f", f(check == kCheckSlide ? r.fs[l] : r.fo[l]),
-                                          uragome_not_made(r, check, l)));
+          t.put_raw("," + ratio_or_reason<"%f">(f(check == kCheckSlide ? r.fs[l] : r.fo[l]),
+                                                uragome_not_made(r, check, l)));
         t.end();
       }
       t.blank();

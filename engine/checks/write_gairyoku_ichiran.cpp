@@ -37,7 +37,10 @@ void cell_field(plat::LineWriter& w, int col, const Cell& c) {
     return;
   }
   const double v = require_finite(c.value, "外力一覧の値");
-  pdt_fieldf(w, col, moment ? "%12.3f" : "%10.3f", v);
+  if (moment)
+    pdt_fieldf<"%12.3f">(w, col, v);
+  else
+    pdt_fieldf<"%10.3f">(w, col, v);
 }
 
 // One component row; order gives the sequence of the value fields after the name.
@@ -108,10 +111,10 @@ int write_gairyoku_ichiran(plat::LineWriter& file, int var_force, int var_moment
   const auto sum = [&](int q, int k) {
     return require_finite(row.sums[q][k][l], "外力一覧の合計");
   };
-  pdt_fieldf(file, 1, "%10.3f", sum(sum::v_raw, f));
-  pdt_fieldf(file, 2, "%10.3f", sum(sum::h_raw, f));
-  pdt_fieldf(file, 3, "%12.3f", sum(sum::mv_raw, m));
-  pdt_fieldf(file, 4, "%12.3f", sum(sum::mh_raw, m));
+  pdt_fieldf<"%10.3f">(file, 1, sum(sum::v_raw, f));
+  pdt_fieldf<"%10.3f">(file, 2, sum(sum::h_raw, f));
+  pdt_fieldf<"%12.3f">(file, 3, sum(sum::mv_raw, m));
+  pdt_fieldf<"%12.3f">(file, 4, sum(sum::mh_raw, m));
 
   if (row.anc_on[f] == 1) {
     const Cell cells[4] = {val(F(item::tv)), val(F(item::th)), val(M(item::tv_m)),

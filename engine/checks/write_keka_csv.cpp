@@ -111,12 +111,12 @@ int write_hsk_design_rows(plat::LineWriter& file, const hsk_rec& hsk,
   }
   if (g.psf_method == 1) {
     const hsk_rec& h = hsk;
-    t.line(", 2b' = 2(∑V・x - ∑H・y)/∑V = 2.0*(%1.3f %s)/%1.3f = %1.3f (m)", h.mv,
-           signed_term('-', h.mh).c_str(), h.v, h.b2x);
+    t.line<", 2b' = 2(∑V・x - ∑H・y)/∑V = 2.0*(%1.3f %s)/%1.3f = %1.3f (m)">(
+        h.mv, signed_term('-', h.mh).c_str(), h.v, h.b2x);
     // q is V over the loaded width used, which is not 2x when the resultant lies behind the
     // middle of the base.
     t.line<", q   = ∑V/2b' = %1.3f/%1.3f = %1.3f (kN/m2)">(h.v, h.load_b, h.q);
-    t.line(", qd  = γq・q = %1.3f * %1.3f = %1.3f (kN/m2)", h.gamma_q, h.q, h.qd);
+    t.line<", qd  = γq・q = %1.3f * %1.3f = %1.3f (kN/m2)">(h.gamma_q, h.q, h.qd);
     t.line<", Hd  = %1.3f (kN/m)">(h.hd);
     t.line("");
     return 0;
@@ -134,9 +134,9 @@ int write_hsk_design_rows(plat::LineWriter& file, const hsk_rec& hsk,
   const int d = r.dist_form;
   t.line(d == 0 || d == 3 ? ", 台形分布" : d == 1 || d == 4 ? ", 三角形分布" : ", 等分布");
   t.line<", p1 = %1.3f (kN/m2)   p2 = %1.3f (kN/m2)   b' = %1.3f (m)">(r.p1, r.p2, r.load_b);
-  t.line(", q  = (p1 + p2)*b'/(4*x) = (%1.3f + %1.3f) * %1.3f / (4 * %1.3f) = %1.3f (kN/m2)", r.p1,
-         r.p2, r.load_b, r.x_eff, reaction.q);
-  t.line(", 2b'= 2x = 2.0 * %1.3f = %1.3f (m)", r.x_eff, reaction.b2x);
+  t.line<", q  = (p1 + p2)*b'/(4*x) = (%1.3f + %1.3f) * %1.3f / (4 * %1.3f) = %1.3f (kN/m2)">(
+      r.p1, r.p2, r.load_b, r.x_eff, reaction.q);
+  t.line<", 2b'= 2x = 2.0 * %1.3f = %1.3f (m)">(r.x_eff, reaction.b2x);
   t.line<", H  = %1.3f (kN/m)">(reaction.h);
   t.line("");
   return 0;

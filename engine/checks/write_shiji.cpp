@@ -76,10 +76,10 @@ void csv_reaction(TextLines& t, const hanryoku_rec& r) {
   if (r.dist_form == 0 || r.dist_form == 3) {
     const double e = std::fabs(r.ecc);
     csv(t, ",,台形分布");
-    csv(t, ",,p1 = (1+6*e/b)*(v/b) = (1.0+6.0*%1.3f/%1.3f)*(%1.3f/%1.3f) = %1.3f (kN/m2)", e, r.b,
-        r.v, r.b, r.p1);
-    csv(t, ",,p2 = (1-6*e/b)*(v/b) = (1.0-6.0*%1.3f/%1.3f)*(%1.3f/%1.3f) = %1.3f (kN/m2)", e, r.b,
-        r.v, r.b, r.p2);
+    csv<",,p1 = (1+6*e/b)*(v/b) = (1.0+6.0*%1.3f/%1.3f)*(%1.3f/%1.3f) = %1.3f (kN/m2)">(
+        t, e, r.b, r.v, r.b, r.p1);
+    csv<",,p2 = (1-6*e/b)*(v/b) = (1.0-6.0*%1.3f/%1.3f)*(%1.3f/%1.3f) = %1.3f (kN/m2)">(
+        t, e, r.b, r.v, r.b, r.p2);
     csv<",, b = %1.3f (m)">(t, r.load_b);
   } else if (reversed_triangle(r) || plain_triangle(r)) {
     const bool rev = reversed_triangle(r);
@@ -90,9 +90,9 @@ void csv_reaction(TextLines& t, const hanryoku_rec& r) {
     } else {
       csv(t, ",,三角形分布(通常偏心)");
     }
-    csv(t, ",,p1 = 2/3*v/x = 2.0/3.0* %1.3f / %1.3f = %1.3f (kN/m2)", r.v, x, r.p1);
+    csv<",,p1 = 2/3*v/x = 2.0/3.0* %1.3f / %1.3f = %1.3f (kN/m2)">(t, r.v, x, r.p1);
     csv(t, ",,p2 = 0.000 (kN/m2)");
-    csv(t, ",,b' = 3*x' = 3.0 * %1.3f = %1.3f (m)", x, r.load_b);
+    csv<",,b' = 3*x' = 3.0 * %1.3f = %1.3f (m)">(t, x, r.load_b);
   } else {
     csv(t, ",,等分布");
     csv<",,p1 = p2 = v/b = %1.3f / %1.3f = %1.3f (kN/m2)">(t, r.v, r.b, r.p1);
@@ -113,15 +113,13 @@ std::string weight_products(const bunsan_rec& b) {
 
 void csv_spread(TextLines& t, const hanryoku_rec& r, const bunsan_rec& b) {
   csv_theta(t, r);
-  csv(t,
-      ",,b1 = b + D*{tan(30+θ)+tan(30-θ)} = %1.3f + %1.3f*{tan(30+%1.1f)+tan(30-%1.1f)} = %1.3f "
-      "(m)",
-      b.width_up, b.t, r.th1_deg, r.th2_deg, b.width);
+  csv<",,b1 = b + D*{tan(30+θ)+tan(30-θ)} = %1.3f + %1.3f*{tan(30+%1.1f)+tan(30-%1.1f)} = %1.3f "
+      "(m)">(t, b.width_up, b.t, r.th1_deg, r.th2_deg, b.width);
   const std::string w = weight_products(b);
-  csv(t, ",,p1' = b/b1*p1+γ'D = %1.3f/%1.3f*%1.3f + %s = %1.3f (kN/m2) ", b.width_up, b.width,
-      b.q1u, w.c_str(), b.q1l);
-  csv(t, ",,p2' = b/b1*p2+γ'D = %1.3f/%1.3f*%1.3f + %s = %1.3f (kN/m2) ", b.width_up, b.width,
-      b.q2u, w.c_str(), b.q2l);
+  csv<",,p1' = b/b1*p1+γ'D = %1.3f/%1.3f*%1.3f + %s = %1.3f (kN/m2) ">(t, b.width_up, b.width,
+                                                                       b.q1u, w.c_str(), b.q1l);
+  csv<",,p2' = b/b1*p2+γ'D = %1.3f/%1.3f*%1.3f + %s = %1.3f (kN/m2) ">(t, b.width_up, b.width,
+                                                                       b.q2u, w.c_str(), b.q2l);
 }
 
 void csv_genkai(TextLines& t, const genkai_rec& gk, int judge) {
@@ -146,39 +144,30 @@ void csv_genkai(TextLines& t, const genkai_rec& gk, int judge) {
 void csv_yugen(TextLines& t, const hanryoku_rec& r, const yugen_rec& y, double d) {
   csv(t, ",,合成地盤反力");
   csv_theta(t, r);
-  csv(t, ",,Lf1 = x+D・tan(30°+θ) = %1.3f + %1.3f*tan(30°+%1.1f) = %1.3f (m)", r.x_eff, d,
-      r.th1_deg, y.b1);
-  csv(t, ",,Lf2 = x+D・tan(30°-θ) = %1.3f + %1.3f*tan(30°-%1.1f) = %1.3f (m)", r.x_eff, d,
-      r.th2_deg, y.b2);
-  csv(t, ",,q' = 2・x/(Lf1+Lf2)・q = 2.0*%1.3f/(%1.3f+%1.3f)*%1.3f = %1.3f (kN/m2)", r.x_eff, y.b1,
-      y.b2, r.q_eff, y.q);
-  csv(t, ",,qR = γ2・D = %1.3f*%1.3f + %1.3f*%1.3f = %1.3f (kN/m2)", y.ga, y.h, y.gas, y.hs, y.p);
+  csv<",,Lf1 = x+D・tan(30°+θ) = %1.3f + %1.3f*tan(30°+%1.1f) = %1.3f (m)">(t, r.x_eff, d,
+                                                                            r.th1_deg, y.b1);
+  csv<",,Lf2 = x+D・tan(30°-θ) = %1.3f + %1.3f*tan(30°-%1.1f) = %1.3f (m)">(t, r.x_eff, d,
+                                                                            r.th2_deg, y.b2);
+  csv<",,q' = 2・x/(Lf1+Lf2)・q = 2.0*%1.3f/(%1.3f+%1.3f)*%1.3f = %1.3f (kN/m2)">(
+      t, r.x_eff, y.b1, y.b2, r.q_eff, y.q);
+  csv<",,qR = γ2・D = %1.3f*%1.3f + %1.3f*%1.3f = %1.3f (kN/m2)">(t, y.ga, y.h, y.gas, y.hs, y.p);
   csv<",,LR1 = B/2 + l1 + s1/2 = %1.3f/2 + %1.3f + %1.3f/2 = %1.3f (m)">(t, r.b, y.l1, y.s1,
                                                                          y.l1_len);
   csv<",,LR2 = B/2 + l2 + s2/2 = %1.3f/2 + %1.3f + %1.3f/2 = %1.3f (m)">(t, r.b, y.l2, y.s2,
                                                                          y.l2_len);
-  csv(t,
-      ",,P = q'(Lf1+Lf2) + qR(LR1+LR2) = %1.3f*(%1.3f+%1.3f) + %1.3f*(%1.3f+%1.3f) = %1.3f (kN/m)",
-      y.q, y.b1, y.b2, y.p, y.l1_len, y.l2_len, y.v_tot);
+  csv<",,P = q'(Lf1+Lf2) + qR(LR1+LR2) = %1.3f*(%1.3f+%1.3f) + %1.3f*(%1.3f+%1.3f) = %1.3f (kN/m)">(
+      t, y.q, y.b1, y.b2, y.p, y.l1_len, y.l2_len, y.v_tot);
   const double e = r.ecc_spread;
-  csv(t,
-      ",,M1 = 1/2・q'・Lf1^2 + 1/2・qR(LR1-e)^2 = 1/2*%1.3f*%1.3f^2 + 1/2*%1.3f*(%1.3f%s)^2 = "
-      "%1.3f (kN・m/m2)",
-      y.q, y.b1, y.p, y.l1_len, signed_term('-', e, "").c_str(), y.m1);
-  csv(t,
-      ",,M2 = 1/2・q'・Lf2^2 + 1/2・qR(LR2+e)^2 = 1/2*%1.3f*%1.3f^2 + 1/2*%1.3f*(%1.3f%s)^2 = "
-      "%1.3f (kN・m/m2)",
-      y.q, y.b2, y.p, y.l2_len, signed_term('+', e, "").c_str(), y.m2);
-  csv(t, ",,qG = P^2/( 2(√M1 + √M2)^2 ) = %1.3f^2 / 2*(sqrt(%1.3f)+sqrt(%1.3f))^2 = %1.3f (kN/m2)",
-      y.v_tot, y.m1, y.m2, y.q_eq);
-  csv(t,
-      ",,L1 = 2/P・√M1・( √M1 + √M2 ) = 2/%1.3f * sqrt(%1.3f) * ( sqrt(%1.3f) + sqrt(%1.3f) ) = "
-      "%1.3f (m)",
-      y.v_tot, y.m1, y.m1, y.m2, y.w1);
-  csv(t,
-      ",,L2 = 2/P・√M2・( √M1 + √M2 ) = 2/%1.3f * sqrt(%1.3f) * ( sqrt(%1.3f) + sqrt(%1.3f) ) = "
-      "%1.3f (m)",
-      y.v_tot, y.m2, y.m1, y.m2, y.w2);
+  csv<",,M1 = 1/2・q'・Lf1^2 + 1/2・qR(LR1-e)^2 = 1/2*%1.3f*%1.3f^2 + 1/2*%1.3f*(%1.3f%s)^2 = "
+      "%1.3f (kN・m/m2)">(t, y.q, y.b1, y.p, y.l1_len, signed_term('-', e, "").c_str(), y.m1);
+  csv<",,M2 = 1/2・q'・Lf2^2 + 1/2・qR(LR2+e)^2 = 1/2*%1.3f*%1.3f^2 + 1/2*%1.3f*(%1.3f%s)^2 = "
+      "%1.3f (kN・m/m2)">(t, y.q, y.b2, y.p, y.l2_len, signed_term('+', e, "").c_str(), y.m2);
+  csv<",,qG = P^2/( 2(√M1 + √M2)^2 ) = %1.3f^2 / 2*(sqrt(%1.3f)+sqrt(%1.3f))^2 = %1.3f (kN/m2)">(
+      t, y.v_tot, y.m1, y.m2, y.q_eq);
+  csv<",,L1 = 2/P・√M1・( √M1 + √M2 ) = 2/%1.3f * sqrt(%1.3f) * ( sqrt(%1.3f) + sqrt(%1.3f) ) = "
+      "%1.3f (m)">(t, y.v_tot, y.m1, y.m1, y.m2, y.w1);
+  csv<",,L2 = 2/P・√M2・( √M1 + √M2 ) = 2/%1.3f * sqrt(%1.3f) * ( sqrt(%1.3f) + sqrt(%1.3f) ) = "
+      "%1.3f (m)">(t, y.v_tot, y.m2, y.m1, y.m2, y.w2);
   csv<",,L1+L2 = %1.3f + %1.3f = %1.3f (m)">(t, y.w1, y.w2, y.w1 + y.w2);
 }
 
@@ -191,54 +180,47 @@ void csv_suna(TextLines& t, const suna_rec& su) {
   csv(t, ",,砂のqa");
   const double nq = nq_used(su);
   if (g.psf_method == 1)
-    csv(t,
-        ",,qa = γR(0.5・β・γ1・B・Nγ + γ2・D・Nq)+γ2・D = %1.2f*(0.5*%1.2f*%1.3f*%1.3f*%1.2f + "
-        "(%1.3f*%1.3f+%1.3f*%1.3f)*%1.2f) + %1.3f*%1.3f+%1.3f*%1.3f = %1.3f (kN/m2)",
-        su.f, su.beta, su.gamma_base, su.width, su.n_gamma, su.g1, su.h1, su.g1s, su.h1s, nq, su.g2,
-        su.h2, su.g2s, su.h2s, su.qa);
+    csv<",,qa = γR(0.5・β・γ1・B・Nγ + γ2・D・Nq)+γ2・D = %1.2f*(0.5*%1.2f*%1.3f*%1.3f*%1.2f + "
+        "(%1.3f*%1.3f+%1.3f*%1.3f)*%1.2f) + %1.3f*%1.3f+%1.3f*%1.3f = %1.3f (kN/m2)">(
+        t, su.f, su.beta, su.gamma_base, su.width, su.n_gamma, su.g1, su.h1, su.g1s, su.h1s, nq,
+        su.g2, su.h2, su.g2s, su.h2s, su.qa);
   else
-    csv(t,
-        ",,qa = 1/F(β・γ1・B・Nγ + γ2・D・Nq)+γ2・D = 1/%1.1f*(%1.2f*%1.3f*%1.3f*%1.2f + "
-        "(%1.3f*%1.3f+%1.3f*%1.3f)*%1.2f) + %1.3f*%1.3f+%1.3f*%1.3f = %1.3f (kN/m2)",
-        su.f, su.beta, su.gamma_base, su.width, su.n_gamma, su.g1, su.h1, su.g1s, su.h1s, nq, su.g2,
-        su.h2, su.g2s, su.h2s, su.qa);
+    csv<",,qa = 1/F(β・γ1・B・Nγ + γ2・D・Nq)+γ2・D = 1/%1.1f*(%1.2f*%1.3f*%1.3f*%1.2f + "
+        "(%1.3f*%1.3f+%1.3f*%1.3f)*%1.2f) + %1.3f*%1.3f+%1.3f*%1.3f = %1.3f (kN/m2)">(
+        t, su.f, su.beta, su.gamma_base, su.width, su.n_gamma, su.g1, su.h1, su.g1s, su.h1s, nq,
+        su.g2, su.h2, su.g2s, su.h2s, su.qa);
 }
 
 void csv_nendo(TextLines& t, const nendo_rec& n) {
   csv(t, ",,粘土のqa");
   if (n.form == 0)
-    csv(t,
-        ",,qa = 1/F(5.52・Co)+γ2・D = 1/%1.1f*(5.52*%1.3f) + %1.3f*%1.3f+%1.3f*%1.3f = %1.3f "
-        "(kN/m2) ",
-        n.f, n.c, n.g, n.h, n.gs, n.hs, n.qa);
+    csv<",,qa = 1/F(5.52・Co)+γ2・D = 1/%1.1f*(5.52*%1.3f) + %1.3f*%1.3f+%1.3f*%1.3f = %1.3f "
+        "(kN/m2) ">(t, n.f, n.c, n.g, n.h, n.gs, n.hs, n.qa);
   else if (n.form == 3 && clay_resistance_factor())
-    csv(t,
-        ",,qa = γR(%1.3f・k・B+%1.2f・Co)+γ2・D = %1.2f*(%1.3f*%1.3f*%1.3f+%1.2f*%1.3f) + "
-        "%1.3f*%1.3f+%1.3f*%1.3f = %1.3f (kN/m2) ",
-        n.c1, n.c2, n.f, n.c1, n.k, n.width, n.c2, n.c, n.g, n.h, n.gs, n.hs, n.qa);
+    csv<",,qa = γR(%1.3f・k・B+%1.2f・Co)+γ2・D = %1.2f*(%1.3f*%1.3f*%1.3f+%1.2f*%1.3f) + "
+        "%1.3f*%1.3f+%1.3f*%1.3f = %1.3f (kN/m2) ">(t, n.c1, n.c2, n.f, n.c1, n.k, n.width, n.c2,
+                                                    n.c, n.g, n.h, n.gs, n.hs, n.qa);
   else
-    csv(t,
-        ",,qa = 1/F(%1.3f・k・B+%1.2f・Co)+γ2・D = 1/%1.1f*(%1.3f*%1.3f*%1.3f+%1.2f*%1.3f) + "
-        "%1.3f*%1.3f+%1.3f*%1.3f = %1.3f (kN/m2) ",
-        n.c1, n.c2, n.f, n.c1, n.k, n.width, n.c2, n.c, n.g, n.h, n.gs, n.hs, n.qa);
+    csv<",,qa = 1/F(%1.3f・k・B+%1.2f・Co)+γ2・D = 1/%1.1f*(%1.3f*%1.3f*%1.3f+%1.2f*%1.3f) + "
+        "%1.3f*%1.3f+%1.3f*%1.3f = %1.3f (kN/m2) ">(t, n.c1, n.c2, n.f, n.c1, n.k, n.width, n.c2,
+                                                    n.c, n.g, n.h, n.gs, n.hs, n.qa);
 }
 
 void csv_kairyo(TextLines& t, const kairyo_rec& kr) {
   csv(t, ",,SCPのqa");
-  csv(t, ",,qas = 1/F・αs・(β・γ1・B・Nγ + γ2・D・Nq) = 1/%1.1f*%1.2f*(%1.2f*%1.3f*%1.3f*%1.2f ",
-      kr.fs, kr.alpha, kr.half, kr.gamma_s, kr.width, kr.n_gamma);
+  csv<",,qas = 1/F・αs・(β・γ1・B・Nγ + γ2・D・Nq) = 1/%1.1f*%1.2f*(%1.2f*%1.3f*%1.3f*%1.2f ">(
+      t, kr.fs, kr.alpha, kr.half, kr.gamma_s, kr.width, kr.n_gamma);
   t.put(",,");
   t.blanks(48);
   t.put_raw(cells("+ (%1.3f*%1.3f+%1.3f*%1.3f + %1.3f*%1.3f+%1.3f*%1.3f)*%1.2f) = %1.3f (kN/m2)",
                   kr.ga, kr.ha, kr.gas, kr.has, kr.gb, kr.hb, kr.gbs, kr.hbs, kr.n_q, kr.qs));
   t.end();
-  csv(t,
-      ",,qac = 1/F(%1.3f・k・B+%1.2f・Co)×(1-αs) = "
+  csv<",,qac = 1/F(%1.3f・k・B+%1.2f・Co)×(1-αs) = "
       "1/%1.1f*(%1.3f*%1.3f*%1.3f+%1.2f*%1.3f)*(1-%1.2f) "
-      "= %1.3f (kN/m2) ",
-      kr.c1, kr.c2, kr.fc, kr.c1, kr.k, kr.width, kr.c2, kr.c, kr.alpha, kr.qc);
-  csv(t, ",,qa = qas + qac + γ2・D = %1.3f + %1.3f + %1.3f*%1.3f+%1.3f*%1.3f = %1.3f (kN/m2) ",
-      kr.qs, kr.qc, kr.g, kr.h, kr.gs, kr.hs, kr.qa);
+      "= %1.3f (kN/m2) ">(t, kr.c1, kr.c2, kr.fc, kr.c1, kr.k, kr.width, kr.c2, kr.c, kr.alpha,
+                          kr.qc);
+  csv<",,qa = qas + qac + γ2・D = %1.3f + %1.3f + %1.3f*%1.3f+%1.3f*%1.3f = %1.3f (kN/m2) ">(
+      t, kr.qs, kr.qc, kr.g, kr.h, kr.gs, kr.hs, kr.qa);
 }
 
 void csv_section(TextLines& t, const shiji_rec& s, int k, int a) {

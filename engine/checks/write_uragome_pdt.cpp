@@ -65,6 +65,12 @@ void judge_lines(plat::LineWriter& w, int ok_field, int judge) {
   }
 }
 
+// "<no>  <value>": the next field of the wedge form.
+template <plat::Format F> void wedge_field(plat::LineWriter& w, int& no, double v) {
+  w.fmt_no_eol<"%02d  ">(no++);
+  w.fmt<F>(fin(v));
+}
+
 void write_wedge(plat::LineWriter& w, int k, const uragome_rec& r) {
   if (r.conv == 1) {
     pdt_template(w, 2, forms::lines(2));
@@ -79,16 +85,23 @@ void write_wedge(plat::LineWriter& w, int k, const uragome_rec& r) {
   }
   pdt_template_figure(w, 2, r.full == 0 ? forms::VNB_ZN06 : forms::VNB_ZN07, "VNB_ZN06.PZK");
   // Fields 00 to 15 of the wedge form, in order.
-  const struct {
-    const char* format;
-    double value;
-  } fields[] = {{"%5.2f", r.phi}, {"%5.2f", r.delta}, {"%6.3f", theta_deg},   {"%7.3f", r.e_coef},
-                {"%6.3f", r.d1},  {"%6.3f", r.d2},    {"%6.3f", r.hw},        {"%5.3f", r.tan_w},
-                {"%6.3f", r.xq},  {"%7.3f", r.kp},    {"%6.3f", r.gamma_use}, {"%8.3f", r.pp},
-                {"%8.3f", r.rp},  {"%8.3f", r.ph},    {"%6.3f", r.yp},        {"%8.3f", r.mp}};
   int no = 0;
-  for (const auto& f : fields)
-    w.raw(plat::fmt<"%02d  ">(no++) + plat::fmt(f.format, fin(f.value)));
+  wedge_field<"%5.2f">(w, no, r.phi);
+  wedge_field<"%5.2f">(w, no, r.delta);
+  wedge_field<"%6.3f">(w, no, theta_deg);
+  wedge_field<"%7.3f">(w, no, r.e_coef);
+  wedge_field<"%6.3f">(w, no, r.d1);
+  wedge_field<"%6.3f">(w, no, r.d2);
+  wedge_field<"%6.3f">(w, no, r.hw);
+  wedge_field<"%5.3f">(w, no, r.tan_w);
+  wedge_field<"%6.3f">(w, no, r.xq);
+  wedge_field<"%7.3f">(w, no, r.kp);
+  wedge_field<"%6.3f">(w, no, r.gamma_use);
+  wedge_field<"%8.3f">(w, no, r.pp);
+  wedge_field<"%8.3f">(w, no, r.rp);
+  wedge_field<"%8.3f">(w, no, r.ph);
+  wedge_field<"%6.3f">(w, no, r.yp);
+  wedge_field<"%8.3f">(w, no, r.mp);
   if (r.delta < 0.0)
     put<"17  (%5.1f)">(w, fin(r.delta));
   else

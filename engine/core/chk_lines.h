@@ -62,7 +62,7 @@ public:
   // Continues the open line with n blanks.
   void blanks(int n) { cur_.append(static_cast<std::size_t>(n), ' '); }
   // Continues the open line with CP932 bytes as they are.
-  void put_raw(const std::string& cp932) { cur_ += cp932; }
+  void put_raw(std::string_view cp932) { cur_ += cp932; }
   // Ends the open line (an empty one when nothing was put).
   void end() {
     w_.raw(cur_);

@@ -70,26 +70,13 @@ NotMade keka_over_not_made(int c, int j, int s, int presentation) {
   return check_not_made(c, j, kCheckOver, keka_moment_var(presentation), s);
 }
 
-namespace {
-
-// A word in place of a value, right-aligned to `width` bytes (CP932).
-std::string word_cell(int width, const char* utf8) {
+std::string keka_word_cell(int width, const char* utf8) {
   const std::string word = plat::sj(utf8);
   return std::string(std::max(0, width - static_cast<int>(word.size())), ' ') + word;
 }
 
-} // namespace
-
-std::string keka_check_cell(const char* format, int width, double value, NotMade why) {
-  return why == NotMade::made ? plat::fmt(format, value) : word_cell(width, "省略");
-}
-
 bool keka_bearing_cancelled(int c, int r) {
   return reaction_not_made(shiji_tbl[c].hanryoku[r]) != NotMade::made;
-}
-
-std::string keka_value_cell(const char* format, int width, double value, bool formed) {
-  return formed ? plat::fmt(format, value) : word_cell(width, "----");
 }
 
 std::vector<std::string> keka_reaction_notes(int c) {

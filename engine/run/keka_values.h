@@ -51,15 +51,21 @@ bool keka_road_river();
 // Why those checks were not made; the eccentricity of the road and river standard always is.
 NotMade keka_slide_not_made(int c, int j, int s, int presentation);
 NotMade keka_over_not_made(int c, int j, int s, int presentation);
-// A check value in `format`, or "省略" right-aligned to `width` bytes where it was not made
-// (CP932).
-std::string keka_check_cell(const char* format, int width, double value, NotMade why);
+// A word in place of a value, right-aligned to `width` bytes (CP932).
+std::string keka_word_cell(int width, const char* utf8);
+// A check value in format F, or "省略" right-aligned to `width` bytes where it was not made
+// (CP932): keka_check_cell<"%8.3f">(8, p1, why).
+template <plat::Format F> std::string keka_check_cell(int width, double value, NotMade why) {
+  return why == NotMade::made ? plat::fmt<F>(value) : keka_word_cell(width, "省略");
+}
 // Whether the bearing check of base-reaction row r of case c was cancelled
 // (rules/bearing_cancel.h).
 bool keka_bearing_cancelled(int c, int r);
-// A value of the base reaction or the bearing capacity in `format`, or "----" right-aligned to
+// A value of the base reaction or the bearing capacity in format F, or "----" right-aligned to
 // `width` bytes where it was not formed (CP932).
-std::string keka_value_cell(const char* format, int width, double value, bool formed);
+template <plat::Format F> std::string keka_value_cell(int width, double value, bool formed) {
+  return formed ? plat::fmt<F>(value) : keka_word_cell(width, "----");
+}
 // One line per base-reaction row of case c whose bearing check was cancelled, with the reason
 // (UTF-8): "※ 底面反力：...", the surcharge variant named where the case shows two rows.
 std::vector<std::string> keka_reaction_notes(int c);

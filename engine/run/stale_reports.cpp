@@ -23,25 +23,22 @@ const char* const kFixedNames[] = {
 };
 
 struct NumberedFile {
-  int entry; // entry of pdt_no
-  const char* format;
+  int entry;          // entry of pdt_no
+  const char* suffix; // after the number, two digits at least
 };
 
 // Every file the engine names by a report number, with the entry of its kind.
 const NumberedFile kNumberedFiles[] = {
-    {0, "%02dCHKLST.PDT"},    {1, "%02dSKJKN.PDT"},   {1, "%02dSKJKN.PZA"},
-    {1, "%02dSKJKNS.PZA"},    {3, "%02dDOATSU.PDT"},  {3, "%02dDOATSU.PZA"},
-    {3, "%02dJSKAJY.PZA"},    {4, "%02dZANSUI.PDT"},  {4, "%02dZANSUI.PZA"},
-    {5, "%02dHAATSU.PDT"},    {5, "%02dHAATSU.PZA"},  {8, "%02dJIJYU.PDT"},
-    {8, "%02dJIJYU.PZA"},     {9, "%02dFURYOKU.PDT"}, {9, "%02dFURYOKUA.PZA"},
-    {10, "%02dDOSUI.PDT"},    {10, "%02dDOSUI.PZA"},  {11, "%02dJSKAJYU.PDT"},
-    {12, "%02dGAIRYOKU.PDT"}, {13, "%02dSHOUSA.PDT"}, {13, "%02dANKAR.PDT"},
-    {14, "%02dSHOUSA.PDT"},   {15, "%02dHENSIN.PPP"}, {16, "%02dURAGOME.PDT"},
-    {16, "%02dURAGOME.PZA"},  {17, "%02dSNAKA.PDT"},  {17, "%02dSNAKA.PZA"},
-    {18, "%02dSHIJI.PDT"},    {18, "%02dSHIJI.PZA"},  {23, "%02dKTWAKU.PDT"},
-    {24, "%02dTRIALG.PDT"},   {24, "%02dTRIALG.PZA"}, {25, "%02dKEKA.PDT"},
-    {25, "%02dKEKB.PDT"},     {25, "%02dKEKA.PZA"},   {25, "%02dKEKB.PZA"},
-    {26, "%02dKEKA.PDT"},     {26, "%02dKEKB.PDT"},
+    {0, "CHKLST.PDT"},   {1, "SKJKN.PDT"},    {1, "SKJKN.PZA"},     {1, "SKJKNS.PZA"},
+    {3, "DOATSU.PDT"},   {3, "DOATSU.PZA"},   {3, "JSKAJY.PZA"},    {4, "ZANSUI.PDT"},
+    {4, "ZANSUI.PZA"},   {5, "HAATSU.PDT"},   {5, "HAATSU.PZA"},    {8, "JIJYU.PDT"},
+    {8, "JIJYU.PZA"},    {9, "FURYOKU.PDT"},  {9, "FURYOKUA.PZA"},  {10, "DOSUI.PDT"},
+    {10, "DOSUI.PZA"},   {11, "JSKAJYU.PDT"}, {12, "GAIRYOKU.PDT"}, {13, "SHOUSA.PDT"},
+    {13, "ANKAR.PDT"},   {14, "SHOUSA.PDT"},  {15, "HENSIN.PPP"},   {16, "URAGOME.PDT"},
+    {16, "URAGOME.PZA"}, {17, "SNAKA.PDT"},   {17, "SNAKA.PZA"},    {18, "SHIJI.PDT"},
+    {18, "SHIJI.PZA"},   {23, "KTWAKU.PDT"},  {24, "TRIALG.PDT"},   {24, "TRIALG.PZA"},
+    {25, "KEKA.PDT"},    {25, "KEKB.PDT"},    {25, "KEKA.PZA"},     {25, "KEKB.PZA"},
+    {26, "KEKA.PDT"},    {26, "KEKB.PDT"},
 };
 
 std::string upper_ascii(std::string s) {
@@ -56,7 +53,7 @@ std::string upper_ascii(std::string s) {
 std::vector<std::string> stale_report_files() {
   std::vector<std::string> names(std::begin(kFixedNames), std::end(kFixedNames));
   for (const NumberedFile& f : kNumberedFiles)
-    names.push_back(plat::fmt(f.format, g.pdt_no[f.entry]));
+    names.push_back(plat::fmt<"%02d">(g.pdt_no[f.entry]) + f.suffix);
   return names;
 }
 

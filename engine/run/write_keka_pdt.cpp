@@ -1,5 +1,7 @@
 #include "engine/run/write_keka_pdt.h"
 
+#include <algorithm>
+#include <iterator>
 #include <string>
 
 #include "engine/checks/calc_jib_shiji.h"
@@ -54,12 +56,18 @@ void text(plat::LineWriter& w, int x, int y, const std::string& cp932, int size 
   pzk_text(w, x, y, size, size, 0, 2, cp932, kOwnColumns);
 }
 
+static_assert(std::all_of(std::begin(kColW), std::end(kColW),
+                          [](int w) { return w == 6 || w == 8 || w == 10; }),
+              "a column width without its format below");
 std::string cell_num(int col, double v) {
-  return fmt("%*.3f", kColW[col], v);
+  return kColW[col] == 10 ? fmt<"%10.3f">(v) : kColW[col] == 8 ? fmt<"%8.3f">(v) : fmt<"%6.3f">(v);
 }
 // A check value, or "省略" where the check was not made.
 std::string check_cell(int col, double v, NotMade why) {
-  return keka_check_cell(fmt<"%%%d.3f">(kColW[col]).c_str(), kColW[col], v, why);
+  const int width = kColW[col];
+  return width == 10  ? keka_check_cell<"%10.3f">(width, v, why)
+         : width == 8 ? keka_check_cell<"%8.3f">(width, v, why)
+                      : keka_check_cell<"%6.3f">(width, v, why);
 }
 std::string cell_blank(int col) {
   return std::string(kColW[col], ' ');
@@ -267,12 +275,12 @@ void write_reaction_block(plat::LineWriter& w, int c, int r, int rows, int y) {
   // A cancelled reaction is no pressure on the ground; e, x and θ show where the load stands.
   const NotMade why = reaction_not_made(h);
   const bool formed = why == NotMade::made;
-  const std::string p1 = keka_check_cell("%8.3f", 8, h.p1, why);
+  const std::string p1 = keka_check_cell<"%8.3f">(8, h.p1, why);
   put(plat::sj_const("  壁体底面反力"));
   put(plat::sj_const("    P1 =") + p1 + sjf<" (kN/m\\U2)    偏心量 e =%6.3f (m)">(h.ecc));
-  put(plat::sj_const("    P2 =") + keka_value_cell("%8.3f", 8, h.p2, formed) +
+  put(plat::sj_const("    P2 =") + keka_value_cell<"%8.3f">(8, h.p2, formed) +
       sjf<" (kN/m\\U2)           x =%6.3f (m)">(h.x));
-  put(plat::sj_const("     b =") + keka_value_cell("%8.3f", 8, h.load_b, formed) +
+  put(plat::sj_const("     b =") + keka_value_cell<"%8.3f">(8, h.load_b, formed) +
       sjf<" (m)               θ=%6.1f (度)">(h.incl_deg));
 
   const int sections = result_jib_cnt();

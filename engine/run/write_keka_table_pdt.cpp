@@ -121,11 +121,11 @@ std::string sums_line(const KekaSums& s, int presentation) {
 void write_check_fields(plat::LineWriter& w, int c, int j, int sv, int presentation) {
   field(w, 1, sums_line(keka_sums(c, j, sv, presentation), presentation));
   field(w, 2,
-        keka_check_cell("%7.3f", 7, keka_slide(c, j, sv, presentation),
-                        keka_slide_not_made(c, j, sv, presentation)));
+        keka_check_cell<"%7.3f">(7, keka_slide(c, j, sv, presentation),
+                                 keka_slide_not_made(c, j, sv, presentation)));
   field(w, 3,
-        keka_check_cell("%7.3f", 7, keka_over(c, j, sv, presentation),
-                        keka_over_not_made(c, j, sv, presentation)));
+        keka_check_cell<"%7.3f">(7, keka_over(c, j, sv, presentation),
+                                 keka_over_not_made(c, j, sv, presentation)));
 }
 
 std::string pull_out_values(const KekaPullOut& p, int presentation) {
@@ -145,12 +145,12 @@ void write_point(plat::LineWriter& w, int c, int j, const std::vector<Column>& c
     const bool q = col.col == kKekaColQ || col.col == kKekaColQH;
     const double force = q && !shows_q ? 0.0 : r.items[k.force][keka_force_var(presentation)];
     const double moment = q && !shows_q ? 0.0 : r.items[k.moment][keka_moment_var(presentation)];
-    pdt_fieldf(w, col.k, "%10.3f", force);
-    pdt_fieldf(w, col.k + 20, "%10.3f", moment);
+    pdt_fieldf<"%10.3f">(w, col.k, force);
+    pdt_fieldf<"%10.3f">(w, col.k + 20, moment);
   }
   if (keka_road_river()) {
     field(w, 2, std::string(keka_allow_label(c)) + "  ");
-    pdt_fieldf(w, 22, "%7.3f", shousa_tbl[c].chk[j].ecc_allow[0]);
+    pdt_fieldf<"%7.3f">(w, 22, shousa_tbl[c].chk[j].ecc_allow[0]);
   }
 
   pdt_template(w, kPlaceNormal, set.form(3));
@@ -165,14 +165,14 @@ void write_point(plat::LineWriter& w, int c, int j, const std::vector<Column>& c
     pdt_template(w, kPlaceNormal, set.form(3));
     field(w, 1, plat::sj_const("[抜け出し検討]  ") + pull_out_values(p0, presentation));
     field(w, 2, "   ----");
-    field(w, 3, keka_check_cell("%7.3f", 7, p0.value, p0.why));
+    field(w, 3, keka_check_cell<"%7.3f">(7, p0.value, p0.why));
     if (two) {
       const KekaPullOut p1 = keka_pull_out(c, j, 1, presentation);
       pdt_template(w, kPlaceNormal, set.form(4));
       field(w, 0, plat::sj_const("[抜け出し検討]  壁体上の上載荷重を鉛直力として考慮した場合"));
       field(w, 1, std::string(16, ' ') + pull_out_values(p1, presentation));
       field(w, 2, "   ----");
-      field(w, 3, keka_check_cell("%7.3f", 7, p1.value, p1.why));
+      field(w, 3, keka_check_cell<"%7.3f">(7, p1.value, p1.why));
     }
   }
   // Below every row of the point, what its values take beyond the sums shown, and the reasons of
@@ -199,12 +199,12 @@ void write_reaction(plat::LineWriter& w, int c, int rows) {
     // A cancelled reaction is no pressure on the ground; e, x and θ show where the load stands.
     const NotMade why = reaction_not_made(h);
     const bool formed = why == NotMade::made;
-    field(w, 10 * r + 1, keka_check_cell("%8.3f", 8, h.p1, why));
-    field(w, 10 * r + 2, keka_value_cell("%8.3f", 8, h.p2, formed));
-    field(w, 10 * r + 3, keka_value_cell("%7.3f", 7, h.load_b, formed));
-    pdt_fieldf(w, 10 * r + 4, "%7.3f", h.ecc);
-    pdt_fieldf(w, 10 * r + 5, "%7.3f", h.x);
-    pdt_fieldf(w, 10 * r + 6, "%7.1f", h.incl_deg);
+    field(w, 10 * r + 1, keka_check_cell<"%8.3f">(8, h.p1, why));
+    field(w, 10 * r + 2, keka_value_cell<"%8.3f">(8, h.p2, formed));
+    field(w, 10 * r + 3, keka_value_cell<"%7.3f">(7, h.load_b, formed));
+    pdt_fieldf<"%7.3f">(w, 10 * r + 4, h.ecc);
+    pdt_fieldf<"%7.3f">(w, 10 * r + 5, h.x);
+    pdt_fieldf<"%7.1f">(w, 10 * r + 6, h.incl_deg);
   }
 }
 
@@ -214,7 +214,7 @@ void write_layer(plat::LineWriter& w, int r, const char* surface, const BearingL
                  const BearingSection& b, bool formed) {
   const int f = 10 * r;
   const auto value = [formed](const char* label, double v, const char* unit) {
-    return plat::sj_const(label) + keka_value_cell("%8.3f", 8, v, formed) + plat::sj_const(unit);
+    return plat::sj_const(label) + keka_value_cell<"%8.3f">(8, v, formed) + plat::sj_const(unit);
   };
   // A cancelled row's records stay cleared: no level of the surface either.
   // The surface's name is a constant; no width counts its bytes.
@@ -324,9 +324,9 @@ void write_page(plat::LineWriter& w, int c, int presentation) {
     field(w, col.k + 80, plat::sj_const("kN・m/m"));
   }
   field(w, 21, plat::sj_const(presentation == 1 ? "耐力作用比" : "安全率"));
-  pdt_fieldf(w, 81, "%7.3f", presentation == 1 ? 1.0 : required_sf(0, c));
+  pdt_fieldf<"%7.3f">(w, 81, presentation == 1 ? 1.0 : required_sf(0, c));
   if (presentation == 1 || !keka_road_river())
-    pdt_fieldf(w, 82, "%7.3f", presentation == 1 ? 1.0 : required_sf(1, c));
+    pdt_fieldf<"%7.3f">(w, 82, presentation == 1 ? 1.0 : required_sf(1, c));
 
   for (int j = 0; j < n; ++j) {
     const bool shows_q = stab_variants(c, j) == 2 || (j == n - 1 && rows == 2);
