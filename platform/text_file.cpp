@@ -321,7 +321,13 @@ int write_files_atomic(const std::vector<FileContent>& files, AfterRename after_
   return -1;
 }
 
+void LineWriter::settle_stage() const {
+  buf_.append(stage_, staged_);
+  staged_ = 0;
+}
+
 void LineWriter::fmt(const char* format, ...) {
+  settle();
   va_list ap;
   va_start(ap, format);
   vfmt_to(buf_, format, ap);
@@ -330,6 +336,7 @@ void LineWriter::fmt(const char* format, ...) {
 }
 
 void LineWriter::fmt_no_eol(const char* format, ...) {
+  settle();
   va_list ap;
   va_start(ap, format);
   vfmt_to(buf_, format, ap);
@@ -337,6 +344,7 @@ void LineWriter::fmt_no_eol(const char* format, ...) {
 }
 
 void LineWriter::sjfmt(const char* utf8_format, ...) {
+  settle();
   va_list ap;
   va_start(ap, utf8_format);
   vsjfmt_to(buf_, utf8_format, ap);
@@ -345,6 +353,7 @@ void LineWriter::sjfmt(const char* utf8_format, ...) {
 }
 
 void LineWriter::rewrite_from(std::size_t offset, std::string_view cp932) {
+  settle();
   if (offset > buf_.size())
     return;
   buf_.resize(offset);

@@ -45,7 +45,7 @@ char* put_digits(char* p, int value, int width) {
 }
 
 // " %*d" of one field at p; returns the end.
-inline char* put_field(char* p, int value, int width) {
+[[gnu::always_inline]] inline char* put_field(char* p, int value, int width) {
   *p++ = ' ';
   if (width == 4 && value >= 0 && value < 10000) {
     std::memcpy(p, kFourColumns[value].data(), 4);
@@ -58,17 +58,16 @@ inline char* put_field(char* p, int value, int width) {
   return put_digits(p, value, width);
 }
 
-// A template on the count of fields: each record's layout is known where it is written.
-template <std::size_t N>
-void put_record(plat::LineWriter& w, char letter, const Field (&fields)[N]) {
-  char line[8 + 16 * N];
+// A template on the fields: each record's layout is known where it is written, and its fields
+// are put one after another without a loop.
+template <class... F> void put_record(plat::LineWriter& w, char letter, const F&... fields) {
+  char line[8 + 16 * sizeof...(F)];
   char* p = line;
   *p++ = letter;
-  for (const Field& f : fields)
-    p = put_field(p, f.value, f.width);
+  ((p = put_field(p, fields.value, fields.width)), ...);
   *p++ = '\r';
   *p++ = '\n';
-  w.raw_no_eol(std::string_view(line, static_cast<std::size_t>(p - line)));
+  w.record(line, static_cast<std::size_t>(p - line));
 }
 
 } // namespace
@@ -97,9 +96,8 @@ void pza_end(plat::LineWriter& w) {
 
 void pzk_line(plat::LineWriter& w, int x1, int y1, int x2, int y2, int line_type, int pen,
               int small_columns) {
-  put_record(
-      w, 'L',
-      {{x1, 4}, {y1, 4}, {x2, 4}, {y2, 4}, {line_type, small_columns}, {pen, small_columns}});
+  put_record(w, 'L', Field{x1, 4}, Field{y1, 4}, Field{x2, 4}, Field{y2, 4},
+             Field{line_type, small_columns}, Field{pen, small_columns});
 }
 
 void pzk_text(plat::LineWriter& w, int x, int y, int width, int height, int angle, int pen,
@@ -117,7 +115,7 @@ void pzk_text(plat::LineWriter& w, int x, int y, int width, int height, int angl
   p = put_field(p, angle, 4);
   p = put_field(p, pen, pen_columns);
   const std::string_view record(line, static_cast<std::size_t>(p - line));
-  note_text_record(w, w.bytes().size(), record, x, y, height, angle, x_end, y_end);
+  note_text_record(w, w.size(), record, x, y, height, angle, x_end, y_end);
   // The record and its text in one piece where the text is short, as most are.
   char both[sizeof line + 2 + 128 + 2];
   if (text.size() > 128) {
@@ -131,20 +129,22 @@ void pzk_text(plat::LineWriter& w, int x, int y, int width, int height, int angl
   b = std::copy(text.begin(), text.end(), b);
   *b++ = '\r';
   *b++ = '\n';
-  w.raw_no_eol(std::string_view(both, static_cast<std::size_t>(b - both)));
+  w.record(both, static_cast<std::size_t>(b - both));
 }
 
 void pzk_arrow(plat::LineWriter& w, int x1, int y1, int x2, int y2, int head_len, int head_w,
                int style) {
-  put_record(w, 'Y', {{x1, 4}, {y1, 4}, {x2, 4}, {y2, 4}, {head_len, 4}, {head_w, 4}, {style, 1}});
+  put_record(w, 'Y', Field{x1, 4}, Field{y1, 4}, Field{x2, 4}, Field{y2, 4}, Field{head_len, 4},
+             Field{head_w, 4}, Field{style, 1});
 }
 
 void pzk_triangle(plat::LineWriter& w, int x1, int y1, int x2, int y2, int x3, int y3, int style) {
-  put_record(w, 'P', {{x1, 4}, {y1, 4}, {x2, 4}, {y2, 4}, {x3, 4}, {y3, 4}, {style, 1}});
+  put_record(w, 'P', Field{x1, 4}, Field{y1, 4}, Field{x2, 4}, Field{y2, 4}, Field{x3, 4},
+             Field{y3, 4}, Field{style, 1});
 }
 
 void pzk_circle(plat::LineWriter& w, int x, int y, int radius, int style) {
-  put_record(w, 'A', {{x, 4}, {y, 4}, {radius, 4}, {style, 1}});
+  put_record(w, 'A', Field{x, 4}, Field{y, 4}, Field{radius, 4}, Field{style, 1});
 }
 
 void pzk_comment(plat::LineWriter& w, std::string_view text) {

@@ -184,7 +184,7 @@ void write_uragome_csv() {
       continue;
     const int row = c / 3;
     t.put(" ");
-    t.put_raw(field_text(g.case_tide_nm[row]));
+    t.put_raw(field_view(g.case_tide_nm[row]));
     t.line<" %+7.3fm %s">(require_finite(g.case_tide[row], "潮位"),
                           plat::sj(kStates[c % 3]).c_str());
     t.line(",,,,,,,受働土圧抵抗,,,,受働土圧抵抗なし,,,受働土圧抵抗あり,");

@@ -280,7 +280,7 @@ void write_shiji_csv() {
       const shiji_rec& s = shiji_tbl[c];
       for (int k = 0; k < kSurVarMax; ++k) {
         t.put_raw(cells<"【%s】 ">(plat::sj(kStates[p]).c_str()));
-        t.put_raw(field_text(g.case_tide_nm[row]));
+        t.put_raw(field_view(g.case_tide_nm[row]));
         csv<" %+7.3fm  %s ">(t, g.case_tide[row],
                              plat::sj(k == 0 ? "上載荷重考慮しない" : "上載荷重考慮する").c_str());
         csv_reaction(t, s.hanryoku[k]);

@@ -129,7 +129,7 @@ void write_ksn_file() {
   plat::LineWriter w;
   w.raw("#1");
   w.raw("0");
-  w.raw(field_text(g.gyomu_nm));
+  w.raw(field_view(g.gyomu_nm));
   w.fmt<"%d">(g.kijun);
   w.raw(f3(g.case_tide[1]) + "," + f3(g.case_tide[0]) + "," + f3(g.case_rwl[0]));
   w.raw(plat::fmt<"%d,">(footing_code(b.ksn_footing)) + f3(ksn_gamma(b)) + "," +
@@ -152,7 +152,7 @@ void write_ksn_file() {
   const int layers = std::clamp<int>(b.ksn_lyr_cnt, 0, kFillLyrMax);
   w.fmt<"%d">(layers);
   for (int i = 0; i < layers; ++i) {
-    w.raw(field_text(b.ksn_lyr_name[i]));
+    w.raw(field_view(b.ksn_lyr_name[i]));
     w.raw(f3(b.ksn_lyr_t[i][0]) + "," + f3(b.ksn_lyr_gamma_sat[i]) + "," +
           f3(b.ksn_lyr_gamma_wet[i]) + "," + f3(b.ksn_lyr_gamma_sub[i]));
   }
@@ -249,7 +249,7 @@ void write_kl2_file() {
     return;
   const blk_rec& b = g.blk_tbl[kl2.kl2_blk];
   plat::LineWriter w;
-  w.raw(field_text(g.gyomu_nm));
+  w.raw(field_view(g.gyomu_nm));
   w.fmt<"%d">(g.kijun);
   w.raw(f3s({g.wall_top_lv, g.wall_base_lv, g.kl2_heel_lv}));
   w.raw(f3s({g.case_tide[1], g.case_tide[0], g.case_rwl[0]}));
@@ -292,7 +292,7 @@ void write_kl2_file() {
   w.fmt<"%d">(kl2.upl_cnt);
   w.raw(f3s({kl2.upl_p, kl2.upl_dist}));
   w.fmt<"%d,%d">(kl2.rw_off_sw, kl2.upl_sw);
-  w.raw(field_text(kl2.tide_nm));
+  w.raw(field_view(kl2.tide_nm));
   w.raw(f3(kl2.tide_lv));
   w.fmt<"%d">(lbk_fuheki_cnt(b));
   w.raw(f3(lbk_gap(b, 1) + lbk_tf(b)));

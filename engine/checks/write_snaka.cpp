@@ -156,7 +156,7 @@ void write_snaka_txt_pt(plat::LineWriter& w, int tide, int state, int j, const s
                         int sur_n) {
   Text t;
   t.u(std::string(90, '=') + "\n");
-  t.raw(field_text(g.case_tide_nm[tide]));
+  t.raw(field_view(g.case_tide_nm[tide]));
   // The state's name is a constant; no width counts its bytes.
   t.uf<"  %+1.3f(m) [%s]   ">(v(g.case_tide[tide]), plat::sj_const(state_name(state)).c_str());
   if (g.knt_name_sw == 0)
@@ -410,7 +410,7 @@ int write_snaka_pdt() {
     if (snaka_tbl[c].done != 1)
       continue;
     const int tide = c / 3;
-    t.u("$M1 ").raw(field_text(g.case_tide_nm[tide]));
+    t.u("$M1 ").raw(field_view(g.case_tide_nm[tide]));
     t.u(plat::fmt<"%+7.3fm %s  \n">(v(g.case_tide[tide]), state_name_pdt(c % 3)));
     t.form(first_case ? 0 : 1, forms::lines(1));
     first_case = false;

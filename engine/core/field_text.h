@@ -4,6 +4,7 @@
 #include <cstddef>
 #include <cstring>
 #include <string>
+#include <string_view>
 
 namespace eng {
 
@@ -13,6 +14,10 @@ inline std::string field_text(const char* field, std::size_t size) {
 }
 template <std::size_t N> std::string field_text(const char (&field)[N]) {
   return field_text(field, N);
+}
+// The same as a view into the field, for a writer that copies it at once.
+template <std::size_t N> std::string_view field_view(const char (&field)[N]) {
+  return std::string_view(field, strnlen(field, N));
 }
 
 } // namespace eng

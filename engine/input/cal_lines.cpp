@@ -119,7 +119,7 @@ LineItems& LineItems::operator()(int& v) {
   return *this;
 }
 
-template <class T, class Scan> LineItems& LineItems::real(T& v, Scan scan, bool logged) {
+template <class T, class Scan> inline LineItems& LineItems::real(T& v, Scan scan, bool logged) {
   if (!at_item())
     return *this;
   size_t used = 0;
@@ -154,8 +154,8 @@ LineItems& LineItems::operator()(double& v, const ItemDomain& d, bool judged, la
 
 // A kept item is at least a number of bounded size; judged, it is held to its domain even when
 // it did not convert and keeps the value it had.
-LineItems& LineItems::kept(double& v, const ItemDomain& d, bool judged,
-                           std::optional<lay::Kind> kind) {
+inline LineItems& LineItems::kept(double& v, const ItemDomain& d, bool judged,
+                                  std::optional<lay::Kind> kind) {
   const int before = converted_;
   real(v, plat::scan_double_checked);
   const bool got = converted_ > before;

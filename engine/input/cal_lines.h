@@ -106,9 +106,10 @@ private:
   // A real item that is no number: with the file, the stop naming it; without, the end of the
   // conversion.
   [[gnu::cold]] void not_real(plat::RealScan got, std::size_t used);
-  LineItems& kept(double& v, const ItemDomain& d, bool judged,
-                  std::optional<lay::Kind> kind = std::nullopt);
-  template <class T, class Scan> LineItems& real(T& v, Scan scan, bool logged = true);
+  [[gnu::always_inline]] inline LineItems& kept(double& v, const ItemDomain& d, bool judged,
+                                                std::optional<lay::Kind> kind = std::nullopt);
+  template <class T, class Scan>
+  [[gnu::always_inline]] inline LineItems& real(T& v, Scan scan, bool logged = true);
   std::string_view rest_;
   std::string_view item_text_; // of the real item last converted
   CalLines* file_;

@@ -1,5 +1,6 @@
 #include "engine/run/write_hsk_dat.h"
 
+#include <cmath>
 #include <string>
 #include <utility>
 
@@ -51,13 +52,14 @@ void write_record(plat::LineWriter& w, int c, int j, int m, double f_allow) {
       {s.q, "q"},   {s.h, "H"},   {s.width, "2b'"}, {s.v_mean, "V"},    {s.h_mean, "H"},
   };
   for (const auto& [v, name] : computed)
-    require_finite(v, std::string("偏心傾斜荷重 ") + name);
+    if (!std::isfinite(v))
+      stop_not_finite(std::string("偏心傾斜荷重 ") + name);
   // The three placeholders and the friction angle are filled in by the main program.
-  w.raw(plat::fmt<"%d,%d,%d,">(c, j, m) +
-        plat::fmt<"%1.3f,%1.3f,%1.3f,%1.3f,%1.4f,%1.3f,%1.3f,%1.3f,%1.3f,%1.3f,%1.3f,%1.3f,"
-                  "%1.3f,%1.3f,%1.3f,%1.3f,%1.3f,%d,%1.3f,%1.3f">(
-            r.v, r.h, r.b, r.load_b, r.x, r.ecc, r.p1, r.p2, f_allow, 0.0, 0.0, 0.0, 45.0, s.incl,
-            s.q, s.h, s.width, s.form, s.v_mean, s.h_mean));
+  w.fmt_no_eol<"%d,%d,%d,">(c, j, m);
+  w.fmt<"%1.3f,%1.3f,%1.3f,%1.3f,%1.4f,%1.3f,%1.3f,%1.3f,%1.3f,%1.3f,%1.3f,%1.3f,"
+        "%1.3f,%1.3f,%1.3f,%1.3f,%1.3f,%d,%1.3f,%1.3f">(
+      r.v, r.h, r.b, r.load_b, r.x, r.ecc, r.p1, r.p2, f_allow, 0.0, 0.0, 0.0, 45.0, s.incl, s.q,
+      s.h, s.width, s.form, s.v_mean, s.h_mean);
 }
 
 } // namespace

@@ -92,12 +92,12 @@ void write_blk_pc_csv(const blk_pc_set& set, Dump& d, int mode) {
   int n = std::clamp(set.pc_cnt, 0, kPcMax);
   for (int p = 0; p < n; ++p) {
     const blk_pc_rec& pc = set.pc[p];
-    d.u(",,〈").raw(field_text(pc.name)).u("〉").f<" caltype=%d  ">(pc.calc_mode);
+    d.u(",,〈").raw(field_view(pc.name)).u("〉").f<" caltype=%d  ">(pc.calc_mode);
     d.u("部分係数No").f<"=%d \n">(pc.psf_cls);
     d.u(",,,名称,B,H,L,係数,個数,V,γ,W,x,y,Wx,Wy\n");
     int m = std::clamp(pc.mem_cnt, 0, kPcMemMax);
     for (int i = 0; i < m; ++i) {
-      d.raw(",,,").raw(field_text(pc.mem[i].name));
+      d.raw(",,,").raw(field_view(pc.mem[i].name));
       d.f<",%f,%f,%f,%d,%d,%f,%f,%f,%f,%f,%f,%f\n">(
           pc.mem[i].b, pc.mem[i].h, pc.mem[i].l, pc.mem[i].div, pc.mem[i].n, pc.mem[i].v,
           pc.mem[i].gamma, pc.mem[i].w, pc.mem[i].x, pc.mem[i].y, pc.mem[i].mx, pc.mem[i].my);
@@ -110,7 +110,7 @@ void write_blk_pc_csv(const blk_pc_set& set, Dump& d, int mode) {
   d.u(",【分割線】\n");
   for (int p = 0; p < n; ++p) {
     const blk_pc_rec& pc = set.pc[p];
-    d.raw(",,").raw(field_text(pc.name)).raw(",,xs,ys,xe,ye\n");
+    d.raw(",,").raw(field_view(pc.name)).raw(",,xs,ys,xe,ye\n");
     int m = std::clamp(pc.div_line_cnt, 0, kPcDivLineMax);
     for (int i = 0; i < m; ++i) {
       const pc_div_line& ln = pc.div_line[i];
@@ -127,7 +127,7 @@ void row_values(Dump& d, const knt_jf_row& w) {
 }
 
 void row_names(Dump& d, const knt_jf_row& w) {
-  d.f<"%d,">(w.blk).raw(field_text(w.blk_chr)).raw(",").raw(field_text(w.name)).raw(",");
+  d.f<"%d,">(w.blk).raw(field_view(w.blk_chr)).raw(",").raw(field_view(w.name)).raw(",");
 }
 
 constexpr const char* kColumnHeads =

@@ -50,7 +50,7 @@ void piece_title(plat::LineWriter& f, const blk_pc_rec& pc, bool blank = true) {
       .u("00  《")
       .raw(std::string(1, blk_letter(pc.blk)))
       .u(":")
-      .raw(field_text(pc.name))
+      .raw(field_view(pc.name))
       .u(blank ? "》 " : "》")
       .to(f);
 }
@@ -462,7 +462,7 @@ void write_blk_pc_pdt(plat::LineWriter& f, const blk_pc_set& set, int mode) {
             .u("00  《")
             .raw(std::string(1, blk_letter(pc.blk)))
             .u(":")
-            .raw(field_text(pc.name))
+            .raw(field_view(pc.name))
             .uf<"》  γ=%7.3f(kN/m$U3$Z)">(pc.mem[0].gamma)
             .to(f);
         form_caisson_band(p);
@@ -786,7 +786,7 @@ int write_jijyu_pdt() {
     if (jijyu_tide_free != 1) {
       Line()
           .u("$M1  ")
-          .raw(field_text(g.case_tide_nm[p.row]))
+          .raw(field_view(g.case_tide_nm[p.row]))
           .uf<"時 %+1.3fm (R.W.L.= %+1.3fm)">(g.case_tide[p.row], g.case_rwl[p.row])
           .to(f);
       pdt_template(f, first_row ? 0 : 1, forms::lines(1));
