@@ -261,6 +261,72 @@ TEST(TextFile, WriterWritesCp932WithCrLf) {
   EXPECT_EQ((*back)[0], "処理");
 }
 
+// Records staged before they join the writer's bytes keep their place among every other way of
+// writing, reading and rewriting: a seeded mix of records (past the stage's size many times),
+// lines, formatted lines, rewrites and copies of the writer, against the bytes put together
+// plainly, the size checked at every step and the bytes often.
+TEST(TextFile, StagedRecordsKeepTheirPlaceAmongEveryOtherWrite) {
+  std::mt19937 rng(20261218);
+  const auto pick = [&rng](int n) { return static_cast<int>(rng() % static_cast<unsigned>(n)); };
+  plat::LineWriter w;
+  std::string ref;
+  char record[120];
+  for (int step = 0; step < 6000; ++step) {
+    switch (pick(10)) {
+    case 0:
+    case 1:
+    case 2:
+    case 3: {
+      const int n = pick(121);
+      for (char& c : record)
+        c = static_cast<char>('A' + pick(26));
+      w.record(record, static_cast<std::size_t>(n));
+      ref.append(record, static_cast<std::size_t>(n));
+      break;
+    }
+    case 4:
+      w.raw("line");
+      ref += "line\r\n";
+      break;
+    case 5:
+      w.raw_no_eol("x");
+      ref += "x";
+      break;
+    case 6:
+      w.fmt<"%4d,%8.3f">(step, step / 8.0);
+      ref += plat::fmt("%4d,%8.3f", step, step / 8.0) + "\r\n";
+      break;
+    case 7:
+      w.fmt("%d", step);
+      ref += std::to_string(step) + "\r\n";
+      break;
+    case 8: {
+      const std::size_t at = ref.size() - std::min<std::size_t>(ref.size(), pick(300));
+      w.rewrite_from(at, "R");
+      ref.resize(at);
+      ref += "R";
+      break;
+    }
+    default: {
+      const plat::LineWriter copy = w;
+      ASSERT_EQ(copy.bytes(), ref) << step;
+      w = copy;
+      break;
+    }
+    }
+    ASSERT_EQ(w.size(), ref.size()) << step;
+    if (step % 97 == 0) {
+      ASSERT_EQ(w.bytes(), ref) << step;
+    }
+  }
+  ASSERT_GT(ref.size(), 40000u);
+  qlv_test::TempDir dir;
+  w.record(record, 7);
+  ref.append(record, 7);
+  ASSERT_TRUE(w.close(dir.path() / "out.txt"));
+  EXPECT_EQ(qlv_test::read_text(dir.path() / "out.txt"), ref);
+}
+
 TEST(TextFile, AtomicWriteLeavesOldFileWhenItCannotWrite) {
   qlv_test::TempDir dir;
   auto p = dir.path() / "sub" / "x.txt";
