@@ -111,18 +111,16 @@ void sf_ratio_fields(TextLines& t, int n, double factor, double required, int ju
   else
     t.line<"%02d  %7.3f">(n, factor);
   t.line<"%02d  %4.2f">(n + 1, required);
-  if (judge == 0)
+  if (judge == 0) {
     t.line<"%02d  ... OK ">(n + 2);
-  else if (judge == 1)
-    t.line<"%02d  ... OUT">(n + 2);
-  else
-    t.line<"%02d  ... 省略">(n + 2);
-  if (judge == 0)
     t.line<"%02d  ≧ ">(n + 3);
-  else if (judge == 1)
+  } else if (judge == 1) {
+    t.line<"%02d  ... OUT">(n + 2);
     t.line<"%02d  ＜ ">(n + 3);
-  else
+  } else {
+    t.line<"%02d  ... 省略">(n + 2);
     t.line<"%02d  ">(n + 3);
+  }
 }
 
 // Sliding form of the safety-factor report.
