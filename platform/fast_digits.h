@@ -41,27 +41,37 @@ inline char* digits_back(char* end, std::uint64_t n) {
   return end - (n >= 1000 ? 4 : n >= 100 ? 3 : n >= 10 ? 2 : 1);
 }
 
-// "%.{precision}f" of a >= 0 without the general conversion, where the rounding is plain: the
-// rounded product s differs from the exact a * 10^precision by at most half the spacing of
-// doubles at s (that error is bounded, never computed), while s - r is a whole multiple of that
-// spacing. So when s - r is below a half, the exact product rounds to r, as printf rounds the
-// exact binary value. On a half (0.125 to two places, or a product a hair off one), a value that
-// is not finite or one past 2^50 once scaled it gives up and returns nullptr. The text is written
-// backwards ending at end, as digits_back writes; long_text tells whether its digits without the
-// leading zeros (those of the rounded product) pass the 15 of plat::kFixedDigitsMax.
-[[gnu::always_inline]] inline char* fixed_fast(char* end, double a, int precision,
-                                               bool& long_text) {
-  static constexpr double kPow10[] = {1e0, 1e1, 1e2, 1e3, 1e4, 1e5, 1e6, 1e7, 1e8, 1e9};
-  if (precision > 9)
-    return nullptr;
+inline constexpr double kPow10[] = {1e0, 1e1, 1e2, 1e3, 1e4, 1e5, 1e6, 1e7, 1e8, 1e9};
+
+// The whole number that a >= 0 rounds to at precision decimals (0 to 9) as printf rounds it,
+// where the rounding is plain: the rounded product s differs from the exact a * 10^precision by
+// at most half the spacing of doubles at s (that error is bounded, never computed), while s - r
+// is a whole multiple of that spacing. So when s - r is below a half, the exact product rounds
+// to r, as printf rounds the exact binary value. On a half (0.125 to two places, or a product a
+// hair off one), for a value that is not finite or one past 2^50 once scaled it gives up: false.
+[[gnu::always_inline]] inline bool plain_rounded(double a, int precision, std::uint64_t& n) {
+  if (precision < 0 || precision > 9)
+    return false;
   const double s = a * kPow10[precision];
   if (!(s < 0x1p50))
-    return nullptr;
+    return false;
   // below 2^52, adding and taking away 2^52 rounds to the nearest whole number, ties to even
   const double r = (s + 0x1p52) - 0x1p52;
   if (!(std::fabs(s - r) < 0.5))
+    return false;
+  n = static_cast<std::uint64_t>(r);
+  return true;
+}
+
+// "%.{precision}f" of a >= 0 without the general conversion, where plain_rounded takes it;
+// nullptr where it does not. The text is written backwards ending at end, as digits_back writes;
+// long_text tells whether its digits without the leading zeros (those of the rounded product)
+// pass the 15 of plat::kFixedDigitsMax.
+[[gnu::always_inline]] inline char* fixed_fast(char* end, double a, int precision,
+                                               bool& long_text) {
+  std::uint64_t n = 0;
+  if (!plain_rounded(a, precision, n))
     return nullptr;
-  auto n = static_cast<std::uint64_t>(r);
   long_text = n >= 1000000000000000u;
   char* p = end;
   int k = precision; // decimals still to write

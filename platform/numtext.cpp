@@ -754,7 +754,7 @@ std::string fixed_wide(double v, int width, int decimals) {
   const char* end = buf;
   bool long_text = false;
   // Most values are the fast digits' (the same text as printf's); the rest the exact ones.
-  char* fast = decimals >= 0 ? fixed_fast(buf + 64, std::fabs(v), decimals, long_text) : nullptr;
+  char* fast = fixed_fast(buf + 64, std::fabs(v), decimals, long_text);
   if (fast) {
     if (std::signbit(v))
       *--fast = '-';
@@ -771,17 +771,11 @@ std::string fixed_wide(double v, int width, int decimals) {
 }
 
 double fixed_value(double v, int decimals) {
-  // Away from a half and below 2^50 once scaled, the text holds the rounded product r: reading
-  // "r / 10^decimals" back rounds that exact quotient once, as the division does.
-  static constexpr double kPow10[] = {1e0, 1e1, 1e2, 1e3, 1e4, 1e5, 1e6, 1e7, 1e8, 1e9};
-  if (std::isfinite(v) && decimals >= 0 && decimals <= 9) {
-    const double s = std::fabs(v) * kPow10[decimals];
-    if (s < 0x1p50) {
-      const double r = (s + 0x1p52) - 0x1p52;
-      if (std::fabs(s - r) < 0.5)
-        return std::copysign(r / kPow10[decimals], v);
-    }
-  }
+  // Where the fast digits take it, the text holds the rounded product n: reading
+  // "n / 10^decimals" back rounds that exact quotient once, as the division does.
+  std::uint64_t n = 0;
+  if (digits::plain_rounded(std::fabs(v), decimals, n))
+    return std::copysign(static_cast<double>(n) / digits::kPow10[decimals], v);
   return to_double(fixed_wide(v, 0, decimals));
 }
 

@@ -207,32 +207,27 @@ void write_haatsu_design(TextLines& t, int c, int r) {
   for (const char* l : {"01   [滑動用]", "02  P$Snk$Z", "03  γ$SPn$Z", "04  P$Snd$Z", "05  P$SUk$Z",
                         "06  γ$SPU$Z", "07  P$SUd$Z", "11  (kN/m)"})
     t.line(l);
-  for (int k = 0; k < cnt; ++k) {
-    pdt_template(t.out(), 0, row);
-    t.line<"01   %s">(knt_level_label(k).c_str());
-    t.line<"02  %12.3f">(item(k, item::pn, 0));
-    t.line<"03  %6.2f">(f_pn_s);
-    t.line<"04  %12.3f">(item(k, item::pn, 1));
-    t.line<"05  %12.3f">(item(k, item::pu, 0));
-    t.line<"06  %6.2f">(f_pu_s);
-    t.line<"07  %12.3f">(item(k, item::pu, 1));
-  }
+  // The rows of the points: characteristic Pn, its factor, design Pn, then the same of Pu.
+  auto rows = [&](int pn, int pu, int design, double f_pn, double f_pu) {
+    for (int k = 0; k < cnt; ++k) {
+      pdt_template(t.out(), 0, row);
+      t.line<"01   %s">(knt_level_label(k).c_str());
+      t.line<"02  %12.3f">(item(k, pn, 0));
+      t.line<"03  %6.2f">(f_pn);
+      t.line<"04  %12.3f">(item(k, pn, design));
+      t.line<"05  %12.3f">(item(k, pu, 0));
+      t.line<"06  %6.2f">(f_pu);
+      t.line<"07  %12.3f">(item(k, pu, design));
+    }
+  };
+  rows(item::pn, item::pu, 1, f_pn_s, f_pu_s);
   pdt_template(t.out(), 0, forms::lines(1));
   t.line<"$R  %d">(cnt + 2);
   pdt_template(t.out(), 0, head);
   for (const char* l : {"01   [転倒用]", "02  P$Snk$Z・y", "03  γ$SPn$Z", "04  P$Snd$Z・y",
                         "05  P$SUk$Z・x", "06  γ$SPU$Z", "07  P$SUd$Z・x", "11  (kN・m/m)"})
     t.line(l);
-  for (int k = 0; k < cnt; ++k) {
-    pdt_template(t.out(), 0, row);
-    t.line<"01   %s">(knt_level_label(k).c_str());
-    t.line<"02  %12.3f">(item(k, item::pn_m, 0));
-    t.line<"03  %6.2f">(f_pn_o);
-    t.line<"04  %12.3f">(item(k, item::pn_m, 2));
-    t.line<"05  %12.3f">(item(k, item::pu_m, 0));
-    t.line<"06  %6.2f">(f_pu_o);
-    t.line<"07  %12.3f">(item(k, item::pu_m, 2));
-  }
+  rows(item::pn_m, item::pu_m, 2, f_pn_o, f_pu_o);
 }
 
 // ---- figures -----------------------------------------------------------------------------

@@ -64,10 +64,7 @@ std::string cell_num(int col, double v) {
 }
 // A check value, or "省略" where the check was not made.
 std::string check_cell(int col, double v, NotMade why) {
-  const int width = kColW[col];
-  return width == 10  ? keka_check_cell<"%10.3f">(width, v, why)
-         : width == 8 ? keka_check_cell<"%8.3f">(width, v, why)
-                      : keka_check_cell<"%6.3f">(width, v, why);
+  return why == NotMade::made ? cell_num(col, v) : keka_word_cell(kColW[col], "省略");
 }
 std::string cell_blank(int col) {
   return std::string(kColW[col], ' ');
